@@ -20,6 +20,7 @@ class TGestionExchangeHistory;
 class TJvKprFerDataset;
 class TProjectDocument;
 struct TRecCir;
+struct TRecSource;
 
 class TExchangeProject {
 public:
@@ -83,6 +84,25 @@ public:
     {
         (void)boards;
         (void)busbars;
+    }
+    // A backup supply of supply nature `nature` as the project's supply
+    // editor starts one: the defaults of that nature, its no-load voltages
+    // from its transformer voltage. Nothing is written; false when the
+    // project cannot make one.
+    virtual bool DefaultBackupSupply(std::uint8_t nature, TRecSource& rec)
+    {
+        (void)nature;
+        (void)rec;
+        return false;
+    }
+    // `rec` written as the project's backup supply, which the project did not
+    // have: what the backup slot held before is reset and the no-load
+    // voltages follow the record's transformer voltage. Its main board is the
+    // board whose backup upstream names it. False when not written.
+    virtual bool CreateBackupSupply(const TRecSource& rec)
+    {
+        (void)rec;
+        return false;
     }
     // After an import wrote records: a backup supply left without its main
     // board removed, the transformers' consumptions, the

@@ -6,6 +6,7 @@
 #include "exchange/exchange_project.h"
 #include "exchange/export_by_model.h"
 #include "exchange/export_field_text.h"
+#include "exchange/import_backup_supply.h"
 #include "exchange/import_checks.h"
 #include "exchange/import_marks.h"
 #include "exchange/import_write_back.h"
@@ -21,6 +22,7 @@
 #include "records/rec_asi.h"
 #include "records/rec_chem.h"
 #include "records/rec_kan.h"
+#include "records/rec_source.h"
 #include "records/rec_tab.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dataset/field.h"
@@ -343,12 +345,31 @@ int TImportByModel::addMark(TKindRun& run, int row1, bool existing)
     return int(FMarks.size()) - 1;
 }
 
-int TImportByModel::createRow(TKindRun& run, const QStringList& cells)
+int TImportByModel::createRow(const TImpExpModel& model, TKindRun& run, const QStringList& cells)
 {
     if (!FDoc || !FCreate)
         return 0;
     bool appended = false;
     switch (run.kind) {
+    case 1: {
+        // The normal supply always exists: only a backup supply is created,
+        // from the defaults of its nature.
+        const int typeGen = run.cell(cells, QStringLiteral("TypeGen")).toInt();
+        if (typeGen < 2 || FDoc->SecoursExiste())
+            break;
+        QString nature = run.cell(cells, QStringLiteral("NatSource"));
+        if (platform::TField* f = run.merged->FindField(QStringLiteral("NatSource")); f && !nature.isEmpty()) {
+            const TExchFieldTexts texts =
+                ExchFieldTextsOf(*f, run.code, model.ExpLangue >= 1 && model.ListsAsTexts() ? FLanguage : QString());
+            nature = GetExportFieldText(0, ExchFieldOf(*f, run.code), texts, nature, ExchOptionsOf(model));
+        }
+        TRecSource rec{};
+        if (!FProject.DefaultBackupSupply(std::uint8_t(std::clamp(nature.toInt(), 0, 255)), rec))
+            break;
+        rec.TypeGen = std::uint8_t(std::min(typeGen, 255));
+        appended = run.merged->SetRec(-1, rec);
+        break;
+    }
     case 2: {
         TRecTab rec = NewImportedBoard(*FDoc);
         appended = run.merged->SetRec(-1, rec);
@@ -478,12 +499,15 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
         } else {
             if (run.byGuid && !run.cell(cells, idName).isEmpty())
                 target = run.byId.value(run.cell(cells, idName).toUpper(), 0);
-            // A supply row is the project's supply of its kind (normal or backup).
-            if (!target && run.kind == 1 && run.hasColumn(QStringLiteral("TypeGen")))
+            // A supply row is the project's supply of its kind (normal or
+            // backup), whatever its reference says; a row that gives no kind
+            // is found by its reference.
+            const bool byKind = run.kind == 1 && !run.cell(cells, QStringLiteral("TypeGen")).isEmpty();
+            if (!target && byKind)
                 for (int r = 1; r <= run.merged->RecordCount() && !target; ++r)
                     if (run.value(r, QStringLiteral("TypeGen")) == run.cell(cells, QStringLiteral("TypeGen")))
                         target = r;
-            if (!target)
+            if (!target && !byKind)
                 target = run.byKey.value(run.keyOf(cells).toUpper(), 0);
             if (!target && FDoc && run.kind == 2) {
                 // The main board of the normal supply, under a new reference.
@@ -510,8 +534,8 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
                           ProjectHasCircuit(*FDoc, run.cell(cells, QStringLiteral("CircAmontS")));
             if (FDoc && run.kind == 3)
                 refused = ProjectHasCircuit(*FDoc, run.cell(cells, QStringLiteral("CircAmontKan")));
-            if (!refused && run.kind != 1)
-                target = createRow(run, cells);
+            if (!refused)
+                target = createRow(model, run, cells);
             isNew = target > 0;
         }
         if (!target) {
@@ -640,6 +664,41 @@ void TImportByModel::carryTransformerLoad(std::vector<TKindRun>& runs, TKindRun&
     circuits.recalc[size_t(row1 - 1)] = true;
 }
 
+// A backup supply the project lacks is only made with a board to feed, and
+// never under the normal supply's reference.
+bool TImportByModel::writeNewBackupSupply(std::vector<TKindRun>& runs, TKindRun& supplies, TMajRepere& entry,
+                                          QString& error)
+{
+    TRecSource rec{};
+    if (!FDoc || !supplies.merged->GetRec(-1, rec))
+        return false;
+    const QString ref = rec.Repere.text().trimmed();
+    const TSourceData* normal = FDoc->SourceNormale();
+    if (ref.isEmpty() || (normal && ref.compare(normal->FData.Repere.text().trimmed(), Qt::CaseInsensitive) == 0)) {
+        error = QStringLiteral(
+                    "La source de secours '%1' doit avoir un repère autre que celui de la source normale : "
+                    "elle n'est pas créée")
+                    .arg(ref);
+        return false;
+    }
+    auto boards = std::find_if(runs.begin(), runs.end(), [](const TKindRun& b) { return b.kind == 2; });
+    const bool withBoards = boards != runs.end();
+    const QString board = NewBackupMainBoard(
+        *FDoc, withBoards ? boards->merged.get() : nullptr,
+        [&](int row1) {
+            const int m = boards->mark[size_t(row1 - 1)];
+            return m >= 0 && FMarks[size_t(m)].ATraiter && !FMarks[size_t(m)].ToDelete;
+        },
+        ref);
+    if (board.isEmpty()) {
+        error = QStringLiteral("La source de secours %1 n'alimente aucun tableau : elle n'est pas créée").arg(ref);
+        return false;
+    }
+    if (rec.GUID.isEmpty())
+        rec.GUID.setText(entry.GUID);
+    return FProject.CreateBackupSupply(rec);
+}
+
 void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& model)
 {
     static const int writeOrder[] = {0, 1, 4, 2, 7, 3, 5, 6};
@@ -675,7 +734,10 @@ void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& 
                 QString error;
                 bool ok = false;
                 try {
-                    ok = FDoc && WriteImportedRow(*FDoc, row, error);
+                    if (kind == 1 && isNew)
+                        ok = writeNewBackupSupply(runs, run, e, error);
+                    else
+                        ok = FDoc && WriteImportedRow(*FDoc, row, error);
                     if (ok && kind == 0)
                         ok = FProject.WriteInfos();
                     if (ok && kind == 6)
@@ -843,6 +905,16 @@ void TImportByModel::Execute(const TImpExpModel& model)
         FProject.Progress(QStringLiteral("Mise à jour des éléments importés"), 0, 0);
         const QString mainN = FDoc ? FDoc->RepereTGBTN() : QString(), mainS = FDoc ? FDoc->RepereTGBTS() : QString();
         writeRuns(runs, model);
+        // A backup supply the import created takes its main board, or goes again.
+        if (FDoc)
+            for (TMajRepere& e : FMarks)
+                if (e.TypeEntity == 1 && !e.Existant && e.ATraiter && !e.ToDelete && !LinkNewBackupMainBoard(*FDoc)) {
+                    FProject.Log(QString(),
+                                 QStringLiteral("La source de secours %1 n'alimente aucun tableau : elle est supprimée")
+                                     .arg(e.NewRep),
+                                 0);
+                    e.ATraiter = false;
+                }
         QStringList boards, busbars;
         for (const TMajRepere& e : FMarks)
             if ((e.TypeEntity == 2 || e.TypeEntity == 3) && e.ATraiter && !e.ToDelete)

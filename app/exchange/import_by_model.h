@@ -67,7 +67,8 @@ public:
 private:
     struct TKindRun;
     bool mergeKind(const TImpExpModel& model, const QString& code, TKindRun& run);
-    int createRow(TKindRun& run, const QStringList& cells);
+    int createRow(const TImpExpModel& model, TKindRun& run, const QStringList& cells);
+    bool writeNewBackupSupply(std::vector<TKindRun>& runs, TKindRun& supplies, TMajRepere& entry, QString& error);
     bool applyRow(const TImpExpModel& model, TKindRun& run, const QStringList& cells, int target, bool isNew, int line);
     int addMark(TKindRun& run, int row1, bool existing);
     void checkRuns(std::vector<TKindRun>& runs);

@@ -66,6 +66,9 @@ public:
     bool WriteOptions() override;
     float TransformerFeederLoad(const TRecCir& feeder) override;
     void CompleteUpstreamData(const QStringList& boards, const QStringList& busbars) override;
+    // The backup supply an import creates (project_exchange_supply.cpp).
+    bool DefaultBackupSupply(std::uint8_t nature, TRecSource& rec) override;
+    bool CreateBackupSupply(const TRecSource& rec) override;
     bool AfterImport() override;
     void BeginLog(const QString& title) override;
     void EndLog() override;

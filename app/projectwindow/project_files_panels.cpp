@@ -17,6 +17,7 @@
 #include "editing/diagram_order.h"
 #include "platform/richtext/rtf_reader.h"
 #include "print/documents/file_preview.h"
+#include "projectwindow/list_view_styles.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_files_actions.h"
 #include "projectwindow/replace_path_dialog.h"
@@ -356,6 +357,10 @@ TProjectFilesPanel::TProjectFilesPanel(TMDIChild& doc, QWidget* parent) : QWidge
     properties->setObjectName(QStringLiteral("PropertieMenuItem3"));
     connect(properties, &QAction::triggered, ActFileRemplacer, &QAction::trigger);
     PpMenuLVDocImp->addAction(ActFilePreview);
+    // The view styles apply to the list of the page shown.
+    AddListViewStyleMenu(*PpMenuLVDocImp, [this] { return ActivePageList(); });
+    for (QTreeWidget* list : {ListViewDocImp, ListViewDocGenerique, ListViewFolios})
+        InstallListRowHints(*list);
     for (QTreeWidget* list : {ListViewDocImp, ListViewDocGenerique}) {
         list->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(list, &QWidget::customContextMenuRequested, this, [this, list, properties](const QPoint& at) {
@@ -661,6 +666,9 @@ TProjectDiagramsPanel::TProjectDiagramsPanel(TMDIChild& doc, QWidget* parent) : 
     PpMenuLVImages->addAction(ActImageSupprimer);
     PpMenuLVImages->addAction(ActImageProperties);
     PpMenuLVImages->addAction(ActPreviewSchema);
+    AddListViewStyleMenu(*PpMenuLVImages, [this] { return ActivePageList(); });
+    for (QTreeWidget* list : {ListViewImages, LVFichiersSchema})
+        InstallListRowHints(*list);
     for (QTreeWidget* list : {ListViewImages, LVFichiersSchema}) {
         list->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {

@@ -14,6 +14,7 @@
 #include "platform/window_messages.h"
 #include "projectwindow/alerts_journal.h"
 #include "projectwindow/distribution_info.h"
+#include "projectwindow/list_view_styles.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/supply_view.h"
 #include "services/main_window_services.h"
@@ -23,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSignalBlocker>
@@ -94,7 +96,29 @@ TSynopticPanel::TSynopticPanel(TMDIChild& child, QWidget* parent) : QWidget(pare
         ChangeCurrentSource(m_child, index);
         ShowSupplyOfRow(row);
     });
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("PpMenuLVEtude"));
+    QAction* edit = m_menu->addAction(QStringLiteral("Modifier la source"));
+    edit->setObjectName(QStringLiteral("Modifier2"));
+    m_menu->setDefaultAction(edit);
+    connect(edit, &QAction::triggered, this, [this] { Modifier2Click(); });
+    AddListViewStyleMenu(*m_menu, [this] { return m_list; });
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_menu->popup(m_list->viewport()->mapToGlobal(at)); });
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { Modifier2Click(); });
+    InstallListRowHints(*m_list);
     hide();
+}
+
+void TSynopticPanel::Modifier2Click()
+{
+    const QTreeWidgetItem* item = m_list->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const TSourceData* normal = m_child.SourceNormale();
+    m_child.EditSource(normal && SameRef(item->text(0), normal->FData.Repere.text()));
+    m_child.RafraichitVueActive();
 }
 
 // The document has gone before the frame's widgets: the frame forgot the chart in it.

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QMenu;
 class QSpinBox;
 class QTreeWidget;
 
@@ -65,6 +66,13 @@ public:
     QSpinBox* UnbalanceSpin() const { return m_unbalance; }
     TSynopticSettingsPanels* SettingsPanels() const { return m_settings; }
 
+    // "Modifier la source" of the study list's menu and its double click: the
+    // supply dialog of the selected row's supply (the normal supply's row,
+    // else the backup's); nothing without a selected row.
+    void Modifier2Click();
+    // The study list's menu (PpMenuLVEtude): "Modifier la source", "Affichage".
+    QMenu* StudyMenu() const { return m_menu; }
+
     QTreeWidget* StudyList() const { return m_list; }
     TSynoptiqueFrm* Chart() const { return m_chart.get(); }
     bool ChartShown() const;
@@ -72,6 +80,7 @@ public:
 private:
     TMDIChild& m_child;
     QTreeWidget* m_list = nullptr;
+    QMenu* m_menu = nullptr;
     QWidget* m_tools = nullptr;
     QComboBox* m_views = nullptr;
     QCheckBox* m_unbalanceOn = nullptr;

@@ -487,4 +487,103 @@ TEST_F(ImportKinds, ATransformerFeederWithAConsumptionGivesTheTransformerItsPowe
     EXPECT_FLOAT_EQ(board(QStringLiteral("TR2")).BilanData.PTrBT, 100.0f);
 }
 
+TEST_F(ImportKinds, ABackupSupplyRowCreatesTheBackupSupplyOfTheBoardItFeedsAndOneUndoRemovesIt)
+{
+    ASSERT_FALSE(Doc().SecoursExiste());
+    const QStringList supplyFields{"GUID", "Repere", "TypeGen", "NatSource", "UTransfo"};
+    const QString name = model({{1, supplyFields}, {2, {"GUID", "RepTab", "CircAmontN", "CircAmontS"}}}, true);
+    run(name, 0);
+    QList<QStringList> boards = read(file(2));
+    bool fed = false;
+    for (QStringList& r : boards)
+        if (r.value(1) == QLatin1String("TGBT")) {
+            r[3] = QStringLiteral("GE1");
+            fed = true;
+        }
+    ASSERT_TRUE(fed);
+    write(file(2), boards);
+    // A generator (nature 2).
+    write(file(1), {supplyFields, {"", "GE1", "2", "2", "400"}});
+    const uint8_t modeBefore = board(QStringLiteral("TGBT")).HorsData.ModeTab;
+    run(name, 1);
+
+    ASSERT_TRUE(Doc().SecoursExiste()) << log().toStdString();
+    const TRecSource& backup = Doc().SourceSecours()->FData;
+    EXPECT_EQ(backup.Repere.text(), QStringLiteral("GE1"));
+    EXPECT_EQ(backup.TypeGen, 2);
+    // The supply editor's defaults of a backup generator: its catalogue
+    // file, the no-load voltage of its 400 V.
+    EXPECT_EQ(backup.NatSource, 2);
+    EXPECT_FALSE(backup.FichierSource.isEmpty());
+    EXPECT_EQ(backup.UTransfo, 400);
+    EXPECT_GT(backup.UaVide, 0);
+    EXPECT_TRUE(backup.ARecalculer);
+    EXPECT_FALSE(backup.GUID.isEmpty());
+    // Its main board is fed in both modes.
+    EXPECT_EQ(Doc().RepereTGBTS(), QStringLiteral("TGBT"));
+    EXPECT_EQ(board(QStringLiteral("TGBT")).HorsData.ModeTab, 2);
+    EXPECT_TRUE(log().contains(QStringLiteral("Nouveaux éléments dans les sources"))) << log().toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("sources : repère=GE1 - à recalculer=Oui")));
+
+    undo();
+    EXPECT_FALSE(Doc().SecoursExiste());
+    EXPECT_TRUE(Doc().RepereTGBTS().isEmpty());
+    EXPECT_TRUE(board(QStringLiteral("TGBT")).TabData.CircAmontS.isEmpty());
+    EXPECT_EQ(board(QStringLiteral("TGBT")).HorsData.ModeTab, modeBefore);
+    EXPECT_TRUE(TGestionExchangeHistory::Of(&Doc()).Entries().back().IOCanceled);
+}
+
+TEST_F(ImportKinds, ANewBoardFedOnlyByTheNewBackupSupplyIsItsBackupOnlyMainBoard)
+{
+    const int boards = Doc().Tableaux().Count();
+    const QString name = model(
+        {{1, {"GUID", "Repere", "TypeGen", "NatSource"}}, {2, {"GUID", "RepTab", "CircAmontN", "CircAmontS"}}}, true);
+    write(file(1), {{"GUID", "Repere", "TypeGen", "NatSource"}, {"", "GE2", "2", "2"}});
+    write(file(2), {{"GUID", "RepTab", "CircAmontN", "CircAmontS"}, {"", "TGBTS", "", "GE2"}});
+    run(name, 1);
+    ASSERT_TRUE(Doc().SecoursExiste()) << log().toStdString();
+    EXPECT_EQ(Doc().Tableaux().Count(), boards + 1);
+    EXPECT_EQ(Doc().RepereTGBTS(), QStringLiteral("TGBTS"));
+    EXPECT_EQ(board(QStringLiteral("TGBTS")).HorsData.ModeTab, 3);
+    EXPECT_EQ(Doc().SourceSecours()->FNumTableau, Doc().Tableaux().NoItem(QStringLiteral("TGBTS")));
+    // The normal supply's main board is left as it was.
+    EXPECT_TRUE(board(QStringLiteral("TGBT")).TabData.CircAmontS.isEmpty());
+    undo();
+    EXPECT_FALSE(Doc().SecoursExiste());
+    EXPECT_EQ(Doc().Tableaux().Count(), boards);
+}
+
+TEST_F(ImportKinds, ABackupSupplyRowIsNotCreatedWithoutABoardToFeedOrUnderTheNormalReference)
+{
+    const QString normal = Doc().SourceNormale()->FData.Repere.text();
+    const struct {
+        const char* what;
+        QString ref;
+        bool creation;
+        QString expected;
+    } cases[] = {
+        {"no board takes it", QStringLiteral("GE1"), true,
+         QStringLiteral("La source de secours GE1 n'alimente aucun tableau : elle n'est pas créée")},
+        {"the normal supply's reference", normal, true, QStringLiteral("doit avoir un repère autre que celui")},
+        {"the model creates nothing", QStringLiteral("GE1"), false, QStringLiteral("ligne non importée")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name =
+            model({{1, {"GUID", "Repere", "TypeGen"}}, {2, {"GUID", "RepTab", "CircAmontS"}}}, c.creation);
+        Doc().LogDial()->Clear();
+        write(file(1), {{"GUID", "Repere", "TypeGen"}, {"", c.ref, "2"}});
+        write(file(2), {{"GUID", "RepTab", "CircAmontS"}, {"", "TD1", ""}});
+        const QString normalBefore = Doc().SourceNormale()->FData.Repere.text();
+        run(name, 1);
+        EXPECT_FALSE(Doc().SecoursExiste());
+        // The normal supply is never taken for the backup row.
+        EXPECT_EQ(Doc().SourceNormale()->FData.Repere.text(), normalBefore);
+        EXPECT_EQ(Doc().SourceNormale()->FData.TypeGen, 1);
+        EXPECT_TRUE(log().contains(c.expected)) << log().toStdString();
+        EXPECT_FALSE(log().contains(QStringLiteral("Nouveaux éléments dans les sources")));
+        undo();
+    }
+}
+
 } // namespace
