@@ -291,7 +291,7 @@ void TRouteDiagramView::paintDiagram()
     if (!FDoc)
         return;
     const platform::TMetafile& page = Page();
-    platform::PlayMetafile(painter, page, QRectF(0, 0, page.Width(), page.Height()));
+    FScreen.Play(painter, page, QRectF(0, 0, page.Width(), page.Height()));
     if (m_bOnDrag && RSelect.width() > 0 && RSelect.height() > 0) {
         QPen pen(Qt::black);
         pen.setStyle(Qt::DotLine);
