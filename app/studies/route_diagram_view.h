@@ -86,7 +86,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void paintDiagram();
+    // Paints the part `area` of the paint area (the part repainted).
+    void paintDiagram(const QRect& area);
     void storeOptions(const TOptCalcul& k);
     void showPercentage();
     void syncOriginFromScroll();

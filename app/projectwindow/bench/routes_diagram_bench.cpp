@@ -77,7 +77,7 @@ int main(int argc, char** argv)
 
     const QSize screen(1280, 1024);
     const QRectF dest(QPointF(0, 0), QSizeF(screen));
-    std::vector<double> recorded, played, firstPaint, repaint, scrolled;
+    std::vector<double> recorded, played, firstPaint, repaint, scrolled, partPlain, partScreen;
     int records = 0;
     for (int run = 0; run < kRuns; ++run) {
         TTraceChem d;
@@ -100,6 +100,16 @@ int main(int argc, char** argv)
         TRouteScreenPlay screenPlay;
         firstPaint.push_back(paint([&](QPainter& p) { screenPlay.Play(p, page, dest); }));
         repaint.push_back(paint([&](QPainter& p) { screenPlay.Play(p, page, dest); }));
+        // The zoom rectangle being drawn: a part of 300 x 200 pixels painted again.
+        const QRect part(400, 300, 300, 200);
+        partPlain.push_back(paint([&](QPainter& p) {
+            p.setClipRect(part);
+            platform::PlayMetafile(p, page, dest);
+        }));
+        partScreen.push_back(paint([&](QPainter& p) {
+            p.setClipRect(part);
+            screenPlay.Play(p, page, dest);
+        }));
         // Scrolled by 40 pixels each way: the page recorded again, its names kept.
         TOptCalcul k = w.FOptCalc;
         k.OptChemin.xOrg = int16_t(k.OptChemin.xOrg - 40);
@@ -117,6 +127,8 @@ int main(int argc, char** argv)
     PrintRuns("a screenful painted by the screen, first paint", firstPaint);
     PrintRuns("a screenful painted again by the screen", repaint);
     PrintRuns("a screenful painted by the screen after a scroll", scrolled);
+    PrintRuns("300 x 200 pixels played again (plain play)", partPlain);
+    PrintRuns("300 x 200 pixels painted again by the screen", partScreen);
     Report("route diagram of 2,000 routes recorded (median)", Median(recorded), 50);
     Report("a screenful of it painted by the screen (median)", Median(repaint), 16);
     return failures == 0 ? 0 : 1;

@@ -308,14 +308,21 @@ TEST_F(RouteDiagramPage, ThePaintAreaShowsItsPageAsPlayed)
         QPainter p(&played);
         platform::PlayMetafile(p, page, QRectF(0, 0, page.Width(), page.Height()));
     }
-    int inked = 0, differing = 0;
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x) {
-            inked += played.pixel(x, y) != QColor(Qt::white).rgb();
-            differing += played.pixel(x, y) != shown.pixel(area.left() + x, area.top() + y);
-        }
-    EXPECT_GT(inked, 50);
-    EXPECT_EQ(differing, 0);
+    const auto compare = [&](const QImage& screen) {
+        int inked = 0, differing = 0;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+                inked += played.pixel(x, y) != QColor(Qt::white).rgb();
+                differing += played.pixel(x, y) != screen.pixel(area.left() + x, area.top() + y);
+            }
+        EXPECT_GT(inked, 50);
+        EXPECT_EQ(differing, 0);
+    };
+    compare(shown);
+    // A part of it painted again shows the same.
+    view->PaintBox1->repaint(QRect(40, 30, 160, 120));
+    QCoreApplication::processEvents();
+    compare(window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32));
     view->setParent(nullptr);
 }
 
