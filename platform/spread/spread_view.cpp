@@ -481,6 +481,11 @@ void SpreadView::applyLayout()
         hh->setSortIndicator(m_sheet->settings.userSortCol - 1,
                              userSortOrder == 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
     hh->setSortIndicatorShown(indicator);
+    // Under a sorting action a header click sorts and selects nothing.
+    if (m_sheet->settings.userColAction == 0)
+        connect(hh, SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)), Qt::UniqueConnection);
+    else
+        disconnect(hh, SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)));
     applyTabStrip();
     setVerticalScrollBarPolicy(m_sheet->getBool(11) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     hh->setSectionsMovable(m_sheet->getBool(35));

@@ -60,6 +60,8 @@ struct SpreadUserActions : WithApplication {
     }
     void ClickHeader(int col)
     {
+        // A click: pressed, then clicked.
+        Q_EMIT view.horizontalHeader()->sectionPressed(col - 1);
         Q_EMIT view.horizontalHeader()->sectionClicked(col - 1);
         view.refreshNow();
     }
@@ -122,16 +124,22 @@ TEST_F(SpreadUserActions, AHeaderClickSortsTheRowsOnlyUnderASortingAction)
     Fill({{"10", "b"}, {"2", "a"}, {"33", "c"}});
     SortSink sink;
     h->setSink(&sink);
-    // The default action: a click selects, the rows stay as they are.
+    // The default action: a click selects the column, the rows stay as they are.
     ClickHeader(1);
     EXPECT_EQ(Column(1), (QStringList{"10", "2", "33"}));
     EXPECT_EQ(sink.before, 0);
+    EXPECT_TRUE(h->isBlockSelected());
+    SSDeSelectBlock(h);
+    view.refreshNow();
+    ASSERT_FALSE(h->isBlockSelected());
 
     ASSERT_TRUE(SSSetUserColAction(h, SS_USERCOLACTION_SORT));
     EXPECT_EQ(SSGetUserColAction(h), SS_USERCOLACTION_SORT);
-    // Numbers as numbers, the whole row moving with its cell.
+    view.refreshNow();
+    // Numbers as numbers, the whole row moving with its cell; no column selected.
     ClickHeader(1);
     EXPECT_EQ(Column(1), (QStringList{"2", "10", "33"}));
+    EXPECT_FALSE(h->isBlockSelected());
     EXPECT_EQ(Column(2), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(sink.beforeCol, 1);
     EXPECT_EQ(sink.beforeState, 1);
@@ -188,6 +196,14 @@ TEST_F(SpreadUserActions, SortingWithoutIndicatorAndTheActionSetAgainForgetsTheS
     EXPECT_EQ(SSGetUserColAction(h), SS_USERCOLACTION_SORT);
     EXPECT_FALSE(h->userSort(0));
     EXPECT_FALSE(h->userSort(3));
+
+    // Back to the default action: a click selects the column again and sorts nothing.
+    ASSERT_TRUE(SSSetUserColAction(h, SS_USERCOLACTION_DEFAULT));
+    view.refreshNow();
+    SSDeSelectBlock(h);
+    ClickHeader(2);
+    EXPECT_EQ(Column(1), (QStringList{"a", "b"}));
+    EXPECT_TRUE(h->isBlockSelected());
 }
 
 } // namespace
