@@ -22,10 +22,12 @@
 #include "helpers/message_dialogs.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/rename_objects_dialog.h"
+#include "projectwindow/work_views.h"
 #include "records/fixed_part.h"
 #include "services/folders.h"
 #include "services/standards_lists.h"
 #include "settings/prefs_form.h"
+#include "studies/cheminements.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -407,6 +409,8 @@ void TMainFerlan5::ActOutilPrefsExecute()
                 ActGridSRapideGrilleExecute(child, false);
                 ActGridSRapideRowHeaderExecute(child, false);
                 SpreadStyleChange(*child, TShowVision::tvTableur, child->FOptGen.OptGrids.GridAppearence);
+                if (auto* routes = dynamic_cast<TCheminements*>(WorkView(*child, TShowVision::tvChemins)))
+                    routes->ApplyGridOptions();
                 UpdateUnifTabButtons();
                 UpdateUnifGenButtons();
                 // A new default cable maker becomes the program's.

@@ -491,23 +491,19 @@ void TCheminements::FirstInit()
     MarkInitialised();
     TCustomFSpread8& g = *SprListe;
     (void)g;
-    ShowGridRows(*SprCoupes, kCoupesTitles.split(QLatin1Char('\t')), {});
-    ShowGridRows(*SprItineraires, kItinerairesTitles.split(QLatin1Char('\t')), {});
+    ShowResultRows(*SprCoupes, kCoupesTitles, {});
+    ShowResultRows(*SprItineraires, kItinerairesTitles, {});
+    // The arrow over the cells of the three grids.
+    for (TCustomFSpread8* grid : {SprListe, SprCoupes, SprItineraires})
+        grid->SetCursor(platform::spread::SS_CURSORTYPE_DEFAULT, platform::spread::SS_CURSOR_ARROW);
     if (!FCurAffaire)
         return;
     // The tool bar at the screen's resolution, its buttons as tall as the zoom box.
     const int dpi = ScreenDpi();
     if (UChemToolBar->layout())
         UChemToolBar->setMinimumHeight(DpiScaled(BtnZoomChem->sizeHint().height() + 2, dpi));
-    const TOptGrids& grids = FCurAffaire->FOptGen.OptGrids;
-    SpreadStyleChange(grids.GridAppearenceCh != 0);
-    SprListe->SetBool(4, grids.ShowRowsHeaderCh != 0);
-    SprListe->SetColsFrozen(std::clamp(grids.ColFigeeCh, 0, int32_t(kRouteColumns)));
-    // The grids' fonts of the project (stored at 96 dots per inch).
-    if (grids.GridHeaderFontCh.lfHeight != 0 && !grids.GridHeaderFontCh.lfFaceName.text().isEmpty())
-        FontHeaderChange(FontOfLogFont(grids.GridHeaderFontCh, 96));
-    if (grids.GridCirFontCh.lfHeight != 0 && !grids.GridCirFontCh.lfFaceName.text().isEmpty())
-        FontCellChange(FontOfLogFont(grids.GridCirFontCh, 96));
+    ApplyGridOptions();
+    SprListe->SetColsFrozen(std::clamp(FCurAffaire->FOptGen.OptGrids.ColFigeeCh, 0, int32_t(kRouteColumns)));
     Routes->ChargeFicTbl();
     // The tables kept with the project, else beside its working copy.
     FRecalcCoupes = FCurAffaire->FRecalcCoupes;
@@ -523,14 +519,33 @@ void TCheminements::FirstInit()
     RafraichitListe();
 }
 
-void TCheminements::ShowCoupes()
+void TCheminements::ApplyGridOptions()
 {
-    ShowGridRows(*SprCoupes, kCoupesTitles.split(QLatin1Char('\t')), Padded(Routes->Coupes, 6));
+    if (!FCurAffaire)
+        return;
+    const TOptGrids& grids = FCurAffaire->FOptGen.OptGrids;
+    SpreadStyleChange(grids.GridAppearenceCh != 0);
+    SprListe->SetBool(9, grids.ShowGridCh != 0);
+    SprListe->SetBool(4, grids.ShowRowsHeaderCh != 0);
+    // The grids' fonts of the project (stored at 96 dots per inch).
+    if (grids.GridHeaderFontCh.lfHeight != 0 && !grids.GridHeaderFontCh.lfFaceName.text().isEmpty())
+        FontHeaderChange(FontOfLogFont(grids.GridHeaderFontCh, 96));
+    if (grids.GridCirFontCh.lfHeight != 0 && !grids.GridCirFontCh.lfFaceName.text().isEmpty())
+        FontCellChange(FontOfLogFont(grids.GridCirFontCh, 96));
 }
+
+void TCheminements::ShowResultRows(TCustomFSpread8& grid, const QString& titles, const std::vector<QStringList>& rows)
+{
+    ShowGridRows(grid, titles.split(QLatin1Char('\t')), rows);
+    // A click on a column header sorts the rows on it (the rows just shown are unsorted).
+    platform::spread::SSSetUserColAction(grid.Handle(), platform::spread::SS_USERCOLACTION_SORT);
+}
+
+void TCheminements::ShowCoupes() { ShowResultRows(*SprCoupes, kCoupesTitles, Padded(Routes->Coupes, 6)); }
 
 void TCheminements::ShowItineraires()
 {
-    ShowGridRows(*SprItineraires, kItinerairesTitles.split(QLatin1Char('\t')), Padded(Routes->Itineraires, 4));
+    ShowResultRows(*SprItineraires, kItinerairesTitles, Padded(Routes->Itineraires, 4));
 }
 
 void TCheminements::ActiveWork(bool actif)

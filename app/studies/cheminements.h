@@ -163,6 +163,10 @@ public:
     void RechercherEncore();
     QString FOldSearch;
 
+    // The project's look of the routes grid (grid lines, row headers, row
+    // colours) and the fonts of the three grids; the preferences dialog
+    // calls it again after a change.
+    void ApplyGridOptions();
     // The result grids shown from the calculation's rows.
     void ShowCoupes();
     void ShowItineraires();
@@ -178,6 +182,7 @@ private:
     void TSCoupesResize();
     void TSItinerairesResize();
     void SetupRouteGrid();
+    void ShowResultRows(TCustomFSpread8& grid, const QString& titles, const std::vector<QStringList>& rows);
     void ChoixTablette(int row);
     void StoreLastPage(int index);
     int FCurrentPage = 0;

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -284,14 +285,17 @@ const platform::TMetafile& TRouteDiagramView::Page()
     return FPage;
 }
 
-void TRouteDiagramView::paintDiagram()
+void TRouteDiagramView::paintDiagram(const QRect& area)
 {
     QPainter painter(PaintBox1);
+    // The page's lines and names outside the part repainted are left out early.
+    if (!area.isEmpty() && area != PaintBox1->rect())
+        painter.setClipRect(area);
     painter.fillRect(PaintBox1->rect(), Qt::white);
     if (!FDoc)
         return;
     const platform::TMetafile& page = Page();
-    platform::PlayMetafile(painter, page, QRectF(0, 0, page.Width(), page.Height()));
+    FScreen.Play(painter, page, QRectF(0, 0, page.Width(), page.Height()));
     if (m_bOnDrag && RSelect.width() > 0 && RSelect.height() > 0) {
         QPen pen(Qt::black);
         pen.setStyle(Qt::DotLine);
@@ -367,11 +371,13 @@ void TRouteDiagramView::MouseMove(Qt::MouseButtons buttons, const QPoint& pos)
     }
     m_bOnDrag = FArmed && FDiagram.FKx < kZoomMax && (buttons & Qt::LeftButton);
     if (m_bOnDrag) {
+        const QRect before = RSelect;
         rZoom.setBottomRight(pos);
         RSelect = QRect(QPoint(std::min(rZoom.left(), pos.x()), std::min(rZoom.top(), pos.y())),
                         QPoint(std::max(rZoom.left(), pos.x()), std::max(rZoom.top(), pos.y())));
         RSelect.setSize(RSelect.size() - QSize(1, 1));
-        PaintBox1->update();
+        // Only where the rectangle was and now is.
+        PaintBox1->update(before.united(RSelect).adjusted(-2, -2, 2, 2));
         return;
     }
     PaintBox1->setCursor(ChercheTroncon(pos, false) > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -500,7 +506,7 @@ bool TRouteDiagramView::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Paint:
-        paintDiagram();
+        paintDiagram(static_cast<QPaintEvent*>(event)->rect());
         return true;
     case QEvent::Resize:
         Panel2Resize();

@@ -7,6 +7,7 @@
 // circuit. The diagram is recorded into a page and the page played on the
 // paint area; the segment under the mouse is found geometrically.
 #include "studies/route_diagram.h"
+#include "studies/route_screen_play.h"
 
 #include "platform/metafile/metafile.h"
 
@@ -85,7 +86,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void paintDiagram();
+    // Paints the part `area` of the paint area (the part repainted).
+    void paintDiagram(const QRect& area);
     void storeOptions(const TOptCalcul& k);
     void showPercentage();
     void syncOriginFromScroll();
@@ -93,6 +95,8 @@ private:
     TTraceChem FDiagram;
     platform::TMetafile FPage;
     bool FPageValid = false;
+    // The page played with its point names laid out once.
+    TRouteScreenPlay FScreen;
     float FZoomPrec = 100;
     bool FVuePerso = false;
     QRect rZoom, RSelect;

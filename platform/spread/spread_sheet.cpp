@@ -42,6 +42,7 @@ void SpreadSheet::reset()
     settings.bools[1] = true;  // record rows follow the data
     settings.bools[4] = true;  // row headers shown
     settings.bools[8] = true;  // redraw
+    settings.bools[9] = true;  // grid lines
     settings.bools[10] = true; // horizontal scroll bar
     settings.bools[11] = true; // vertical scroll bar
     settings.defaultFont = QFont(QStringLiteral("Arial"), 8);
@@ -1190,6 +1191,35 @@ bool SpreadSheet::sort(int32_t col, int32_t row, int32_t col2, int32_t row2, boo
     }
     changed(col, row, col2, row2);
     return true;
+}
+
+bool SpreadSheet::userSort(int32_t col)
+{
+    const int16_t action = settings.userColAction;
+    if ((action != 1 && action != 2) || col < 1 || col > maxCols())
+        return false;
+    const int16_t order = (settings.userSortCol == col && settings.userSortOrder == 1) ? 2 : 1;
+    SS_UserSortPacket p{col, order, 1};
+    notify(SpreadMessage::BeforeUserSort, reinterpret_cast<intptr_t>(&p));
+    if (p.lDefaultAction == 0)
+        return false;
+    int32_t cols = 0, rows = 0;
+    dataCount(cols, rows);
+    if (rows >= 2 && !sort(1, 1, maxCols(), rows, true, {{col, order}}))
+        return false;
+    settings.userSortCol = col;
+    settings.userSortOrder = order;
+    layoutChanged();
+    notify(SpreadMessage::AfterUserSort, intptr_t(col));
+    return true;
+}
+
+intptr_t SpreadSheet::cursorFor(int16_t type) const
+{
+    for (const int16_t t : {type, int16_t(1)}) // then the default type
+        if (auto it = settings.cursors.find(t); it != settings.cursors.end() && it->second != 0)
+            return it->second;
+    return 0;
 }
 
 // ---------------------------------------------------------------- clipboard text

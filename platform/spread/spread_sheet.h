@@ -133,6 +133,9 @@ struct GridSettings {
     int16_t iteration = 0, maxIterations = 1, refStyle = 0;
     double maxChange = 0.001;
     std::map<int16_t, intptr_t> cursors;
+    int16_t userColAction = 0;
+    int32_t userSortCol = 0;
+    int16_t userSortOrder = 0;
     std::map<int16_t, std::tuple<int32_t, int32_t, int16_t>> actionKeys;
     int16_t textTipStatus = 0;
     int32_t textTipDelay = 500;
@@ -257,6 +260,14 @@ public:
     // (or row) numbers, order 1 ascending, 2 descending, 0 unused.
     bool sort(int32_t col, int32_t row, int32_t col2, int32_t row2, bool byRows,
               const std::vector<std::pair<int32_t, int16_t>>& keys);
+    // A click on the header of `col` under the user column action: the rows
+    // holding data sorted on it, ascending, or descending when the last such
+    // sort was ascending on the same column; false, nothing changed, without
+    // a sorting action, for a column out of range, or when the BeforeUserSort
+    // notification cancels it.
+    bool userSort(int32_t col);
+    // The cursor set for a type, else for the default type; 0 when neither is set.
+    intptr_t cursorFor(int16_t type) const;
 
     // ---- clipboard text: rows end with CR LF, cells separated by tabs
     QString clipOut(int32_t col, int32_t row, int32_t col2, int32_t row2, bool values) const;

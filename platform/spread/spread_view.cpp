@@ -344,6 +344,13 @@ SpreadView::SpreadView(QWidget* parent) : QTableView(parent), m_sheet(std::make_
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     connect(this, &QTableView::clicked, this,
             [this](const QModelIndex& i) { sendCellMessage(SpreadMessage::Click, i); });
+    // Under a sorting user column action a header click sorts on its column.
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (m_sheet->settings.userColAction == 0)
+            return;
+        finishEditing();
+        m_sheet->userSort(section + 1);
+    });
     connect(this, &QTableView::doubleClicked, this,
             [this](const QModelIndex& i) { sendCellMessage(SpreadMessage::DblClk, i); });
     // A right click on the column headers is a right click on row 0 (the header row).
@@ -465,7 +472,20 @@ void SpreadView::applyLayout()
         setSpan(sp.row - 1, sp.col - 1, sp.numRows, sp.numCols);
     hh->setVisible(m_sheet->settings.colHeaderRows > 0);
     vh->setVisible(m_sheet->getBool(4) && m_sheet->settings.rowHeaderCols > 0);
-    setShowGrid(m_sheet->settings.gridType != 0);
+    // Grid lines: the lines' setting (option 9) and a grid type that draws some.
+    setShowGrid(m_sheet->settings.gridType != 0 && m_sheet->getBool(9));
+    applyCursors();
+    const int16_t userSortOrder = m_sheet->settings.userSortOrder;
+    const bool indicator = m_sheet->settings.userColAction == 1 && m_sheet->settings.userSortCol > 0;
+    if (indicator)
+        hh->setSortIndicator(m_sheet->settings.userSortCol - 1,
+                             userSortOrder == 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    hh->setSortIndicatorShown(indicator);
+    // Under a sorting action a header click sorts and selects nothing.
+    if (m_sheet->settings.userColAction == 0)
+        connect(hh, SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)), Qt::UniqueConnection);
+    else
+        disconnect(hh, SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)));
     applyTabStrip();
     setVerticalScrollBarPolicy(m_sheet->getBool(11) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     hh->setSectionsMovable(m_sheet->getBool(35));
@@ -498,6 +518,7 @@ void SpreadView::applyLayout()
     }
     if (m_frozen) {
         m_frozen->setVisible(frozenCols > 0);
+        m_frozen->setShowGrid(showGrid());
         for (int c = 0; c < m_model->columnCount(); ++c) {
             m_frozen->setColumnHidden(c, c >= frozenCols || isColumnHidden(c));
             if (c < frozenCols)
@@ -507,6 +528,22 @@ void SpreadView::applyLayout()
         updateFrozenGeometry();
     }
     m_syncing = false;
+}
+
+void SpreadView::applyCursors()
+{
+    const auto apply = [this](QWidget* w, int16_t type) {
+        const intptr_t c = m_sheet->cursorFor(type);
+        if (c == 0)
+            w->unsetCursor();
+        else if (c == -1)
+            w->setCursor(Qt::ArrowCursor);
+        else if (c > 0 && c <= intptr_t(Qt::LastCursor))
+            w->setCursor(Qt::CursorShape(c));
+    };
+    apply(viewport(), 1);
+    apply(horizontalHeader(), 64);
+    apply(verticalHeader(), 128);
 }
 
 void SpreadView::applyTabStrip()

@@ -140,6 +140,8 @@ private:
     void applySelection();
     void applyOperationMode();
     void updateFrozenGeometry();
+    // The mouse cursors of the cells and headers set on the grid.
+    void applyCursors();
     // Shows or hides the tab strip and shares the bottom line with the scroll bar.
     void applyTabStrip();
     void updateTabStripWidth();

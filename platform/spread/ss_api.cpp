@@ -910,10 +910,35 @@ intptr_t SSGetCursor(HSS h, int16_t type)
 
 bool SSSetCursor(HSS h, int16_t type, intptr_t cursor)
 {
-    if (!h)
+    if (!h || type <= 0)
         return false;
-    h->settings.cursors[type] = cursor;
+    for (int16_t bit = 1; bit > 0 && bit <= type; bit = int16_t(bit << 1))
+        if (type & bit)
+            h->settings.cursors[bit] = cursor;
+    if (h->onLayoutChanged)
+        h->onLayoutChanged();
     return true;
+}
+
+int16_t SSGetUserColAction(HSS h) { return h ? h->settings.userColAction : 0; }
+
+bool SSSetUserColAction(HSS h, int16_t action)
+{
+    if (!h || action < SS_USERCOLACTION_DEFAULT || action > SS_USERCOLACTION_SORTNOINDICATOR)
+        return false;
+    h->settings.userColAction = action;
+    h->settings.userSortCol = 0;
+    h->settings.userSortOrder = 0;
+    if (h->onLayoutChanged)
+        h->onLayoutChanged();
+    return true;
+}
+
+int32_t SSGetUserSortCol(HSS h, int16_t* order)
+{
+    if (order)
+        *order = h ? h->settings.userSortOrder : 0;
+    return h ? h->settings.userSortCol : 0;
 }
 
 bool SSGetDefFloatFormat(HSS h, TSSFloatFormat& format)

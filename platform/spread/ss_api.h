@@ -227,8 +227,36 @@ bool SSGetRowPageBreak(HSS h, int32_t row);
 bool SSSetRowPageBreak(HSS h, int32_t row, bool on);
 bool SSIsRowHidden(HSS h, int32_t row);
 bool SSIsColHidden(HSS h, int32_t col);
+// The mouse cursor of a part of the grid: the types below, each a bit; the
+// cursor 0 is the grid's own for that part, SS_CURSOR_ARROW the arrow, any
+// other value a Qt::CursorShape. The cells show the default type's cursor,
+// the column and row headers their types' (else the default type's).
+inline constexpr int16_t SS_CURSORTYPE_DEFAULT = 1;
+inline constexpr int16_t SS_CURSORTYPE_COLRESIZE = 2;
+inline constexpr int16_t SS_CURSORTYPE_ROWRESIZE = 4;
+inline constexpr int16_t SS_CURSORTYPE_BUTTON = 8;
+inline constexpr int16_t SS_CURSORTYPE_GRAYAREA = 16;
+inline constexpr int16_t SS_CURSORTYPE_LOCKEDCELL = 32;
+inline constexpr int16_t SS_CURSORTYPE_COLHEADER = 64;
+inline constexpr int16_t SS_CURSORTYPE_ROWHEADER = 128;
+inline constexpr intptr_t SS_CURSOR_DEFAULT = 0;
+inline constexpr intptr_t SS_CURSOR_ARROW = -1;
 intptr_t SSGetCursor(HSS h, int16_t type);
+// A type of several bits sets each of them.
 bool SSSetCursor(HSS h, int16_t type, intptr_t cursor);
+// What a click on a column header does: SS_USERCOLACTION_DEFAULT selects the
+// column; SORT sorts the data rows on it, ascending first and the other way
+// at the next click, with the sort indicator shown; SORTNOINDICATOR the same
+// without the indicator. The sort is announced before (BeforeUserSort, which
+// may cancel it) and after (AfterUserSort). Setting the action forgets the
+// last user sort (the rows shown again are unsorted).
+inline constexpr int16_t SS_USERCOLACTION_DEFAULT = 0;
+inline constexpr int16_t SS_USERCOLACTION_SORT = 1;
+inline constexpr int16_t SS_USERCOLACTION_SORTNOINDICATOR = 2;
+int16_t SSGetUserColAction(HSS h);
+bool SSSetUserColAction(HSS h, int16_t action);
+// The column the user sorted last (0 none) and its order (1 ascending, 2 descending).
+int32_t SSGetUserSortCol(HSS h, int16_t* order = nullptr);
 bool SSGetDefFloatFormat(HSS h, TSSFloatFormat& format);
 bool SSSetDefFloatFormat(HSS h, const TSSFloatFormat& format);
 // False: formulas are stored with their cells but never computed.

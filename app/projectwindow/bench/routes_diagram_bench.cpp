@@ -1,6 +1,9 @@
 // Times the route network diagram on a generated network of 2,000 routes (a
 // tree: route n starts where route n / 2 ends): the diagram prepared and
-// recorded into the screen's page, and a screenful of it played.
+// recorded into the screen's page, and a screenful of it played: as a plain
+// play of the page (what a folio or a PDF does), and as the screen plays it
+// (its point names laid out at the first paint and kept for the next ones,
+// a scroll included).
 #include "projectwindow/bench/bench_goals.h"
 
 #include "document/project_file_layout.h"
@@ -9,6 +12,7 @@
 #include "records/rec_chem.h"
 #include "studies/list_chemins.h"
 #include "studies/route_diagram.h"
+#include "studies/route_screen_play.h"
 
 #include "platform/metafile/metafile.h"
 #include "platform/metafile/metafile_player.h"
@@ -72,7 +76,8 @@ int main(int argc, char** argv)
     std::printf("network: %d routes\n", w.Chemins().Count());
 
     const QSize screen(1280, 1024);
-    std::vector<double> recorded, played;
+    const QRectF dest(QPointF(0, 0), QSizeF(screen));
+    std::vector<double> recorded, played, firstPaint, repaint, scrolled, partPlain, partScreen;
     int records = 0;
     for (int run = 0; run < kRuns; ++run) {
         TTraceChem d;
@@ -84,16 +89,47 @@ int main(int argc, char** argv)
         records = int(page.Records().size());
 
         QImage image(screen, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        t0 = Clock::now();
-        platform::PlayMetafile(painter, page, QRectF(QPointF(0, 0), QSizeF(screen)));
-        played.push_back(Ms(Clock::now() - t0));
+        const auto paint = [&](const auto& play) {
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            const auto start = Clock::now();
+            play(painter);
+            return Ms(Clock::now() - start);
+        };
+        played.push_back(paint([&](QPainter& p) { platform::PlayMetafile(p, page, dest); }));
+        TRouteScreenPlay screenPlay;
+        firstPaint.push_back(paint([&](QPainter& p) { screenPlay.Play(p, page, dest); }));
+        repaint.push_back(paint([&](QPainter& p) { screenPlay.Play(p, page, dest); }));
+        // The zoom rectangle being drawn: a part of 300 x 200 pixels painted again.
+        const QRect part(400, 300, 300, 200);
+        partPlain.push_back(paint([&](QPainter& p) {
+            p.setClipRect(part);
+            platform::PlayMetafile(p, page, dest);
+        }));
+        partScreen.push_back(paint([&](QPainter& p) {
+            p.setClipRect(part);
+            screenPlay.Play(p, page, dest);
+        }));
+        // Scrolled by 40 pixels each way: the page recorded again, its names kept.
+        TOptCalcul k = w.FOptCalc;
+        k.OptChemin.xOrg = int16_t(k.OptChemin.xOrg - 40);
+        k.OptChemin.zOrg = int16_t(k.OptChemin.zOrg - 40);
+        w.SetOptCalcTemp(k);
+        d.RecordPage(page, screen, true);
+        scrolled.push_back(paint([&](QPainter& p) { screenPlay.Play(p, page, dest); }));
+        k.OptChemin.xOrg = int16_t(k.OptChemin.xOrg + 40);
+        k.OptChemin.zOrg = int16_t(k.OptChemin.zOrg + 40);
+        w.SetOptCalcTemp(k);
     }
     std::printf("page: %d records\n", records);
     PrintRuns("diagram prepared and recorded", recorded);
-    PrintRuns("a screenful played", played);
+    PrintRuns("a screenful played (plain play, as a folio)", played);
+    PrintRuns("a screenful painted by the screen, first paint", firstPaint);
+    PrintRuns("a screenful painted again by the screen", repaint);
+    PrintRuns("a screenful painted by the screen after a scroll", scrolled);
+    PrintRuns("300 x 200 pixels played again (plain play)", partPlain);
+    PrintRuns("300 x 200 pixels painted again by the screen", partScreen);
     Report("route diagram of 2,000 routes recorded (median)", Median(recorded), 50);
-    Report("a screenful of it played (median)", Median(played), 16);
+    Report("a screenful of it painted by the screen (median)", Median(repaint), 16);
     return failures == 0 ? 0 : 1;
 }

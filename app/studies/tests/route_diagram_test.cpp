@@ -9,6 +9,7 @@
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile.h"
 #include "platform/metafile/metafile_canvas.h"
+#include "platform/metafile/metafile_player.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
@@ -18,6 +19,10 @@
 #include "studies/route_diagram_view.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QScreen>
+#include <QImage>
+#include <QPixmap>
 #include <QFile>
 #include <QPainter>
 #include <QScrollBar>
@@ -278,6 +283,48 @@ protected:
     }
     std::unique_ptr<TRouteDiagramView> view;
 };
+
+TEST_F(RouteDiagramPage, ThePaintAreaShowsItsPageAsPlayed)
+{
+    // The page lies well inside its window, as in the project window: what
+    // the window shows there is the page played on white.
+    QWidget window;
+    window.resize(800, 600);
+    view->setParent(&window);
+    view->move(250, 200);
+    window.show();
+    view->show();
+    view->InitSchema();
+    view->PaintBox1->update();
+    QCoreApplication::processEvents();
+    // The window as the screen shows it (painted through its backing store).
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect area(view->PaintBox1->mapTo(&window, QPoint(0, 0)), view->PaintBox1->size());
+    ASSERT_TRUE(shown.rect().contains(area));
+    const platform::TMetafile& page = view->Page();
+    QImage played(area.size(), QImage::Format_RGB32);
+    played.fill(Qt::white);
+    {
+        QPainter p(&played);
+        platform::PlayMetafile(p, page, QRectF(0, 0, page.Width(), page.Height()));
+    }
+    const auto compare = [&](const QImage& screen) {
+        int inked = 0, differing = 0;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+                inked += played.pixel(x, y) != QColor(Qt::white).rgb();
+                differing += played.pixel(x, y) != screen.pixel(area.left() + x, area.top() + y);
+            }
+        EXPECT_GT(inked, 50);
+        EXPECT_EQ(differing, 0);
+    };
+    compare(shown);
+    // A part of it painted again shows the same.
+    view->PaintBox1->repaint(QRect(40, 30, 160, 120));
+    QCoreApplication::processEvents();
+    compare(window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32));
+    view->setParent(nullptr);
+}
 
 TEST_F(RouteDiagramPage, TheZoomBoxZoomsStrictlyBetween0And400Percent)
 {

@@ -7,6 +7,7 @@
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
+#include "platform/spread/ss_api.h"
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/work_views.h"
@@ -19,6 +20,7 @@
 #include "studies/list_chemins.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <cstring>
 #include <QSlider>
 #include <QTabWidget>
@@ -365,6 +367,69 @@ TEST(RouteGridColumns, TheColumnsLieOverTheRecordsFields)
 
 namespace fer::test {
 namespace {
+
+TEST_F(RoutesWindow, TheRoutesGridLinesFollowTheProjectAndTheGridsShowTheArrow)
+{
+    Open(CopySample(dir));
+    TCustomFSpread8& list = *routes->SprListe;
+    const bool stored = Doc().FOptGen.OptGrids.ShowGridCh;
+    EXPECT_EQ(list.GetBool(9), stored);
+    ASSERT_NE(list.View(), nullptr);
+    list.View()->refreshNow();
+    EXPECT_EQ(list.View()->showGrid(), stored);
+    // The preferences changed: the grid takes them again.
+    for (const bool lines : {!stored, stored}) {
+        TPreferencesAfr prefs = Doc().FOptGen;
+        prefs.OptGrids.ShowGridCh = lines;
+        Doc().SetOptGen(prefs);
+        routes->ApplyGridOptions();
+        list.View()->refreshNow();
+        EXPECT_EQ(list.GetBool(9), lines);
+        EXPECT_EQ(list.View()->showGrid(), lines);
+    }
+    for (TCustomFSpread8* grid : {routes->SprListe, routes->SprCoupes, routes->SprItineraires}) {
+        EXPECT_EQ(grid->GetCursor(platform::spread::SS_CURSORTYPE_DEFAULT), platform::spread::SS_CURSOR_ARROW);
+        grid->View()->refreshNow();
+        EXPECT_EQ(grid->View()->viewport()->cursor().shape(), Qt::ArrowCursor);
+    }
+    // Only the two result grids sort on a header click.
+    EXPECT_EQ(platform::spread::SSGetUserColAction(list.Handle()), platform::spread::SS_USERCOLACTION_DEFAULT);
+    EXPECT_EQ(platform::spread::SSGetUserColAction(routes->SprItineraires->Handle()),
+              platform::spread::SS_USERCOLACTION_SORT);
+}
+
+TEST_F(RoutesWindow, AHeaderClickSortsTheCrossSectionsAndNewRowsComeUnsorted)
+{
+    Open(CopySample(dir));
+    routes->Routes->Coupes = {{"1", "TGBT", "J", "5", "3", "C1, C2, C3"},
+                              {"2", "J", "R1", "12", "1", "C1"},
+                              {"3", "J", "R2", "10", "2", "C2, C3"}};
+    routes->ShowCoupes();
+    TCustomFSpread8& coupes = *routes->SprCoupes;
+    const auto lengths = [&coupes] {
+        QStringList out;
+        for (const QStringList& row : GridRows(coupes))
+            out << row.value(3);
+        return out;
+    };
+    const auto click = [&coupes](int col) {
+        Q_EMIT coupes.View()->horizontalHeader()->sectionClicked(col - 1);
+        coupes.View()->refreshNow();
+    };
+    click(4);
+    EXPECT_EQ(lengths(), (QStringList{"5", "10", "12"}));
+    EXPECT_EQ(GridRows(coupes)[1], (QStringList{"3", "J", "R2", "10", "2", "C2, C3"}));
+    click(4);
+    EXPECT_EQ(lengths(), (QStringList{"12", "10", "5"}));
+    EXPECT_TRUE(coupes.View()->horizontalHeader()->isSortIndicatorShown());
+    // The rows shown again (a new calculation) come in the table's order, without indicator.
+    routes->ShowCoupes();
+    coupes.View()->refreshNow();
+    EXPECT_EQ(lengths(), (QStringList{"5", "12", "10"}));
+    EXPECT_FALSE(coupes.View()->horizontalHeader()->isSortIndicatorShown());
+    click(4);
+    EXPECT_EQ(lengths(), (QStringList{"5", "10", "12"}));
+}
 
 TEST_F(RoutesWindow, TheListingAppearanceColoursTheRowsInTurn)
 {

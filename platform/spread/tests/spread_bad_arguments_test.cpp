@@ -282,6 +282,13 @@ std::vector<Call> calls()
         SSGetCursor(h, int16_t(x));
         SSSetCursor(h, int16_t(x), 0);
     });
+    add("User column action", [](HSS h, int32_t x) {
+        SSSetUserColAction(h, int16_t(x));
+        SSGetUserColAction(h);
+        if (h)
+            h->userSort(x);
+        SSGetUserSortCol(h);
+    });
     add("Grid settings", [](HSS h, int32_t x) {
         SSSetColHeaderDisplay(h, int16_t(x));
         SSSetRowHeaderDisplay(h, int16_t(x));
