@@ -713,7 +713,7 @@ void TImportByModel::carryTransformerLoad(std::vector<TKindRun>& runs, TKindRun&
     circuits.recalc[size_t(row1 - 1)] = true;
 }
 
-bool TImportByModel::rebuildCircuitFromStyle(TKindRun& run, int row1, const TImportedRow& row, QString& error)
+bool TImportByModel::rebuildCircuitFromStyle(TKindRun& run, int row1, const TImportedRow& row)
 {
     TRecCir rec{};
     run.merged->SetRecNo(row1);
@@ -723,7 +723,7 @@ bool TImportByModel::rebuildCircuitFromStyle(TKindRun& run, int row1, const TImp
     if (style.isEmpty() || rec.DataSais.TypRecepteur == 11 || FReceiverTexts.contains(style, Qt::CaseInsensitive))
         return false;
     std::vector<int> positions;
-    if (!WriteCircuitFromStyle(*FDoc, row, style, positions, error))
+    if (!WriteCircuitFromStyle(*FDoc, row, style, positions))
         return false;
     // An imported associated circuit of a place the style filled is not written again.
     const QString ref = rec.DataSais.RepCir.text().trimmed();
@@ -775,7 +775,7 @@ void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& 
                 QString error;
                 bool ok = false;
                 try {
-                    if (kind == 4 && isNew && FDoc && rebuildCircuitFromStyle(run, r, row, error)) {
+                    if (kind == 4 && isNew && FDoc && rebuildCircuitFromStyle(run, r, row)) {
                         ++written;
                         ++Created;
                         continue;

@@ -246,6 +246,19 @@ bool newCircuitTaken(TProjectDocument& doc, const TRecCir& rec, QString& error)
     return false;
 }
 
+// A new busbar gets the associated circuit of its sub-busbar.
+void addSubBusbar(TProjectDocument& doc, const TRecCir& rec)
+{
+    TRecCir bar{};
+    bar.DebR.tRec = 12;
+    bar.DataSais.TypRecepteur = 12;
+    bar.DataSais.TabAmont = rec.DataSais.TabAmont;
+    bar.DataSais.JdbAmont = rec.DataSais.RepCir;
+    bar.CtrlX2.RepAval = rec.DataSais.RepCir;
+    bar.DataSais.RepCir = rec.CtrlX2.JdBAval;
+    TRecordStore(doc).AddRecord(doc.CircuitsAsso(), &bar);
+}
+
 bool writeCircuit(TProjectDocument& doc, const TImportedRow& r, QString& error)
 {
     TRecordStore store(doc);
@@ -264,17 +277,8 @@ bool writeCircuit(TProjectDocument& doc, const TImportedRow& r, QString& error)
         rec.DebR.tRec = kind;
         if (store.AddRecord(list, &rec) <= 0)
             return false;
-        if (kind == 10) {
-            // A new busbar gets the associated circuit of its sub-busbar.
-            TRecCir bar{};
-            bar.DebR.tRec = 12;
-            bar.DataSais.TypRecepteur = 12;
-            bar.DataSais.TabAmont = rec.DataSais.TabAmont;
-            bar.DataSais.JdbAmont = rec.DataSais.RepCir;
-            bar.CtrlX2.RepAval = rec.DataSais.RepCir;
-            bar.DataSais.RepCir = rec.CtrlX2.JdBAval;
-            store.AddRecord(doc.CircuitsAsso(), &bar);
-        }
+        if (kind == 10)
+            addSubBusbar(doc, rec);
         return true;
     }
     bool associated = false;
@@ -302,7 +306,7 @@ bool writeCircuit(TProjectDocument& doc, const TImportedRow& r, QString& error)
 } // namespace
 
 bool WriteCircuitFromStyle(TProjectDocument& doc, const TImportedRow& r, const QString& styleName,
-                           std::vector<int>& positions, QString& error)
+                           std::vector<int>& positions)
 {
     positions.clear();
     if (r.ProjectRow != 0 || !r.Dataset || styleName.trimmed().isEmpty())
@@ -322,10 +326,8 @@ bool WriteCircuitFromStyle(TProjectDocument& doc, const TImportedRow& r, const Q
     if (style->ExSchema.m_NbCir <= 1)
         return false;
     // A reference taken on that board: the ordinary write refuses the row.
-    if (newCircuitTaken(doc, rec, error)) {
-        error.clear();
+    if (QString taken; newCircuitTaken(doc, rec, taken))
         return false;
-    }
     // The style places the imported circuit among its associated circuits;
     // the circuit keeps the values the import gave it.
     TCirArray built;
@@ -360,6 +362,8 @@ bool WriteCircuitFromStyle(TProjectDocument& doc, const TImportedRow& r, const Q
         if (store.AddRecord(doc.CircuitsAsso(), &a) > 0)
             positions.push_back(a.DataUnif.PosCirAss);
     }
+    if (kind == 10)
+        addSubBusbar(doc, rec);
     return true;
 }
 

@@ -47,7 +47,7 @@ bool WriteImportedRow(TProjectDocument& doc, const TImportedRow& row, QString& e
 // any other). `positions` receives the places (PosCirAss) of the associated
 // circuits written.
 bool WriteCircuitFromStyle(TProjectDocument& doc, const TImportedRow& row, const QString& styleName,
-                           std::vector<int>& positions, QString& error);
+                           std::vector<int>& positions);
 
 // Deletes the circuit of that reference with what it feeds (also its
 // associated circuits); false when none.
