@@ -713,7 +713,7 @@ void TImportByModel::carryTransformerLoad(std::vector<TKindRun>& runs, TKindRun&
     circuits.recalc[size_t(row1 - 1)] = true;
 }
 
-bool TImportByModel::rebuildCircuitFromStyle(TKindRun& run, int row1, const TImportedRow& row)
+bool TImportByModel::RebuildCircuitFromStyle(TKindRun& run, int row1, const TImportedRow& row)
 {
     TRecCir rec{};
     run.merged->SetRecNo(row1);
@@ -775,7 +775,7 @@ void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& 
                 QString error;
                 bool ok = false;
                 try {
-                    if (kind == 4 && isNew && FDoc && rebuildCircuitFromStyle(run, r, row)) {
+                    if (kind == 4 && isNew && FDoc && RebuildCircuitFromStyle(run, r, row)) {
                         ++written;
                         ++Created;
                         continue;

@@ -76,7 +76,7 @@ private:
     void writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& model);
     // A new circuit whose project style brings associated circuits, written
     // with them; false when the row is written as any other.
-    bool rebuildCircuitFromStyle(TKindRun& run, int row1, const TImportedRow& row);
+    bool RebuildCircuitFromStyle(TKindRun& run, int row1, const TImportedRow& row);
     void deleteUnmatched();
     TExchangeProject& FProject;
     TProjectDocument* FDoc = nullptr;
