@@ -275,6 +275,10 @@ bool writeCircuit(TProjectDocument& doc, const TImportedRow& r, QString& error)
         if (newCircuitTaken(doc, rec, error))
             return false;
         rec.DebR.tRec = kind;
+        if (kind >= 1 && kind <= 10)
+            markWrittenCircuit(doc, rec);
+        else
+            rec.DataUnif.WfStPage |= 8;
         if (store.AddRecord(list, &rec) <= 0)
             return false;
         if (kind == 10)
@@ -297,6 +301,10 @@ bool writeCircuit(TProjectDocument& doc, const TImportedRow& r, QString& error)
     }
     if (rec.DataSais.RepCir.isEmpty())
         return false;
+    if (associated)
+        rec.DataUnif.WfStPage |= 8;
+    else
+        markWrittenCircuit(doc, rec);
     // A renamed circuit: its index item follows, and what names it with it.
     if (TIdx* item = list.GetIdx(index); item && !SameRef(item->Repere.text(), rec.DataSais.RepCir.text()))
         store.MajIdx(list, index, item->IdxSeek, &rec);

@@ -705,4 +705,34 @@ TEST_F(ImportKinds, ASizingCriterionKeepsItsCodeThroughAnImport)
     }
 }
 
+TEST_F(ImportKinds, AWrittenCircuitIsRedrawnAndHasItsBreakingCapacityVerified)
+{
+    const QString name = model({{4, {"GUID", "TabAmont", "RepCir", "Longueur"}}});
+    run(name, 0);
+    QList<QStringList> rows = read(file(4));
+    // C3 and C4 without the verification and with their diagram drawn; only C3 changes.
+    for (const char* ref : {"C3", "C4"}) {
+        const int i = Doc().Circuits().NoItem(QLatin1String(ref));
+        ASSERT_GT(i, 0);
+        TRecCir c{};
+        ASSERT_TRUE(Doc().LitCir(i, c));
+        ASSERT_NE(c.DataSais.ProtBase, 15);
+        ASSERT_TRUE(c.CirCalcule == TTypeCalcul::tc_Complet || c.CirCalcule == TTypeCalcul::tc_Protection);
+        const TRecCir old = c;
+        c.IsVerifIcu = false;
+        c.DataUnif.WfStPage &= std::uint8_t(~8u);
+        ASSERT_TRUE(Doc().EcritCir(i, c, false, &old));
+    }
+    for (int i = 1; i < rows.size(); ++i)
+        if (rows[i][2] == QLatin1String("C3"))
+            rows[i][3] = QString::number(circuit(QStringLiteral("C3")).DataSais.Longueur + 5);
+    write(file(4), rows);
+    run(name, 1);
+    EXPECT_TRUE(circuit(QStringLiteral("C3")).IsVerifIcu);
+    EXPECT_EQ(circuit(QStringLiteral("C3")).DataUnif.WfStPage & 8, 8);
+    EXPECT_FALSE(circuit(QStringLiteral("C4")).IsVerifIcu);
+    undo();
+    EXPECT_FALSE(circuit(QStringLiteral("C3")).IsVerifIcu);
+}
+
 } // namespace
