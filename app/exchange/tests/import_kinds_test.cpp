@@ -27,6 +27,7 @@
 #include "records/rec_asi.h"
 #include "records/rec_chem.h"
 #include "records/style_record.h"
+#include "records/tt_rec.h"
 #include "services/folders.h"
 #include "sample_window_fixture.h"
 #include "shipped_data_module.h"
@@ -642,6 +643,25 @@ TEST_F(ImportKinds, ADeviceForcedWithoutItsReferenceTakesItFromItsFileAfterAnImp
         ASSERT_TRUE(Doc().EcritCir(i, c, false, &old));
     }
     ASSERT_EQ(forced.size(), 2u) << "the sample has two breakers from a file";
+    // The incoming device of TD1 likewise.
+    {
+        const int b = Doc().Tableaux().NoItem(QStringLiteral("TD1"));
+        ASSERT_GT(b, 0);
+        TRecTab t{};
+        ASSERT_TRUE(Doc().LitTab(b, t));
+        t.TabData.ProtTabN = 3;
+        t.NSData.FicConstTN.setText(QStringLiteral("DiziModulaires25kA.dmi"));
+        t.NSData.FamProtN1.setText(QStringLiteral("DZBX"));
+        t.NSData.FamProtN2.setText(QString());
+        t.NSData.FamProtN3.setText(QString());
+        t.NSData.CalProtN = 13;
+        t.NSData.PolProtN = 2;
+        t.NSData.ModeChoixProtecN = 0;
+        t.NSData.ProtecForceN = true;
+        t.NSData.RefInterneN.setText(QString());
+        Doc().EcritTabKan(QStringLiteral("TD1"), TTRec::from(t));
+        ASSERT_TRUE(board(QStringLiteral("TD1")).NSData.RefInterneN.text().isEmpty());
+    }
     const QString name = model({{4, {"GUID", "TabAmont", "RepCir", "Longueur"}}});
     run(name, 0);
     run(name, 1);
@@ -652,6 +672,7 @@ TEST_F(ImportKinds, ADeviceForcedWithoutItsReferenceTakesItFromItsFileAfterAnImp
     };
     EXPECT_EQ(ref(forced[0]), forced[0].kept) << forced[0].ref.toStdString();
     EXPECT_TRUE(ref(forced[1]).isEmpty()) << forced[1].ref.toStdString();
+    EXPECT_EQ(board(QStringLiteral("TD1")).NSData.RefInterneN.text().trimmed(), QStringLiteral("DZBX13"));
     // Inside the import's undo step.
     undo();
     EXPECT_TRUE(ref(forced[0]).isEmpty());
