@@ -105,8 +105,8 @@ public:
         return false;
     }
     // After an import wrote records: a backup supply left without its main
-    // board removed, the transformers' consumptions, the
-    // project tree's check, the network's check and the tree view rebuilt;
+    // board removed, the transformers' consumptions, the internal references
+    // of the devices forced by hand renewed, the project tree's check, the network's check and the tree view rebuilt;
     // false when the tree is not consistent.
     virtual bool AfterImport() = 0;
     // Progress of a long run, empty text to clear it.

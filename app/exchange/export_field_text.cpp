@@ -114,6 +114,32 @@ TChampsFiltres& ChampsFiltres()
     return list;
 }
 
+bool PrintedTextReadsBack(const TExchField& field, const TExchFieldTexts& texts, const QString& printed,
+                          const TExchOptions& options)
+{
+    const QString t = printed.trimmed();
+    if (t.isEmpty())
+        return true;
+    if (options.ExpListes == 1 && options.ExpLangue >= 1 && !texts.PickList.isEmpty() &&
+        field.Type != TExchFieldType::Text && positionIn(t, texts.PickList) >= 0)
+        return true;
+    switch (field.Type) {
+    case TExchFieldType::Text: return t == texts.FieldText.trimmed();
+    case TExchFieldType::Integer:
+    case TExchFieldType::Float: {
+        bool hasDigit = false;
+        for (QChar c : t)
+            hasDigit = hasDigit || c.isDigit();
+        return hasDigit && IsNumericText(t);
+    }
+    case TExchFieldType::Boolean:
+        return t == QLatin1String("0") || t == QLatin1String("1") ||
+               t.compare(ExchFalseText(), Qt::CaseInsensitive) == 0 ||
+               t.compare(ExchTrueText(), Qt::CaseInsensitive) == 0;
+    default: return false;
+    }
+}
+
 bool TrimTrailingNonDigits(QString& text)
 {
     while (!text.isEmpty() && !(text.back() >= QLatin1Char('0') && text.back() <= QLatin1Char('9')))

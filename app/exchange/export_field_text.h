@@ -74,6 +74,14 @@ TChampsFiltres& ChampsFiltres();
 QString GetExportFieldText(int direction, const TExchField& field, const TExchFieldTexts& texts, const QString& value,
                            const TExchOptions& options, TChampsFiltres& filters = ChampsFiltres());
 
+// Whether the printed form of a field can be read back into it by an import:
+// a blank (the field has no meaning for the record) always; a text field only
+// its own text (a name printed for a code is not the code); a number only a
+// number; a Boolean 0, 1 or its false and true texts; a coded field taken as
+// texts also a line of its list.
+bool PrintedTextReadsBack(const TExchField& field, const TExchFieldTexts& texts, const QString& printed,
+                          const TExchOptions& options);
+
 // Removes characters from the end while the last is not a digit; "0" when
 // nothing remains. Whether something remained.
 bool TrimTrailingNonDigits(QString& text);

@@ -13,6 +13,7 @@
 
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
+#include "circuits/style_names.h"
 #include "circuits/style_service.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
@@ -121,6 +122,29 @@ QStringList keyFields(const QString& code, bool byGuid)
     if (code == QLatin1String("CHE"))
         return {QStringLiteral("Tenant"), QStringLiteral("Aboutissant")};
     return {};
+}
+
+// The names of the receiver kinds 1 to 10: the texts of the circuit field
+// "TypRecepteur"'s list in `language`, and the built-in style names.
+QStringList receiverTexts(const QString& language)
+{
+    QStringList texts;
+    for (int k = 1; k <= 10; ++k)
+        texts << BuiltInStyleName(k, false) << BuiltInStyleName(k, true);
+    if (language.isEmpty())
+        return texts;
+    std::unique_ptr<TJvKprFerDataset> ds = NewKindDataset(QStringLiteral("CI"));
+    platform::TField* f = ds ? ds->FindField(QStringLiteral("TypRecepteur")) : nullptr;
+    if (!f)
+        return texts;
+    const bool baseZero = ExchFieldOf(*f, QStringLiteral("CI")).BaseZero;
+    const QStringList lines = ExchFieldTextsOf(*f, QStringLiteral("CI"), language).PickList.split(QStringLiteral("\r\n"));
+    for (int i = 0; i < lines.size(); ++i) {
+        const int code = baseZero ? i : i + 1;
+        if (code >= 1 && code <= 10 && !lines[i].trimmed().isEmpty())
+            texts << lines[i].trimmed();
+    }
+    return texts;
 }
 
 bool isByteArray(const platform::TField& f)
@@ -310,7 +334,10 @@ struct TImportByModel::TKindRun {
         changed.resize(n);
         changedConf.resize(n);
         recalc.resize(n, false);
+        dropped.resize(n, false);
     }
+    // Merged rows another row's write took the place of (not written).
+    std::vector<bool> dropped;
 };
 
 TImportByModel::TImportByModel(TExchangeProject& project, TImpExpModels& models, QString dataLanguage)
@@ -415,56 +442,95 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
                               bool isNew, int line)
 {
     const TExchOptions options = ExchOptionsOf(model);
+    const QString language = model.ExpLangue >= 1 && model.ListsAsTexts() ? FLanguage : QString();
     run.merged->SetRecNo(target);
     if (run.conf && run.conf->RecordCount() >= target)
         run.conf->SetRecNo(target);
+    TChampsFiltres& filters = ChampsFiltres();
     bool recalc = false;
-    for (int c = 0; c < run.fields.size() && c < cells.size(); ++c) {
-        TJvKprFerDataset* owner = run.merged.get();
-        platform::TField* f = run.merged->FindField(run.fields[c]);
-        if (!f && run.conf) {
-            owner = run.conf.get();
-            f = run.conf->FindField(run.fields[c]);
-        }
-        if (!f || isByteArray(*f) || neverImported(owner->Signature, f->FieldName))
-            continue;
-        // A new record keeps the project's default where the file says nothing.
-        if (isNew && cells[c].trimmed().isEmpty())
-            continue;
-        try {
-            const QString signature = owner == run.conf.get() ? QStringLiteral("CONF") : run.code;
-            TExchFieldTexts texts =
-                ExchFieldTextsOf(*f, signature, model.ExpLangue >= 1 && model.ListsAsTexts() ? FLanguage : QString());
-            const TExchField field = ExchFieldOf(*f, run.code);
-            const QString oldText = f->AsString();
-            const QString value = GetExportFieldText(0, field, texts, cells[c], options);
-            // A number the field cannot hold leaves the record's value, and says so.
-            const QString typed = cells[c].trimmed();
-            if ((field.Type == TExchFieldType::Integer || field.Type == TExchFieldType::Float) &&
-                texts.PickList.isEmpty() && !typed.isEmpty() && value == texts.FieldText && typed != texts.FieldText) {
-                bool readable = false;
-                QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&readable);
-                if (!readable)
-                    run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 n'est pas lisible, la valeur "
-                                                 "de l'affaire est conservée")
-                                      .arg(line + (model.ExpTitre ? 1 : 0))
-                                      .arg(typed, f->FieldName);
+    // By column: the field changed in the first pass and its change asks for
+    // a recalculation (a field with a printed form decides in the second).
+    std::vector<bool> changedFirst(size_t(run.fields.size()), false);
+    // The first pass takes the file's texts; the second reads the fields
+    // with a printed form back from the text the merged record prints.
+    for (int pass = 1; pass <= 2; ++pass) {
+        for (int c = 0; c < run.fields.size() && c < cells.size(); ++c) {
+            TJvKprFerDataset* owner = run.merged.get();
+            TJvKprFerDataset* other = run.conf.get();
+            platform::TField* f = run.merged->FindField(run.fields[c]);
+            if (!f && run.conf) {
+                owner = run.conf.get();
+                other = run.merged.get();
+                f = run.conf->FindField(run.fields[c]);
             }
-            owner->Edit();
-            f->SetText(value);
-            if (!isNew && f->AsString() == oldText) {
-                owner->Cancel();
+            if (!f || isByteArray(*f) || neverImported(owner->Signature, f->FieldName))
                 continue;
-            }
-            owner->Post();
+            // A new record keeps the project's default where the file says nothing.
+            if (isNew && cells[c].trimmed().isEmpty())
+                continue;
+            const bool filtered = filters.NecessiteFiltrage(f->FieldName);
+            if (pass == 2 && !filtered)
+                continue;
+            const QString signature = owner == run.conf.get() ? QStringLiteral("CONF") : run.code;
             auto& positions =
                 owner == run.conf.get() ? run.changedConf[size_t(target - 1)] : run.changed[size_t(target - 1)];
-            if (std::find(positions.begin(), positions.end(), std::uint16_t(f->Index())) == positions.end())
-                positions.push_back(std::uint16_t(f->Index()));
-            if (!noRecalc(signature, f->FieldName))
-                recalc = true;
-        } catch (const std::exception&) {
-            owner->Cancel();
+            const auto markChanged = [&] {
+                if (std::find(positions.begin(), positions.end(), std::uint16_t(f->Index())) == positions.end())
+                    positions.push_back(std::uint16_t(f->Index()));
+            };
+            try {
+                TExchFieldTexts texts = ExchFieldTextsOf(*f, signature, language);
+                const TExchField field = ExchFieldOf(*f, run.code);
+                const QString oldText = f->AsString();
+                if (pass == 2) {
+                    const std::optional<QString> printed = FProject.PrintedText(*owner, *f, other);
+                    const bool blank = printed && printed->trimmed().isEmpty();
+                    bool changed = false;
+                    if (printed && PrintedTextReadsBack(field, texts, *printed, options)) {
+                        const QString value = GetExportFieldText(0, field, texts, printed->trimmed(), options);
+                        owner->Edit();
+                        f->SetText(value);
+                        if (f->AsString() == oldText) {
+                            owner->Cancel();
+                        } else {
+                            owner->Post();
+                            markChanged();
+                            changed = true;
+                        }
+                    }
+                    // A field left blank for the record asks for no recalculation.
+                    if ((changed || changedFirst[size_t(c)]) && !blank && !noRecalc(signature, f->FieldName))
+                        recalc = true;
+                    continue;
+                }
+                const QString value = GetExportFieldText(0, field, texts, cells[c], options);
+                // A number the field cannot hold leaves the record's value, and says so.
+                const QString typed = cells[c].trimmed();
+                if ((field.Type == TExchFieldType::Integer || field.Type == TExchFieldType::Float) &&
+                    texts.PickList.isEmpty() && !typed.isEmpty() && value == texts.FieldText && typed != texts.FieldText) {
+                    bool readable = false;
+                    QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&readable);
+                    if (!readable)
+                        run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 n'est pas lisible, la valeur "
+                                                     "de l'affaire est conservée")
+                                          .arg(line + (model.ExpTitre ? 1 : 0))
+                                          .arg(typed, f->FieldName);
+                }
+                owner->Edit();
+                f->SetText(value);
+                if (!isNew && f->AsString() == oldText) {
+                    owner->Cancel();
+                    continue;
+                }
+                owner->Post();
+                markChanged();
+                if (filtered)
+                    changedFirst[size_t(c)] = true;
+                else if (!noRecalc(signature, f->FieldName))
+                    recalc = true;
+            } catch (const std::exception&) {
+                owner->Cancel();
+            }
         }
     }
     if (recalc)
@@ -478,6 +544,13 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
     run.merged = NewKindDataset(code);
     if (!run.merged)
         return false;
+    // The fields read back from their printed form; for circuits the sizing
+    // criteria too.
+    ChampsFiltres().InitNoFiltered(run.kind);
+    if (run.kind == 4) {
+        ChampsFiltres().Remove(QStringLiteral("Critere"));
+        ChampsFiltres().Remove(QStringLiteral("LMaxProtegee"));
+    }
     if (code == QLatin1String("CI"))
         run.conf = NewKindDataset(QStringLiteral("CONF"));
     FProject.FillRecordDataset(*run.merged, run.conf.get(), nullptr, run.kind, model.CircAsso);
@@ -699,6 +772,33 @@ bool TImportByModel::writeNewBackupSupply(std::vector<TKindRun>& runs, TKindRun&
     return FProject.CreateBackupSupply(rec);
 }
 
+bool TImportByModel::RebuildCircuitFromStyle(TKindRun& run, int row1, const TImportedRow& row)
+{
+    TRecCir rec{};
+    run.merged->SetRecNo(row1);
+    if (!run.merged->GetRec(-1, &rec, kFerCirsSize))
+        return false;
+    const QString style = rec.DataSais.Style.text().trimmed();
+    if (style.isEmpty() || rec.DataSais.TypRecepteur == 11 || FReceiverTexts.contains(style, Qt::CaseInsensitive))
+        return false;
+    std::vector<int> positions;
+    if (!WriteCircuitFromStyle(*FDoc, row, style, positions))
+        return false;
+    // An imported associated circuit of a place the style filled is not written again.
+    const QString ref = rec.DataSais.RepCir.text().trimmed();
+    for (int r = row1 + 1; r <= run.merged->RecordCount(); ++r) {
+        TRecCir a{};
+        run.merged->SetRecNo(r);
+        if (!run.merged->GetRec(-1, &a, kFerCirsSize) || (a.DataSais.TypRecepteur >= 1 && a.DataSais.TypRecepteur <= 10))
+            continue;
+        if (a.CtrlX2.RepAval.text().trimmed().compare(ref, Qt::CaseInsensitive) == 0 &&
+            std::find(positions.begin(), positions.end(), int(a.DataUnif.PosCirAss)) != positions.end())
+            run.dropped[size_t(r - 1)] = true;
+    }
+    run.merged->SetRecNo(row1);
+    return true;
+}
+
 void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& model)
 {
     static const int writeOrder[] = {0, 1, 4, 2, 7, 3, 5, 6};
@@ -712,7 +812,7 @@ void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& 
                 if (m < 0)
                     continue;
                 TMajRepere& e = FMarks[size_t(m)];
-                if (!e.ATraiter || e.ToDelete)
+                if (!e.ATraiter || e.ToDelete || run.dropped[size_t(r - 1)])
                     continue;
                 const bool isNew = r > run.projectRows;
                 if (!isNew && run.changed[size_t(r - 1)].empty() && run.changedConf[size_t(r - 1)].empty())
@@ -734,6 +834,11 @@ void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& 
                 QString error;
                 bool ok = false;
                 try {
+                    if (kind == 4 && isNew && FDoc && RebuildCircuitFromStyle(run, r, row)) {
+                        ++written;
+                        ++Created;
+                        continue;
+                    }
                     if (kind == 1 && isNew)
                         ok = writeNewBackupSupply(runs, run, e, error);
                     else
@@ -818,6 +923,9 @@ void TImportByModel::Execute(const TImpExpModel& model)
         FProject.EndLog();
         return;
     }
+    FReceiverTexts.clear();
+    if (kinds.contains(QStringLiteral("CI")))
+        FReceiverTexts = receiverTexts(FLanguage);
     std::vector<TKindRun> runs;
     bool anyFile = false;
     // Phase one: every file read and merged into copies of the project's records.

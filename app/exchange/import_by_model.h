@@ -24,6 +24,7 @@ namespace fer {
 class TExchangeProject;
 class TJvKprFerDataset;
 class TProjectDocument;
+struct TImportedRow;
 
 // The number of rows to read: found by halving between the first and the
 // last row, an empty probed row closing the range; 0 for no filled row.
@@ -74,6 +75,9 @@ private:
     void checkRuns(std::vector<TKindRun>& runs);
     void carryTransformerLoad(std::vector<TKindRun>& runs, TKindRun& circuits, int row1);
     void writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& model);
+    // A new circuit whose project style brings associated circuits, written
+    // with them; false when the row is written as any other.
+    bool RebuildCircuitFromStyle(TKindRun& run, int row1, const TImportedRow& row);
     void deleteUnmatched();
     TExchangeProject& FProject;
     TProjectDocument* FDoc = nullptr;
@@ -81,6 +85,8 @@ private:
     bool FCreate = false;
     TImpExpModels& FModels;
     QString FLanguage;
+    // The names of the receiver kinds 1 to 10 (in the field's list and built in).
+    QStringList FReceiverTexts;
 };
 
 } // namespace fer

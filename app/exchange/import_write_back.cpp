@@ -5,6 +5,7 @@
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 #include "circuits/list_circuits.h"
+#include "circuits/style_names.h"
 #include "circuits/style_service.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
@@ -17,6 +18,7 @@
 #include "exchange/layout/implant_form_model.h"
 #include "exchange/layout/layout_import_run.h"
 #include "helpers/misc_helpers.h"
+#include "helpers/rec_array.h"
 #include "records/rec_asi.h"
 #include "records/rec_chem.h"
 #include "records/rec_kan.h"
@@ -215,6 +217,48 @@ bool writeBusbar(TProjectDocument& doc, const TImportedRow& r, QString& error)
     return true;
 }
 
+// What a circuit written by the import is given: a diagram to redraw, and
+// for a circuit to calculate in full or for its protection whether the
+// breaking capacity is verified.
+void markWrittenCircuit(TProjectDocument& doc, TRecCir& rec)
+{
+    rec.DataUnif.WfStPage |= 8;
+    const TTypeCalcul calc = rec.CirCalcule;
+    if (calc != TTypeCalcul::tc_Complet && calc != TTypeCalcul::tc_Protection)
+        return;
+    const TSourceData* normal = doc.SourceNormale();
+    if (rec.DataSais.ProtBase == 15)
+        rec.IsVerifIcu = false;
+    else if (!normal || normal->FData.NatSource != 8)
+        rec.IsVerifIcu = true;
+}
+
+// A new circuit of the main list may not take the place of one of the same
+// reference on the same board.
+bool newCircuitTaken(TProjectDocument& doc, const TRecCir& rec, QString& error)
+{
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    if (kind >= 1 && kind <= 10 && doc.Circuits().NoItem(rec.DataSais.RepCir.text(), rec.DataSais.TabAmont.text()) > 0) {
+        error = QStringLiteral("Le circuit %1 existe déjà dans %2")
+                    .arg(rec.DataSais.RepCir.text(), rec.DataSais.TabAmont.text());
+        return true;
+    }
+    return false;
+}
+
+// A new busbar gets the associated circuit of its sub-busbar.
+void addSubBusbar(TProjectDocument& doc, const TRecCir& rec)
+{
+    TRecCir bar{};
+    bar.DebR.tRec = 12;
+    bar.DataSais.TypRecepteur = 12;
+    bar.DataSais.TabAmont = rec.DataSais.TabAmont;
+    bar.DataSais.JdbAmont = rec.DataSais.RepCir;
+    bar.CtrlX2.RepAval = rec.DataSais.RepCir;
+    bar.DataSais.RepCir = rec.CtrlX2.JdBAval;
+    TRecordStore(doc).AddRecord(doc.CircuitsAsso(), &bar);
+}
+
 bool writeCircuit(TProjectDocument& doc, const TImportedRow& r, QString& error)
 {
     TRecordStore store(doc);
@@ -228,25 +272,17 @@ bool writeCircuit(TProjectDocument& doc, const TImportedRow& r, QString& error)
         rec.DataResult.EtatCir = 2;
         const uint8_t kind = rec.DataSais.TypRecepteur;
         TListCircuits& list = kind >= 1 && kind <= 10 ? doc.Circuits() : doc.CircuitsAsso();
-        if (kind >= 1 && kind <= 10 && list.NoItem(rec.DataSais.RepCir.text(), rec.DataSais.TabAmont.text()) > 0) {
-            error = QStringLiteral("Le circuit %1 existe déjà dans %2")
-                        .arg(rec.DataSais.RepCir.text(), rec.DataSais.TabAmont.text());
+        if (newCircuitTaken(doc, rec, error))
             return false;
-        }
         rec.DebR.tRec = kind;
+        if (kind >= 1 && kind <= 10)
+            markWrittenCircuit(doc, rec);
+        else
+            rec.DataUnif.WfStPage |= 8;
         if (store.AddRecord(list, &rec) <= 0)
             return false;
-        if (kind == 10) {
-            // A new busbar gets the associated circuit of its sub-busbar.
-            TRecCir bar{};
-            bar.DebR.tRec = 12;
-            bar.DataSais.TypRecepteur = 12;
-            bar.DataSais.TabAmont = rec.DataSais.TabAmont;
-            bar.DataSais.JdbAmont = rec.DataSais.RepCir;
-            bar.CtrlX2.RepAval = rec.DataSais.RepCir;
-            bar.DataSais.RepCir = rec.CtrlX2.JdBAval;
-            store.AddRecord(doc.CircuitsAsso(), &bar);
-        }
+        if (kind == 10)
+            addSubBusbar(doc, rec);
         return true;
     }
     bool associated = false;
@@ -265,11 +301,81 @@ bool writeCircuit(TProjectDocument& doc, const TImportedRow& r, QString& error)
     }
     if (rec.DataSais.RepCir.isEmpty())
         return false;
+    if (associated)
+        rec.DataUnif.WfStPage |= 8;
+    else
+        markWrittenCircuit(doc, rec);
     // A renamed circuit: its index item follows, and what names it with it.
     if (TIdx* item = list.GetIdx(index); item && !SameRef(item->Repere.text(), rec.DataSais.RepCir.text()))
         store.MajIdx(list, index, item->IdxSeek, &rec);
     return doc.EcritCir(associated ? kAssocCirBase + index : index, rec, false, &old);
 }
+
+} // namespace
+
+bool WriteCircuitFromStyle(TProjectDocument& doc, const TImportedRow& r, const QString& styleName,
+                           std::vector<int>& positions)
+{
+    positions.clear();
+    if (r.ProjectRow != 0 || !r.Dataset || styleName.trimmed().isEmpty())
+        return false;
+    TRecCir rec{};
+    if (!wholeCircuit(r, rec) || rec.DataSais.RepCir.isEmpty())
+        return false;
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    if (kind < 1 || kind > 10)
+        return false;
+    TLayoutStyles styles(doc);
+    const int no = StName2NoAbs(styleName.trimmed(), styles.Def().AllStyles(), true);
+    if (no < 1)
+        return false;
+    auto style = std::make_unique<TStyle>();
+    styles.Def().GetStyle(no, *style, false);
+    if (style->ExSchema.m_NbCir <= 1)
+        return false;
+    // A reference taken on that board: the ordinary write refuses the row.
+    if (QString taken; newCircuitTaken(doc, rec, taken))
+        return false;
+    // The style places the imported circuit among its associated circuits;
+    // the circuit keeps the values the import gave it.
+    TCirArray built;
+    built.SetItems(0, TTRec::from(rec));
+    int main = 0;
+    styles.Def().InitCirWithStyle(TStyleValueSet(), *style, built, main, true, false);
+    if (main < 0 || main >= built.Count())
+        return false;
+    rec = built.Items(main).Cir;
+    UpdateCableSections(&doc, TRecCir{}, rec);
+    rec.DataHors.FlagImporte |= 1;
+    rec.DataHors.CirModifConst = NowAsDateTime();
+    rec.DataResult.EtatCir = 2;
+    rec.DebR.tRec = kind;
+    markWrittenCircuit(doc, rec);
+    TRecordStore store(doc);
+    if (store.AddRecord(doc.Circuits(), &rec) <= 0)
+        return false;
+    for (int i = 0; i < built.Count(); ++i) {
+        if (i == main)
+            continue;
+        TRecCir a = built.Items(i).Cir;
+        const uint8_t t = a.DataSais.TypRecepteur;
+        if (t != 11 && t != 12)
+            continue;
+        a.DebR.tRec = t;
+        a.DataSais.TabAmont = rec.DataSais.TabAmont;
+        a.CtrlX2.RepAval = rec.DataSais.RepCir;
+        a.DataResult.EtatCir = 2;
+        a.DataHors.FlagImporte |= 1;
+        a.DataUnif.WfStPage |= 8;
+        if (store.AddRecord(doc.CircuitsAsso(), &a) > 0)
+            positions.push_back(a.DataUnif.PosCirAss);
+    }
+    if (kind == 10)
+        addSubBusbar(doc, rec);
+    return true;
+}
+
+namespace {
 
 template <typename R>
 bool writeListRecord(TProjectDocument& doc, uint8_t tRec, const TImportedRow& r)

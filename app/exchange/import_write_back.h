@@ -40,6 +40,15 @@ struct TImportedRow {
 // writes them to the project.
 bool WriteImportedRow(TProjectDocument& doc, const TImportedRow& row, QString& error);
 
+// A new circuit whose project style `styleName` (not the name of a receiver
+// kind) brings associated circuits: the circuit and the style's associated
+// circuits around it are built and added to the project. False when the style
+// is not the project's or brings none (nothing written: the row is written as
+// any other). `positions` receives the places (PosCirAss) of the associated
+// circuits written.
+bool WriteCircuitFromStyle(TProjectDocument& doc, const TImportedRow& row, const QString& styleName,
+                           std::vector<int>& positions);
+
 // Deletes the circuit of that reference with what it feeds (also its
 // associated circuits); false when none.
 bool DeleteImportedCircuit(TProjectDocument& doc, const QString& ref);

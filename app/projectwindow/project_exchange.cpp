@@ -15,6 +15,7 @@
 #include "exchange/import_by_model.h"
 #include "projectwindow/network_check.h"
 #include "projectwindow/distribution_compose.h"
+#include "projectwindow/internal_protection_refs.h"
 #include "projectwindow/log_dial.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/record_datasets_io.h"
@@ -154,6 +155,8 @@ bool TProjectExchange::AfterImport()
     // A backup supply left without a main board by the import is removed.
     if (FWindow.SecoursExiste() && FWindow.RepereTGBTS().isEmpty())
         SupprimeScr(FWindow);
+    // Devices forced by family and rating take their reference from their file.
+    MajRefInterneProt(FWindow);
     const bool treeOk = !FWindow.CheckArbo(true);
     VerificationReseau(FWindow, false);
     if (FWindow.RebuildTreeView)

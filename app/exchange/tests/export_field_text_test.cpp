@@ -217,3 +217,37 @@ TEST(ExportFieldText, ListHelpers)
     EXPECT_EQ(NormalizeFloatSeparators(QStringLiteral("1,234.5"), ',', ' '), QStringLiteral("1 234,5"));
     EXPECT_EQ(NormalizeFloatSeparators(QStringLiteral("2.5"), ',', ' '), QStringLiteral("2,5"));
 }
+
+TEST(ExportFieldText, APrintedFormIsReadBackOnlyWhenTheFieldCanHoldIt)
+{
+    struct Case {
+        const char* what;
+        TExchFieldType type;
+        const char* fieldText;
+        const char* printed;
+        bool asTexts;
+        bool readsBack;
+    } cases[] = {
+        {"a blank, any field", TExchFieldType::Float, "0,85", "", false, true},
+        {"a blank text", TExchFieldType::Text, "IZ", "  ", false, true},
+        {"a number", TExchFieldType::Float, "0", "2", false, true},
+        {"a number with its decimals", TExchFieldType::Float, "0", "12,50", false, true},
+        {"a value with its unit", TExchFieldType::Float, "10", "10 kA", false, false},
+        {"a name for a code", TExchFieldType::Integer, "2", "Classe 2", false, false},
+        {"a name for a code, as texts", TExchFieldType::Integer, "2", "Classe 2", true, false},
+        {"a line of the list, as texts", TExchFieldType::Integer, "1", "B", true, true},
+        {"a label for a text code", TExchFieldType::Text, "IZ", "Courant admissible", false, false},
+        {"a text as it stands", TExchFieldType::Text, "IZ", "IZ", false, true},
+        {"a Boolean", TExchFieldType::Boolean, "False", "1", false, true},
+        {"a Boolean's text", TExchFieldType::Boolean, "False", "True", false, true},
+        {"a word for a Boolean", TExchFieldType::Boolean, "False", "Oui", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TExchFieldTexts t;
+        t.FieldText = QString::fromUtf8(c.fieldText);
+        t.PickList = kABC;
+        EXPECT_EQ(PrintedTextReadsBack(field("F", c.type), t, QString::fromUtf8(c.printed), c.asTexts ? texts() : codes()),
+                  c.readsBack);
+    }
+}

@@ -8,13 +8,17 @@
 // an unreadable value are reported and change nothing.
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
+#include "catalogues/dta_cons.h"
 #include "circuits/list_circuits.h"
+#include "circuits/style_file.h"
+#include "circuits/style_service.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "document/source_data.h"
 #include "exchange/exchange_history.h"
 #include "exchange/forms/import_form.h"
 #include "exchange/impexp_models.h"
+#include "folios/folio_filters.h"
 #include "platform/rtl/cp1252.h"
 #include "projectwindow/log_dial.h"
 #include "projectwindow/project_exchange.h"
@@ -22,10 +26,15 @@
 #include "projectwindow/project_undo.h"
 #include "records/rec_asi.h"
 #include "records/rec_chem.h"
+#include "records/style_record.h"
+#include "records/tt_rec.h"
+#include "services/folders.h"
 #include "sample_window_fixture.h"
 #include "shipped_data_module.h"
 
 #include <QFile>
+#include <QHash>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -45,9 +54,18 @@ struct ImportKinds : SampleWindowTest {
         models = std::make_unique<TImpExpModels>(module->module.TranslateDataBase, QStringLiteral("FRA"));
         models->Report = [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
         InstallLayoutImportHost();
+        // The printed forms of the fields, as the program installs them.
+        ExchangePrintedText = [](TMDIChild& doc, TJvKprFerDataset& ds, platform::TField& field,
+                                 TJvKprFerDataset* other) -> std::optional<QString> {
+            QString value;
+            if (Filtrage(&doc, ds, &field, other, value, true))
+                return value;
+            return std::nullopt;
+        };
     }
     void TearDown() override
     {
+        ExchangePrintedText = {};
         models.reset();
         module.reset();
         SampleWindowTest::TearDown();
@@ -584,6 +602,258 @@ TEST_F(ImportKinds, ABackupSupplyRowIsNotCreatedWithoutABoardToFeedOrUnderTheNor
         EXPECT_FALSE(log().contains(QStringLiteral("Nouveaux éléments dans les sources")));
         undo();
     }
+}
+
+
+// A project style "Trio" whose second circuit is an associated circuit K1.
+void writeTrioStyle(TProjectDocument& doc)
+{
+    TStyle style{};
+    std::memset(&style, 0, sizeof style);
+    style.BaseStd = 3;
+    style.StyleIdent.setText("Trio");
+    style.StyleName.setText("Trio");
+    style.ExSchema.m_NbCir = 2;
+    style.ExSchema.m_CirPrinc = 1;
+    style.ExSchema.Data[1].RepCir.setText("K1");
+    style.ExSchema.Data[1].TypRecepteur = 11;
+    ASSERT_TRUE(WriteStyleRecord(0, ProjectStyleFile(doc), style, &doc));
+    if (TStyleDef* def = TStyleDef::Global())
+        def->ResetStyleLists();
+}
+
+TEST_F(ImportKinds, ANewCircuitOfAProjectStyleComesWithTheStylesAssociatedCircuits)
+{
+    writeTrioStyle(Doc());
+    const auto associated = [this] {
+        QStringList out;
+        for (int i = 1; i <= Doc().CircuitsAsso().Count(); ++i) {
+            TRecCir a{};
+            if (Doc().LitCirAss(i, a) && a.DataSais.TypRecepteur == 11 && a.CtrlX2.RepAval.text() == QLatin1String("C20"))
+                out << a.DataSais.TabAmont.text() + QLatin1Char('/') + a.DataSais.RepCir.text() + QLatin1Char('>') +
+                           a.CtrlX2.RepAval.text();
+        }
+        return out;
+    };
+    const int circuits = Doc().Circuits().Count(), associatedCount = Doc().CircuitsAsso().Count();
+    const QStringList fields = {"GUID", "TabAmont", "RepCir", "TypRecepteur", "Style", "Longueur"};
+    const QString name = model({{4, fields}}, true);
+    write(file(4), {fields, {"", "TGBT", "C20", "3", "Trio", "18"}});
+    run(name, 1);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 1);
+    const TRecCir c20 = circuit(QStringLiteral("C20"));
+    EXPECT_EQ(c20.DataSais.Style.text(), QStringLiteral("Trio"));
+    EXPECT_EQ(c20.DataSais.Longueur, 18);
+    EXPECT_EQ(c20.DataHors.FlagImporte & 1, 1);
+    EXPECT_EQ(associated(), QStringList{"TGBT/K1>C20"});
+    EXPECT_TRUE(log().contains(QStringLiteral("Nouveaux éléments dans les circuits"))) << log().toStdString();
+    // One undo takes the circuit and its associated circuit away.
+    undo();
+    EXPECT_EQ(Doc().Circuits().Count(), circuits);
+    EXPECT_EQ(Doc().CircuitsAsso().Count(), associatedCount);
+    EXPECT_TRUE(associated().isEmpty());
+    // A style named as a receiver kind, or no style, builds the circuit alone.
+    write(file(4), {fields, {"", "TGBT", "C20", "3", "", "18"}});
+    run(name, 1);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 1);
+    EXPECT_TRUE(associated().isEmpty());
+    undo();
+}
+
+TEST_F(ImportKinds, AnImportedAssociatedCircuitAtThePlaceTheStyleFillsIsNotAddedTwice)
+{
+    writeTrioStyle(Doc());
+    const QStringList fields = {"GUID", "TabAmont", "RepCir", "TypRecepteur", "Style", "RepAval", "PosCirAss"};
+    const QString name = model({{4, fields}}, true);
+    // The place the style gives its associated circuit.
+    write(file(4), {fields, {"", "TGBT", "C20", "3", "Trio", "", ""}});
+    run(name, 1);
+    int place = -1;
+    for (int i = 1; i <= Doc().CircuitsAsso().Count(); ++i) {
+        TRecCir a{};
+        if (Doc().LitCirAss(i, a) && a.CtrlX2.RepAval.text() == QLatin1String("C20"))
+            place = a.DataUnif.PosCirAss;
+    }
+    ASSERT_GE(place, 0);
+    undo();
+    std::optional<TImpExpModel> m = models->ModelNamed(name);
+    ASSERT_TRUE(m);
+    m->CircAsso = true;
+    models->Save(*m);
+    write(file(4), {fields,
+                    {"", "TGBT", "C20", "3", "Trio", "", ""},
+                    {"", "TGBT", "K1", "11", "", "C20", QString::number(place)},
+                    {"", "TGBT", "K2", "11", "", "C20", QString::number(place + 1)}});
+    const int associatedCount = Doc().CircuitsAsso().Count();
+    run(name, 1);
+    QStringList under;
+    for (int i = 1; i <= Doc().CircuitsAsso().Count(); ++i) {
+        TRecCir a{};
+        if (Doc().LitCirAss(i, a) && a.CtrlX2.RepAval.text() == QLatin1String("C20"))
+            under << a.DataSais.RepCir.text();
+    }
+    under.sort();
+    // K1 stands at the style's place once; K2, at another place, is imported.
+    EXPECT_EQ(under, (QStringList{"K1", "K2"}));
+    undo();
+    EXPECT_EQ(Doc().CircuitsAsso().Count(), associatedCount);
+}
+
+TEST_F(ImportKinds, ADeviceForcedWithoutItsReferenceTakesItFromItsFileAfterAnImport)
+{
+    // The shipped manufacturer files.
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
+    struct Restore {
+        QString base;
+        ~Restore() { Folders().SetRepBase(base); }
+    } restore{saved};
+    // Device files taken from there from now on.
+    Doc().FRecCan.DtaCons = std::make_shared<TDtaCons>();
+    // Two breakers of the sample forced by hand as a modular breaker DZBX of
+    // 13 A (kind 3) of the shipped file, their reference lost; one of them
+    // chosen out of the catalogue (choice mode 3) keeps none.
+    struct Forced {
+        int index;
+        QString ref;
+        QString kept;
+    };
+    std::vector<Forced> forced;
+    for (int i = 1; i <= Doc().Circuits().Count() && forced.size() < 2; ++i) {
+        TRecCir c{};
+        if (!Doc().LitCir(i, c))
+            continue;
+        const int kind = c.DataSais.ProtBase;
+        if (!((kind >= 1 && kind <= 5) || kind == 10 || kind == 17) || c.CtrlX1.FicConst.text().trimmed().isEmpty() ||
+            c.DataForc.RefInterne.text().trimmed().isEmpty() || c.CtrlX1.ModeChoixProtec == 3)
+            continue;
+        forced.push_back({i, c.DataSais.RepCir.text(), QStringLiteral("DZBX13")});
+        const TRecCir old = c;
+        c.DataSais.ProtBase = 3;
+        c.CtrlX1.FicConst.setText(QStringLiteral("DiziModulaires25kA.dmi"));
+        c.DataForc.ProtFamille1.setText(QStringLiteral("DZBX"));
+        c.DataForc.ProtFamille2.setText(QString());
+        c.DataForc.ProtFamille3.setText(QString());
+        c.DataForc.ProtCalibre = 13;
+        c.CtrlX1.ProtNeutre = 2;
+        c.DataForc.RefInterne.setText(QString());
+        c.DataForc.ProtecForce = true;
+        if (forced.size() == 2)
+            c.CtrlX1.ModeChoixProtec = 3;
+        ASSERT_TRUE(Doc().EcritCir(i, c, false, &old));
+    }
+    ASSERT_EQ(forced.size(), 2u) << "the sample has two breakers from a file";
+    // The incoming device of TD1 likewise.
+    {
+        const int b = Doc().Tableaux().NoItem(QStringLiteral("TD1"));
+        ASSERT_GT(b, 0);
+        TRecTab t{};
+        ASSERT_TRUE(Doc().LitTab(b, t));
+        t.TabData.ProtTabN = 3;
+        t.NSData.FicConstTN.setText(QStringLiteral("DiziModulaires25kA.dmi"));
+        t.NSData.FamProtN1.setText(QStringLiteral("DZBX"));
+        t.NSData.FamProtN2.setText(QString());
+        t.NSData.FamProtN3.setText(QString());
+        t.NSData.CalProtN = 13;
+        t.NSData.PolProtN = 2;
+        t.NSData.ModeChoixProtecN = 0;
+        t.NSData.ProtecForceN = true;
+        t.NSData.RefInterneN.setText(QString());
+        Doc().EcritTabKan(QStringLiteral("TD1"), TTRec::from(t));
+        ASSERT_TRUE(board(QStringLiteral("TD1")).NSData.RefInterneN.text().isEmpty());
+    }
+    const QString name = model({{4, {"GUID", "TabAmont", "RepCir", "Longueur"}}});
+    run(name, 0);
+    run(name, 1);
+    const auto ref = [this](const Forced& f) {
+        TRecCir c{};
+        Doc().LitCir(f.index, c);
+        return c.DataForc.RefInterne.text().trimmed();
+    };
+    EXPECT_EQ(ref(forced[0]), forced[0].kept) << forced[0].ref.toStdString();
+    EXPECT_TRUE(ref(forced[1]).isEmpty()) << forced[1].ref.toStdString();
+    EXPECT_EQ(board(QStringLiteral("TD1")).NSData.RefInterneN.text().trimmed(), QStringLiteral("DZBX13"));
+    // Inside the import's undo step.
+    undo();
+    EXPECT_TRUE(ref(forced[0]).isEmpty());
+}
+
+TEST_F(ImportKinds, AFieldThatPrintsBlankForItsCircuitIsReadBackBlankAndAsksNoRecalculation)
+{
+    // The starting cos φ means something for motors (receiver kinds 1, 3, 5) only.
+    const QStringList fields = {"GUID", "TabAmont", "RepCir", "TypRecepteur", "CosPhiD"};
+    const QString name = model({{4, fields}});
+    run(name, 0);
+    QList<QStringList> rows = read(file(4));
+    QString motor, other;
+    for (int i = 1; i < rows.size(); ++i) {
+        const int kind = rows[i][3].toInt();
+        QString& pick = kind == 1 || kind == 3 || kind == 5 ? motor : other;
+        if (pick.isEmpty() && kind >= 1 && kind <= 10 && circuit(rows[i][2]).DataHors.FlagImporte == 0) {
+            pick = rows[i][2];
+            rows[i][4] = QStringLiteral("0,55");
+        }
+    }
+    ASSERT_FALSE(motor.isEmpty());
+    ASSERT_FALSE(other.isEmpty());
+    write(file(4), rows);
+    run(name, 1);
+    EXPECT_NEAR(circuit(motor).CtrlX2.CosPhiD, 0.55, 1e-6);
+    EXPECT_EQ(circuit(motor).DataHors.FlagImporte & 2, 2);
+    EXPECT_EQ(circuit(other).CtrlX2.CosPhiD, 0.0f) << other.toStdString();
+    EXPECT_EQ(circuit(other).DataHors.FlagImporte & 2, 0) << other.toStdString();
+    undo();
+}
+
+TEST_F(ImportKinds, ASizingCriterionKeepsItsCodeThroughAnImport)
+{
+    const QStringList fields = {"GUID", "TabAmont", "RepCir", "Critere"};
+    const QString name = model({{4, fields}});
+    QHash<QString, QString> before;
+    for (int i = 1; i <= Doc().Circuits().Count(); ++i) {
+        TRecCir c{};
+        if (Doc().LitCir(i, c) && !c.DataResult.Critere.text().trimmed().isEmpty())
+            before.insert(c.DataSais.RepCir.text(), c.DataResult.Critere.text());
+    }
+    ASSERT_FALSE(before.isEmpty()) << "the sample is calculated";
+    run(name, 0);
+    run(name, 1);
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const TRecCir c = circuit(it.key());
+        // Its printed label is not a code: the criterion stays, nothing to recalculate.
+        EXPECT_EQ(c.DataResult.Critere.text(), it.value()) << it.key().toStdString();
+        EXPECT_EQ(c.DataHors.FlagImporte & 2, 0) << it.key().toStdString();
+    }
+}
+
+TEST_F(ImportKinds, AWrittenCircuitIsRedrawnAndHasItsBreakingCapacityVerified)
+{
+    const QString name = model({{4, {"GUID", "TabAmont", "RepCir", "Longueur"}}});
+    run(name, 0);
+    QList<QStringList> rows = read(file(4));
+    // C3 and C4 without the verification and with their diagram drawn; only C3 changes.
+    for (const char* ref : {"C3", "C4"}) {
+        const int i = Doc().Circuits().NoItem(QLatin1String(ref));
+        ASSERT_GT(i, 0);
+        TRecCir c{};
+        ASSERT_TRUE(Doc().LitCir(i, c));
+        ASSERT_NE(c.DataSais.ProtBase, 15);
+        ASSERT_TRUE(c.CirCalcule == TTypeCalcul::tc_Complet || c.CirCalcule == TTypeCalcul::tc_Protection);
+        const TRecCir old = c;
+        c.IsVerifIcu = false;
+        c.DataUnif.WfStPage &= std::uint8_t(~8u);
+        ASSERT_TRUE(Doc().EcritCir(i, c, false, &old));
+    }
+    for (int i = 1; i < rows.size(); ++i)
+        if (rows[i][2] == QLatin1String("C3"))
+            rows[i][3] = QString::number(circuit(QStringLiteral("C3")).DataSais.Longueur + 5);
+    write(file(4), rows);
+    run(name, 1);
+    EXPECT_TRUE(circuit(QStringLiteral("C3")).IsVerifIcu);
+    EXPECT_EQ(circuit(QStringLiteral("C3")).DataUnif.WfStPage & 8, 8);
+    EXPECT_FALSE(circuit(QStringLiteral("C4")).IsVerifIcu);
+    undo();
+    EXPECT_FALSE(circuit(QStringLiteral("C3")).IsVerifIcu);
 }
 
 } // namespace
