@@ -281,10 +281,12 @@ QString MajRefInterneProtDoc(const TDtaCons& dta, const TEnTeteDis& header, int 
         TPoleFlags flags{};
         for (int i = 0; i < 8; ++i)
             flags[size_t(i)] = d->Poles.at(i + 1);
-        if (joined.compare(families, Qt::CaseInsensitive) == 0 && d->Technologie == techno && d->Calibre == r &&
-            IsPoleDisponible(flags, pole))
+        const bool sameFamily = joined.compare(families, Qt::CaseInsensitive) == 0 && d->Technologie == techno;
+        if (sameFamily && d->Calibre == r && IsPoleDisponible(flags, pole))
             candidates << d->RefInterne.text();
-        if (d->Calibre > rating)
+        // Files list each family by rising rating, one family after the other:
+        // a larger rating ends the search only within the family looked for.
+        if (sameFamily && d->Calibre > rating)
             break;
     }
     for (const QString& c : candidates)

@@ -176,6 +176,33 @@ TEST(ProtectionSettings, ReferenceAfterACatalogueChange)
     EXPECT_EQ(MajRefInterneProtDoc(dta, h, 1, "NSTM", pc3P3D, 100, ""), "");
 }
 
+TEST(ProtectionSettings, AReferenceIsFoundInAFamilyListedAfterLargerRatingsOfAnother)
+{
+    // A file of modular devices holds its kinds one after the other, each by
+    // rising rating: the 125 A of the first kind does not end the search for
+    // a 100 A of a later one.
+    TDtaCons dta;
+    const auto breaker = [](const char* ref, const char* cut, int techno, double rating) {
+        TTypDIS d{};
+        d.RefInterne.setText(ref);
+        d.RefCoupure.setText(cut);
+        d.RefDecl.setText("TM");
+        d.Technologie = techno;
+        d.Calibre = rating;
+        d.Poles.set(4, Bool8{1});
+        return d;
+    };
+    dta.Pdj.Recs = {breaker("A63", "NS", 2, 63), breaker("A125", "NS", 2, 125), breaker("M100", "DX", 4, 100),
+                    breaker("M160", "DX", 4, 160), breaker("N100", "DX", 4, 100)};
+    dta.Pdj.nb = 5;
+    TEnTeteDis h;
+    h.FormatType = 1;
+    EXPECT_EQ(MajRefInterneProtDoc(dta, h, 4, "DXTM", pc3P3D, 100, ""), "M100");
+    // Within the family, a larger rating still ends the search.
+    EXPECT_EQ(MajRefInterneProtDoc(dta, h, 4, "DXTM", pc3P3D, 100, "N100"), "M100");
+    EXPECT_EQ(MajRefInterneProtDoc(dta, h, 2, "NSTM", pc3P3D, 63, ""), "A63");
+}
+
 TEST(ProtectionSettings, LogicSelectivityTimes)
 {
     // A catalogue carrying the "SCH" mark needs a short-time delay range.
