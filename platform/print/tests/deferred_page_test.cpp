@@ -2,6 +2,7 @@
 // would have drawn it directly, on whichever thread paints it.
 #include "platform/gdi/canvas.h"
 #include "platform/metafile/metafile_canvas.h"
+#include "platform/metafile/metafile_player.h"
 #include "platform/print/deferred_page.h"
 #include "platform/testing/test_application.h"
 
@@ -57,6 +58,12 @@ void DrawScene(QPainter& p, const std::function<void(QPainter&, const TMetafile&
     play(p, RecordedPage(), QRectF(10, 10, 400, 300));
     p.setBrush(QColor(0, 0, 255, 90));
     p.drawEllipse(QRectF(300, 200, 150, 90));
+    p.restore();
+    // A page played under a transform set just before it (nothing drawn in between).
+    p.save();
+    p.translate(330, 330);
+    p.scale(0.4, 0.4);
+    play(p, RecordedPage(), QRectF(0, 0, 400, 300));
     p.restore();
     p.setPen(QColor(255, 0, 0, 100));
     f.setPixelSize(40);
