@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,7 +18,7 @@ namespace {
 
 // A font of its own: a copy that shares nothing with the font it copies (a
 // shared font keeps the engines it found, which two threads must not both fill).
-QFont ownFont(const QFont& font)
+QFont copiedFont(const QFont& font)
 {
     QByteArray bytes;
     {
@@ -29,6 +30,21 @@ QFont ownFont(const QFont& font)
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_6_4);
     in >> copy;
+    return copy;
+}
+
+// The copies are kept by the font they copy, for the thread that draws: a
+// page sets the same few fonts again and again. The copies go only to the
+// pages, whose thread alone paints with them.
+QFont ownFont(const QFont& font)
+{
+    thread_local QHash<QFont, QFont> copies;
+    if (const auto found = copies.constFind(font); found != copies.cend())
+        return *found;
+    if (copies.size() >= 512)
+        copies.clear();
+    const QFont copy = copiedFont(font);
+    copies.insert(copiedFont(font), copy);
     return copy;
 }
 
@@ -307,11 +323,11 @@ public:
         op.text = ti.text();
         // The painter draws the lines of an underlined or struck-out text
         // itself, as figures of their own: the text is painted without them.
-        QFont font = ownFont(ti.font());
+        QFont font = ti.font();
         font.setUnderline(false);
         font.setOverline(false);
         font.setStrikeOut(false);
-        op.font = font;
+        op.font = ownFont(font);
         ops.push_back(std::move(op));
     }
 };
