@@ -209,6 +209,17 @@ int TListCircuits::NoItem(const QString& circuit, const QString& tableau)
 {
     FSearchItem = circuit;
     FTabSearch = tableau.isNull() ? QStringLiteral("") : tableau;
+    // A mark of the main list is its item's key in the dictionary: the item
+    // found there is the answer when it is on that board (a page prints its
+    // circuits by mark and board, one look-up a circuit instead of a walk).
+    if (!FCirsAsso) {
+        TIdx* item = nullptr;
+        if (Dic().TryGetIdx(circuit, item) && MatchSearchItem(*item))
+            if (const int position = PositionOf(item); position > 0) {
+                FTabSearch = QString();
+                return position;
+            }
+    }
     int found = 0;
     for (int i = 0; i < Count() && found == 0; ++i)
         if (MatchSearchItem(*FItems[size_t(i)]))

@@ -1,6 +1,8 @@
 #include "platform/print/printer.h"
 
 #include "platform/files/durable_file.h"
+#include "platform/print/deferred_page.h"
+#include "platform/print/print_thread.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +33,15 @@ QStringList systemPrinters()
 
 TPrinterObject::TPrinterObject() = default;
 
-TPrinterObject::~TPrinterObject() = default;
+TPrinterObject::~TPrinterObject()
+{
+    // The painting thread ends the painter, then itself, before the device goes.
+    if (m_thread) {
+        m_thread->Cancel();
+        endOnThread();
+    }
+    stopDeferring();
+}
 
 QStringList TPrinterObject::Printers() const
 {
@@ -107,7 +117,10 @@ void TPrinterObject::SetOrientation(TPrinterOrientation orientation)
     if (orientation != m_orientation)
         m_metricsRead = false;
     m_orientation = orientation;
-    if (m_device)
+    if (m_twin) {
+        m_twin->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        m_layoutChanged = true;
+    } else if (m_device)
         m_device->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
@@ -115,7 +128,10 @@ void TPrinterObject::SetPaperSize(const QPageSize& paper)
 {
     m_paper = paper;
     m_metricsRead = false;
-    if (m_device)
+    if (m_twin) {
+        m_twin->setPageSize(PagePaper());
+        m_layoutChanged = true;
+    } else if (m_device)
         m_device->setPageSize(PagePaper());
 }
 
@@ -129,17 +145,24 @@ void TPrinterObject::SetPagePaper(const QPageSize& paper)
     if (PagePaper().isEquivalentTo(before))
         return;
     m_metricsRead = false;
-    if (m_device)
+    if (m_twin) {
+        m_twin->setPageSize(PagePaper());
+        m_layoutChanged = true;
+    } else if (m_device)
         m_device->setPageSize(PagePaper());
 }
 
-QRect TPrinterObject::PageRect() const { return device().pageRect(QPrinter::DevicePixel).toAlignedRect(); }
+QRect TPrinterObject::PageRect() const { return measured().pageRect(QPrinter::DevicePixel).toAlignedRect(); }
 
-QRect TPrinterObject::PaperRect() const { return device().paperRect(QPrinter::DevicePixel).toAlignedRect(); }
+QRect TPrinterObject::PaperRect() const { return measured().paperRect(QPrinter::DevicePixel).toAlignedRect(); }
+
+const QPrinter& TPrinterObject::measured() const { return m_twin ? *m_twin : device(); }
+
+QPainter* TPrinterObject::Canvas() const { return m_thread ? m_deferredPainter.get() : m_painter.get(); }
 
 const TPrinterObject::TMetrics& TPrinterObject::metrics() const
 {
-    const QPrinter& p = device();
+    const QPrinter& p = measured();
     if (m_metricsRead)
         return m_metrics;
     const QRectF page = p.pageRect(QPrinter::DevicePixel);
@@ -181,7 +204,7 @@ int TPrinterObject::GetDeviceCaps(int index) const
     }
 }
 
-void TPrinterObject::BeginDoc()
+void TPrinterObject::BeginDoc(bool deferPages)
 {
     if (m_printing)
         return;
@@ -203,6 +226,79 @@ void TPrinterObject::BeginDoc()
     m_printing = true;
     m_aborted = false;
     m_pageNumber = 1;
+    if (deferPages && pdf) {
+        m_twin = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_twin->setOutputFormat(QPrinter::PdfFormat);
+        m_twin->setResolution(p.resolution());
+        m_twin->setPageLayout(p.pageLayout());
+        m_layoutChanged = false;
+        m_pageBegun = false;
+        m_pageRelayout = false;
+        m_thread = std::make_unique<TPrintThread>();
+        startDeferredPage();
+    }
+}
+
+void TPrinterObject::startDeferredPage()
+{
+    m_deferredPage = std::make_unique<TDeferredPage>(TDeviceMetrics::Of(*m_twin));
+    if (!m_deferredPainter)
+        m_deferredPainter = std::make_unique<QPainter>();
+    m_deferredPainter->begin(m_deferredPage.get());
+}
+
+void TPrinterObject::postDeferredPage()
+{
+    m_deferredPainter->end();
+    std::shared_ptr<TDeferredPage> page(std::move(m_deferredPage));
+    const bool newPage = m_pageBegun;
+    m_pageBegun = true;
+    const bool relayout = newPage && m_pageRelayout;
+    const QPageLayout layout = m_pageLayout;
+    QPrinter* device = m_device.get();
+    QPainter* painter = m_painter.get();
+    m_thread->Post([page, newPage, relayout, layout, device, painter]() -> QString {
+        if (relayout) {
+            device->setPageSize(layout.pageSize());
+            device->setPageOrientation(layout.orientation());
+        }
+        if (newPage && !device->newPage())
+            return QStringLiteral("une page n'a pas pu être commencée");
+        page->PaintOn(*painter);
+        return QString();
+    });
+    // The paper and orientation chosen while the page was drawn are those of
+    // the page that follows it: the device takes them before it starts that page.
+    m_pageRelayout = m_layoutChanged;
+    if (m_layoutChanged)
+        m_pageLayout = m_twin->pageLayout();
+    m_layoutChanged = false;
+}
+
+bool TPrinterObject::endOnThread()
+{
+    // The painter ends on the thread that painted: the fonts the document
+    // embeds at its end are that thread's and go with it.
+    bool ended = false;
+    QPainter* painter = m_painter.get();
+    m_thread->Post(
+        [painter, &ended]() -> QString {
+            ended = !painter || !painter->isActive() || painter->end();
+            return QString();
+        },
+        true);
+    m_thread->Wait();
+    return ended;
+}
+
+void TPrinterObject::stopDeferring()
+{
+    m_thread.reset();
+    if (m_deferredPainter && m_deferredPainter->isActive())
+        m_deferredPainter->end();
+    m_deferredPainter.reset();
+    m_deferredPage.reset();
+    m_twin.reset();
 }
 
 QPrinter& TPrinterObject::JobDevice(const QString& title)
@@ -280,6 +376,12 @@ void TPrinterObject::NewPage()
 {
     if (!m_printing)
         return;
+    if (m_thread) {
+        postDeferredPage();
+        startDeferredPage();
+        ++m_pageNumber;
+        return;
+    }
     device().newPage();
     ++m_pageNumber;
 }
@@ -288,13 +390,25 @@ bool TPrinterObject::EndDoc()
 {
     if (!m_printing)
         return true;
-    const bool painted = !m_painter || m_painter->end();
+    QString deferredError;
+    bool painted = true;
+    if (m_thread) {
+        postDeferredPage();
+        painted = endOnThread();
+        deferredError = m_thread->Error();
+        stopDeferring();
+    } else {
+        painted = !m_painter || m_painter->end();
+    }
+    painted = painted && deferredError.isEmpty();
     m_painter.reset();
     m_printing = false;
     SetPagePaper(QPageSize());
     if (!painted && m_pdfOutput) {
-        m_lastError = QStringLiteral("Le fichier PDF %1 n'a pas pu être écrit : le document n'a pas pu être terminé.")
-                          .arg(QDir::toNativeSeparators(PdfFile));
+        m_lastError = QStringLiteral("Le fichier PDF %1 n'a pas pu être écrit : %2.")
+                          .arg(QDir::toNativeSeparators(PdfFile),
+                               deferredError.isEmpty() ? QStringLiteral("le document n'a pas pu être terminé")
+                                                       : deferredError);
         m_pdfOutput.reset();
         return false;
     }
@@ -305,10 +419,15 @@ void TPrinterObject::Abort()
 {
     if (!m_printing)
         return;
+    if (m_thread) {
+        m_thread->Cancel();
+        endOnThread();
+        stopDeferring();
+    }
     QPrinter& p = device();
     if (p.outputFormat() == QPrinter::NativeFormat)
         p.abort();
-    if (m_painter)
+    if (m_painter && m_painter->isActive())
         m_painter->end();
     m_painter.reset();
     m_printing = false;

@@ -16,6 +16,8 @@ class QPrinter;
 namespace platform {
 
 class TTempOutput;
+class TDeferredPage;
+class TPrintThread;
 
 // A printing failure of the print system (no printer, a refused page ...).
 class EPrinter : public std::runtime_error {
@@ -100,15 +102,22 @@ public:
     // renamed over it once whole: a failed, aborted or killed job leaves
     // PdfFile as it was (or no file). EndDoc is false when the document could
     // not be written whole (LastError says why, naming the file).
+    // With `deferPages` (the PDF output only), the pages are painted on the
+    // device by a thread of their own while the next ones are drawn: Canvas()
+    // is then a page that keeps what is drawn on it (deferred_page.h), given
+    // to that thread by NewPage and EndDoc, and a recorded page played on it
+    // is played there. The device is then the thread's alone: its paper and
+    // orientation change with the page that follows.
     bool Printing() const { return m_printing; }
     bool Aborted() const { return m_aborted; }
-    void BeginDoc();
+    bool DeferringPages() const { return m_thread != nullptr; }
+    void BeginDoc(bool deferPages = false);
     void NewPage();
     bool EndDoc();
     void Abort();
     const QString& LastError() const { return m_lastError; }
     // The painter of the open document; none outside a job.
-    QPainter* Canvas() const { return m_painter.get(); }
+    QPainter* Canvas() const;
     // Pages started in the current or the last document.
     int PageNumber() const { return m_pageNumber; }
     // Forgets the device, so that the printers and the default one are read afresh.
@@ -127,6 +136,23 @@ private:
         int horzRes = 0, vertRes = 0, dpi = 0, physWidth = 0, physHeight = 0, offsetX = 0, offsetY = 0;
     };
     const TMetrics& metrics() const;
+    // While pages are deferred, the device's measures are read on a twin of
+    // it (the same paper, orientation and resolution) that prints nothing.
+    const QPrinter& measured() const;
+    void startDeferredPage();
+    void postDeferredPage();
+    bool endOnThread();
+    void stopDeferring();
+    std::unique_ptr<TPrintThread> m_thread;
+    std::unique_ptr<QPrinter> m_twin;
+    std::unique_ptr<TDeferredPage> m_deferredPage;
+    std::unique_ptr<QPainter> m_deferredPainter;
+    // A paper or orientation chosen since the page being drawn began; the
+    // layout the page being drawn takes on the device before it starts.
+    bool m_layoutChanged = false;
+    bool m_pageRelayout = false;
+    QPageLayout m_pageLayout;
+    bool m_pageBegun = false;
     int m_index = -1;
     mutable QStringList m_names;
     mutable bool m_namesRead = false;

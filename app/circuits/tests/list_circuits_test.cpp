@@ -62,6 +62,9 @@ TEST_F(CircuitFixture, SearchesByMarkBoardAndGuid)
     EXPECT_EQ(circuits().IndexOf("c1"), 1);
     EXPECT_EQ(circuits().NoItem("C2", "TD1"), 2);
     EXPECT_EQ(circuits().NoItem("C2", "TGBT"), 0);
+    EXPECT_EQ(circuits().NoItem("c2", "td1"), 2) << "mark and board without letter case";
+    EXPECT_EQ(circuits().NoItem("C9", "TD1"), 0);
+    EXPECT_EQ(circuits().NoItem("C1", QString()), 0) << "no board: a circuit of no board";
     // An associated mark is only unique with its board.
     EXPECT_EQ(asso().NoItem("A1"), -1);
     EXPECT_EQ(asso().NoItem("a1", "td1"), 1 + kCirAssOffset);

@@ -143,6 +143,9 @@ size_t qHash(const TFitKey& k, size_t seed = 0)
 struct TFit {
     int height = 0;
     bool twoLines = false, moved = false;
+    // The text's extent at the height found, once measured.
+    QSizeF extent;
+    bool measured = false;
 };
 
 QHash<TFitKey, TFit>& keptFits()
@@ -181,21 +184,28 @@ bool FitFontToBox(TCanvas& dc, TPageRect& box, const QString& text, bool useGdi,
         return extent(dc, text);
     };
     QHash<TFitKey, TFit>& kept = keptFits();
-    TFit fit;
-    if (const auto found = kept.constFind(key); found != kept.cend()) {
-        fit = *found;
-    } else {
+    auto found = kept.find(key);
+    if (found == kept.end()) {
+        TFit fit;
         fit.moved = fitHeight(dc, h0, extent(dc, text), bw, bh, useGdi, noTwoLines, extentAt, fit.height,
                               fit.twoLines);
         if (kept.size() >= 20000)
             kept.clear();
-        kept.insert(key, fit);
+        found = kept.insert(key, fit);
     }
+    TFit& fit = *found;
     if (!fit.moved)
         return fit.twoLines;
     const int h = fit.height;
     const bool twoLines = fit.twoLines;
-    const QSizeF ext = extentAt(h);
+    // The font takes the height found; the text measures there as it did the first time.
+    if (!fit.measured) {
+        fit.extent = extentAt(h);
+        fit.measured = true;
+    } else {
+        dc.SetFontHeight(-h);
+    }
+    const QSizeF ext = fit.extent;
     if (h == h0)
         return twoLines;
     const int cx = int(std::ceil(ext.width())), cy = int(std::ceil(ext.height()));

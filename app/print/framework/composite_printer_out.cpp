@@ -568,7 +568,9 @@ bool TCompositePrinterOutExt::Print(bool bCanPreview, bool bPrompt, QWidget* par
                     printer().SetPagePaper(GetPaperSize());
                 };
                 orient(pages[0]);
-                printer().BeginDoc();
+                // The pages are painted on the PDF output by its own thread
+                // while the next ones are drawn.
+                printer().BeginDoc(true);
                 TCanvas printerCanvas(*printer().Canvas());
                 // The wait window shows the share of the pages printed; the
                 // events (its paints, a stop asked) are let through at most

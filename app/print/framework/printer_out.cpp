@@ -7,6 +7,7 @@
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
 #include "platform/print/print_test_hook.h"
+#include "platform/print/deferred_page.h"
 #include "print/framework/composite_printer_out.h"
 #include "print/framework/preview_windows.h"
 #include "print/framework/print_globals.h"
@@ -524,6 +525,12 @@ void TCustomPrinterOut::closePageCanvas() { m_pageCanvas.reset(); }
 
 void TCustomPrinterOut::stretchPage(TCanvas& canvas, const TPageRect& target)
 {
+    // A page painted later by the printer's own thread keeps the recorded page and plays it there.
+    if (platform::TDeferredPage* later = platform::TDeferredPage::Of(canvas.painter())) {
+        later->AddPlay(canvas.painter(), std::move(m_page), target.toQRectF());
+        m_page = platform::TMetafile();
+        return;
+    }
     platform::PlayMetafile(canvas.painter(), m_page, target.toQRectF());
 }
 

@@ -1,6 +1,8 @@
 // The printer object: the printers offered, the chosen one, and the PDF
 // output that stands in when the machine has no print system.
 #include "platform/files/durable_file.h"
+#include "platform/metafile/metafile_canvas.h"
+#include "platform/print/deferred_page.h"
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
 #include "platform/testing/test_application.h"
@@ -78,7 +80,28 @@ QStringList pdfPageSizes(const QString& file)
     return sizes;
 }
 
-TEST(PrinterObject, ThePdfOutputLaysEachPageOnItsOwnPaperAndComesBackToTheChosenOne)
+// The text of each page of a PDF file, as pdftotext reads it.
+QStringList pdfPageTexts(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString& page : pages)
+        page = page.simplified();
+    return pages;
+}
+
+// The PDF output drawn on directly, and with its pages painted by a thread of
+// their own while the next ones are drawn.
+class PdfOutput : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Painting, PdfOutput, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Deferred" : "Direct"); });
+
+TEST_P(PdfOutput, LaysEachPageOnItsOwnPaperAndComesBackToTheChosenOne)
 {
     test_support::app();
     QTemporaryDir dir;
@@ -89,21 +112,62 @@ TEST(PrinterObject, ThePdfOutputLaysEachPageOnItsOwnPaperAndComesBackToTheChosen
     // An A3 page, a page on the chosen A4, an A3 page again.
     printer.SetPagePaper(QPageSize(QPageSize::A3));
     EXPECT_TRUE(printer.PagePaper().isEquivalentTo(QPageSize(QPageSize::A3)));
-    printer.BeginDoc();
+    printer.BeginDoc(GetParam());
+    EXPECT_EQ(printer.DeferringPages(), GetParam());
     const QRect a3 = printer.PaperRect();
+    EXPECT_EQ(printer.Canvas()->device()->width(), printer.PageRect().width());
     printer.Canvas()->drawText(100, 100, QStringLiteral("A3"));
     printer.SetPagePaper(QPageSize());
     printer.NewPage();
     EXPECT_LT(printer.PaperRect().width(), a3.width());
+    EXPECT_EQ(printer.GetDeviceCaps(PHYSICALWIDTH), printer.PaperRect().width());
+    EXPECT_EQ(printer.Canvas()->device()->width(), printer.PageRect().width()) << "the page drawn measures as its paper";
     printer.Canvas()->drawText(100, 100, QStringLiteral("A4"));
     printer.SetPagePaper(QPageSize(QPageSize::A3));
     printer.NewPage();
     EXPECT_EQ(printer.PaperRect(), a3);
-    printer.EndDoc();
+    printer.Canvas()->drawText(100, 100, QStringLiteral("A3 again"));
+    EXPECT_TRUE(printer.EndDoc()) << printer.LastError().toStdString();
+    EXPECT_FALSE(printer.DeferringPages());
     EXPECT_EQ(pdfPageSizes(printer.PdfFile), (QStringList{"1191x842", "842x595", "1191x842"}));
+    EXPECT_EQ(pdfPageTexts(printer.PdfFile), (QStringList{"A3", "A4", "A3 again"}));
     // The chosen paper is what the next document starts on.
     EXPECT_TRUE(printer.PagePaper().isEquivalentTo(QPageSize(QPageSize::A4)));
     EXPECT_TRUE(printer.PaperSize().isEquivalentTo(QPageSize(QPageSize::A4)));
+}
+
+// Many pages painted by the thread while the next ones are drawn come out
+// whole and in their order, each with what was drawn on it, the recorded
+// pages played on them included.
+TEST(PdfOutputDeferred, KeepsThePagesInTheirOrder)
+{
+    test_support::app();
+    QTemporaryDir dir;
+    TPrinterObject printer;
+    printer.ListPrinters = [] { return QStringList(); };
+    printer.PdfFile = dir.filePath(QStringLiteral("many.pdf"));
+    printer.BeginDoc(true);
+    QStringList expected;
+    for (int i = 1; i <= 40; ++i) {
+        if (i > 1)
+            printer.NewPage();
+        QPainter& canvas = *printer.Canvas();
+        TDeferredPage* later = TDeferredPage::Of(canvas);
+        ASSERT_NE(later, nullptr);
+        TMetafile page(2000, 1000);
+        {
+            TMetafileCanvas recording(page);
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPixelSize(60);
+            recording.canvas().SetFont(f);
+            recording.canvas().TextOut(100, 100, QStringLiteral("Circuit C%1").arg(i));
+        }
+        canvas.drawText(100, 100, QStringLiteral("Folio %1/40").arg(i));
+        later->AddPlay(canvas, std::move(page), QRectF(0, 400, 2000, 1000));
+        expected << QStringLiteral("Folio %1/40 Circuit C%1").arg(i);
+    }
+    ASSERT_TRUE(printer.EndDoc()) << printer.LastError().toStdString();
+    EXPECT_EQ(pdfPageTexts(printer.PdfFile), expected);
 }
 
 namespace {
@@ -112,10 +176,11 @@ QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir:
 
 // Two pages into the PDF output `file`; what EndDoc answered. `whileWriting`
 // runs between the pages.
-bool PrintTwoPages(TPrinterObject& printer, const QString& file, const std::function<void()>& whileWriting = {})
+bool PrintTwoPages(TPrinterObject& printer, const QString& file, const std::function<void()>& whileWriting = {},
+                   bool deferred = false)
 {
     printer.PdfFile = file;
-    printer.BeginDoc();
+    printer.BeginDoc(deferred);
     printer.Canvas()->drawText(100, 100, QStringLiteral("Folio 1"));
     printer.NewPage();
     if (whileWriting)
@@ -129,16 +194,18 @@ bool PrintTwoPages(TPrinterObject& printer, const QString& file, const std::func
 // The PDF output is written under a temporary name beside its file and takes
 // the file's name only once whole: while it is written, after an abort and
 // after a failure, the file is as it was (or absent) and no temporary stays.
-TEST(PrinterObject, ThePdfOutputAppearsOnlyWhole)
+TEST_P(PdfOutput, AppearsOnlyWhole)
 {
+    const bool deferred = GetParam();
     test_support::app();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("Exemple.pdf"));
     TPrinterObject printer;
     printer.ListPrinters = [] { return QStringList(); };
-    ASSERT_TRUE(PrintTwoPages(printer, pdf, [&] {
-        EXPECT_FALSE(QFileInfo::exists(pdf)) << "nothing under the final name while the job runs";
-    })) << printer.LastError().toStdString();
+    ASSERT_TRUE(PrintTwoPages(
+        printer, pdf, [&] { EXPECT_FALSE(QFileInfo::exists(pdf)) << "nothing under the final name while the job runs"; },
+        deferred))
+        << printer.LastError().toStdString();
     EXPECT_EQ(PdfIncompleteReason(pdf), QString());
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("Exemple.pdf")});
     QFile whole(pdf);
@@ -147,19 +214,22 @@ TEST(PrinterObject, ThePdfOutputAppearsOnlyWhole)
     whole.close();
 
     // Aborted half way: the first document stays.
-    printer.BeginDoc();
+    printer.BeginDoc(deferred);
     printer.Canvas()->drawText(100, 100, QStringLiteral("Folio 1"));
+    printer.NewPage();
+    printer.Canvas()->drawText(100, 100, QStringLiteral("Folio 2"));
     printer.Abort();
+    EXPECT_FALSE(printer.DeferringPages());
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("Exemple.pdf")});
 
     // A full disk: no document under the name of a new file, the old one kept
     // under its own, "disque plein" naming the file.
     SetWriteFailureHook([](const QString& temp) { return temp.contains(QStringLiteral(".pdf.")) ? ENOSPC : 0; });
     const QString fresh = dir.filePath(QStringLiteral("Neuf.pdf"));
-    EXPECT_FALSE(PrintTwoPages(printer, fresh));
+    EXPECT_FALSE(PrintTwoPages(printer, fresh, {}, deferred));
     EXPECT_TRUE(printer.LastError().contains(QStringLiteral("disque plein"))) << printer.LastError().toStdString();
     EXPECT_TRUE(printer.LastError().contains(QDir::toNativeSeparators(fresh))) << printer.LastError().toStdString();
-    EXPECT_FALSE(PrintTwoPages(printer, pdf));
+    EXPECT_FALSE(PrintTwoPages(printer, pdf, {}, deferred));
     SetWriteFailureHook({});
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("Exemple.pdf")});
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
