@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <vector>
 
 namespace fer {
 
@@ -67,6 +68,38 @@ TExchangeRows ExportKindRows(TExchangeProject& project, const TImpExpModel& mode
         *titles = title;
     if (model.ExpTitre)
         rows << title;
+    // Each column's field, the dataset that holds it and its description are
+    // found once; the rows then only read the values.
+    struct TColumn {
+        platform::TField* field = nullptr;
+        TJvKprFerDataset* owner = nullptr;
+        TJvKprFerDataset* other = nullptr;
+        QString table;
+        TExchField description;
+        // Its pick lists in the exchange language (none without one).
+        QString pickList, noYes;
+    };
+    std::vector<TColumn> columns;
+    columns.reserve(size_t(fields.size()));
+    for (const QString& name : fields) {
+        TColumn c;
+        c.owner = &dataset;
+        c.other = conf;
+        c.table = code;
+        c.field = findField(&dataset, name);
+        if (!c.field && conf && (c.field = findField(conf, name))) {
+            c.owner = conf;
+            c.other = &dataset;
+            c.table = QStringLiteral("CONF");
+        }
+        if (c.field) {
+            c.description = ExchFieldOf(*c.field, code);
+            const TExchFieldTexts lists = ExchFieldListsOf(*c.field, c.table, listLanguage);
+            c.pickList = lists.PickList;
+            c.noYes = lists.NoYes;
+        }
+        columns.push_back(std::move(c));
+    }
     dataset.First();
     if (conf)
         conf->First();
@@ -75,23 +108,17 @@ TExchangeRows ExportKindRows(TExchangeProject& project, const TImpExpModel& mode
         if (conf && conf->RecordCount() > r)
             conf->SetRecNo(r + 1);
         QStringList row;
-        for (const QString& name : fields) {
-            TJvKprFerDataset* owner = &dataset;
-            TJvKprFerDataset* other = conf;
-            platform::TField* field = findField(&dataset, name);
-            QString table = code;
-            if (!field && conf && (field = findField(conf, name))) {
-                owner = conf;
-                other = &dataset;
-                table = QStringLiteral("CONF");
-            }
-            if (!field) {
+        row.reserve(qsizetype(columns.size()));
+        for (const TColumn& c : columns) {
+            if (!c.field) {
                 row << QStringLiteral("Deprecated");
                 continue;
             }
-            TExchFieldTexts texts = ExchFieldTextsOf(*field, table, listLanguage);
-            texts.Printed = project.PrintedText(*owner, *field, other);
-            row << GetExportFieldText(1, ExchFieldOf(*field, code), texts, texts.FieldText, options);
+            TExchFieldTexts texts = ExchFieldTextsOf(*c.field, c.table, QString());
+            texts.PickList = c.pickList;
+            texts.NoYes = c.noYes;
+            texts.Printed = project.PrintedText(*c.owner, *c.field, c.other);
+            row << GetExportFieldText(1, c.description, texts, texts.FieldText, options);
         }
         rows << row;
     }

@@ -64,7 +64,11 @@ public:
     void Remove(const QString& fieldName);
 
 private:
-    std::set<QString> FNames; // upper case
+    // Names whatever their letter case (the names are ASCII), compared without a copy.
+    struct TNoCase {
+        bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+    };
+    std::set<QString, TNoCase> FNames;
 };
 // The program's list, shared by the exports and the load schedules.
 TChampsFiltres& ChampsFiltres();

@@ -1,5 +1,7 @@
 #include "platform/dataset/dataset.h"
 
+#include <QBitArray>
+
 #include <algorithm>
 
 namespace platform {
@@ -113,6 +115,7 @@ void TDataSet::Close()
     m_buffer.clear();
     m_modified = false;
     m_rows.clear();
+    m_hasPending = false;
     m_cur = -1;
     m_eof = m_bof = true;
     setState(TDataSetState::dsInactive);
@@ -323,6 +326,9 @@ void TDataSet::ClearFields()
     // The fields are emptied; the row's own bookkeeping stays.
     for (int i = 0; i < FieldCount() && i < m_buffer.size(); ++i)
         m_buffer[i] = QVariant();
+    // Nothing is left to make from the row's former source.
+    if (const qsizetype slot = pendingSlot(); slot < m_buffer.size())
+        m_buffer[slot] = QVariant();
     m_modified = true;
     notify([this](TDataLink* l) { l->recordChanged(*this, nullptr); });
 }
@@ -364,6 +370,23 @@ bool TDataSet::hasActiveRow() const
     return Active() && m_cur >= 0 && m_cur < int(m_rows.size());
 }
 
+namespace {
+
+// A row's source of the values still to be made: what they are made from and,
+// per field, whether its value is still to be made. Copies of the row share
+// it until one of them makes or sets a value (its variant detaches then).
+struct TPendingRow {
+    QVariant source;
+    QBitArray pending;
+};
+
+const TPendingRow* pendingRowOf(const QVariant& slot)
+{
+    return slot.isValid() ? static_cast<const TPendingRow*>(slot.constData()) : nullptr;
+}
+
+} // namespace
+
 QVariant TDataSet::activeValue(int fieldIndex) const
 {
     const TRow* row = nullptr;
@@ -375,7 +398,66 @@ QVariant TDataSet::activeValue(int fieldIndex) const
         row = &m_rows[size_t(m_cur)];
     if (!row || fieldIndex < 0 || fieldIndex >= row->size())
         return QVariant();
-    return (*row)[fieldIndex];
+    const QVariant& v = (*row)[fieldIndex];
+    if (v.isValid() || !m_hasPending)
+        return v;
+    const qsizetype slot = pendingSlot();
+    if (fieldIndex >= slot || row->size() <= slot)
+        return v;
+    const TPendingRow* pending = pendingRowOf(row->at(slot));
+    if (!pending || !pending->pending.testBit(fieldIndex))
+        return v;
+    // Made once: the row keeps the value (the rows are this dataset's own).
+    QVariant made = decodeValue(pending->source, fieldIndex);
+    TRow& owned = const_cast<TRow&>(*row);
+    owned[fieldIndex] = made;
+    static_cast<TPendingRow*>(owned[slot].data())->pending.clearBit(fieldIndex);
+    return made;
+}
+
+void TDataSet::setPendingValues(const QVariant& source, const std::vector<int>& fields)
+{
+    if (m_state != TDataSetState::dsEdit && m_state != TDataSetState::dsInsert)
+        throw EDatabaseError(errorText(QStringLiteral("Dataset not in edit or insert mode")));
+    const qsizetype slot = pendingSlot();
+    if (m_buffer.size() <= slot)
+        return;
+    TPendingRow pending{source, QBitArray(slot)};
+    for (int i : fields)
+        if (i >= 0 && i < slot) {
+            // A value put by a new row's defaults gives way to the one to be made.
+            if (m_buffer.at(i).isValid())
+                m_buffer[i] = QVariant();
+            pending.pending.setBit(i);
+        }
+    m_buffer[slot] = QVariant::fromValue(std::move(pending));
+    m_hasPending = m_hasPending || !fields.empty();
+    m_modified = true;
+}
+
+QVariant TDataSet::decodeValue(const QVariant&, int) const { return QVariant(); }
+
+void TDataSet::resolvePendingValues(TRow& row) const
+{
+    const qsizetype slot = pendingSlot();
+    if (row.size() <= slot || !row.at(slot).isValid())
+        return;
+    const TPendingRow pending = *pendingRowOf(row.at(slot));
+    for (qsizetype i = 0; i < slot; ++i)
+        if (pending.pending.testBit(i))
+            row[i] = decodeValue(pending.source, int(i));
+    row[slot] = QVariant();
+}
+
+void TDataSet::resolvePendingValues()
+{
+    if (!m_hasPending)
+        return;
+    for (TRow& row : m_rows)
+        resolvePendingValues(row);
+    if (!m_buffer.isEmpty())
+        resolvePendingValues(m_buffer);
+    m_hasPending = false;
 }
 
 void TDataSet::setActiveValue(TField& field, const QVariant& value)
@@ -388,6 +470,10 @@ void TDataSet::setActiveValue(TField& field, const QVariant& value)
     if (i < 0 || i >= m_buffer.size())
         throw listIndexError(i);
     m_buffer[i] = value;
+    // The value set is the field's: nothing is made for it from the row's source.
+    if (const qsizetype slot = pendingSlot(); m_hasPending && i < slot && slot < m_buffer.size())
+        if (const TPendingRow* pending = pendingRowOf(m_buffer.at(slot)); pending && pending->pending.testBit(i))
+            static_cast<TPendingRow*>(m_buffer[slot].data())->pending.clearBit(i);
     m_modified = true;
     notify([this, &field](TDataLink* l) { l->recordChanged(*this, &field); });
 }
@@ -428,6 +514,7 @@ bool valueMatches(const QVariant& stored, const QVariant& key, TLocateOptions op
 bool TDataSet::Locate(const QString& keyFields, const QVariantList& keyValues, TLocateOptions options)
 {
     CheckBrowseMode();
+    resolvePendingValues();
     const QList<TField*> keys = fieldList(keyFields);
     if (keys.size() != keyValues.size())
         throw EDatabaseError(errorText(
@@ -449,6 +536,7 @@ bool TDataSet::Locate(const QString& keyFields, const QVariantList& keyValues, T
 QVariant TDataSet::Lookup(const QString& keyFields, const QVariantList& keyValues, const QString& resultFields)
 {
     CheckActive();
+    resolvePendingValues();
     const QList<TField*> keys = fieldList(keyFields);
     const QList<TField*> results = fieldList(resultFields);
     if (keys.size() != keyValues.size())
