@@ -682,11 +682,13 @@ THintLookups TCompareWindow::lookups() const
     if (HintLookups) {
         lookups = HintLookups();
     } else if (TPrintModule1* module = PrintModule1()) {
+        // French: the label database names its languages by three letters
+        // ("FRA"), and a row of the two-letter form is found from them too.
         lookups.Label = [module](const QString& table, const QString& field) {
-            return module->LabelOfFieldUSER(table, field, true, QStringLiteral("FR"));
+            return module->LabelOfFieldUSER(table, field, true, QStringLiteral("FRA"));
         };
         lookups.PickList = [module](const QString& table, const QString& field) {
-            return module->ListOfField(false, table, true, QStringLiteral("FR"), field)
+            return module->ListOfField(false, table, true, QStringLiteral("FRA"), field)
                 .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
         };
     }
