@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <vector>
 
 namespace fer {
@@ -100,6 +101,13 @@ TExchangeRows ExportKindRows(TExchangeProject& project, const TImpExpModel& mode
         }
         columns.push_back(std::move(c));
     }
+    // The circuit filters bring a row's state (EtatCir) up to date when they
+    // are first asked. With that field among the columns, they are asked at
+    // the row's first field of the dataset, so that the state's own text,
+    // read afterwards, is the one they leave.
+    const bool stateColumn = std::any_of(columns.begin(), columns.end(), [&dataset](const TColumn& c) {
+        return c.field && c.owner == &dataset && c.field->FieldName.compare(QLatin1String("EtatCir"), Qt::CaseInsensitive) == 0;
+    });
     dataset.First();
     if (conf)
         conf->First();
@@ -109,6 +117,7 @@ TExchangeRows ExportKindRows(TExchangeProject& project, const TImpExpModel& mode
             conf->SetRecNo(r + 1);
         QStringList row;
         row.reserve(qsizetype(columns.size()));
+        bool asked = !stateColumn;
         for (const TColumn& c : columns) {
             if (!c.field) {
                 row << QStringLiteral("Deprecated");
@@ -117,7 +126,11 @@ TExchangeRows ExportKindRows(TExchangeProject& project, const TImpExpModel& mode
             TExchFieldTexts texts = ExchFieldTextsOf(*c.field, c.table, QString());
             texts.PickList = c.pickList;
             texts.NoYes = c.noYes;
-            texts.Printed = project.PrintedText(*c.owner, *c.field, c.other);
+            // The printed form is made only where the cell takes it (and where the state asks for it above).
+            const bool first = !asked && c.owner == &dataset;
+            if (first || ExportTakesPrinted(c.description, options))
+                texts.Printed = project.PrintedText(*c.owner, *c.field, c.other);
+            asked = asked || c.owner == &dataset;
             row << GetExportFieldText(1, c.description, texts, texts.FieldText, options);
         }
         rows << row;

@@ -189,6 +189,20 @@ QString NameOfListValue(const QString& text, const QString& list)
     return {};
 }
 
+bool ExportTakesPrinted(const TExchField& field, const TExchOptions& options, TChampsFiltres& filters)
+{
+    if (field.Kind.compare(QLatin1String("CI"), Qt::CaseInsensitive) == 0) {
+        static const QString names[] = {QStringLiteral("Critere"), QStringLiteral("LMaxProtegee")};
+        for (const QString& name : names) {
+            if (options.ExpListes == 1)
+                filters.Remove(name);
+            else
+                filters.Add(name);
+        }
+    }
+    return filters.NecessiteFiltrage(field.Name);
+}
+
 QString GetExportFieldText(int direction, const TExchField& field, const TExchFieldTexts& texts, const QString& value,
                            const TExchOptions& options, TChampsFiltres& filters)
 {
@@ -200,15 +214,7 @@ QString GetExportFieldText(int direction, const TExchField& field, const TExchFi
     QString t;
     // Step 1, the working text.
     if (exporting) {
-        if (field.Kind.compare(QLatin1String("CI"), Qt::CaseInsensitive) == 0) {
-            for (const char* name : {"Critere", "LMaxProtegee"}) {
-                if (asTexts)
-                    filters.Remove(QLatin1String(name));
-                else
-                    filters.Add(QLatin1String(name));
-            }
-        }
-        if (filters.NecessiteFiltrage(field.Name) && texts.Printed) {
+        if (ExportTakesPrinted(field, options, filters) && texts.Printed) {
             t = *texts.Printed;
         } else if (isBoolean) {
             t = texts.BoolValue ? QStringLiteral("1") : QStringLiteral("0");

@@ -73,6 +73,10 @@ private:
 // The program's list, shared by the exports and the load schedules.
 TChampsFiltres& ChampsFiltres();
 
+// Whether an export writes the field's printed form when it has one (the
+// list of circuit fields updated first for the model's options, as
+// GetExportFieldText does).
+bool ExportTakesPrinted(const TExchField& field, const TExchOptions& options, TChampsFiltres& filters = ChampsFiltres());
 // Direction 1 export (Value the field's text becomes the cell's), 0 import
 // (Value the cell's text becomes the field's).
 QString GetExportFieldText(int direction, const TExchField& field, const TExchFieldTexts& texts, const QString& value,

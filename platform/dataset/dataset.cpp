@@ -27,14 +27,51 @@ TField& TDataSet::Field(int index) const
     return *m_fields[size_t(index)];
 }
 
+namespace {
+
+// A hash of a name whatever its letter case (one code unit folded at a time).
+size_t foldedHash(QStringView name)
+{
+    size_t h = 1469598103934665603ull;
+    for (const QChar c : name) {
+        char16_t u = c.unicode();
+        if (u < 0x80) {
+            if (u >= u'A' && u <= u'Z')
+                u = char16_t(u + (u'a' - u'A'));
+        } else {
+            u = c.toCaseFolded().unicode();
+        }
+        h ^= u;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+bool sameName(const QString& fieldName, const QString& name)
+{
+    return fieldName.size() == name.size() && fieldName.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 TField* TDataSet::FindField(const QString& name) const
 {
-    // Names equal but for their case have the same length (the comparison
-    // folds one code unit at a time): the length rules out most fields at
-    // once, a dataset's names being many and a page asking for them often.
-    const qsizetype length = name.size();
+    // The fields by the hash of their names, made when first asked after the
+    // fields changed: a dataset's names are many and filters ask for them
+    // field after field. A field renamed since is found by the scan below.
+    if (m_indexedCount != m_fields.size()) {
+        m_fieldIndex.clear();
+        m_fieldIndex.reserve(m_fields.size());
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            m_fieldIndex[foldedHash(m_fields[i]->FieldName)].push_back(int(i));
+        m_indexedCount = m_fields.size();
+    }
+    if (const auto it = m_fieldIndex.find(foldedHash(name)); it != m_fieldIndex.end())
+        for (const int i : it->second)
+            if (size_t(i) < m_fields.size() && sameName(m_fields[size_t(i)]->FieldName, name))
+                return m_fields[size_t(i)].get();
     for (const auto& f : m_fields)
-        if (f->FieldName.size() == length && f->FieldName.compare(name, Qt::CaseInsensitive) == 0)
+        if (sameName(f->FieldName, name))
             return f.get();
     return nullptr;
 }
@@ -52,6 +89,7 @@ TField& TDataSet::AddField(std::unique_ptr<TField> field)
         throw EDatabaseError(errorText(QStringLiteral("Cannot perform this operation on an open dataset")));
     field->bind(this, int(m_fields.size()));
     m_fields.push_back(std::move(field));
+    m_indexedCount = std::size_t(-1);
     return *m_fields.back();
 }
 
@@ -89,6 +127,7 @@ void TDataSet::ClearFields_Structure()
     if (Active())
         throw EDatabaseError(errorText(QStringLiteral("Cannot perform this operation on an open dataset")));
     m_fields.clear();
+    m_indexedCount = std::size_t(-1);
 }
 
 // ---------------------------------------------------------------- opening
@@ -423,10 +462,12 @@ void TDataSet::setPendingValues(const QVariant& source, const std::vector<int>& 
     if (m_buffer.size() <= slot)
         return;
     TPendingRow pending{source, QBitArray(slot)};
+    // A value put by a new row's defaults gives way to the one to be made (a
+    // row that nothing has changed yet holds no value).
+    const bool touched = m_modified;
     for (int i : fields)
         if (i >= 0 && i < slot) {
-            // A value put by a new row's defaults gives way to the one to be made.
-            if (m_buffer.at(i).isValid())
+            if (touched && m_buffer.at(i).isValid())
                 m_buffer[i] = QVariant();
             pending.pending.setBit(i);
         }

@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -192,6 +193,9 @@ private:
     bool m_pendingChange = false;
     mutable int m_peek = -1; // row read by the fields instead of the current one, -1 none
     bool m_hasPending = false; // some row may hold values still to be made
+    // The fields by the hash of their names (FindField); made again when the fields change.
+    mutable std::unordered_map<size_t, std::vector<int>> m_fieldIndex;
+    mutable size_t m_indexedCount = size_t(-1);
     int peekEditedRow() const;
 };
 
