@@ -95,6 +95,57 @@ QString FieldLabel(const TDiffRow& row, const THintLookups& lookups)
     return label.isEmpty() ? field : label;
 }
 
+QStringList SectionsOfField(const QStringList& lines, const QString& field)
+{
+    QStringList sections;
+    if (field.isEmpty())
+        return sections;
+    static const QString signature = QStringLiteral("Signature=");
+    QStringView section;
+    bool taken = false;
+    for (const QString& line : lines) {
+        if (line.startsWith(signature)) {
+            const QStringView next = QStringView(line).sliced(signature.size());
+            if (next != section) {
+                section = next;
+                taken = sections.contains(section.toString());
+            }
+            continue;
+        }
+        if (taken || line.size() <= field.size() || line.at(field.size()) != QLatin1Char('=') ||
+            !line.startsWith(field))
+            continue;
+        sections << section.toString();
+        taken = true;
+    }
+    return sections;
+}
+
+QString FieldLabelOfName(const QString& field, const QStringList& sections, const THintLookups& lookups)
+{
+    if (field.isEmpty() || !lookups.Label)
+        return field;
+    static const QStringList dumpOrder{QStringLiteral("PAR"), QStringLiteral("GEN"), QStringLiteral("CIR"),
+                                       QStringLiteral("TAB"), QStringLiteral("ASI"), QStringLiteral("KAN")};
+    QStringList tables;
+    const auto add = [&tables](const QString& section) {
+        for (const QString& table : section == QLatin1String("CIR")
+                                        ? QStringList{QStringLiteral("CI"), QStringLiteral("CONF")}
+                                        : QStringList{LabelTable(section)})
+            if (!tables.contains(table))
+                tables << table;
+    };
+    for (const QString& section : sections)
+        if (!section.isEmpty())
+            add(section);
+    for (const QString& section : dumpOrder)
+        add(section);
+    for (const QString& table : std::as_const(tables))
+        if (const QString label = lookups.Label(table, field).trimmed(); !label.isEmpty())
+            return label;
+    return field;
+}
+
 QString CellHint(const TDiffRow& row, int column, bool differenceGrid, const THintLookups& lookups)
 {
     const QString label = FieldLabel(row, lookups);

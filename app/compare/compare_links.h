@@ -43,6 +43,15 @@ struct THintLookups {
 // The label of a row's field: in its section's table (then "CONF" for a
 // circuit); the field name when there is none.
 QString FieldLabel(const TDiffRow& row, const THintLookups& lookups);
+// The sections of the dump lines a field's lines are in, in the order they
+// first come ("Signature=..." lines start the sections).
+QStringList SectionsOfField(const QStringList& lines, const QString& field);
+// The label of a field known by its name alone (the lists of known
+// differences and of field selection): the label tables of `sections` are
+// asked first, then the others in the dumps' order (PAR, GEN, CI, CONF, TAB,
+// ASI, KAN); the first that knows the field gives it, the field name when
+// none does.
+QString FieldLabelOfName(const QString& field, const QStringList& sections, const THintLookups& lookups);
 // The hint of a cell of a row; `differenceGrid` for the difference grid
 // (its column 3 is the test value). Empty when none is shown.
 QString CellHint(const TDiffRow& row, int column, bool differenceGrid, const THintLookups& lookups);

@@ -69,6 +69,8 @@ void TJvKprFerDataset::SetRecordType(const QStringList& lines)
 
 void TJvKprFerDataset::SetRecupFields(bool)
 {
+    // The rows' values still to be made are made with the declaration they were stored with.
+    resolvePendingValues();
     if (Designing)
         DoRecupFields();
     m_recordPas.reset();
@@ -77,6 +79,7 @@ void TJvKprFerDataset::SetRecupFields(bool)
 
 bool TJvKprFerDataset::CreateRecordPas()
 {
+    resolvePendingValues();
     m_recordPas.reset();
     m_declarationError.clear();
     if (m_recordType.isEmpty() || (m_recordType.size() == 1 && m_recordType.front().trimmed().isEmpty()))
@@ -241,52 +244,84 @@ void TJvKprFerDataset::checkCopy(std::size_t size) const
                           .arg(qulonglong(m_declarationError.isEmpty() ? expected : declared))));
 }
 
-void TJvKprFerDataset::recordToRow(const std::uint8_t* rec, const TChampsList* champs)
+namespace {
+
+// Members whose value is made at once: a member the record has no room for
+// (its field takes an empty text), and the dates, whose bad values fall back to 0.
+bool madeAtOnce(TTypePascal type)
+{
+    switch (type) {
+    case TTypePascal::toInconnu:
+    case TTypePascal::toDate:
+    case TTypePascal::toTime:
+    case TTypePascal::toDateTime: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+QVariant TJvKprFerDataset::memberValue(const std::uint8_t* rec, int p) const
+{
+    const TEnreg& m = m_recordPas->at(p);
+    const int o = m.Offset;
+    switch (m.PascalType) {
+    case TTypePascal::toBoolean:
+    case TTypePascal::toWordBool: return QVariant(rec[o] != 0);
+    case TTypePascal::toByte: return QVariant(qint64(rec[o]));
+    case TTypePascal::toShortInt: return QVariant(qint64(std::int8_t(rec[o])));
+    case TTypePascal::toWord: return QVariant(qint64(readAt<std::uint16_t>(rec, o)));
+    case TTypePascal::toSmallInt: return QVariant(qint64(readAt<std::int16_t>(rec, o)));
+    case TTypePascal::toInteger: return QVariant(qint64(readAt<std::int32_t>(rec, o)));
+    case TTypePascal::toReal48: return QVariant(platform::real48ToDouble(rec + o));
+    case TTypePascal::toSingle: return QVariant(double(readAt<float>(rec, o)));
+    case TTypePascal::toDouble: return QVariant(readAt<double>(rec, o));
+    case TTypePascal::toString: {
+        // A length byte beyond the declared capacity reads as the capacity.
+        const int len = std::min<int>(rec[o], m.Size - 1);
+        return QVariant(platform::fromCp1252(
+            std::string_view(reinterpret_cast<const char*>(rec + o + 1), size_t(std::max(len, 0)))));
+    }
+    case TTypePascal::toPChar: {
+        const int units = m.Size / 2;
+        QString s;
+        for (int i = 0; i < units; ++i) {
+            const auto u = readAt<char16_t>(rec, o + 2 * i);
+            if (u == 0)
+                break;
+            s.append(QChar(u));
+        }
+        return QVariant(s);
+    }
+    case TTypePascal::toArray: {
+        const int size = Field(p).DataSize();
+        const int n = std::min(size > 0 ? size : m.Size, m.Size);
+        return QVariant(QByteArray(reinterpret_cast<const char*>(rec + o), n));
+    }
+    default: return QVariant();
+    }
+}
+
+QVariant TJvKprFerDataset::decodeValue(const QVariant& source, int fieldIndex) const
+{
+    // The declaration the row was stored with (a new one first makes every value).
+    if (!m_recordPas || fieldIndex < 0 || fieldIndex >= m_recordPas->Count() || fieldIndex >= FieldCount())
+        return QVariant();
+    const QByteArray bytes = source.toByteArray();
+    return Field(fieldIndex).StoredValue(memberValue(reinterpret_cast<const std::uint8_t*>(bytes.constData()), fieldIndex));
+}
+
+void TJvKprFerDataset::recordToRow(const std::uint8_t* rec, std::size_t size, const TChampsList* champs)
 {
     auto copyOne = [&](int p) {
         const TEnreg& m = m_recordPas->at(p);
         TField& f = Field(p);
-        const int o = m.Offset;
         switch (m.PascalType) {
         case TTypePascal::toInconnu: f.SetText(QString()); break;
-        case TTypePascal::toBoolean:
-        case TTypePascal::toWordBool: f.SetAsBoolean(rec[o] != 0); break;
-        case TTypePascal::toByte: f.SetAsInteger(rec[o]); break;
-        case TTypePascal::toShortInt: f.SetAsInteger(std::int8_t(rec[o])); break;
-        case TTypePascal::toWord: f.SetAsInteger(readAt<std::uint16_t>(rec, o)); break;
-        case TTypePascal::toSmallInt: f.SetAsInteger(readAt<std::int16_t>(rec, o)); break;
-        case TTypePascal::toInteger: f.SetAsInteger(readAt<std::int32_t>(rec, o)); break;
-        case TTypePascal::toReal48: f.SetAsFloat(platform::real48ToDouble(rec + o)); break;
-        case TTypePascal::toSingle: f.SetAsFloat(double(readAt<float>(rec, o))); break;
-        case TTypePascal::toDouble: f.SetAsFloat(readAt<double>(rec, o)); break;
-        case TTypePascal::toString: {
-            // A length byte beyond the declared capacity reads as the capacity.
-            const int len = std::min<int>(rec[o], m.Size - 1);
-            f.SetAsString(platform::fromCp1252(
-                std::string_view(reinterpret_cast<const char*>(rec + o + 1), size_t(std::max(len, 0)))));
-            break;
-        }
-        case TTypePascal::toPChar: {
-            const int units = m.Size / 2;
-            QString s;
-            for (int i = 0; i < units; ++i) {
-                const auto u = readAt<char16_t>(rec, o + 2 * i);
-                if (u == 0)
-                    break;
-                s.append(QChar(u));
-            }
-            f.SetAsString(s);
-            break;
-        }
-        case TTypePascal::toArray: {
-            const int n = std::min(f.DataSize() > 0 ? f.DataSize() : m.Size, m.Size);
-            f.SetAsBytes(QByteArray(reinterpret_cast<const char*>(rec + o), n));
-            break;
-        }
         case TTypePascal::toDate:
         case TTypePascal::toTime:
         case TTypePascal::toDateTime: {
-            const double v = readAt<double>(rec, o);
+            const double v = readAt<double>(rec, m.Offset);
             try {
                 f.SetAsDateTime(v);
             } catch (const platform::EDatabaseError&) {
@@ -296,17 +331,28 @@ void TJvKprFerDataset::recordToRow(const std::uint8_t* rec, const TChampsList* c
             }
             break;
         }
+        default: f.SetValue(memberValue(rec, p)); break;
         }
     };
     if (champs) {
         for (std::uint16_t p : *champs)
             if (int(p) < FieldCount())
                 copyOne(p);
-    } else {
-        const int n = std::min(FieldCount(), m_recordPas->Count());
-        for (int p = 0; p < n; ++p)
-            copyOne(p);
+        return;
     }
+    // The whole record: the row keeps its bytes and each field's value is
+    // made when it is first read (an export reads a few fields of records
+    // of hundreds). A read-only field is set now, to refuse as it always did.
+    const int n = std::min(FieldCount(), m_recordPas->Count());
+    std::vector<int> later;
+    later.reserve(size_t(n));
+    for (int p = 0; p < n; ++p) {
+        if (madeAtOnce(m_recordPas->at(p).PascalType) || Field(p).ReadOnly)
+            copyOne(p);
+        else
+            later.push_back(p);
+    }
+    setPendingValues(QVariant(QByteArray(reinterpret_cast<const char*>(rec), qsizetype(size))), later);
 }
 
 void TJvKprFerDataset::rowToRecord(std::uint8_t* rec, const TChampsList* champs)
@@ -396,7 +442,7 @@ bool TJvKprFerDataset::SetRec(int Index, const void* Value, std::size_t Size, co
                 result = OnSetRec(*this, const_cast<void*>(Value), Size);
             } else {
                 try {
-                    recordToRow(static_cast<const std::uint8_t*>(Value), Champs);
+                    recordToRow(static_cast<const std::uint8_t*>(Value), Size, Champs);
                 } catch (...) {
                     Post();
                     throw;

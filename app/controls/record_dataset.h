@@ -171,12 +171,19 @@ public:
     // Text of a field as GetStringField gives it.
     static QString FieldText(platform::TField& field);
 
+protected:
+    // A whole record copied in keeps its bytes in the row: a field's value is
+    // made from them when first read.
+    QVariant decodeValue(const QVariant& source, int fieldIndex) const override;
+
 private:
     platform::TField& selectField(const QString& name, std::int16_t index);
     // The field to set, the dataset put in the editing state unless it is inserting.
     platform::TField& fieldForSet(const QString& name, std::int16_t index);
     void checkCopy(std::size_t size) const;
-    void recordToRow(const std::uint8_t* rec, const TChampsList* champs);
+    void recordToRow(const std::uint8_t* rec, std::size_t size, const TChampsList* champs);
+    // The value member p of a record gives its field, before the field's own conversion.
+    QVariant memberValue(const std::uint8_t* rec, int p) const;
     void rowToRecord(std::uint8_t* rec, const TChampsList* champs);
     static void fillArray(TJvKprFerDataset& sender, const QString& name, int lastNo, int count,
                           const std::function<QVariant(int)>& value);

@@ -68,6 +68,15 @@ TExchFieldTexts ExchFieldTextsOf(platform::TField& field, const QString& table, 
     t.FieldText = field.IsNull() ? QString() : field.AsString();
     t.DisplayText = TJvKprFerDataset::FieldText(field);
     t.BoolValue = field.DataType() == platform::TFieldType::ftBoolean && field.AsBoolean();
+    const TExchFieldTexts lists = ExchFieldListsOf(field, table, language);
+    t.PickList = lists.PickList;
+    t.NoYes = lists.NoYes;
+    return t;
+}
+
+TExchFieldTexts ExchFieldListsOf(const platform::TField& field, const QString& table, const QString& language)
+{
+    TExchFieldTexts t;
     if (!language.isEmpty())
         if (TPrintModule1* module = PrintModule1()) {
             t.PickList = listText(module->ChargeListe(nullptr, table, language, field.FieldName));

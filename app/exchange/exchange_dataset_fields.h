@@ -16,6 +16,8 @@ class TJvKprFerDataset;
 TExchField ExchFieldOf(platform::TField& field, const QString& kind);
 // The field's texts on the current row; `language` empty: no pick list.
 TExchFieldTexts ExchFieldTextsOf(platform::TField& field, const QString& table, const QString& language);
+// The field's pick lists alone (PickList and NoYes), the same for every row; none without a language.
+TExchFieldTexts ExchFieldListsOf(const platform::TField& field, const QString& table, const QString& language);
 // The model's options of the cell texts, with the program's separators.
 TExchOptions ExchOptionsOf(const TImpExpModel& model);
 // The three-letter language of a locale id (1036 "FRA"); empty when unknown.

@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <vector>
 
 namespace fer {
 
@@ -67,6 +69,45 @@ TExchangeRows ExportKindRows(TExchangeProject& project, const TImpExpModel& mode
         *titles = title;
     if (model.ExpTitre)
         rows << title;
+    // Each column's field, the dataset that holds it and its description are
+    // found once; the rows then only read the values.
+    struct TColumn {
+        platform::TField* field = nullptr;
+        TJvKprFerDataset* owner = nullptr;
+        TJvKprFerDataset* other = nullptr;
+        QString table;
+        TExchField description;
+        // Its pick lists in the exchange language (none without one).
+        QString pickList, noYes;
+    };
+    std::vector<TColumn> columns;
+    columns.reserve(size_t(fields.size()));
+    for (const QString& name : fields) {
+        TColumn c;
+        c.owner = &dataset;
+        c.other = conf;
+        c.table = code;
+        c.field = findField(&dataset, name);
+        if (!c.field && conf && (c.field = findField(conf, name))) {
+            c.owner = conf;
+            c.other = &dataset;
+            c.table = QStringLiteral("CONF");
+        }
+        if (c.field) {
+            c.description = ExchFieldOf(*c.field, code);
+            const TExchFieldTexts lists = ExchFieldListsOf(*c.field, c.table, listLanguage);
+            c.pickList = lists.PickList;
+            c.noYes = lists.NoYes;
+        }
+        columns.push_back(std::move(c));
+    }
+    // The circuit filters bring a row's state (EtatCir) up to date when they
+    // are first asked. With that field among the columns, they are asked at
+    // the row's first field of the dataset, so that the state's own text,
+    // read afterwards, is the one they leave.
+    const bool stateColumn = std::any_of(columns.begin(), columns.end(), [&dataset](const TColumn& c) {
+        return c.field && c.owner == &dataset && c.field->FieldName.compare(QLatin1String("EtatCir"), Qt::CaseInsensitive) == 0;
+    });
     dataset.First();
     if (conf)
         conf->First();
@@ -75,23 +116,22 @@ TExchangeRows ExportKindRows(TExchangeProject& project, const TImpExpModel& mode
         if (conf && conf->RecordCount() > r)
             conf->SetRecNo(r + 1);
         QStringList row;
-        for (const QString& name : fields) {
-            TJvKprFerDataset* owner = &dataset;
-            TJvKprFerDataset* other = conf;
-            platform::TField* field = findField(&dataset, name);
-            QString table = code;
-            if (!field && conf && (field = findField(conf, name))) {
-                owner = conf;
-                other = &dataset;
-                table = QStringLiteral("CONF");
-            }
-            if (!field) {
+        row.reserve(qsizetype(columns.size()));
+        bool asked = !stateColumn;
+        for (const TColumn& c : columns) {
+            if (!c.field) {
                 row << QStringLiteral("Deprecated");
                 continue;
             }
-            TExchFieldTexts texts = ExchFieldTextsOf(*field, table, listLanguage);
-            texts.Printed = project.PrintedText(*owner, *field, other);
-            row << GetExportFieldText(1, ExchFieldOf(*field, code), texts, texts.FieldText, options);
+            TExchFieldTexts texts = ExchFieldTextsOf(*c.field, c.table, QString());
+            texts.PickList = c.pickList;
+            texts.NoYes = c.noYes;
+            // The printed form is made only where the cell takes it (and where the state asks for it above).
+            const bool first = !asked && c.owner == &dataset;
+            if (first || ExportTakesPrinted(c.description, options))
+                texts.Printed = project.PrintedText(*c.owner, *c.field, c.other);
+            asked = asked || c.owner == &dataset;
+            row << GetExportFieldText(1, c.description, texts, texts.FieldText, options);
         }
         rows << row;
     }

@@ -26,11 +26,15 @@ QString unquoted(const QString& t)
     return QString(t).replace(QLatin1String("\"\""), QLatin1String("\""));
 }
 
-platform::TFormatSettings settingsOf(const TExchOptions& o)
+// Made again only when the separators change (an export asks for every cell).
+const platform::TFormatSettings& settingsOf(const TExchOptions& o)
 {
-    platform::TFormatSettings fs = platform::TFormatSettings::invariant();
-    fs.DecimalSeparator = o.DecimalSeparator;
-    fs.ThousandSeparator = o.ThousandSeparator;
+    thread_local platform::TFormatSettings fs = platform::TFormatSettings::invariant();
+    if (fs.DecimalSeparator != o.DecimalSeparator || fs.ThousandSeparator != o.ThousandSeparator) {
+        fs = platform::TFormatSettings::invariant();
+        fs.DecimalSeparator = o.DecimalSeparator;
+        fs.ThousandSeparator = o.ThousandSeparator;
+    }
     return fs;
 }
 
@@ -61,7 +65,7 @@ std::optional<QString> floatText(QString t, const TExchField& f, const TExchOpti
     if (t.isEmpty())
         t = QStringLiteral("0");
     TrimTrailingNonDigits(t);
-    const platform::TFormatSettings fs = settingsOf(o);
+    const platform::TFormatSettings& fs = settingsOf(o);
     double v = 0;
     if (!platform::TryStrToFloat(t, v, fs))
         return std::nullopt;
@@ -101,12 +105,12 @@ void TChampsFiltres::InitNoFiltered(int kind)
     FNames.clear();
     if (kind == 4)
         for (const QString& n : QString::fromLatin1(kCircuitNoFilter).split(QLatin1Char(';')))
-            FNames.insert(n.toUpper());
+            FNames.insert(n);
 }
 
-bool TChampsFiltres::NecessiteFiltrage(const QString& fieldName) const { return !FNames.count(fieldName.toUpper()); }
-void TChampsFiltres::Add(const QString& fieldName) { FNames.insert(fieldName.toUpper()); }
-void TChampsFiltres::Remove(const QString& fieldName) { FNames.erase(fieldName.toUpper()); }
+bool TChampsFiltres::NecessiteFiltrage(const QString& fieldName) const { return !FNames.count(fieldName); }
+void TChampsFiltres::Add(const QString& fieldName) { FNames.insert(fieldName); }
+void TChampsFiltres::Remove(const QString& fieldName) { FNames.erase(fieldName); }
 
 TChampsFiltres& ChampsFiltres()
 {
@@ -211,6 +215,20 @@ QString NameOfListValue(const QString& text, const QString& list)
     return {};
 }
 
+bool ExportTakesPrinted(const TExchField& field, const TExchOptions& options, TChampsFiltres& filters)
+{
+    if (field.Kind.compare(QLatin1String("CI"), Qt::CaseInsensitive) == 0) {
+        static const QString names[] = {QStringLiteral("Critere"), QStringLiteral("LMaxProtegee")};
+        for (const QString& name : names) {
+            if (options.ExpListes == 1)
+                filters.Remove(name);
+            else
+                filters.Add(name);
+        }
+    }
+    return filters.NecessiteFiltrage(field.Name);
+}
+
 QString GetExportFieldText(int direction, const TExchField& field, const TExchFieldTexts& texts, const QString& value,
                            const TExchOptions& options, TChampsFiltres& filters)
 {
@@ -222,15 +240,7 @@ QString GetExportFieldText(int direction, const TExchField& field, const TExchFi
     QString t;
     // Step 1, the working text.
     if (exporting) {
-        if (field.Kind.compare(QLatin1String("CI"), Qt::CaseInsensitive) == 0) {
-            for (const char* name : {"Critere", "LMaxProtegee"}) {
-                if (asTexts)
-                    filters.Remove(QLatin1String(name));
-                else
-                    filters.Add(QLatin1String(name));
-            }
-        }
-        if (filters.NecessiteFiltrage(field.Name) && texts.Printed) {
+        if (ExportTakesPrinted(field, options, filters) && texts.Printed) {
             t = *texts.Printed;
         } else if (isBoolean) {
             t = texts.BoolValue ? QStringLiteral("1") : QStringLiteral("0");

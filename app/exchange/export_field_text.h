@@ -64,11 +64,19 @@ public:
     void Remove(const QString& fieldName);
 
 private:
-    std::set<QString> FNames; // upper case
+    // Names whatever their letter case (the names are ASCII), compared without a copy.
+    struct TNoCase {
+        bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+    };
+    std::set<QString, TNoCase> FNames;
 };
 // The program's list, shared by the exports and the load schedules.
 TChampsFiltres& ChampsFiltres();
 
+// Whether an export writes the field's printed form when it has one (the
+// list of circuit fields updated first for the model's options, as
+// GetExportFieldText does).
+bool ExportTakesPrinted(const TExchField& field, const TExchOptions& options, TChampsFiltres& filters = ChampsFiltres());
 // Direction 1 export (Value the field's text becomes the cell's), 0 import
 // (Value the cell's text becomes the field's).
 QString GetExportFieldText(int direction, const TExchField& field, const TExchFieldTexts& texts, const QString& value,

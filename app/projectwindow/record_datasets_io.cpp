@@ -258,6 +258,8 @@ void FillRecordDataset(TMDIChild& document, TJvKprFerDataset& dataset, TJvKprFer
                 second->Open();
             TJvKprFerDataset::CleanDataSet(*second);
         }
+        // The records are read in one run of reads (not one opening of the file each).
+        const TRecordReads reads(document);
         TFill fill{document, dataset, second, marks, withAssociated, noRecalc};
         fill.run(kind);
     } catch (const EImpExpException&) {

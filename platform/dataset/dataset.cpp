@@ -1,5 +1,7 @@
 #include "platform/dataset/dataset.h"
 
+#include <QBitArray>
+
 #include <algorithm>
 
 namespace platform {
@@ -25,14 +27,51 @@ TField& TDataSet::Field(int index) const
     return *m_fields[size_t(index)];
 }
 
+namespace {
+
+// A hash of a name whatever its letter case (one code unit folded at a time).
+size_t foldedHash(QStringView name)
+{
+    size_t h = 1469598103934665603ull;
+    for (const QChar c : name) {
+        char16_t u = c.unicode();
+        if (u < 0x80) {
+            if (u >= u'A' && u <= u'Z')
+                u = char16_t(u + (u'a' - u'A'));
+        } else {
+            u = c.toCaseFolded().unicode();
+        }
+        h ^= u;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+bool sameName(const QString& fieldName, const QString& name)
+{
+    return fieldName.size() == name.size() && fieldName.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 TField* TDataSet::FindField(const QString& name) const
 {
-    // Names equal but for their case have the same length (the comparison
-    // folds one code unit at a time): the length rules out most fields at
-    // once, a dataset's names being many and a page asking for them often.
-    const qsizetype length = name.size();
+    // The fields by the hash of their names, made when first asked after the
+    // fields changed: a dataset's names are many and filters ask for them
+    // field after field. A field renamed since is found by the scan below.
+    if (m_indexedCount != m_fields.size()) {
+        m_fieldIndex.clear();
+        m_fieldIndex.reserve(m_fields.size());
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            m_fieldIndex[foldedHash(m_fields[i]->FieldName)].push_back(int(i));
+        m_indexedCount = m_fields.size();
+    }
+    if (const auto it = m_fieldIndex.find(foldedHash(name)); it != m_fieldIndex.end())
+        for (const int i : it->second)
+            if (size_t(i) < m_fields.size() && sameName(m_fields[size_t(i)]->FieldName, name))
+                return m_fields[size_t(i)].get();
     for (const auto& f : m_fields)
-        if (f->FieldName.size() == length && f->FieldName.compare(name, Qt::CaseInsensitive) == 0)
+        if (sameName(f->FieldName, name))
             return f.get();
     return nullptr;
 }
@@ -50,6 +89,7 @@ TField& TDataSet::AddField(std::unique_ptr<TField> field)
         throw EDatabaseError(errorText(QStringLiteral("Cannot perform this operation on an open dataset")));
     field->bind(this, int(m_fields.size()));
     m_fields.push_back(std::move(field));
+    m_indexedCount = std::size_t(-1);
     return *m_fields.back();
 }
 
@@ -87,6 +127,7 @@ void TDataSet::ClearFields_Structure()
     if (Active())
         throw EDatabaseError(errorText(QStringLiteral("Cannot perform this operation on an open dataset")));
     m_fields.clear();
+    m_indexedCount = std::size_t(-1);
 }
 
 // ---------------------------------------------------------------- opening
@@ -113,6 +154,7 @@ void TDataSet::Close()
     m_buffer.clear();
     m_modified = false;
     m_rows.clear();
+    m_hasPending = false;
     m_cur = -1;
     m_eof = m_bof = true;
     setState(TDataSetState::dsInactive);
@@ -323,6 +365,9 @@ void TDataSet::ClearFields()
     // The fields are emptied; the row's own bookkeeping stays.
     for (int i = 0; i < FieldCount() && i < m_buffer.size(); ++i)
         m_buffer[i] = QVariant();
+    // Nothing is left to make from the row's former source.
+    if (const qsizetype slot = pendingSlot(); slot < m_buffer.size())
+        m_buffer[slot] = QVariant();
     m_modified = true;
     notify([this](TDataLink* l) { l->recordChanged(*this, nullptr); });
 }
@@ -364,6 +409,23 @@ bool TDataSet::hasActiveRow() const
     return Active() && m_cur >= 0 && m_cur < int(m_rows.size());
 }
 
+namespace {
+
+// A row's source of the values still to be made: what they are made from and,
+// per field, whether its value is still to be made. Copies of the row share
+// it until one of them makes or sets a value (its variant detaches then).
+struct TPendingRow {
+    QVariant source;
+    QBitArray pending;
+};
+
+const TPendingRow* pendingRowOf(const QVariant& slot)
+{
+    return slot.isValid() ? static_cast<const TPendingRow*>(slot.constData()) : nullptr;
+}
+
+} // namespace
+
 QVariant TDataSet::activeValue(int fieldIndex) const
 {
     const TRow* row = nullptr;
@@ -375,7 +437,68 @@ QVariant TDataSet::activeValue(int fieldIndex) const
         row = &m_rows[size_t(m_cur)];
     if (!row || fieldIndex < 0 || fieldIndex >= row->size())
         return QVariant();
-    return (*row)[fieldIndex];
+    const QVariant& v = (*row)[fieldIndex];
+    if (v.isValid() || !m_hasPending)
+        return v;
+    const qsizetype slot = pendingSlot();
+    if (fieldIndex >= slot || row->size() <= slot)
+        return v;
+    const TPendingRow* pending = pendingRowOf(row->at(slot));
+    if (!pending || !pending->pending.testBit(fieldIndex))
+        return v;
+    // Made once: the row keeps the value (the rows are this dataset's own).
+    QVariant made = decodeValue(pending->source, fieldIndex);
+    TRow& owned = const_cast<TRow&>(*row);
+    owned[fieldIndex] = made;
+    static_cast<TPendingRow*>(owned[slot].data())->pending.clearBit(fieldIndex);
+    return made;
+}
+
+void TDataSet::setPendingValues(const QVariant& source, const std::vector<int>& fields)
+{
+    if (m_state != TDataSetState::dsEdit && m_state != TDataSetState::dsInsert)
+        throw EDatabaseError(errorText(QStringLiteral("Dataset not in edit or insert mode")));
+    const qsizetype slot = pendingSlot();
+    if (m_buffer.size() <= slot)
+        return;
+    TPendingRow pending{source, QBitArray(slot)};
+    // A value put by a new row's defaults gives way to the one to be made (a
+    // row that nothing has changed yet holds no value).
+    const bool touched = m_modified;
+    for (int i : fields)
+        if (i >= 0 && i < slot) {
+            if (touched && m_buffer.at(i).isValid())
+                m_buffer[i] = QVariant();
+            pending.pending.setBit(i);
+        }
+    m_buffer[slot] = QVariant::fromValue(std::move(pending));
+    m_hasPending = m_hasPending || !fields.empty();
+    m_modified = true;
+}
+
+QVariant TDataSet::decodeValue(const QVariant&, int) const { return QVariant(); }
+
+void TDataSet::resolvePendingValues(TRow& row) const
+{
+    const qsizetype slot = pendingSlot();
+    if (row.size() <= slot || !row.at(slot).isValid())
+        return;
+    const TPendingRow pending = *pendingRowOf(row.at(slot));
+    for (qsizetype i = 0; i < slot; ++i)
+        if (pending.pending.testBit(i))
+            row[i] = decodeValue(pending.source, int(i));
+    row[slot] = QVariant();
+}
+
+void TDataSet::resolvePendingValues()
+{
+    if (!m_hasPending)
+        return;
+    for (TRow& row : m_rows)
+        resolvePendingValues(row);
+    if (!m_buffer.isEmpty())
+        resolvePendingValues(m_buffer);
+    m_hasPending = false;
 }
 
 void TDataSet::setActiveValue(TField& field, const QVariant& value)
@@ -388,6 +511,10 @@ void TDataSet::setActiveValue(TField& field, const QVariant& value)
     if (i < 0 || i >= m_buffer.size())
         throw listIndexError(i);
     m_buffer[i] = value;
+    // The value set is the field's: nothing is made for it from the row's source.
+    if (const qsizetype slot = pendingSlot(); m_hasPending && i < slot && slot < m_buffer.size())
+        if (const TPendingRow* pending = pendingRowOf(m_buffer.at(slot)); pending && pending->pending.testBit(i))
+            static_cast<TPendingRow*>(m_buffer[slot].data())->pending.clearBit(i);
     m_modified = true;
     notify([this, &field](TDataLink* l) { l->recordChanged(*this, &field); });
 }
@@ -428,6 +555,7 @@ bool valueMatches(const QVariant& stored, const QVariant& key, TLocateOptions op
 bool TDataSet::Locate(const QString& keyFields, const QVariantList& keyValues, TLocateOptions options)
 {
     CheckBrowseMode();
+    resolvePendingValues();
     const QList<TField*> keys = fieldList(keyFields);
     if (keys.size() != keyValues.size())
         throw EDatabaseError(errorText(
@@ -449,6 +577,7 @@ bool TDataSet::Locate(const QString& keyFields, const QVariantList& keyValues, T
 QVariant TDataSet::Lookup(const QString& keyFields, const QVariantList& keyValues, const QString& resultFields)
 {
     CheckActive();
+    resolvePendingValues();
     const QList<TField*> keys = fieldList(keyFields);
     const QList<TField*> results = fieldList(resultFields);
     if (keys.size() != keyValues.size())

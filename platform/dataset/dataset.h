@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -23,9 +24,10 @@ enum TLocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
 using TLocateOptions = int;
 
 // One row: one value per top-level field (an invalid variant is a null value), then
-// kRowHiddenSlots values that the dataset keeps for itself (change tracking).
+// kRowHiddenSlots values that the dataset keeps for itself (change tracking, then
+// the source of the values made when first read).
 using TRow = QList<QVariant>;
-inline constexpr int kRowHiddenSlots = 2;
+inline constexpr int kRowHiddenSlots = 3;
 
 class TDataSet {
 public:
@@ -126,6 +128,7 @@ public:
 
     // ---- Values of the current row (used by fields) ----
     bool hasActiveRow() const;
+    // A value still to be made is made here, once (see setPendingValues).
     QVariant activeValue(int fieldIndex) const;
     void setActiveValue(TField& field, const QVariant& value);
 
@@ -155,6 +158,22 @@ protected:
     QList<TField*> fieldList(const QString& names) const;
     TRow emptyRow() const;
 
+    // Values made when first read. While editing or inserting, the fields
+    // `fields` (positions) of the row take no value now: the first read of
+    // one asks decodeValue for it from `source`, kept with the row, and keeps
+    // the answer. A value set or cleared meanwhile is the field's.
+    void setPendingValues(const QVariant& source, const std::vector<int>& fields);
+    // The value of field `fieldIndex` made from a row's source (as SetValue would store it).
+    virtual QVariant decodeValue(const QVariant& source, int fieldIndex) const;
+    // Makes every value still to be made, before the rows are read other than
+    // through the fields (searches, sorts, filters, change tracking).
+    virtual void resolvePendingValues();
+    // The same for one row.
+    void resolvePendingValues(TRow& row) const;
+    bool hasPendingValues() const { return m_hasPending; }
+    // The hidden slot of a row that holds the source of its values still to be made.
+    qsizetype pendingSlot() const { return qsizetype(m_fields.size()) + kRowHiddenSlots - 1; }
+
 private:
     void notify(const std::function<void(TDataLink*)>& f);
     // Starts a new row to be placed at `at` (-1: after the last row).
@@ -173,6 +192,10 @@ private:
     int m_disableCount = 0;
     bool m_pendingChange = false;
     mutable int m_peek = -1; // row read by the fields instead of the current one, -1 none
+    bool m_hasPending = false; // some row may hold values still to be made
+    // The fields by the hash of their names (FindField); made again when the fields change.
+    mutable std::unordered_map<size_t, std::vector<int>> m_fieldIndex;
+    mutable size_t m_indexedCount = size_t(-1);
     int peekEditedRow() const;
 };
 

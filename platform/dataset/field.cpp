@@ -73,13 +73,13 @@ void TField::setRawValue(const QVariant& v)
 
 QVariant TField::Value() const { return rawValue(); }
 
-void TField::SetValue(const QVariant& value)
+void TField::SetValue(const QVariant& value) { setRawValue(StoredValue(value)); }
+
+QVariant TField::StoredValue(const QVariant& value) const
 {
-    if (!value.isValid() || value.isNull()) {
-        setRawValue(QVariant());
-        return;
-    }
-    setRawValue(convert(value));
+    if (!value.isValid() || value.isNull())
+        return QVariant();
+    return convert(value);
 }
 
 bool TField::IsNull() const

@@ -55,6 +55,8 @@ public:
     // Value of the current row. A null value reads as 0, false or the empty text.
     QVariant Value() const;
     void SetValue(const QVariant& value);
+    // The value SetValue stores for `value` (raises as SetValue does).
+    QVariant StoredValue(const QVariant& value) const;
     bool IsNull() const;
     void Clear();
 

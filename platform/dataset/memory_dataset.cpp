@@ -43,6 +43,7 @@ void TMemoryData::SortOnFields(const QString& fieldNames, bool caseInsensitive, 
     for (TField* f : fieldList(fieldNames))
         keys << f->Index();
     restoreHidden();
+    resolvePendingValues();
     std::stable_sort(m_rows.begin(), m_rows.end(), [&](const TRow& x, const TRow& y) {
         for (int k : keys) {
             const int c = compareValues(x[k], y[k], caseInsensitive);
@@ -123,6 +124,15 @@ void TMemoryData::doAfterOpen()
 
 void TMemoryData::doAfterClose() { m_hidden.clear(); }
 
+void TMemoryData::resolvePendingValues()
+{
+    if (!hasPendingValues())
+        return;
+    for (auto& hidden : m_hidden)
+        TDataSet::resolvePendingValues(hidden.second);
+    TDataSet::resolvePendingValues();
+}
+
 void TMemoryData::doAfterPost()
 {
     if (m_filtered)
@@ -150,6 +160,7 @@ void TMemoryData::applyFilter(int currentFull)
         placeCursor(currentFull);
         return;
     }
+    resolvePendingValues();
     std::vector<TRow> kept;
     int cur = -1, after = -1;
     for (int i = 0; i < int(m_rows.size()); ++i) {
@@ -241,6 +252,7 @@ void TMemoryData::rowDeleting(const TRow& row)
 
 void TMemoryData::ClearChanges()
 {
+    resolvePendingValues();
     m_deletedKeys.clear();
     const int statusSlot = FieldCount();
     const bool keyed = !KeyFieldNames.trimmed().isEmpty();
@@ -288,6 +300,7 @@ void TMemoryData::ApplyChanges()
     const int statusSlot = FieldCount();
     // Hidden rows are written back too.
     const int cur = restoreHidden();
+    resolvePendingValues();
     struct Refilter {
         TMemoryData& ds;
         int cur;

@@ -68,6 +68,7 @@ protected:
     void doAfterOpen() override;
     void rowPosted(TRow& row, bool inserted) override;
     void rowDeleting(const TRow& row) override;
+    void resolvePendingValues() override;
 
 private:
     enum RowStatus { rsUnchanged = 0, rsInserted = 1, rsModified = 2 };

@@ -27,7 +27,13 @@ TFormatSettings& settingsStore()
 
 } // namespace
 
-TFormatSettings TFormatSettings::invariant() { return fromLocale(QLocale::c()); }
+TFormatSettings TFormatSettings::invariant()
+{
+    // The C locale never changes: its settings are made once (the month and
+    // day names are many texts to build for each number formatted).
+    static const TFormatSettings settings = fromLocale(QLocale::c());
+    return settings;
+}
 
 TFormatSettings TFormatSettings::fromLocale(const QLocale& locale)
 {

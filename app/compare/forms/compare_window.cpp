@@ -254,6 +254,7 @@ TCompareWindow::TCompareWindow(TFenFerlanComp& model, QWidget* parent) : QMainWi
         if (!on)
             QToolTip::hideText();
         m_hintGrid = nullptr;
+        m_hintList = nullptr;
     });
     connect(acFormSyle, &QAction::toggled, this, [this](bool on) {
         const bool shown = isVisible();
@@ -280,6 +281,10 @@ TCompareWindow::TCompareWindow(TFenFerlanComp& model, QWidget* parent) : QMainWi
                 [this, grid](int row, int column) { RowClicked(grid, row, column, false); });
         grid->setMouseTracking(true);
         grid->viewport()->installEventFilter(this);
+    }
+    for (QListWidget* list : {ckToCompare, ckEliminator}) {
+        list->setMouseTracking(true);
+        list->viewport()->installEventFilter(this);
     }
     connect(gdTout, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         RowClicked(gdTout, row, column, true);
@@ -350,12 +355,24 @@ bool TCompareWindow::eventFilter(QObject* watched, QEvent* event)
             m_hintGrid = grid;
             m_hintRow = at.row();
             m_hintColumn = at.column();
-            const QString hint = HintOf(grid, at.row(), at.column());
-            if (hint.isEmpty())
-                QToolTip::hideText();
-            else
-                QToolTip::showText(move->globalPosition().toPoint(), QString(hint).replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                                   grid->viewport());
+            showHint(grid->viewport(), move->globalPosition().toPoint(), HintOf(grid, at.row(), at.column()));
+            break;
+        }
+    }
+    if (event->type() == QEvent::MouseMove) {
+        for (QListWidget* list : {ckToCompare, ckEliminator}) {
+            if (watched != list->viewport())
+                continue;
+            const auto* move = static_cast<QMouseEvent*>(event);
+            const int row = list->row(list->itemAt(move->position().toPoint()));
+            // Made again only when the mouse enters another item.
+            if (row < 0 || (list == m_hintList && row == m_hintItem))
+                break;
+            m_hintList = list;
+            m_hintItem = row;
+            const QString hint = ListHintOf(list, row);
+            if (acHint && acHint->isChecked())
+                showHint(list->viewport(), move->globalPosition().toPoint(), hint);
             break;
         }
     }
@@ -384,6 +401,8 @@ void TCompareWindow::InitDebugOrvo(const QString& configFolder)
 
 void TCompareWindow::Refill()
 {
+    m_fieldSections.clear();
+    m_hintList = nullptr;
     setWindowTitle(m_model.Caption.isEmpty() ? QStringLiteral("Compare") : m_model.Caption);
     m_status->setText(m_model.Status.isEmpty() ? QStringLiteral("Prêt") : m_model.Status);
     fillDiff();
@@ -657,27 +676,59 @@ void TCompareWindow::linkToProject(QTableWidget* grid, int row, bool doubleClick
     doc.FCurElemName = name;
 }
 
+THintLookups TCompareWindow::lookups() const
+{
+    THintLookups lookups;
+    if (HintLookups) {
+        lookups = HintLookups();
+    } else if (TPrintModule1* module = PrintModule1()) {
+        // French: the label database names its languages by three letters
+        // ("FRA"), and a row of the two-letter form is found from them too.
+        lookups.Label = [module](const QString& table, const QString& field) {
+            return module->LabelOfFieldUSER(table, field, true, QStringLiteral("FRA"));
+        };
+        lookups.PickList = [module](const QString& table, const QString& field) {
+            return module->ListOfField(false, table, true, QStringLiteral("FRA"), field)
+                .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+        };
+    }
+    return lookups;
+}
+
+void TCompareWindow::showHint(QWidget* over, const QPoint& globalPos, const QString& hint)
+{
+    if (hint.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(globalPos, QString(hint).replace(QLatin1Char('\r'), QLatin1Char('\n')), over);
+}
+
 QString TCompareWindow::HintOf(QTableWidget* grid, int row, int column)
 {
     const QList<TDiffRow> rows = rowsOf(grid);
     if (row < 0 || row + 1 >= rows.size())
         return {};
-    THintLookups lookups;
-    if (HintLookups) {
-        lookups = HintLookups();
-    } else if (TPrintModule1* module = PrintModule1()) {
-        lookups.Label = [module](const QString& table, const QString& field) {
-            return module->LabelOfFieldUSER(table, field, true, QStringLiteral("FR"));
-        };
-        lookups.PickList = [module](const QString& table, const QString& field) {
-            return module->ListOfField(false, table, true, QStringLiteral("FR"), field)
-                .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
-        };
-    }
+    const THintLookups hints = lookups();
     const TDiffRow& cells = rows.at(row + 1);
     if (!cells[1].isEmpty())
-        m_status->setText(FieldLabel(cells, lookups));
-    return CellHint(cells, column, grid == gdDiff, lookups);
+        m_status->setText(FieldLabel(cells, hints));
+    return CellHint(cells, column, grid == gdDiff, hints);
+}
+
+QString TCompareWindow::ListHintOf(QListWidget* list, int row)
+{
+    const QListWidgetItem* item = list ? list->item(row) : nullptr;
+    if (!item)
+        return {};
+    const QString field = item->text().trimmed();
+    // The field's own sections are asked first: the test lines, else the reference's.
+    auto known = m_fieldSections.constFind(field);
+    if (known == m_fieldSections.constEnd())
+        known = m_fieldSections.insert(
+            field, SectionsOfField(m_model.FListV513.isEmpty() ? m_model.FListV512 : m_model.FListV513, field));
+    const QString label = FieldLabelOfName(field, *known, lookups());
+    m_status->setText(label);
+    return label;
 }
 
 void TCompareWindow::chooseTestDumps()

@@ -4,7 +4,9 @@
 // (page "Contenu des Records"), the threshold and filters, the greying and
 // folding of rows, and the pane of known differences and field selection.
 // Its options re-run the main window's "Compare" command.
+#include <QHash>
 #include <QMainWindow>
+#include <QPoint>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -59,6 +61,10 @@ public:
     const QString& ClickedField() const { return m_clickedField; }
     // The hint of a cell (also written in the first status panel).
     QString HintOf(QTableWidget* grid, int row, int column);
+    // The hint of an item of the known-differences or field-selection list:
+    // its field's label (also written in the first status panel); empty
+    // outside the list's items.
+    QString ListHintOf(QListWidget* list, int row);
     // Sets the current distribution of a project (the main window gives it).
     std::function<void(TProjectDocument& doc, const QString& name)> SetTabName;
     // The label and pick-list look-ups of the hints (the print data module's by default).
@@ -104,6 +110,8 @@ private:
     // A grid's rows as the model's rows (row 0 a blank header).
     QList<std::array<QString, 6>> rowsOf(QTableWidget* grid) const;
     void linkToProject(QTableWidget* grid, int row, bool doubleClick);
+    THintLookups lookups() const;
+    void showHint(QWidget* over, const QPoint& globalPos, const QString& hint);
 
     TFenFerlanComp& m_model;
     QString m_historyFile;
@@ -113,6 +121,11 @@ private:
     // The cell of the last hint.
     QTableWidget* m_hintGrid = nullptr;
     int m_hintRow = -1, m_hintColumn = -1;
+    // The list item of the last hint.
+    QListWidget* m_hintList = nullptr;
+    int m_hintItem = -1;
+    // The sections each field asked for is in, found once per comparison.
+    QHash<QString, QStringList> m_fieldSections;
     // The window's place and size, kept under "CompareForm\".
     std::unique_ptr<TFormPlacement> m_placement;
 };

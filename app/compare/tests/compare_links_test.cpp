@@ -11,6 +11,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMap>
+#include <QMouseEvent>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -131,6 +136,58 @@ TEST(CompareLinks, HintsNameTheFieldAndItsCodedValue)
     }
 }
 
+// A field named alone (the lists of the pane) is labelled by the first
+// table that knows it: those of its own sections first, then the dumps' order.
+TEST(CompareLinks, AFieldNamedAloneTakesTheLabelOfTheFirstTableThatKnowsIt)
+{
+    const QStringList lines{QStringLiteral("Signature=PAR"), QStringLiteral("Norme=1"),
+                            QStringLiteral("Signature=GEN"), QStringLiteral("Repere=SRC"),
+                            QStringLiteral("Signature=CIR"), QStringLiteral("RepCir=C1"),
+                            QStringLiteral("IB=10"),         QStringLiteral("IBC=11"),
+                            QStringLiteral("Signature=CIR"), QStringLiteral("IB=12"),
+                            QStringLiteral("Signature=TAB"), QStringLiteral("RepTab=TGBT"),
+                            QStringLiteral("IB=40"),         QStringLiteral("Regime=1")};
+    EXPECT_EQ(SectionsOfField(lines, QStringLiteral("IB")), (QStringList{"CIR", "TAB"}));
+    EXPECT_EQ(SectionsOfField(lines, QStringLiteral("Regime")), QStringList{"TAB"});
+    // A name that only starts another one is not that one.
+    EXPECT_EQ(SectionsOfField(lines, QStringLiteral("I")), QStringList());
+    EXPECT_EQ(SectionsOfField(lines, QStringLiteral("Absent")), QStringList());
+
+    THintLookups lookups;
+    QStringList asked;
+    lookups.Label = [&asked](const QString& table, const QString& field) {
+        asked << table;
+        static const QMap<QString, QString> labels{{"CI/IB", "Courant d'emploi"}, {"TAB/IB", "Courant du tableau"},
+                                                   {"GEN/IB", "Courant de la source"}, {"TAB/Regime", " Régime "},
+                                                   {"CONF/ModePose", "Mode de pose"}, {"KAN/Ik1", "Icc mono"}};
+        return labels.value(table + QLatin1Char('/') + field);
+    };
+    struct Case {
+        const char* field;
+        QStringList sections;
+        const char* label;
+        QStringList asked;
+    };
+    for (const Case& c : {
+             // Its own sections first, in the order given.
+             Case{"IB", {"CIR", "TAB"}, "Courant d'emploi", {"CI"}},
+             Case{"IB", {"TAB", "CIR"}, "Courant du tableau", {"TAB"}},
+             // Unknown sections: the dumps' order, GEN before the circuits.
+             Case{"IB", {}, "Courant de la source", {"PAR", "GEN"}},
+             // A circuit's field may be one of its compliance part.
+             Case{"ModePose", {"CIR"}, "Mode de pose", {"CI", "CONF"}},
+             Case{"Regime", {"TAB"}, "Régime", {"TAB"}},
+             Case{"Ik1", {}, "Icc mono", {"PAR", "GEN", "CI", "CONF", "TAB", "ASI", "KAN"}},
+             // No table knows it: its name, every table asked once.
+             Case{"Cable", {"CIR"}, "Cable", {"CI", "CONF", "PAR", "GEN", "TAB", "ASI", "KAN"}}}) {
+        asked.clear();
+        EXPECT_EQ(FieldLabelOfName(QString::fromLatin1(c.field), c.sections, lookups), QString::fromUtf8(c.label))
+            << c.field;
+        EXPECT_EQ(asked, c.asked) << c.field;
+    }
+    EXPECT_EQ(FieldLabelOfName(QStringLiteral("IB"), {}, THintLookups{}), QStringLiteral("IB"));
+}
+
 TEST(CompareLinks, TheSearchHistoryKeepsTenTextsAndFindsAKnownOneAgain)
 {
     QStringList history;
@@ -183,4 +240,59 @@ TEST(CompareWindowFiles, ADifferenceFileOpensAsTheGridItWasWrittenFrom)
         return l;
     };
     EXPECT_EQ(w.HintOf(w.gdDiff, 1, 3), QStringLiteral("Icc tri:\rEcart=0.19%"));
+}
+
+// Moving the mouse over an item of the pane's lists shows its field's label
+// as the hint and in the status bar, the field's own section asked first.
+TEST(CompareWindowLists, AnItemHoveredShowsItsFieldsLabel)
+{
+    platform::test_support::app();
+    TFenFerlanComp m;
+    m.FListV512 = {QStringLiteral("Signature=GEN"), QStringLiteral("IB=5"), QStringLiteral("Signature=TAB"),
+                   QStringLiteral("RepTab=TGBT"), QStringLiteral("IB=40")};
+    m.FListV513 = m.FListV512;
+    m.Selection = {{"IB", false}, {"Cable", false}};
+    m.Known.Items = {{"IB", true}};
+    TCompareWindow w(m);
+    int asked = 0;
+    w.HintLookups = [&asked] {
+        THintLookups l;
+        l.Label = [&asked](const QString& table, const QString& field) {
+            ++asked;
+            if (field != QLatin1String("IB"))
+                return QString();
+            return table == QLatin1String("TAB") ? QStringLiteral("Courant du tableau")
+                   : table == QLatin1String("CI") ? QStringLiteral("Courant d'emploi")
+                                                  : QString();
+        };
+        return l;
+    };
+    w.Refill();
+    w.acMemo->setChecked(true);
+    w.resize(900, 500);
+    w.show();
+    QApplication::processEvents();
+    const QLabel* status = w.statusBar()->findChild<QLabel*>();
+    ASSERT_NE(status, nullptr);
+    // The dumps' IB lines are of GEN and TAB: GEN has no label, TAB has.
+    EXPECT_EQ(w.ListHintOf(w.ckToCompare, 0), QStringLiteral("Courant du tableau"));
+    EXPECT_EQ(status->text(), QStringLiteral("Courant du tableau"));
+    EXPECT_EQ(w.ListHintOf(w.ckToCompare, 1), QStringLiteral("Cable"));
+    EXPECT_EQ(w.ListHintOf(w.ckToCompare, 2), QString());
+    EXPECT_EQ(w.ListHintOf(w.ckEliminator, 0), QStringLiteral("Courant du tableau"));
+
+    const auto hover = [&](QListWidget* list, int row) {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(list->viewport()->mapToGlobal(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+    };
+    hover(w.ckToCompare, 1);
+    EXPECT_EQ(status->text(), QStringLiteral("Cable"));
+    hover(w.ckToCompare, 0);
+    EXPECT_EQ(status->text(), QStringLiteral("Courant du tableau"));
+    // Staying on the same item asks nothing again.
+    asked = 0;
+    hover(w.ckToCompare, 0);
+    EXPECT_EQ(asked, 0);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -155,6 +156,118 @@ TEST_F(RecordDatasetTest, RandomRecordsRoundTripIntoTheSameRecord)
         // Within the string[20], bytes past the length are the record's own and stay.
         EXPECT_EQ(std::memcmp(&in, &out, sizeof in), 0) << round;
     }
+}
+
+// A whole record's members are made into field values when first read; a
+// list of members is copied at once. Both give every field the same value.
+TEST_F(RecordDatasetTest, AWholeRecordReadsAsTheMembersCopiedAtOnce)
+{
+    TJvKprFerDataset once;
+    ds.CopyStructureTo(once);
+    once.Open();
+    TChampsList all;
+    for (int p = 0; p < ds.FieldCount(); ++p)
+        all.push_back(std::uint16_t(p));
+    std::mt19937 rng(11);
+    for (int round = 0; round < 20; ++round) {
+        TTestRec in = sample();
+        if (round > 0) {
+            auto* b = reinterpret_cast<std::uint8_t*>(&in);
+            for (size_t i = 0; i < sizeof in; ++i)
+                b[i] = std::uint8_t(rng());
+            in.Stamp = double(rng() % 100000);
+        }
+        ASSERT_TRUE(ds.SetRec(-1, in));
+        ASSERT_TRUE(once.SetRec(-1, in, &all));
+    }
+    // Read row by row in another order than they were written, then again.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int r = ds.RecordCount(); r >= 1; --r) {
+            ds.SetRecNo(r);
+            once.SetRecNo(r);
+            for (int p = ds.FieldCount() - 1; p >= 0; --p) {
+                const QVariant a = ds.Field(p).Value(), b = once.Field(p).Value();
+                // Random bytes make NaNs, which equal nothing.
+                const bool nans = a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double &&
+                                  std::isnan(a.toDouble()) && std::isnan(b.toDouble());
+                EXPECT_TRUE(nans || a == b) << r << " " << p;
+                EXPECT_EQ(a.typeId(), b.typeId()) << r << " " << p;
+                EXPECT_EQ(ds.Field(p).DisplayText(), once.Field(p).DisplayText()) << r << " " << p;
+                EXPECT_EQ(ds.Field(p).IsNull(), once.Field(p).IsNull()) << r << " " << p;
+            }
+        }
+}
+
+// What is set, cleared or put by a new row's defaults is never replaced by a
+// value made later from the record; an edit keeps the values not yet read.
+TEST_F(RecordDatasetTest, ValuesSetBeforeTheyAreReadAreKept)
+{
+    ds.OnNewRecord = [](platform::TDataSet& d) { d.FieldByName(QStringLiteral("Kind")).SetAsInteger(3); };
+    ASSERT_TRUE(ds.SetRec(-1, sample()));
+    ds.OnNewRecord = nullptr;
+    ds.First();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Kind")).AsInteger(), 200);
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("Code")).Clear();
+    ds.FieldByName(QStringLiteral("Delta")).SetAsInteger(7);
+    ds.Post();
+    EXPECT_TRUE(ds.FieldByName(QStringLiteral("Code")).IsNull());
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Delta")).AsInteger(), 7);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("MonnaieBase")).AsString(), QStringLiteral("Euro €"));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("TabAmont")).AsString(), QStringLiteral("TGBT-é"));
+    // A cancelled edit leaves the row as it was.
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("Precise")).SetAsFloat(2.5);
+    ds.Cancel();
+    EXPECT_DOUBLE_EQ(ds.FieldByName(QStringLiteral("Precise")).AsFloat(), 1.0 / 3.0);
+    // Written back whole: the record of the edit.
+    TTestRec out{};
+    ASSERT_TRUE(ds.GetRec(0, out));
+    TTestRec expected = sample();
+    expected.Code = 0;
+    expected.Delta = 7;
+    EXPECT_EQ(std::memcmp(&out, &expected, sizeof out), 0);
+    // Another record over the row: none of the first one's values is left.
+    TTestRec other = sample();
+    other.Kind = 9;
+    other.MonnaieBase.setText(QStringLiteral("Franc"));
+    ASSERT_TRUE(ds.SetRec(0, other));
+    ds.First();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Kind")).AsInteger(), 9);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Code")).AsInteger(), 65000);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Delta")).AsInteger(), -5);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("MonnaieBase")).AsString(), QStringLiteral("Franc"));
+}
+
+// Searches, sorts, filters and another row's peek see the values of records
+// whose fields were never read.
+TEST_F(RecordDatasetTest, SearchesSortsAndFiltersSeeValuesNotYetRead)
+{
+    const char* boards[] = {"TD2", "TGBT", "TD1"};
+    for (int i = 0; i < 3; ++i) {
+        TTestRec r = sample();
+        r.Code = std::uint16_t(30 - 10 * i);
+        r.TabAmont.setText(QString::fromLatin1(boards[i]));
+        ASSERT_TRUE(ds.SetRec(-1, r));
+    }
+    {
+        const platform::TDataSet::TRowPeek peek(ds, 2);
+        EXPECT_EQ(ds.FieldByName(QStringLiteral("TabAmont")).AsString(), QStringLiteral("TD1"));
+    }
+    EXPECT_EQ(ds.Lookup(QStringLiteral("TabAmont"), {QStringLiteral("TGBT")}, QStringLiteral("Code")).toInt(), 20);
+    ASSERT_TRUE(ds.Locate(QStringLiteral("Code"), {10}));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("TabAmont")).AsString(), QStringLiteral("TD1"));
+    ds.SortOnFields(QStringLiteral("TabAmont"));
+    QStringList order;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        order << ds.FieldByName(QStringLiteral("TabAmont")).AsString();
+    EXPECT_EQ(order, (QStringList{"TD1", "TD2", "TGBT"}));
+    ASSERT_TRUE(ds.SetRec(-1, sample()));
+    ds.SetFilter(QStringLiteral("Code < 25"));
+    ds.SetFiltered(true);
+    EXPECT_EQ(ds.RecordCount(), 2);
+    ds.SetFiltered(false);
+    EXPECT_EQ(ds.RecordCount(), 4);
 }
 
 TEST_F(RecordDatasetTest, SingleBlankHeldByADoubleIsBlankToo)

@@ -10,6 +10,7 @@
 #include "document/project_file_layout.h"
 #include "exchange/exchange_project.h"
 #include "exchange/impexp_models.h"
+#include "folios/folio_filters.h"
 #include "mainwindow/program_modules.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_exchange.h"
@@ -33,6 +34,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     UseStagedFolders(QStringLiteral(FERLAN_STAGE_DIR));
     CreateProgramModules();
+    // The printed texts as the main window gives them to the exports.
+    ExchangePrintedText = [](TMDIChild& doc, TJvKprFerDataset& ds, platform::TField& field,
+                             TJvKprFerDataset* other) -> std::optional<QString> {
+        QString value;
+        if (Filtrage(&doc, ds, &field, other, value, true))
+            return value;
+        return std::nullopt;
+    };
     ExchangeProjectFactory() = [](TProjectDocument& doc) -> std::unique_ptr<TExchangeProject> {
         auto* child = qobject_cast<TMDIChild*>(&doc);
         return child ? std::make_unique<TProjectExchange>(*child) : nullptr;

@@ -17,6 +17,10 @@
 #include "studies/load_schedule_sheet.h"
 #include "studies/load_schedule_sheet_form.h"
 #include "studies/network_balancing.h"
+#include "studies/load_schedule_csv.h"
+#include "catalogues/print_module.h"
+#include "circuits/list_circuits.h"
+#include "exchange/impexp_models.h"
 
 #include "platform/registry/registry.h"
 #include "platform/spread/spread_sheet.h"
@@ -179,6 +183,37 @@ TEST_F(LoadSchedule, TheGridAndTheCsvOfTheModelAreWrittenAndTheCsvJournaled)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Impossible de modifier le fichier "))) << messages[0].toStdString();
     EXPECT_EQ(int(TGestionExchangeHistory::Of(&child).Entries().size()), journalBefore + 1);
+}
+
+// The sample's load schedule, every circuit of the project, byte for byte as
+// it is on record (data/exemple_load_schedule.csv): the way the circuit
+// records are read into the export may change, the file it writes may not.
+TEST_F(LoadSchedule, TheSamplesCsvIsTheOneOnRecord)
+{
+    shown();
+    TMDIChild& child = opened();
+    TPrintModule1* module = PrintModule1();
+    ASSERT_NE(module, nullptr);
+    if (!module->TranslateDataBase.isOpen())
+        module->TranslateDataBase.open();
+    TImpExpModels models(module->TranslateDataBase, module->FCurrentLanguage);
+    const std::optional<TImpExpModel> model = models.ModelNamed(LoadScheduleModelName());
+    ASSERT_TRUE(model.has_value());
+    TExportParModele options;
+    options.Kinds = {QStringLiteral("CI"), QStringLiteral("CONF")};
+    options.Folder = projects;
+    QStringList messages;
+    options.ShowMessage = [&](const QString& m) { messages << m; };
+    const QString csv = ExportParModele(child, *model, options);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    QFile written(csv);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << csv.toStdString();
+    QFile record(QStringLiteral(FERLAN_TEST_DATA_DIR "/exemple_load_schedule.csv"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly)) << "written: " << csv.toStdString();
+    const QByteArray bytes = written.readAll();
+    EXPECT_EQ(bytes, record.readAll()) << "written: " << csv.toStdString();
+    // A line per circuit of the project (and per associated one) after the heading line.
+    EXPECT_GE(bytes.count("\r\n"), child.Circuits().Count() + 1);
 }
 
 TEST_F(LoadSchedule, ThePrintShowsBothHeaderRowsAndLeavesTheWindowsGridAlone)

@@ -87,6 +87,27 @@ TEST_F(DataSetTest, FieldNotFoundNamesTheDataSet)
     EXPECT_THROW(ds.Field(3), EListError);
 }
 
+// Fields are found whatever the letter case, the first of equal names first,
+// a field renamed by its new name only, and fields added later too.
+TEST(DataSetFields, FoundByNameWhateverTheCaseAndAfterChanges)
+{
+    TMemoryData d;
+    d.FieldDefs = {{QStringLiteral("RepCir"), TFieldType::ftWideString, 10, {}},
+                   {QStringLiteral("Élan"), TFieldType::ftSmallint, 0, {}},
+                   {QStringLiteral("repcir"), TFieldType::ftSmallint, 0, {}}};
+    d.CreateFields();
+    EXPECT_EQ(d.FindField(QStringLiteral("REPCIR")), &d.Field(0));
+    EXPECT_EQ(d.FindField(QStringLiteral("éLAN")), &d.Field(1));
+    EXPECT_EQ(d.FindField(QStringLiteral("RepCi")), nullptr);
+    d.Field(1).FieldName = QStringLiteral("Consommation");
+    EXPECT_EQ(d.FindField(QStringLiteral("consommation")), &d.Field(1));
+    EXPECT_EQ(d.FindField(QStringLiteral("Élan")), nullptr);
+    d.AddField(d.CreateFieldFromDef({QStringLiteral("Longueur"), TFieldType::ftFloat, 0, {}}));
+    EXPECT_EQ(d.FindField(QStringLiteral("LONGUEUR")), &d.Field(3));
+    d.ClearFields_Structure();
+    EXPECT_EQ(d.FindField(QStringLiteral("RepCir")), nullptr);
+}
+
 TEST_F(DataSetTest, RangeOfSmallIntAndTruncatedText)
 {
     ds.Append();
