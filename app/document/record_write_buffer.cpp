@@ -70,6 +70,17 @@ bool TRecordWriteBuffer::Holds(int64_t offset, int32_t size) const
     return it != FKept.end() && it->first < offset + size;
 }
 
+bool TRecordWriteBuffer::Covers(int64_t offset, int32_t size) const
+{
+    if (size <= 0 || offset < 0 || FKept.empty())
+        return false;
+    auto it = FKept.upper_bound(offset);
+    if (it == FKept.begin())
+        return false;
+    --it;
+    return it->first + int64_t(it->second.size()) >= offset + size;
+}
+
 int64_t TRecordWriteBuffer::End() const
 {
     if (FKept.empty())
