@@ -53,10 +53,17 @@ void TListCircuits::DropKey(const TIdx& entry) { Dic().RemoveItem(&entry); }
 
 void TListCircuits::IndexKey(TIdx& entry, const QString& mark)
 {
-    DropKey(entry);
-    if (mark.isEmpty())
+    if (mark.isEmpty()) {
+        DropKey(entry);
         return;
-    Dic().Add(FCirsAsso ? AssocKey(mark, entry.Cir.TabAmont.text()) : mark, &entry);
+    }
+    const QString key = FCirsAsso ? AssocKey(mark, entry.Cir.TabAmont.text()) : mark;
+    // A record written back under its key (as a calculation writes every
+    // circuit) leaves the dictionary as it is.
+    if (Dic().HoldsOnly(&entry, key))
+        return;
+    DropKey(entry);
+    Dic().Add(key, &entry);
 }
 
 int TListCircuits::MajIdx(int index, int32_t aSeek, void* value)

@@ -159,6 +159,15 @@ void TAfrDicItems::RemoveItem(const TIdx* item)
     FMoreKeys.remove(item);
 }
 
+bool TAfrDicItems::HoldsOnly(const TIdx* item, const QString& key) const
+{
+    const auto own = FKeyOfItem.constFind(item);
+    if (own == FKeyOfItem.constEnd() || FMoreKeys.contains(item))
+        return false;
+    const auto it = FindUpper(FItems, key);
+    return it != FItems.constEnd() && it.value() == item && it.key() == own.value();
+}
+
 bool TAfrDicItems::ReadItem(void* item, int32_t fSeek) { return ReadVia(OnReadItem, FOwner, item, Size(), fSeek); }
 
 bool TAfrDicItems::WriteItem(const void* item, int32_t fSeek, bool deleted)

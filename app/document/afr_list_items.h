@@ -43,6 +43,9 @@ public:
     void Remove(const QString& key);
     // Removes every key that designates `item`.
     void RemoveItem(const TIdx* item);
+    // Whether `key` designates `item` and is its only key: removing the
+    // item's keys and adding `key` again would leave the dictionary as it is.
+    bool HoldsOnly(const TIdx* item, const QString& key) const;
     void Clear()
     {
         FItems.clear();

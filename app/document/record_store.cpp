@@ -13,6 +13,7 @@
 #include "records/rec_tab.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace fer {
@@ -156,12 +157,13 @@ bool TRecordStore::WriteRecord(TAfrListItems& list, int index, void* rec)
     const int32_t seek = item->IdxSeek;
     // The item takes the record's keys first, so that the writer finds the
     // record's item (also under a new reference) and journals a rewrite.
-    std::vector<uint8_t> previous(size_t(list.Size()), 0);
-    const bool hadPrevious = list.ReadItem(previous.data(), seek);
+    // (Read over, not zeroed first: it serves only when it was read.)
+    const std::unique_ptr<uint8_t[]> previous(new uint8_t[size_t(list.Size())]);
+    const bool hadPrevious = list.ReadItem(previous.get(), seek);
     MajIdx(list, index, seek, rec);
     if (!list.WriteItem(rec, seek, false)) {
         if (hadPrevious)
-            MajIdxOf(list, index, seek, previous.data());
+            MajIdxOf(list, index, seek, previous.get());
         return false;
     }
     return true;

@@ -32,6 +32,11 @@ void TRecordWriteBuffer::Keep(int64_t offset, const void* data, int32_t size)
         to = std::max(to, last->first + int64_t(last->second.size()));
         ++last;
     }
+    // A record written for the first time touches no run: its bytes are the run.
+    if (first == last) {
+        FKept.emplace(offset, QByteArray(static_cast<const char*>(data), qsizetype(size)));
+        return;
+    }
     QByteArray run(qsizetype(to - from), '\0');
     for (auto it = first; it != last; ++it)
         std::memcpy(run.data() + (it->first - from), it->second.constData(), size_t(it->second.size()));
@@ -68,6 +73,17 @@ bool TRecordWriteBuffer::Holds(int64_t offset, int32_t size) const
             return true;
     }
     return it != FKept.end() && it->first < offset + size;
+}
+
+bool TRecordWriteBuffer::Covers(int64_t offset, int32_t size) const
+{
+    if (size <= 0 || offset < 0 || FKept.empty())
+        return false;
+    auto it = FKept.upper_bound(offset);
+    if (it == FKept.begin())
+        return false;
+    --it;
+    return it->first + int64_t(it->second.size()) >= offset + size;
 }
 
 int64_t TRecordWriteBuffer::End() const

@@ -22,6 +22,9 @@ public:
     void Overlay(void* data, int64_t offset, int32_t size) const;
     // Whether some kept byte lies in [offset, offset + size).
     bool Holds(int64_t offset, int32_t size) const;
+    // Whether one run kept holds all of [offset, offset + size): then
+    // Overlay gives every byte and the file need not be read.
+    bool Covers(int64_t offset, int32_t size) const;
     bool IsEmpty() const { return FKept.empty(); }
     // One past the last byte kept (0 when nothing is).
     int64_t End() const;

@@ -188,6 +188,11 @@ bool TMDIChild::ReadAff(void* rec, int32_t size, int32_t fSeek)
     AwaitWorkingCopy(fSeek, size);
     // Records written and still kept in memory read as written.
     const TKeptRecordWrites* kept = KeptRecordWrites(FTmpFileName);
+    // A record written since: the kept bytes are all of it.
+    if (kept && fSeek >= 0 && kept->Buffer.Covers(fSeek, size)) {
+        kept->Buffer.Overlay(rec, fSeek, size);
+        return true;
+    }
     if (fSeek >= 0 && FRecordView.Read(rec, size, fSeek)) {
         if (kept)
             kept->Buffer.Overlay(rec, fSeek, size);

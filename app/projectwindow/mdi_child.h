@@ -152,8 +152,14 @@ public:
     void SetCurrentCir(const TRecCir& rec);
     void SetRecalculerMeA(const QString& repereDist, bool value);
     bool GetRecalculerMeA(const QString& repereDist);
-    void BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec);
-    void ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec);
+    // The board of a written circuit, read once for the marks below (and
+    // again after one of them writes it).
+    struct TCircuitBoardRead {
+        std::optional<TTRec> Rec;
+        bool Found = false;
+    };
+    void BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec, TCircuitBoardRead& board);
+    void ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec, TCircuitBoardRead& board);
     void EcritTabKanInterne(const QString& reference, const TTRec& rec) override;
     QString TabSuivCir(const QString& repCir) const override;
     // Cable and receiver marks of a circuit (projectwindow/circuit_marks.cpp).

@@ -210,8 +210,9 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
                              s.NbRecept != t.NbRecept || s.KSimult != t.KSimult;
         if (balance)
             FaEquilibrer = true;
-        BornesCirModifies(rec, old);
-        ArmoireCirModifie(rec, old);
+        TCircuitBoardRead board;
+        BornesCirModifies(rec, old, board);
+        ArmoireCirModifie(rec, old, board);
         // 6-7. What changed, and the stamps that follow.
         const bool calc = CalculationChange(rec, old);
         if (calc || DescriptiveChange(rec, old)) {
@@ -437,7 +438,22 @@ bool TMDIChild::GetRecalculerMeA(const QString& repereDist)
     return DistIsTab(repereDist) ? bool(dist.Tab.RecalculerMeA) : bool(dist.Kan.RecalculerMeA);
 }
 
-void TMDIChild::BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec)
+namespace {
+
+// The circuit's board as `board` holds it, read first when it does not;
+// nullptr when the board is not found.
+TTRec* BoardOf(TMDIChild& doc, const TRecCir& rec, TMDIChild::TCircuitBoardRead& board)
+{
+    if (!board.Rec) {
+        board.Rec.emplace();
+        board.Found = doc.LitTabKan(rec.DataSais.TabAmont.text(), *board.Rec);
+    }
+    return board.Found ? &*board.Rec : nullptr;
+}
+
+} // namespace
+
+void TMDIChild::BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec, TCircuitBoardRead& board)
 {
     // Terminals and cables as they were leave the board unread.
     const bool changed = BytesDiffer(rec.Bornier, oldRec.Bornier) || rec.TypeBorne != oldRec.TypeBorne ||
@@ -447,10 +463,10 @@ void TMDIChild::BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec)
                          TextDiffers(rec.DataResult.PE, oldRec.DataResult.PE);
     if (!changed)
         return;
-    const QString tab = rec.DataSais.TabAmont.text();
-    TTRec dist{};
-    if (!LitTabKan(tab, dist))
+    TTRec* read = BoardOf(*this, rec, board);
+    if (!read)
         return;
+    TTRec& dist = *read;
     const uint8_t t = dist.DebR.tRec;
     TBorneState state = TBorneState::tbs_Recalculer;
     if (t == kRecTab || t == kRecTransfo || t == kRecJdb)
@@ -463,10 +479,12 @@ void TMDIChild::BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec)
         dist.Kan.BornesModifies = TBorneState::tbs_Recalculer;
     else
         dist.Tab.BornesModifies = TBorneState::tbs_Recalculer;
+    const QString tab = rec.DataSais.TabAmont.text();
     EcritTabKanInterne(tab, dist);
+    board.Rec.reset(); // as written, the board is read again
 }
 
-void TMDIChild::ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec)
+void TMDIChild::ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec, TCircuitBoardRead& board)
 {
     // What the enclosure shows of the circuit as it was leaves the board unread.
     // The parts are read in place (they are byte-aligned), not copied.
@@ -489,10 +507,10 @@ void TMDIChild::ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec)
         !s.Pose.equals(o.Pose) || !rec.CableCodeConstTKR.equals(oldRec.CableCodeConstTKR);
     if (!changed)
         return;
-    const QString tab = rec.DataSais.TabAmont.text();
-    TTRec dist{};
-    if (!LitTabKan(tab, dist))
+    TTRec* read = BoardOf(*this, rec, board);
+    if (!read)
         return;
+    TTRec& dist = *read;
     const uint8_t t = dist.DebR.tRec;
     if (t != kRecTab && t != kRecKan && t != kRecTransfo && t != kRecJdb)
         return;
@@ -503,7 +521,8 @@ void TMDIChild::ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec)
         dist.Kan.RecalculerMeA = true;
     else
         dist.Tab.RecalculerMeA = true;
-    EcritTabKanInterne(tab, dist);
+    EcritTabKanInterne(rec.DataSais.TabAmont.text(), dist);
+    board.Rec.reset();
     if (TMainWindowServices* main = MainWindowServices())
         main->UpdateMenuItems();
 }

@@ -32,6 +32,47 @@ namespace fer {
 
 namespace {
 
+// The device lists of one choice, taken from those the thread's previous
+// choices left: a walk keeps up to 800 devices of some 500 bytes, whose
+// storage a fresh list would ask of the system and give back at every
+// circuit. A choice made inside another (the list's simulation of a
+// candidate) takes lists of its own. They come back empty.
+class TListsLease {
+public:
+    TListsLease()
+    {
+        auto& spare = Spare();
+        if (!spare.empty()) {
+            m_lists = std::move(spare.back());
+            spare.pop_back();
+        }
+        m_lists.Base.clear();
+        m_lists.Retained.clear();
+    }
+    ~TListsLease()
+    {
+        auto& spare = Spare();
+        if (spare.size() < kKept) {
+            try {
+                spare.push_back(std::move(m_lists));
+            } catch (...) {
+            }
+        }
+    }
+    TListsLease(const TListsLease&) = delete;
+    TListsLease& operator=(const TListsLease&) = delete;
+    TBreakerLists& Lists() { return m_lists; }
+
+private:
+    static constexpr std::size_t kKept = 4;
+    static std::vector<TBreakerLists>& Spare()
+    {
+        thread_local std::vector<TBreakerLists> spare;
+        return spare;
+    }
+    TBreakerLists m_lists;
+};
+
 double Round7(double x)
 {
     return ArrondiPuissance10(-7, 0, x);
@@ -831,7 +872,8 @@ TAutoChoiceOutput ChoixDisjoncteurAvecListe(TChoiceContext& ctx, TParamProt& p, 
     const TTabOptions options = p.TabOptions;
     // The device the choice looks for (the previous or forced one) and its mode.
     const TParamProt before = p;
-    TBreakerLists lists;
+    TListsLease lease;
+    TBreakerLists& lists = lease.Lists();
     int position = 0;
     double tol = 1;
     const std::int32_t result = VerifAssociationDisj(ctx, in, cir, tab, p, position, tol, lists);

@@ -361,7 +361,10 @@ void TexteSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TTexteSel& a
                 releve = true;
             }
             const double maxCir = (args.Courbes ? rec.IkLimMax : rec.IkMaxChoixProt) * 1000.0;
-            const auto limite = [&] { return QString::asprintf("I<%.2fkA", lim / 1000) + args.Suffixe; };
+            // As "%.2f" writes it, without the format parsed at every circuit.
+            const auto limite = [&] {
+                return QStringLiteral("I<") + QString::number(lim / 1000, 'f', 2) + QStringLiteral("kA") + args.Suffixe;
+            };
             if (lim >= maxCir) {
                 texte = QStringLiteral("1") + args.Suffixe;
             } else {

@@ -186,6 +186,33 @@ TEST(AfrListItems, DictionaryDropsTheKeysOfAnItemAndOnlyThose)
     EXPECT_EQ(dic.Count(), 0);
 }
 
+// Whether an item's keys dropped and one added again would change nothing:
+// only when that key is the item's one key, in whatever letter case.
+TEST(AfrListItems, DictionaryTellsAKeyThatIsAnItemsOnlyOne)
+{
+    TMemoryOwner owner;
+    TAfrListItems boards(&owner, 100, kRecTab);
+    TIdx* a = AddDistrib(boards, "TD1", "C1");
+    TIdx* b = AddDistrib(boards, "TD2", "C2");
+    TAfrDicItems& dic = boards.Dic();
+    EXPECT_FALSE(dic.HoldsOnly(a, "TD1")) << "no key yet";
+    dic.Add("TD1", a);
+    dic.Add("TD2", b);
+    EXPECT_TRUE(dic.HoldsOnly(a, "TD1"));
+    EXPECT_TRUE(dic.HoldsOnly(a, "td1"));
+    EXPECT_FALSE(dic.HoldsOnly(a, "TD2")) << "another item's key";
+    EXPECT_FALSE(dic.HoldsOnly(a, "TD3")) << "a key of none";
+    dic.Add("OLD", a);
+    EXPECT_FALSE(dic.HoldsOnly(a, "TD1")) << "a second key would go";
+    EXPECT_FALSE(dic.HoldsOnly(a, "OLD"));
+    dic.RemoveItem(a);
+    dic.Add("TD1", a);
+    // The key taken over by another item.
+    dic.Add("td1", b);
+    EXPECT_FALSE(dic.HoldsOnly(a, "TD1"));
+    EXPECT_FALSE(dic.HoldsOnly(b, "TD1")) << "b keeps TD2 too";
+}
+
 TEST(AfrListItems, PrefixChangeRegistersNamesOfTheDistribution)
 {
     TMemoryOwner owner;

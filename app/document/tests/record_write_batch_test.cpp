@@ -68,6 +68,38 @@ TEST(RecordWriteBuffer, KeptBytesReadOverTheFileInTheOrderTheyWereWritten)
         EXPECT_EQ(Overlaid(b, 5, 5), std::string(c.read).substr(5, 5));
         EXPECT_TRUE(b.Holds(c.writes.front().at, 1));
         EXPECT_FALSE(b.Holds(40, 5));
+        // The last write lies whole in one run: a read of it needs no file.
+        const Write& last = c.writes.back();
+        EXPECT_TRUE(b.Covers(last.at, int32_t(std::strlen(last.bytes))));
+    }
+}
+
+// A read is served from the kept bytes alone only when one run holds every
+// byte of it: a gap, a byte before or after, or nothing kept leaves the file
+// to be read.
+TEST(RecordWriteBuffer, OnlyARunHoldingTheWholeReadCoversIt)
+{
+    TRecordWriteBuffer b;
+    EXPECT_FALSE(b.Covers(0, 4));
+    b.Keep(2, "ab", 2);
+    b.Keep(4, "cd", 2);   // beside the first: a run of its own
+    b.Keep(10, "wxyz", 4);
+    const struct {
+        int64_t at;
+        int32_t size;
+        bool covered;
+    } cases[] = {
+        {2, 2, true},   {3, 1, true},   {4, 2, true},  {2, 4, false}, // two runs side by side
+        {1, 2, false},  {5, 2, false},  {10, 4, true}, {11, 2, true},
+        {9, 4, false},  {11, 4, false}, {6, 4, false}, {20, 1, false},
+        {10, 0, false}, {-1, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at) + "+" + std::to_string(c.size));
+        EXPECT_EQ(b.Covers(c.at, c.size), c.covered);
+        if (c.covered) {
+            EXPECT_TRUE(b.Holds(c.at, c.size));
+        }
     }
 }
 
