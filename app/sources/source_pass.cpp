@@ -272,9 +272,13 @@ int32_t TSource::CalculSource()
         } else if (liaison == TLiaison::tlCEP) {
             ChoixCanalisationLiaison();
         }
-        if (can.IErrDon == 0 || (can.IErrDon == 1 && (FData.ImpedGforce || nat == 4)))
+        // The link's part is taken back out of the cumulated impedances and
+        // put in again only when they were summed: without them (a link that
+        // could not be sized) it would leave negative impedances in the record.
+        const bool cumuls = can.IErrDon == 0 || (can.IErrDon == 1 && (FData.ImpedGforce || nat == 4));
+        if (cumuls)
             CalculIkBornes();
-        if (cable)
+        if (cable && cumuls)
             CalculImpedLiaison(true);
         if (FData.IsCalcDU && nat != 6) {
             if (!avecLiaison) {

@@ -4,6 +4,7 @@
 #include "sources/tests/source_calc_fixture.h"
 
 #include "sources/source_short_circuit.h"
+#include "sources/source_values_check.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
 #include "projectwindow/log_dial.h"
@@ -511,6 +512,29 @@ TEST_F(SourceCalc, AnUpstreamBoardByIkDefaultsItsFaultCurrents)
         EXPECT_LE(r.IfMaxG, r.ICCMaxG) << int(c.contenu);
         EXPECT_GT(r.IDG, 10) << int(c.contenu);
         EXPECT_TRUE(std::isfinite(r.IfMaxG));
+    }
+}
+
+// A link whose cable family the catalogue does not hold (a converted
+// project's designation with its temperature) cannot be sized: the supply is
+// not calculated, and the loop impedances it leaves in its record are never
+// negative (the link's part is not taken off sums that were never made), so
+// the next calculation is not refused on an impossible value.
+TEST_F(SourceCalc, AnUnknownLinkCableLeavesNoNegativeImpedance)
+{
+    for (const char* family : {"XLPE-1KV  (70\u00B0C)", "INCONNU"}) {
+        src().FData = Transformer630();
+        src().FData.TypKanTr.setText(QString::fromUtf8(family));
+        for (int pass = 1; pass <= 2; ++pass) {
+            src().FData.ARecalculer = true;
+            Calcule();
+            const TRecSource& r = src().FData;
+            EXPECT_FALSE(SourceInputFault(r).has_value())
+                << family << " pass " << pass << ": " << qPrintable(SourceInputFault(r)->field) << " = "
+                << SourceInputFault(r)->value;
+            for (float v : {r.R0PhPhG, r.R1PhPhG, r.R0PhNG, r.R1PhNG, r.R1PhPeG, r.R0PhPeG})
+                EXPECT_GE(v, 0) << family << " pass " << pass;
+        }
     }
 }
 
