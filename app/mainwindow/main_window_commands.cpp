@@ -8,7 +8,7 @@
 #include "projectwindow/project_tree.h"
 #include "sources/hv_jet_source.h"
 #include "mainwindow/help_links.h"
-#include "folios/folio_filters.h"
+#include "folios/exchange_printed_text.h"
 #include "exchange/forms/migration_vxl_form.h"
 #include "projectwindow/project_exchange.h"
 #include "projectwindow/terminal_block_list.h"
@@ -216,13 +216,7 @@ void TMainFerlan5::wireCommands()
     on("ActFileArchiver", [this](TMDIChild* c) { ActFileArchiverExecute(*c); });
     on("ActFileeTransmit", [this](TMDIChild* c) { ActFileeTransmitExecute(*c); });
     on("ActImpExpGraph", [this](TMDIChild* c) { ActImpExpGraphExecute(c); });
-    ExchangePrintedText = [](TMDIChild& doc, TJvKprFerDataset& ds, platform::TField& field,
-                             TJvKprFerDataset* other) -> std::optional<QString> {
-        QString value;
-        if (Filtrage(&doc, ds, &field, other, value, true))
-            return value;
-        return std::nullopt;
-    };
+    InstallExchangePrintedText();
     on("ActMigrationVXL", [this](TMDIChild* c) {
         if (c)
             ShowMigrationVersVXL(*c, this);

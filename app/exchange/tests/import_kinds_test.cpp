@@ -18,7 +18,7 @@
 #include "exchange/exchange_history.h"
 #include "exchange/forms/import_form.h"
 #include "exchange/impexp_models.h"
-#include "folios/folio_filters.h"
+#include "folios/exchange_printed_text.h"
 #include "platform/rtl/cp1252.h"
 #include "projectwindow/log_dial.h"
 #include "projectwindow/project_exchange.h"
@@ -55,13 +55,7 @@ struct ImportKinds : SampleWindowTest {
         models->Report = [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
         InstallLayoutImportHost();
         // The printed forms of the fields, as the program installs them.
-        ExchangePrintedText = [](TMDIChild& doc, TJvKprFerDataset& ds, platform::TField& field,
-                                 TJvKprFerDataset* other) -> std::optional<QString> {
-            QString value;
-            if (Filtrage(&doc, ds, &field, other, value, true))
-                return value;
-            return std::nullopt;
-        };
+        InstallExchangePrintedText();
     }
     void TearDown() override
     {

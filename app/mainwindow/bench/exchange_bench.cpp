@@ -13,7 +13,7 @@
 #include "exchange/json_network_export.h"
 #include "catalogues/field_labels.h"
 #include "platform/sql/sql_recordset.h"
-#include "folios/folio_filters.h"
+#include "folios/exchange_printed_text.h"
 #include "platform/dialogs/unattended.h"
 #include "platform/sql/sql_connection.h"
 #include "projectwindow/bench/generated_project.h"
@@ -86,13 +86,7 @@ int main(int argc, char** argv)
     UseStagedFolders(kStage);
     // The checks after an import answer their own questions.
     platform::Unattended::setActive(true);
-    ExchangePrintedText = [](TMDIChild& doc, TJvKprFerDataset& ds, platform::TField& field,
-                             TJvKprFerDataset* other) -> std::optional<QString> {
-        QString value;
-        if (Filtrage(&doc, ds, &field, other, value, true))
-            return value;
-        return std::nullopt;
-    };
+    InstallExchangePrintedText();
     TGeneratedProject p;
     OpenGeneratedProject(p);
     Generate(p.child);

@@ -10,7 +10,7 @@
 #include "document/project_file_layout.h"
 #include "exchange/exchange_project.h"
 #include "exchange/impexp_models.h"
-#include "folios/folio_filters.h"
+#include "folios/exchange_printed_text.h"
 #include "mainwindow/program_modules.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_exchange.h"
@@ -35,13 +35,7 @@ int main(int argc, char** argv)
     UseStagedFolders(QStringLiteral(FERLAN_STAGE_DIR));
     CreateProgramModules();
     // The printed texts as the main window gives them to the exports.
-    ExchangePrintedText = [](TMDIChild& doc, TJvKprFerDataset& ds, platform::TField& field,
-                             TJvKprFerDataset* other) -> std::optional<QString> {
-        QString value;
-        if (Filtrage(&doc, ds, &field, other, value, true))
-            return value;
-        return std::nullopt;
-    };
+    InstallExchangePrintedText();
     ExchangeProjectFactory() = [](TProjectDocument& doc) -> std::unique_ptr<TExchangeProject> {
         auto* child = qobject_cast<TMDIChild*>(&doc);
         return child ? std::make_unique<TProjectExchange>(*child) : nullptr;
