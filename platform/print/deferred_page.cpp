@@ -56,12 +56,8 @@ QPainterPath ownPath(const QPainterPath& path)
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         switch (e.type) {
-        case QPainterPath::MoveToElement:
-            copy.moveTo(e.x, e.y);
-            break;
-        case QPainterPath::LineToElement:
-            copy.lineTo(e.x, e.y);
-            break;
+        case QPainterPath::MoveToElement: copy.moveTo(e.x, e.y); break;
+        case QPainterPath::LineToElement: copy.lineTo(e.x, e.y); break;
         case QPainterPath::CurveToElement: {
             const QPainterPath::Element c2 = path.elementAt(i + 1);
             const QPainterPath::Element end = path.elementAt(i + 2);
@@ -69,8 +65,7 @@ QPainterPath ownPath(const QPainterPath& path)
             i += 2;
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return copy;
@@ -209,82 +204,56 @@ public:
         ops.push_back(std::move(op));
     }
 
+    // A new step of the page, of its kind.
+    TOp& add(TOp::Kind kind)
+    {
+        ops.emplace_back();
+        ops.back().kind = kind;
+        return ops.back();
+    }
+    // Integer figures are kept in floating point, as the painter draws them.
+    template <class F, class I>
+    static QVector<F> Floating(const I* items, int count)
+    {
+        QVector<F> out;
+        out.reserve(count);
+        for (int i = 0; i < count; ++i)
+            out << F(items[i]);
+        return out;
+    }
+
     void drawRects(const QRectF* rects, int count) override
     {
-        TOp op;
-        op.kind = TOp::Rects;
-        op.rects = QVector<QRectF>(rects, rects + count);
-        ops.push_back(std::move(op));
+        add(TOp::Rects).rects = QVector<QRectF>(rects, rects + count);
     }
-    void drawRects(const QRect* rects, int count) override
-    {
-        TOp op;
-        op.kind = TOp::Rects;
-        for (int i = 0; i < count; ++i)
-            op.rects << QRectF(rects[i]);
-        ops.push_back(std::move(op));
-    }
+    void drawRects(const QRect* rects, int count) override { add(TOp::Rects).rects = Floating<QRectF>(rects, count); }
     void drawLines(const QLineF* lines, int count) override
     {
-        TOp op;
-        op.kind = TOp::Lines;
-        op.lines = QVector<QLineF>(lines, lines + count);
-        ops.push_back(std::move(op));
+        add(TOp::Lines).lines = QVector<QLineF>(lines, lines + count);
     }
-    void drawLines(const QLine* lines, int count) override
-    {
-        TOp op;
-        op.kind = TOp::Lines;
-        for (int i = 0; i < count; ++i)
-            op.lines << QLineF(lines[i]);
-        ops.push_back(std::move(op));
-    }
-    void drawEllipse(const QRectF& r) override
-    {
-        TOp op;
-        op.kind = TOp::Ellipse;
-        op.rect = r;
-        ops.push_back(std::move(op));
-    }
+    void drawLines(const QLine* lines, int count) override { add(TOp::Lines).lines = Floating<QLineF>(lines, count); }
+    void drawEllipse(const QRectF& r) override { add(TOp::Ellipse).rect = r; }
     void drawEllipse(const QRect& r) override { drawEllipse(QRectF(r)); }
-    void drawPath(const QPainterPath& path) override
-    {
-        TOp op;
-        op.kind = TOp::Path;
-        op.path = ownPath(path);
-        ops.push_back(std::move(op));
-    }
+    void drawPath(const QPainterPath& path) override { add(TOp::Path).path = ownPath(path); }
     void drawPoints(const QPointF* points, int count) override
     {
-        TOp op;
-        op.kind = TOp::Points;
-        op.points = QVector<QPointF>(points, points + count);
-        ops.push_back(std::move(op));
+        add(TOp::Points).points = QVector<QPointF>(points, points + count);
     }
     void drawPoints(const QPoint* points, int count) override
     {
-        TOp op;
-        op.kind = TOp::Points;
-        for (int i = 0; i < count; ++i)
-            op.points << QPointF(points[i]);
-        ops.push_back(std::move(op));
+        add(TOp::Points).points = Floating<QPointF>(points, count);
     }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
     {
-        TOp op;
-        op.kind = TOp::Polygon;
+        TOp& op = add(TOp::Polygon);
         op.points = QVector<QPointF>(points, points + count);
         op.polygonMode = mode;
-        ops.push_back(std::move(op));
     }
     void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
     {
-        TOp op;
-        op.kind = TOp::Polygon;
-        for (int i = 0; i < count; ++i)
-            op.points << QPointF(points[i]);
+        TOp& op = add(TOp::Polygon);
+        op.points = Floating<QPointF>(points, count);
         op.polygonMode = mode;
-        ops.push_back(std::move(op));
     }
     // Pixmaps stay on the thread that made them: the page keeps their image.
     void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override
@@ -384,43 +353,23 @@ void applyFull(QPainter& p, const TFullState& s)
 void paintOp(QPainter& p, const TOp& op)
 {
     switch (op.kind) {
-    case TOp::State:
-        applyState(p, op);
-        return;
-    case TOp::Rects:
-        p.drawRects(op.rects.constData(), int(op.rects.size()));
-        return;
-    case TOp::Lines:
-        p.drawLines(op.lines.constData(), int(op.lines.size()));
-        return;
-    case TOp::Ellipse:
-        p.drawEllipse(op.rect);
-        return;
-    case TOp::Path:
-        p.drawPath(op.path);
-        return;
-    case TOp::Points:
-        p.drawPoints(op.points.constData(), int(op.points.size()));
-        return;
+    case TOp::State: applyState(p, op); return;
+    case TOp::Rects: p.drawRects(op.rects.constData(), int(op.rects.size())); return;
+    case TOp::Lines: p.drawLines(op.lines.constData(), int(op.lines.size())); return;
+    case TOp::Ellipse: p.drawEllipse(op.rect); return;
+    case TOp::Path: p.drawPath(op.path); return;
+    case TOp::Points: p.drawPoints(op.points.constData(), int(op.points.size())); return;
     case TOp::Polygon:
         switch (op.polygonMode) {
         case QPaintEngine::WindingMode:
             p.drawPolygon(op.points.constData(), int(op.points.size()), Qt::WindingFill);
             break;
-        case QPaintEngine::ConvexMode:
-            p.drawConvexPolygon(op.points.constData(), int(op.points.size()));
-            break;
-        case QPaintEngine::PolylineMode:
-            p.drawPolyline(op.points.constData(), int(op.points.size()));
-            break;
-        default:
-            p.drawPolygon(op.points.constData(), int(op.points.size()), Qt::OddEvenFill);
-            break;
+        case QPaintEngine::ConvexMode: p.drawConvexPolygon(op.points.constData(), int(op.points.size())); break;
+        case QPaintEngine::PolylineMode: p.drawPolyline(op.points.constData(), int(op.points.size())); break;
+        default: p.drawPolygon(op.points.constData(), int(op.points.size()), Qt::OddEvenFill); break;
         }
         return;
-    case TOp::Image:
-        p.drawImage(op.rect, op.image, op.source, op.imageFlags);
-        return;
+    case TOp::Image: p.drawImage(op.rect, op.image, op.source, op.imageFlags); return;
     case TOp::Tiled: {
         p.save();
         p.setPen(Qt::NoPen);
