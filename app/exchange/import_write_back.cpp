@@ -1,6 +1,7 @@
 #include "exchange/import_write_back.h"
 
 #include "exchange/import_cable_sections.h"
+#include "exchange/import_device_files.h"
 
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
@@ -159,6 +160,7 @@ bool writeBoard(TProjectDocument& doc, const TImportedRow& r, QString& error)
             error = QStringLiteral("Le repère %1 est déjà utilisé pour une autre distribution").arg(ref);
             return false;
         }
+        BringBoardDeviceFiles(doc, rec);
         if (TRecordStore(doc).AddRecord(list, &rec) <= 0)
             return false;
         doc.EcritTabKan(ref, TTRec::from(rec));
@@ -177,6 +179,7 @@ bool writeBoard(TProjectDocument& doc, const TImportedRow& r, QString& error)
     const QString ref = rec.TabData.RepTab.text();
     if (ref.isEmpty())
         return false;
+    BringBoardDeviceFiles(doc, rec);
     if (!SameRef(ref, oldRef) && !renameDistribution(doc, list, r.ProjectRow, rec, oldRef, ref, error))
         return false;
     doc.EcritTabKan(ref, TTRec::from(rec));
@@ -275,10 +278,12 @@ bool writeCircuit(TProjectDocument& doc, const TImportedRow& r, QString& error)
         if (newCircuitTaken(doc, rec, error))
             return false;
         rec.DebR.tRec = kind;
-        if (kind >= 1 && kind <= 10)
+        if (kind >= 1 && kind <= 10) {
+            BringCircuitDeviceFiles(doc, rec);
             markWrittenCircuit(doc, rec);
-        else
+        } else {
             rec.DataUnif.WfStPage |= 8;
+        }
         if (store.AddRecord(list, &rec) <= 0)
             return false;
         if (kind == 10)
@@ -301,10 +306,12 @@ bool writeCircuit(TProjectDocument& doc, const TImportedRow& r, QString& error)
     }
     if (rec.DataSais.RepCir.isEmpty())
         return false;
-    if (associated)
+    if (associated) {
         rec.DataUnif.WfStPage |= 8;
-    else
+    } else {
+        BringCircuitDeviceFiles(doc, rec);
         markWrittenCircuit(doc, rec);
+    }
     // A renamed circuit: its index item follows, and what names it with it.
     if (TIdx* item = list.GetIdx(index); item && !SameRef(item->Repere.text(), rec.DataSais.RepCir.text()))
         store.MajIdx(list, index, item->IdxSeek, &rec);
@@ -350,6 +357,7 @@ bool WriteCircuitFromStyle(TProjectDocument& doc, const TImportedRow& r, const Q
     rec.DataHors.CirModifConst = NowAsDateTime();
     rec.DataResult.EtatCir = 2;
     rec.DebR.tRec = kind;
+    BringCircuitDeviceFiles(doc, rec);
     markWrittenCircuit(doc, rec);
     TRecordStore store(doc);
     if (store.AddRecord(doc.Circuits(), &rec) <= 0)

@@ -13,6 +13,7 @@
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "document/source_data.h"
+#include "exchange/import_device_files.h"
 #include "exchange/layout/layout_files.h"
 #include "exchange/layout/implant_form_model.h"
 #include "helpers/rec_array.h"
@@ -1229,6 +1230,7 @@ bool TLayoutImportRun::WriteCircuitWithStyle(TRecCir& rec, int index, bool updat
     // associated circuits.
     TRecordStore store(FDoc);
     TListCircuits& list = FDoc.Circuits();
+    BringCircuitDeviceFiles(FDoc, rec);
     if (index > 0) {
         TRecCir old{};
         FDoc.LitCir(index, old);
@@ -1284,6 +1286,7 @@ void TLayoutImportRun::WriteImportedCircuits()
                 continue;
             TRecCir old{};
             FDoc.LitCir(index, old);
+            BringCircuitDeviceFiles(FDoc, rec);
             // The index item follows a reference the import changed.
             if (TIdx* item = list.GetIdx(index); item && !SameRef(item->Repere.text(), rec.DataSais.RepCir.text()))
                 store.MajIdx(list, index, item->IdxSeek, &rec);
@@ -1292,6 +1295,7 @@ void TLayoutImportRun::WriteImportedCircuits()
         } else {
             if (WriteCircuitWithStyle(rec, 0, false))
                 continue;
+            BringCircuitDeviceFiles(FDoc, rec);
             store.AddRecord(list, &rec);
             Log(rec.DataSais.RepCir.text(), QStringLiteral("Ecriture du circuit\t\t") + kCreate);
         }

@@ -12,6 +12,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/style_file.h"
 #include "circuits/style_service.h"
+#include "document/afr_list_items.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "document/source_data.h"
@@ -848,6 +849,84 @@ TEST_F(ImportKinds, AWrittenCircuitIsRedrawnAndHasItsBreakingCapacityVerified)
     EXPECT_FALSE(circuit(QStringLiteral("C4")).IsVerifIcu);
     undo();
     EXPECT_FALSE(circuit(QStringLiteral("C3")).IsVerifIcu);
+}
+
+TEST_F(ImportKinds, AProtectionImportedAsAnotherKindTakesTheProjectsFilesOfThatKind)
+{
+    // The shipped manufacturer files.
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
+    struct Restore {
+        QString base;
+        ~Restore() { Folders().SetRepBase(base); }
+    } restore{saved};
+    const TNameCons nc = Doc().FOptCalc.NameCons;
+    ASSERT_FALSE(nc.PdmFichier.text().isEmpty());
+    ASSERT_FALSE(nc.FusFichier.text().isEmpty());
+    ASSERT_FALSE(nc.IntFichier.text().isEmpty());
+    // C4 names a breaker file of its kind other than the project's: it suits, it stays.
+    const QString otherDug = SameRef(nc.DisFichier.text(), QStringLiteral("DiziBoitiers.dug"))
+                                 ? QStringLiteral("DiziCompacts.dug")
+                                 : QStringLiteral("DiziBoitiers.dug");
+    {
+        const int i = Doc().Circuits().NoItem(QStringLiteral("C4"));
+        ASSERT_GT(i, 0);
+        TRecCir c{};
+        ASSERT_TRUE(Doc().LitCir(i, c));
+        const TRecCir old = c;
+        c.DataSais.ProtBase = 1;
+        c.CtrlX1.ModeChoixProtec = 0;
+        c.CtrlX1.FicConst.setText(otherDug);
+        ASSERT_TRUE(Doc().EcritCir(i, c, false, &old));
+    }
+    const TRecTab td1 = board(QStringLiteral("TD1"));
+    const TRecCir c3 = circuit(QStringLiteral("C3"));
+    ASSERT_FALSE(td1.TabData.CircAmontN.isEmpty());
+    ASSERT_NE(td1.TabData.ProtTabN, 5);
+    ASSERT_NE(td1.NSData.ModeChoixProtecN, 3);
+    ASSERT_NE(c3.DataSais.ProtBase, 7);
+    ASSERT_NE(c3.CtrlX1.ModeChoixProtec, 3);
+    ASSERT_FALSE(SameRef(td1.NSData.FicConstTN.text(), nc.PdmFichier.text()));
+    ASSERT_FALSE(SameRef(c3.CtrlX1.FicConst.text(), nc.FusFichier.text()));
+
+    const QString name = model({{2, {"GUID", "RepTab", "CircAmontN", "CircAmontS", "ProtTabN"}},
+                                {4, {"GUID", "TabAmont", "RepCir", "ProtBase", "Longueur"}}});
+    run(name, 0);
+    QList<QStringList> boards = read(file(2));
+    QList<QStringList> circuits = read(file(4));
+    for (int i = 1; i < boards.size(); ++i)
+        if (boards[i][1] == QLatin1String("TD1"))
+            boards[i][4] = QStringLiteral("5");
+    for (int i = 1; i < circuits.size(); ++i) {
+        if (circuits[i][2] == QLatin1String("C3"))
+            circuits[i][3] = QStringLiteral("7");
+        if (circuits[i][2] == QLatin1String("C4"))
+            circuits[i][4] = QString::number(circuit(QStringLiteral("C4")).DataSais.Longueur + 3);
+    }
+    write(file(2), boards);
+    write(file(4), circuits);
+    run(name, 1);
+
+    // The board's incoming motor breaker names the project's motor breakers.
+    const TRecTab td1After = board(QStringLiteral("TD1"));
+    EXPECT_EQ(td1After.TabData.ProtTabN, 5);
+    EXPECT_EQ(td1After.NSData.FicConstTN.text(), nc.PdmFichier.text());
+    // The circuit's fuse names the project's fuses and, second, its switches.
+    const TRecCir c3After = circuit(QStringLiteral("C3"));
+    EXPECT_EQ(c3After.DataSais.ProtBase, 7);
+    EXPECT_EQ(c3After.CtrlX1.FicConst.text(), nc.FusFichier.text());
+    EXPECT_EQ(c3After.CtrlX1.FicDTH.text(), nc.IntFichier.text());
+    EXPECT_EQ(circuit(QStringLiteral("C4")).CtrlX1.FicConst.text(), otherDug);
+
+    // One undo gives the old records back.
+    undo();
+    const TRecTab td1Undone = board(QStringLiteral("TD1"));
+    EXPECT_EQ(td1Undone.TabData.ProtTabN, td1.TabData.ProtTabN);
+    EXPECT_EQ(td1Undone.NSData.FicConstTN.text(), td1.NSData.FicConstTN.text());
+    const TRecCir c3Undone = circuit(QStringLiteral("C3"));
+    EXPECT_EQ(c3Undone.DataSais.ProtBase, c3.DataSais.ProtBase);
+    EXPECT_EQ(c3Undone.CtrlX1.FicConst.text(), c3.CtrlX1.FicConst.text());
+    EXPECT_EQ(c3Undone.CtrlX1.FicDTH.text(), c3.CtrlX1.FicDTH.text());
 }
 
 } // namespace
