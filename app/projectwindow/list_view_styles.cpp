@@ -7,7 +7,6 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVariant>
@@ -108,37 +107,41 @@ namespace {
 // Follows the mouse over a list's rows.
 class TRowHintFilter : public QObject {
 public:
-    explicit TRowHintFilter(QTreeWidget& list) : QObject(&list), FList(&list) {}
+    explicit TRowHintFilter(QWidget& viewport) : QObject(&viewport) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!FList || watched != FList->viewport())
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseMove && type != QEvent::Leave && type != QEvent::ToolTip)
             return false;
-        switch (event->type()) {
+        // The list is looked up at each event: while it is being destroyed
+        // it is no longer a tree view, and its viewport's last events go by.
+        auto* viewport = qobject_cast<QWidget*>(watched);
+        auto* list = viewport ? qobject_cast<QTreeWidget*>(viewport->parentWidget()) : nullptr;
+        if (!list || list->viewport() != viewport)
+            return false;
+        switch (type) {
         case QEvent::MouseMove: {
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
             // The list's own hint gives way to the row's.
-            FList->setToolTip(QString());
+            list->setToolTip(QString());
             bool changed = false;
-            const QString hint = ListRowHints().MouseMove(*FList, FList->itemAt(at), changed);
+            const QString hint = ListRowHints().MouseMove(*list, list->itemAt(at), changed);
             // In details the rows give no hint and a shown one stays.
-            if (changed && ListViewStyleOf(*FList) != TListViewStyle::vsReport) {
+            if (changed && ListViewStyleOf(*list) != TListViewStyle::vsReport) {
                 QToolTip::hideText();
                 if (!hint.isEmpty())
-                    QToolTip::showText(FList->viewport()->mapToGlobal(at), hint, FList->viewport());
+                    QToolTip::showText(viewport->mapToGlobal(at), hint, viewport);
             }
             return false;
         }
         case QEvent::Leave: ListRowHints().Forget(); return false;
         // The rows' hints are given on moving only.
-        case QEvent::ToolTip: return ListViewStyleOf(*FList) != TListViewStyle::vsReport;
+        case QEvent::ToolTip: return ListViewStyleOf(*list) != TListViewStyle::vsReport;
         default: return false;
         }
     }
-
-private:
-    QPointer<QTreeWidget> FList;
 };
 
 } // namespace
@@ -147,7 +150,7 @@ void InstallListRowHints(QTreeWidget& list)
 {
     list.setMouseTracking(true);
     list.viewport()->setMouseTracking(true);
-    list.viewport()->installEventFilter(new TRowHintFilter(list));
+    list.viewport()->installEventFilter(new TRowHintFilter(*list.viewport()));
     // A refilled list holds other rows.
     QObject::connect(list.model(), &QAbstractItemModel::modelReset, &list, [] { ListRowHints().Forget(); });
     QObject::connect(list.model(), &QAbstractItemModel::rowsRemoved, &list, [] { ListRowHints().Forget(); });
