@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QPointer>
+#include <QStringList>
 #include <vector>
 
 class QCheckBox;
@@ -40,8 +41,9 @@ void InstallCalculGlobal(TProjectDocument& doc);
 // The state texts of a circuit state: 0 "Circuit conforme", 2 "Circuit à
 // recalculer", 4 "%s non conforme", 8 "Prot. non conforme", 16 "Circuit erroné".
 QString EtatCirTexte(uint8_t etat);
-// What a run says of a supply it could not calculate (nothing under it is calculated).
-QString SourceNonCalculeeTexte(const QString& repere);
+// What a run says of a supply it could not calculate (nothing under it is
+// calculated), with the errors reported against it when there are some.
+QString SourceNonCalculeeTexte(const QString& repere, const QStringList& raisons = {});
 
 class TFCalcGlobal : public QDialog {
     Q_OBJECT

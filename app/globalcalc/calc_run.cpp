@@ -50,11 +50,15 @@ public:
 
 } // namespace
 
-QString SourceNonCalculeeTexte(const QString& repere)
+QString SourceNonCalculeeTexte(const QString& repere, const QStringList& raisons)
 {
-    return QStringLiteral("Calcul interrompu : la source %1 n'a pas pu être calculée.\rLe journal de calcul en donne "
-                          "la raison ; aucun circuit n'est calculé sous elle.")
-        .arg(repere);
+    if (raisons.isEmpty())
+        return QStringLiteral("Calcul interrompu : la source %1 n'a pas pu être calculée.\rLe journal de calcul en "
+                              "donne la raison ; aucun circuit n'est calculé sous elle.")
+            .arg(repere);
+    return QStringLiteral("Calcul interrompu : la source %1 n'a pas pu être calculée.\r%2\rAucun circuit n'est calculé "
+                          "sous elle.")
+        .arg(repere, raisons.join(QLatin1Char('\r')));
 }
 
 void TFCalcGlobal::acCalculerExecute()
@@ -152,7 +156,13 @@ bool TFCalcGlobal::CalculSource(bool normale)
     const uint8_t nat = source->FData.NatSource;
     if (nat != 3 && nat != 4 && nat != 8)
         source->InitIks();
-    source->fnCalcul(this);
+    // The errors reported against the supply while it is calculated are its
+    // reasons: the end of the run and the batch name them.
+    CurDoc.OublieRaisonsErreur(source->FData.Repere.text());
+    {
+        const QScopedValueRollback noting(CurDoc.FNoteRaisons, true);
+        source->fnCalcul(this);
+    }
     source->UpdateChampImped();
     source->EndStandAloneCalcul();
     source->SetVerrou(verrou);
@@ -252,7 +262,8 @@ void TFCalcGlobal::LancerCalcul()
             raise();
             // A run that could not calculate a supply, or was abandoned, says so.
             if (!FSourceEchouee.isEmpty())
-                MessageDlgEx(SourceNonCalculeeTexte(FSourceEchouee), mtError, btn(mbOK), 0, this);
+                MessageDlgEx(SourceNonCalculeeTexte(FSourceEchouee, CurDoc.RaisonsErreur(FSourceEchouee)), mtError,
+                             btn(mbOK), 0, this);
             else if (FinCalcAval)
                 MessageDlgEx(QStringLiteral("Calcul interrompu."), mtWarning, btn(mbOK), 0, this);
             else if (CalcOk || !Avertir)

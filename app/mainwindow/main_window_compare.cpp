@@ -145,12 +145,18 @@ TBatchCalcResult CalculationResultOf(TMDIChild* child)
         else if (s->ARecalculerSrc())
             supplies << s->FData.Repere.text();
     }
+    // What the calculation reported against each supply it could not calculate.
+    QStringList reasons;
+    for (const QString& supply : std::as_const(supplies))
+        for (const QString& reason : child->RaisonsErreur(supply))
+            reasons << QString(reason).replace(QLatin1Char('\r'), QLatin1Char(' ')).trimmed();
     r.dataFaults = DataFileFaults();
     // A supply's impossible value says why nothing was calculated.
     if (r.supplyFaults.isEmpty()) {
         if (!supplies.isEmpty())
             r.failure =
-                QStringLiteral("la source %1 n'a pas pu être calculée").arg(supplies.join(QStringLiteral(", ")));
+                QStringLiteral("la source %1 n'a pas pu être calculée").arg(supplies.join(QStringLiteral(", "))) +
+                (reasons.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reasons.join(QStringLiteral(" ; "))));
         else if (child->FCalculEchoue)
             // The run stopped on an error its log holds (a distribution it could not calculate).
             r.failure = QStringLiteral("le calcul s'est arrêté avant la fin (voir le journal)");

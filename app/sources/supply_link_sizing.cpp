@@ -280,6 +280,13 @@ bool TSource::CalculSectionPh()
     // The standard type served only for the selection.
     FData.TypKanTr.setText(typeAvant);
     if (sections == 0) {
+        // Without this warning the supply only ends "not calculated": the
+        // designer is told which family the catalogue lacks.
+        doc.Warning(ref,
+                    QStringLiteral("Liaison source-TGBT de la source %1 : la famille de câble \"%2\" n'existe pas "
+                                   "dans le catalogue des câbles. Fichier de câble spécifié non trouvé (C117)")
+                        .arg(ref, typeAvant.trimmed()),
+                    317, mtError);
         can.IErrDon = 11;
         return false;
     }

@@ -743,6 +743,29 @@ TEST_F(BatchRun, AnImpossibleSupplyValueIsNamedAndNothingIsCalculatedOrSaved)
     }
 }
 
+// A supply link whose cable family the catalogue lacks: the run stops, and
+// its stderr line and its report say which supply, link and family; the file
+// is left as it was.
+TEST_F(BatchRun, ASupplyLinkFamilyTheCatalogueLacksIsNamedOnStderrAndInTheReport)
+{
+    WideText<31> family{};
+    family.setText(QStringLiteral("INCONNU-1KV  (70°C)"));
+    const QByteArray bytes = SupplyFieldSet(SampleBytes(), offsetof(TRecSource, TypKanTr), family);
+    const BatchEnd end = RunCase({"Famille.afr", bytes, {}}, 2);
+    const QString cause = QStringLiteral("Liaison source-TGBT de la source SOURCE : la famille de câble "
+                                         "\"INCONNU-1KV  (70°C)\" n'existe pas dans le catalogue des câbles. "
+                                         "Fichier de câble spécifié non trouvé (C117)");
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("calcul interrompu : la source SOURCE n'a pas pu être calculée (") +
+                                        cause + QLatin1Char(')')))
+        << end.stderrText.toStdString();
+    const QStringList log = LogLines(end, QStringLiteral("Famille"));
+    EXPECT_TRUE(Contains(log, QStringLiteral("SOURCE\t") + cause)) << log.join('\n').toStdString();
+    EXPECT_TRUE(Contains(log, QStringLiteral("Traitement par lots : calcul interrompu : la source SOURCE n'a pas pu être "
+                                             "calculée (") + cause))
+        << log.join('\n').toStdString();
+    EXPECT_EQ(Bytes(Path(end, QStringLiteral("Famille.afr"))), bytes);
+}
+
 // A circuit in error (its use factor infinite) leaves no NaN in the balance of
 // its board: every figure of the saved boards is a finite number.
 TEST_F(BatchRun, ACircuitInErrorLeavesNoNaNInItsBoardsBalance)
