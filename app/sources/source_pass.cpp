@@ -300,7 +300,10 @@ int32_t TSource::CalculSource()
     }
     if (cable && FData.LTRTGBT != 0 && !(FData.NatureAlim == TContenu::tc3PPEN && can.IErrDon != 0))
         ChercheModePoseLiaison();
-    if (nat != 6) {
+    // A link whose cable family the catalogue lacks was not sized: its
+    // conductors and their forced marks stay as the designer entered them.
+    const bool linkUnsized = can.IErrDon == 11;
+    if (nat != 6 && !linkUnsized) {
         if (PhaseNeutre(FData.NatureAlim)) {
             NBNEGX = NBPHGX;
             SNEGX = SPHGX;

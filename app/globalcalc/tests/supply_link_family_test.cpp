@@ -103,4 +103,21 @@ TEST_F(SupplyLinkFamily, AFamilyTheCatalogueLacksIsNamedInTheLogAndTheClosingMes
     EXPECT_EQ(doc->SourceNormale()->FData.TypKanTr.text(), unknown) << "the designer's family is kept";
 }
 
+TEST_F(SupplyLinkFamily, AFailedRunLeavesTheLinkAsEnteredSoTheFamilyPutBackCalculatesAgain)
+{
+    Open("Exemple");
+    const QString own = doc->SourceNormale()->FData.TypKanTr.text();
+    const LinkFigures sound = Calculate(QString());
+    ASSERT_FALSE(sound.aRecalculer);
+    const LinkFigures failed = Calculate(QStringLiteral("INCONNU-1KV  (70°C)"));
+    EXPECT_TRUE(failed.aRecalculer);
+    const LinkFigures again = Calculate(own);
+    EXPECT_FALSE(again.aRecalculer) << qPrintable(shown.join(u'\n'));
+    EXPECT_EQ(again.nbPh, sound.nbPh);
+    EXPECT_EQ(again.sPh, sound.sPh);
+    EXPECT_EQ(again.sNe, sound.sNe);
+    EXPECT_EQ(again.sPe, sound.sPe);
+    EXPECT_NEAR(again.ikMax, sound.ikMax, 1.0f);
+}
+
 } // namespace
