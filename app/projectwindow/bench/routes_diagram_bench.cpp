@@ -3,7 +3,8 @@
 // recorded into the screen's page, and a screenful of it played: as a plain
 // play of the page (what a folio or a PDF does), and as the screen plays it
 // (its point names laid out at the first paint and kept for the next ones,
-// a scroll included).
+// a scroll included), and as the diagram's page paints it in a window of the
+// screen's size (the play kept: a repaint with nothing changed copies it).
 #include "projectwindow/bench/bench_goals.h"
 
 #include "document/project_file_layout.h"
@@ -12,6 +13,7 @@
 #include "records/rec_chem.h"
 #include "studies/list_chemins.h"
 #include "studies/route_diagram.h"
+#include "studies/route_diagram_view.h"
 #include "studies/route_screen_play.h"
 
 #include "platform/metafile/metafile.h"
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -78,6 +81,7 @@ int main(int argc, char** argv)
     const QSize screen(1280, 1024);
     const QRectF dest(QPointF(0, 0), QSizeF(screen));
     std::vector<double> recorded, played, firstPaint, repaint, scrolled, partPlain, partScreen;
+    std::vector<double> viewFirst, viewAgain, viewScrolled;
     int records = 0;
     for (int run = 0; run < kRuns; ++run) {
         TTraceChem d;
@@ -121,6 +125,34 @@ int main(int argc, char** argv)
         k.OptChemin.zOrg = int16_t(k.OptChemin.zOrg + 40);
         w.SetOptCalcTemp(k);
     }
+    // The page that shows the diagram, its paint area of the screen's size:
+    // painted through its paint event, as the window system asks for it.
+    TRouteDiagramView view;
+    view.SetDocument(&w);
+    view.PaintBox1->setFixedSize(screen);
+    view.show();
+    QApplication::processEvents();
+    view.InitSchema();
+    QImage shown(screen, QImage::Format_ARGB32_Premultiplied);
+    const auto render = [&] {
+        const auto start = Clock::now();
+        view.PaintBox1->render(&shown);
+        return Ms(Clock::now() - start);
+    };
+    const int h = view.ScrollBarH->value(), v = view.ScrollBarV->value();
+    std::printf("diagram page: scrolls up to %d x %d pixels\n", view.ScrollBarH->maximum(), view.ScrollBarV->maximum());
+    for (int run = 0; run < kRuns; ++run) {
+        view.ScrollBarH->setValue(h + (run % 2 == 0 ? 0 : 1));
+        view.InitSchema();
+        viewFirst.push_back(render());
+        viewAgain.push_back(render());
+        view.ScrollBarH->setValue(view.ScrollBarH->value() + 40);
+        view.ScrollBarV->setValue(view.ScrollBarV->value() + 40);
+        viewScrolled.push_back(render());
+        view.ScrollBarH->setValue(h);
+        view.ScrollBarV->setValue(v);
+    }
+
     std::printf("page: %d records\n", records);
     PrintRuns("diagram prepared and recorded", recorded);
     PrintRuns("a screenful played (plain play, as a folio)", played);
@@ -129,7 +161,11 @@ int main(int argc, char** argv)
     PrintRuns("a screenful painted by the screen after a scroll", scrolled);
     PrintRuns("300 x 200 pixels played again (plain play)", partPlain);
     PrintRuns("300 x 200 pixels painted again by the screen", partScreen);
+    PrintRuns("a screenful painted by the diagram's page, first paint", viewFirst);
+    PrintRuns("a screenful painted again by the diagram's page (nothing changed)", viewAgain);
+    PrintRuns("a screenful painted by the diagram's page after a scroll", viewScrolled);
     Report("route diagram of 2,000 routes recorded (median)", Median(recorded), 50);
     Report("a screenful of it painted by the screen (median)", Median(repaint), 16);
+    Report("a screenful painted again by the diagram's page (median)", Median(viewAgain), 16);
     return failures == 0 ? 0 : 1;
 }
