@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -81,7 +80,7 @@ int main(int argc, char** argv)
     const QSize screen(1280, 1024);
     const QRectF dest(QPointF(0, 0), QSizeF(screen));
     std::vector<double> recorded, played, firstPaint, repaint, scrolled, partPlain, partScreen;
-    std::vector<double> viewFirst, viewAgain, viewScrolled;
+    std::vector<double> viewFirst, viewAgain;
     int records = 0;
     for (int run = 0; run < kRuns; ++run) {
         TTraceChem d;
@@ -139,18 +138,10 @@ int main(int argc, char** argv)
         view.PaintBox1->render(&shown);
         return Ms(Clock::now() - start);
     };
-    const int h = view.ScrollBarH->value(), v = view.ScrollBarV->value();
-    std::printf("diagram page: scrolls up to %d x %d pixels\n", view.ScrollBarH->maximum(), view.ScrollBarV->maximum());
     for (int run = 0; run < kRuns; ++run) {
-        view.ScrollBarH->setValue(h + (run % 2 == 0 ? 0 : 1));
         view.InitSchema();
         viewFirst.push_back(render());
         viewAgain.push_back(render());
-        view.ScrollBarH->setValue(view.ScrollBarH->value() + 40);
-        view.ScrollBarV->setValue(view.ScrollBarV->value() + 40);
-        viewScrolled.push_back(render());
-        view.ScrollBarH->setValue(h);
-        view.ScrollBarV->setValue(v);
     }
 
     std::printf("page: %d records\n", records);
@@ -163,7 +154,6 @@ int main(int argc, char** argv)
     PrintRuns("300 x 200 pixels painted again by the screen", partScreen);
     PrintRuns("a screenful painted by the diagram's page, first paint", viewFirst);
     PrintRuns("a screenful painted again by the diagram's page (nothing changed)", viewAgain);
-    PrintRuns("a screenful painted by the diagram's page after a scroll", viewScrolled);
     Report("route diagram of 2,000 routes recorded (median)", Median(recorded), 50);
     Report("a screenful of it painted by the screen (median)", Median(repaint), 16);
     Report("a screenful painted again by the diagram's page (median)", Median(viewAgain), 16);
