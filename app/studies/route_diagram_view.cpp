@@ -281,21 +281,40 @@ const platform::TMetafile& TRouteDiagramView::Page()
         painter.translate(FViewport);
         FDiagram.TraceChem(&canvas, QPoint(), false, true, false);
         FPageValid = true;
+        ++FPageGeneration;
     }
     return FPage;
+}
+
+const QImage& TRouteDiagramView::painted(const platform::TMetafile& page)
+{
+    const qreal dpr = PaintBox1->devicePixelRatioF();
+    const QSize size = (QSizeF(PaintBox1->size()) * dpr).toSize();
+    if (FPainted.size() == size && FPainted.devicePixelRatio() == dpr && FPaintedGeneration == FPageGeneration)
+        return FPainted;
+    if (FPainted.size() != size)
+        FPainted = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    FPainted.setDevicePixelRatio(dpr);
+    FPainted.fill(Qt::white);
+    QPainter painter(&FPainted);
+    FScreen.Play(painter, page, QRectF(0, 0, page.Width(), page.Height()));
+    FPaintedGeneration = FPageGeneration;
+    return FPainted;
 }
 
 void TRouteDiagramView::paintDiagram(const QRect& area)
 {
     QPainter painter(PaintBox1);
-    // The page's lines and names outside the part repainted are left out early.
+    const QRect part = area.isEmpty() ? PaintBox1->rect() : area & PaintBox1->rect();
+    if (!FDoc) {
+        painter.fillRect(part, Qt::white);
+        return;
+    }
+    const QImage& image = painted(Page());
+    const qreal dpr = image.devicePixelRatio();
+    painter.drawImage(QRectF(part), image, QRectF(QPointF(part.topLeft()) * dpr, QSizeF(part.size()) * dpr));
     if (!area.isEmpty() && area != PaintBox1->rect())
         painter.setClipRect(area);
-    painter.fillRect(PaintBox1->rect(), Qt::white);
-    if (!FDoc)
-        return;
-    const platform::TMetafile& page = Page();
-    FScreen.Play(painter, page, QRectF(0, 0, page.Width(), page.Height()));
     if (m_bOnDrag && RSelect.width() > 0 && RSelect.height() > 0) {
         QPen pen(Qt::black);
         pen.setStyle(Qt::DotLine);

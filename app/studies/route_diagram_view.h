@@ -11,6 +11,7 @@
 
 #include "platform/metafile/metafile.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -97,6 +98,14 @@ private:
     bool FPageValid = false;
     // The page played with its point names laid out once.
     TRouteScreenPlay FScreen;
+    // The page's recordings so far, and the one whose play the paint area
+    // keeps: a repaint of an unchanged page (a window moved over it, the
+    // zoom rectangle drawn) copies the kept pixels.
+    quint64 FPageGeneration = 0;
+    quint64 FPaintedGeneration = 0;
+    QImage FPainted;
+    // The kept pixels brought up to the page's last recording.
+    const QImage& painted(const platform::TMetafile& page);
     float FZoomPrec = 100;
     bool FVuePerso = false;
     QRect rZoom, RSelect;

@@ -3,7 +3,8 @@
 // recorded into the screen's page, and a screenful of it played: as a plain
 // play of the page (what a folio or a PDF does), and as the screen plays it
 // (its point names laid out at the first paint and kept for the next ones,
-// a scroll included).
+// a scroll included), and as the diagram's page paints it in a window of the
+// screen's size (the play kept: a repaint with nothing changed copies it).
 #include "projectwindow/bench/bench_goals.h"
 
 #include "document/project_file_layout.h"
@@ -12,6 +13,7 @@
 #include "records/rec_chem.h"
 #include "studies/list_chemins.h"
 #include "studies/route_diagram.h"
+#include "studies/route_diagram_view.h"
 #include "studies/route_screen_play.h"
 
 #include "platform/metafile/metafile.h"
@@ -78,6 +80,7 @@ int main(int argc, char** argv)
     const QSize screen(1280, 1024);
     const QRectF dest(QPointF(0, 0), QSizeF(screen));
     std::vector<double> recorded, played, firstPaint, repaint, scrolled, partPlain, partScreen;
+    std::vector<double> viewFirst, viewAgain;
     int records = 0;
     for (int run = 0; run < kRuns; ++run) {
         TTraceChem d;
@@ -121,6 +124,26 @@ int main(int argc, char** argv)
         k.OptChemin.zOrg = int16_t(k.OptChemin.zOrg + 40);
         w.SetOptCalcTemp(k);
     }
+    // The page that shows the diagram, its paint area of the screen's size:
+    // painted through its paint event, as the window system asks for it.
+    TRouteDiagramView view;
+    view.SetDocument(&w);
+    view.PaintBox1->setFixedSize(screen);
+    view.show();
+    QApplication::processEvents();
+    view.InitSchema();
+    QImage shown(screen, QImage::Format_ARGB32_Premultiplied);
+    const auto render = [&] {
+        const auto start = Clock::now();
+        view.PaintBox1->render(&shown);
+        return Ms(Clock::now() - start);
+    };
+    for (int run = 0; run < kRuns; ++run) {
+        view.InitSchema();
+        viewFirst.push_back(render());
+        viewAgain.push_back(render());
+    }
+
     std::printf("page: %d records\n", records);
     PrintRuns("diagram prepared and recorded", recorded);
     PrintRuns("a screenful played (plain play, as a folio)", played);
@@ -129,7 +152,10 @@ int main(int argc, char** argv)
     PrintRuns("a screenful painted by the screen after a scroll", scrolled);
     PrintRuns("300 x 200 pixels played again (plain play)", partPlain);
     PrintRuns("300 x 200 pixels painted again by the screen", partScreen);
+    PrintRuns("a screenful painted by the diagram's page, first paint", viewFirst);
+    PrintRuns("a screenful painted again by the diagram's page (nothing changed)", viewAgain);
     Report("route diagram of 2,000 routes recorded (median)", Median(recorded), 50);
     Report("a screenful of it painted by the screen (median)", Median(repaint), 16);
+    Report("a screenful painted again by the diagram's page (median)", Median(viewAgain), 16);
     return failures == 0 ? 0 : 1;
 }

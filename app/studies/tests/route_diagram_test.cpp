@@ -326,6 +326,68 @@ TEST_F(RouteDiagramPage, ThePaintAreaShowsItsPageAsPlayed)
     view->setParent(nullptr);
 }
 
+TEST_F(RouteDiagramPage, TheKeptPixelsAreThoseOfAFreshPlayAfterARepaintAScrollAZoomAndAHighlight)
+{
+    // What the paint area shows (through its paint), and the page it plays
+    // played afresh on white.
+    const auto shown = [&](const QRect& part = QRect()) {
+        return view->PaintBox1->grab(part.isEmpty() ? QRect(QPoint(0, 0), QSize(-1, -1)) : part)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [&] {
+        const platform::TMetafile& page = view->Page();
+        QImage played(view->PaintBox1->size(), QImage::Format_RGB32);
+        played.fill(Qt::white);
+        QPainter p(&played);
+        platform::PlayMetafile(p, page, QRectF(0, 0, page.Width(), page.Height()));
+        return played;
+    };
+    const auto inked = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) != QColor(Qt::white).rgb();
+        return n;
+    };
+    view->ScrollBarH->setValue(0);
+    view->ScrollBarV->setValue(0);
+    const QImage first = shown();
+    ASSERT_GT(inked(first), 50);
+    EXPECT_EQ(first, fresh());
+    // Painted again, whole and in part: the same pixels.
+    EXPECT_EQ(shown(), first);
+    const QRect part(40, 30, 160, 120);
+    EXPECT_EQ(shown(part), first.copy(part));
+
+    // The segment J → R2 highlighted, then the view zoomed and scrolled.
+    ASSERT_EQ(view->ChercheTroncon(QPoint(110, 90), true), 3);
+    const QImage highlighted = shown();
+    EXPECT_NE(highlighted, first);
+    EXPECT_EQ(highlighted, fresh());
+    view->BtnZoomChemChange(QStringLiteral("300%"));
+    ASSERT_GT(view->ScrollBarH->maximum(), 40);
+    const QImage zoomed = shown();
+    EXPECT_NE(zoomed, highlighted);
+    EXPECT_EQ(zoomed, fresh());
+    view->ScrollBarH->setValue(40);
+    view->ScrollBarV->setValue(30);
+    const QImage scrolled = shown();
+    EXPECT_NE(scrolled, zoomed);
+    EXPECT_EQ(scrolled, fresh());
+    EXPECT_EQ(shown(part), scrolled.copy(part));
+    view->ScrollBarH->setValue(0);
+    view->ScrollBarV->setValue(0);
+    EXPECT_EQ(shown(), zoomed);
+
+    // A larger paint area shows the page recorded at its size.
+    view->resize(500, 400);
+    QCoreApplication::processEvents();
+    const QImage resized = shown();
+    EXPECT_EQ(resized.size(), view->PaintBox1->size());
+    EXPECT_EQ(resized, fresh());
+}
+
 TEST_F(RouteDiagramPage, TheZoomBoxZoomsStrictlyBetween0And400Percent)
 {
     struct TCase {
