@@ -3,6 +3,7 @@
 // design current, and for an adjustable trip unit the lowest setting step at
 // or above it; the over-rating warning writes its currents as the log does.
 #include "sample_sizing_fixture.h"
+#include "recording_log.h"
 
 #include "catalogues/puis_std.h"
 #include "globalcalc/calc_global.h"
@@ -17,14 +18,6 @@ using namespace fer::test;
 
 namespace {
 
-struct RecordingLog : TLogDial {
-    QMap<QString, QStringList> byRef;
-    bool Warning(const QString& ref, const QString& msg, int, TMsgDlgType) override
-    {
-        byRef[ref.trimmed()] << msg;
-        return true;
-    }
-};
 
 struct FeederDevice : SampleSizing {
     RecordingLog log;

@@ -3,6 +3,7 @@
 // last handled another circuit, gives every circuit the same record, byte
 // for byte, and the same warnings.
 #include "sample_sizing_fixture.h"
+#include "recording_log.h"
 
 #include "catalogues/puis_std.h"
 #include "editing/circuit_sort.h"
@@ -17,15 +18,6 @@ using namespace fer::test;
 
 namespace {
 
-// The warnings of a run, by the reference they are written against.
-struct RecordingLog : TLogDial {
-    QMap<QString, QStringList> byRef;
-    bool Warning(const QString& ref, const QString& msg, int, TMsgDlgType) override
-    {
-        byRef[ref.trimmed()] << msg;
-        return true;
-    }
-};
 
 struct Outcome {
     QMap<QString, QByteArray> records;

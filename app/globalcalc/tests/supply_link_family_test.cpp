@@ -3,6 +3,7 @@
 // supply, which link and which family; the sample calculated with its own
 // family keeps its figures and is told nothing of the kind.
 #include "sample_sizing_fixture.h"
+#include "recording_log.h"
 
 #include "globalcalc/calc_global.h"
 #include "platform/dialogs/dialog_test_hook.h"
@@ -16,14 +17,6 @@ using namespace fer::test;
 
 namespace {
 
-struct RecordingLog : TLogDial {
-    QMap<QString, QStringList> byRef;
-    bool Warning(const QString& ref, const QString& msg, int, TMsgDlgType) override
-    {
-        byRef[ref.trimmed()] << msg;
-        return true;
-    }
-};
 
 // The link figures a calculation leaves on the supply.
 struct LinkFigures {
