@@ -3,6 +3,7 @@
 // styles as on the sheet, calculated: every circuit is sized; a circuit that
 // fails shows its own reason on the run's pages.
 #include "sample_sizing_fixture.h"
+#include "shown_calculation.h"
 
 #include "boards/board_list.h"
 #include "catalogues/puis_std.h"
@@ -211,16 +212,7 @@ TEST_F(NewProject, ASupplyNoCatalogueRowMatchesIsRefusedAndStopsTheRun)
     doc->FNormale->FData.PSource = 450;
     doc->EcritSource(true);
     shown.clear();
-    {
-        TFCalcGlobal dialog(*doc, nullptr);
-        dialog.LitOptions(dialog.Options());
-        dialog.FIsShowed = true;
-        TOptCalcAuto o = dialog.Options();
-        o.ArretCirc = TCalcAutoArret::caa_Jamais;
-        dialog.SetOptions(o);
-        dialog.FBilanFait = dialog.PremLancement = dialog.Inited = true;
-        dialog.acCalculerExecute();
-    }
+    RunShownCalculation(*doc);
     const QString all = shown.join(u'\n');
     EXPECT_TRUE(all.contains(QStringLiteral("Calcul interrompu : la source SOURCE n'a pas pu être calculée"))) << qPrintable(all);
     EXPECT_FALSE(all.contains(QStringLiteral("Calcul achevé"))) << qPrintable(all);
@@ -240,16 +232,7 @@ TEST_F(NewProject, ALoadBeyondEveryTransformerOfTheCatalogueIsToldSo)
     Add(4, "50000kW", TContenu::tc3PNT);
     QStringList shown;
     platform::AnswerDialogsWith(shown, mrOk);
-    {
-        TFCalcGlobal dialog(*doc, nullptr);
-        dialog.LitOptions(dialog.Options());
-        dialog.FIsShowed = true;
-        TOptCalcAuto o = dialog.Options();
-        o.ArretCirc = TCalcAutoArret::caa_Jamais;
-        dialog.SetOptions(o);
-        dialog.FBilanFait = dialog.PremLancement = dialog.Inited = true;
-        dialog.acCalculerExecute();
-    }
+    RunShownCalculation(*doc);
     const QString all = shown.join(u'\n');
     EXPECT_TRUE(all.contains(QStringLiteral("dépasse le courant de tous les transformateurs du catalogue Standard : le "
                                             "plus puissant (3150 kVA) donne 4547 A.")))

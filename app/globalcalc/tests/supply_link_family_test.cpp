@@ -3,6 +3,7 @@
 // supply, which link and which family; the sample calculated with its own
 // family keeps its figures and is told nothing of the kind.
 #include "sample_sizing_fixture.h"
+#include "shown_calculation.h"
 #include "recording_log.h"
 
 #include "globalcalc/calc_global.h"
@@ -48,16 +49,7 @@ struct SupplyLinkFamily : SampleSizing {
         shown.clear();
         platform::AnswerDialogsWith(shown, mrOk);
         doc->SetLogDial(&log);
-        {
-            TFCalcGlobal dialog(*doc, nullptr);
-            dialog.LitOptions(dialog.Options());
-            dialog.FIsShowed = true;
-            TOptCalcAuto o = dialog.Options();
-            o.ArretCirc = TCalcAutoArret::caa_Jamais;
-            dialog.SetOptions(o);
-            dialog.FBilanFait = dialog.PremLancement = dialog.Inited = true;
-            dialog.acCalculerExecute();
-        }
+        RunShownCalculation(*doc);
         doc->SetLogDial(nullptr);
         const TSourceData& s = *doc->SourceNormale();
         return {int(s.FData.NbPHG), s.FData.SPHG, s.FData.SNEG, s.FData.STG,
