@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -22,9 +23,27 @@ void TRouteScreenPlay::Play(QPainter& painter, const platform::TMetafile& page, 
     m_font = nullptr;
     m_visibleKnown = false;
     m_pos = QPoint();
+    // Qt's raster engine sends the pixels of an aliased cosmetic line one by
+    // one through its span functions unless the painter holds a rectangular
+    // clip, and writes them directly when it does. The lines are stepped the
+    // same way in both cases (against the device's bounds, whatever the
+    // clip), so a clip of the whole device leaves every pixel as it was and
+    // plays a screenful of lines about five times faster.
+    const bool clipToDevice = !painter.hasClipping() && painter.device() && painter.paintEngine() &&
+                              painter.paintEngine()->type() == QPaintEngine::Raster;
+    if (clipToDevice) {
+        painter.save();
+        const QTransform world = painter.worldTransform();
+        painter.resetTransform();
+        // The device's size in its pixels covers its logical size too.
+        painter.setClipRect(QRect(0, 0, painter.device()->width(), painter.device()->height()));
+        painter.setWorldTransform(world);
+    }
     platform::PlayMetafile(painter, page, dest, [this](platform::TMetafilePlayer& player, platform::TMetaRecord& r) {
         return filter(player, r);
     });
+    if (clipToDevice)
+        painter.restore();
 }
 
 const QRectF& TRouteScreenPlay::visible(platform::TMetafilePlayer& player)

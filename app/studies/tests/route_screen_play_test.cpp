@@ -1,6 +1,6 @@
 // The route diagram as the screen plays its page: the same pixels as the
 // plain play of the page (a whole screen, a clipped repaint, texts the cache
-// leaves to the player), each point name laid out once and kept over a
+// leaves to the player, lines of every pen), each point name laid out once and kept over a
 // scroll.
 #include "document/project_file_layout.h"
 #include "document/record_store.h"
@@ -198,6 +198,55 @@ TEST_F(RouteScreenPlay, TextsTheCacheDoesNotCoverArePlayedAsTheyAre)
     // Only the plain texts drawn without a scale went through the cache.
     EXPECT_GE(screen.Kept(), 1);
     EXPECT_LE(screen.Kept(), 7);
+}
+
+TEST_F(RouteScreenPlay, LinesOfEveryPenAndThoseLeavingTheScreenKeepTheirPixels)
+{
+    // Solid, dotted and dashed lines of several colours, lines that leave the
+    // screen on each side or lie wholly outside it, and a line of one pixel.
+    platform::TMetafile page;
+    page.SetSize(kScreen.width(), kScreen.height());
+    {
+        platform::TMetafileDevice device(page);
+        QPainter painter(&device);
+        platform::TCanvas c(painter);
+        const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DotLine, Qt::DashLine, Qt::DashDotLine};
+        const QColor colours[] = {Qt::black, Qt::red, QColor(0, 128, 0), Qt::blue};
+        for (int i = 0; i < 160; ++i) {
+            QPen pen(colours[i % 4]);
+            pen.setWidth(0);
+            pen.setStyle(styles[(i / 4) % 4]);
+            painter.setPen(pen);
+            const int x = (i * 37) % 900 - 130, y = (i * 53) % 700 - 110;
+            c.MoveTo(x, y);
+            c.LineTo(x + (i * 71) % 600 - 300, y + (i * 29) % 500 - 250);
+        }
+        c.MoveTo(-50, 240);
+        c.LineTo(kScreen.width() + 50, 241);
+        c.MoveTo(320, -400);
+        c.LineTo(321, kScreen.height() + 400);
+        c.MoveTo(-300, -300);
+        c.LineTo(-10, -20);
+        c.MoveTo(10, 10);
+        c.LineTo(11, 10);
+    }
+    TRouteScreenPlay screen;
+    for (const double ratio : {1.0, 2.0}) {
+        const auto paint = [&](const std::function<void(QPainter&)>& play) {
+            QImage image(kScreen * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            play(painter);
+            // The play leaves the painter without a clip, as it found it.
+            EXPECT_FALSE(painter.hasClipping());
+            return image;
+        };
+        const QImage plain = paint([&](QPainter& p) { platform::PlayMetafile(p, page, dest); });
+        const QImage shown = paint([&](QPainter& p) { screen.Play(p, page, dest); });
+        EXPECT_GT(Differing(plain, paint([](QPainter&) {})), 5000) << ratio;
+        EXPECT_EQ(Differing(plain, shown), 0) << ratio;
+    }
 }
 
 } // namespace
