@@ -670,6 +670,27 @@ INSERT INTO CablesTable VALUES (562, 1, 'PVC', 70, '', '400 mm²', 400, '', 0, 0
 INSERT INTO CablesTable VALUES (563, 1, 'PVC', 70, '', '500 mm²', 500, '', 0, 0, 0, 0, 0, 0, 'PVC', 10, 60, 160, 'INT-PVC-500', 1, 'INT', 'MM2', 'FR', '', 0, 2, 0, 41, 500, 5290, 0, 0, 0, 0, 0, 0, 0, 20, 0.0366, 0.08, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0, 0);
 INSERT INTO CablesTable VALUES (564, 1, 'PVC', 70, '', '630 mm²', 630, '', 0, 0, 0, 0, 0, 0, 'PVC', 10, 60, 160, 'INT-PVC-630', 1, 'INT', 'MM2', 'FR', '', 0, 2, 0, 45, 630, 6620, 0, 0, 0, 0, 0, 0, 0, 20, 0.0283, 0.08, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0, 0);
 
+-- Rows kept for projects of 5.4 and older (Version '54'). RepriseAfr54 stays 0:
+-- the maker is the current one, not one taken over from such projects (a maker
+-- with both flags is listed twice among the manufacturers).
+-- Such a project names its cables by a generic insulation name; converted, the
+-- cable is looked up by that name in FamilleCuAl, and the row found gives the
+-- family it means today (FamilleCable and TempMax), its maker and country.
+-- The maximum conductor temperatures are those of IEC 60364-5-52 Table 52.1:
+-- thermoplastic PVC 70 °C, thermosetting XLPE or EPR 90 °C; so "PR" and the
+-- 90 °C rubber cable (H07RN-F taken at 90 °C) mean XLPE-1KV (90 °C), "PVC" and the
+-- 70 °C rubber cable mean PVC-1KV (70 °C), and the current family names mean
+-- themselves. Each row is a copy of the last row of the family it names (its
+-- largest single-core cable, same figures), not offered (IsAutorise 0): the
+-- family's own rows serve the calculation, these only the conversion.
+INSERT INTO CablesTable VALUES (565, 0, 'XLPE-1KV', 90, '1X630', '630 mm²', 630, '', 0, 1, 1, 0, 0, 0, 'PR', 10, 80, 250, 'DIZ-54-PR-90', 1, 'DIZI', 'MM2', 'FR', '54', 0, 2, 0, 45, 630, 6620, 0, 0, 0, 0, 0, 0, 0, 20, 0.0283, 0.078, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0, 0);
+INSERT INTO CablesTable VALUES (566, 0, 'PVC-1KV', 70, '1X630', '630 mm²', 630, '', 0, 1, 1, 0, 0, 0, 'PVC', 10, 60, 160, 'DIZ-54-PVC-70', 0, 'DIZI', 'MM2', 'FR', '54', 0, 2, 0, 45, 630, 6620, 0, 0, 0, 0, 0, 0, 0, 20, 0.0283, 0.078, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0, 0);
+INSERT INTO CablesTable VALUES (567, 0, 'PVC-1KV', 70, '1X630', '630 mm²', 630, '', 0, 1, 1, 0, 0, 0, 'H07RN-F', 10, 60, 160, 'DIZ-54-H07RN-F-70', 0, 'DIZI', 'MM2', 'FR', '54', 0, 2, 0, 45, 630, 6620, 0, 0, 0, 0, 0, 0, 0, 20, 0.0283, 0.078, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0, 0);
+INSERT INTO CablesTable VALUES (568, 0, 'XLPE-1KV', 90, '1X630', '630 mm²', 630, '', 0, 1, 1, 0, 0, 0, 'H07RN-F', 10, 80, 250, 'DIZ-54-H07RN-F-90', 1, 'DIZI', 'MM2', 'FR', '54', 0, 2, 0, 45, 630, 6620, 0, 0, 0, 0, 0, 0, 0, 20, 0.0283, 0.078, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0, 0);
+INSERT INTO CablesTable VALUES (569, 0, 'XLPE-1KV', 90, '1X630', '630 mm²', 630, '', 0, 1, 1, 0, 0, 0, 'XLPE-1KV', 10, 80, 250, 'DIZ-54-XLPE-1KV-90', 1, 'DIZI', 'MM2', 'FR', '54', 0, 2, 0, 45, 630, 6620, 0, 0, 0, 0, 0, 0, 0, 20, 0.0283, 0.078, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0, 0);
+INSERT INTO CablesTable VALUES (570, 0, 'PVC-1KV', 70, '1X630', '630 mm²', 630, '', 0, 1, 1, 0, 0, 0, 'PVC-1KV', 10, 60, 160, 'DIZ-54-PVC-1KV-70', 0, 'DIZI', 'MM2', 'FR', '54', 0, 2, 0, 45, 630, 6620, 0, 0, 0, 0, 0, 0, 0, 20, 0.0283, 0.078, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0, 0);
+INSERT INTO CablesTable VALUES (571, 0, 'COND-ISOLE', 70, '1X300', '300 mm²', 300, '', 0, 1, 1, 0, 1, 0, 'COND-ISOLE', 10, 60, 160, 'DIZ-54-COND-ISOLE-70', 0, 'DIZI', 'MM2', 'FR', '54', 0, 2, 0, 33, 300, 3214, 0, 0, 0, 0, 0, 0, 0, 20, 0.0601, 0.084, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0, 0);
+
 -- Fire reaction classes (codes) and fire resistance of families.
 CREATE TABLE CPRCables (
   Fabricant TEXT(5) COLLATE NOCASE,

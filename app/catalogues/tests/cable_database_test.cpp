@@ -228,7 +228,7 @@ TEST_F(CableDatabaseTest, EachFamilyTakesTheAmbientRangeOfItsInsulation)
             << "one range per insulation, conductor at " << q.value(0).toInt() << " °C";
         rows += q.value(3).toInt();
     }
-    EXPECT_EQ(rows, 564);
+    EXPECT_EQ(rows, 571); // 564 cables and the 7 rows kept for projects of 5.4 and older
     EXPECT_EQ(byInsulation, (std::map<int, std::pair<int, int>>{{70, {10, 60}}, {90, {10, 80}}}));
 }
 

@@ -135,6 +135,8 @@ protected:
         QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         cfg = std::make_unique<TCatalogueConnection>(copy);
         cfg->open();
+        // The program's own rows kept for such projects left out: these are the only ones.
+        cfg->execute(QStringLiteral("DELETE FROM CablesTable WHERE Version='54'"));
         const char* rows[] = {
             "(9001, 1, 'PR', 70, 'PR', 'OLDA', 'IT', '54', 16, 0, 0)",
             "(9002, 1, 'PR', 90, 'PR', 'OLDB', 'BE', '54', 16, 0, 0)",
@@ -193,6 +195,52 @@ INSTANTIATE_TEST_SUITE_P(
                     ConvertCase{"OtherTypesTheirOwn54Family", "PR", "DIZI", true, "PR (70°C)", "OLDA", "IT"},
                     ConvertCase{"UnknownTypeLeavesEverything", "XYZ", "DIZI", false, "XYZ", "DIZI", "FR"}),
     [](const testing::TestParamInfo<ConvertCase>& i) { return std::string(i.param.name); });
+
+// The shipped catalogue keeps rows for such projects: each generic name of
+// 5.4 and older, and each family name of today with its maker emptied, gives
+// the family it means today with that family's temperature.
+class ShippedRowsOfVersion54 : public SectionOnly, public testing::WithParamInterface<ConvertCase> {};
+
+TEST_P(ShippedRowsOfVersion54, GiveTheFamilyOfToday)
+{
+    const ConvertCase& c = GetParam();
+    QString type = QString::fromUtf8(c.type), code = QString::fromUtf8(c.fabricant), pays;
+    EXPECT_EQ(TFerCables::ConvertV54ToV55(child.get(), type, code, pays), c.found);
+    EXPECT_EQ(type, QString::fromUtf8(c.label));
+    EXPECT_EQ(code, QString::fromUtf8(c.code));
+    EXPECT_EQ(pays, QString::fromUtf8(c.pays));
+    if (!c.found)
+        return;
+    // The family named is one the maker offers, at that temperature.
+    TFerCables cables(child.get(), code);
+    EXPECT_TRUE(cables.ListeFamilles().contains(type)) << qPrintable(cables.ListeFamilles().join(u'|'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ShippedRowsOfVersion54,
+    testing::Values(ConvertCase{"CrossLinked", "PR", "", true, "XLPE-1KV (90°C)", "DIZI", "FR"},
+                    ConvertCase{"CrossLinkedOfAMakerGone", "PR", "OLDX", true, "XLPE-1KV (90°C)", "DIZI", "FR"},
+                    ConvertCase{"CrossLinkedInLowerCase", "prc", "", true, "XLPE-1KV (90°C)", "DIZI", "FR"},
+                    ConvertCase{"Thermoplastic", "PVC", "", true, "PVC-1KV (70°C)", "DIZI", "FR"},
+                    ConvertCase{"RubberAt70", "H07RN-F", "", true, "PVC-1KV (70°C)", "DIZI", "FR"},
+                    ConvertCase{"RubberAt90", "H07RN-F/PR", "", true, "XLPE-1KV (90°C)", "DIZI", "FR"},
+                    ConvertCase{"FamilyOfTodayWithoutItsMaker", "XLPE-1KV", "", true, "XLPE-1KV (90°C)", "DIZI", "FR"},
+                    ConvertCase{"ThermoplasticOfToday", "pvc-1kv", "", true, "PVC-1KV (70°C)", "DIZI", "FR"},
+                    ConvertCase{"SingleConductors", "COND-ISOLE", "", true, "COND-ISOLE (70°C)", "DIZI", "FR"},
+                    ConvertCase{"SectionOnlyFamilyOfItsMaker", "PR", "INT", true, "PR (90°C)", "INT", "FR"},
+                    ConvertCase{"UnknownEvenToTheKeptRows", "XYZ-1KV", "", false, "XYZ-1KV", "", ""}),
+    [](const testing::TestParamInfo<ConvertCase>& i) { return std::string(i.param.name); });
+
+// The kept rows are no cables to choose: the maker's families, their sections
+// and its catalogue layout are those of today.
+TEST_F(SectionOnly, RowsKeptForOlderProjectsLeaveTheMakersCatalogueAsItIs)
+{
+    TFerCables cables(child.get(), QStringLiteral("DIZI"));
+    EXPECT_FALSE(cables.IsCableV54());
+    EXPECT_EQ(cables.ListeFamilles().size(), 5);
+    EXPECT_FALSE(cables.ListeFamillesEquiv().contains(QStringLiteral("PR"), Qt::CaseInsensitive));
+    EXPECT_EQ(TFerCables::GetConstructeurs_Version(child.get()), QStringLiteral("DIZI=0\r\nINT=0\r\n"));
+}
 
 TEST_F(OlderProject, ConversionWithoutADatabaseIsRefusedQuietly)
 {
