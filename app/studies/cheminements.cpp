@@ -280,6 +280,8 @@ TCheminements::TCheminements(TProjectDocument* owner)
             InitSchema();
     });
 
+    // A double click on a segment of the diagram, or a route chosen in "Coupe".
+    FSchema->OnCoupe = [this](int route, const QString&) { ShowCoupeOfRoute(route); };
     Routes->OnRefreshList = [this] { RafraichitListe(); };
     Routes->OnProcessEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers); };
     if (FCurAffaire)
@@ -821,11 +823,28 @@ void TCheminements::ActItineraireExecute()
 {
     if (!FCurAffaire)
         return;
+    if (FRecalcItine && Rows->Count() > 0) {
+        if (FRecalcCoupes && Routes->MajCoupes())
+            ShowCoupes();
+        if (Routes->MajItineraires())
+            ShowItineraires();
+    }
+    const QString before = ItineraireDe;
     TChoixCheminForm dlg(this);
     dlg.FirstInit(ItineraireDe, *FCurAffaire);
-    dlg.OnApercu = [this](const QString& circuit) { ItineraireDe = circuit; };
-    if (platform::ExecDialog(dlg) == QDialog::Accepted)
-        ItineraireDe = dlg.CheminDe.left(25);
+    dlg.OnApercu = [this](const QString& circuit) { NouvelItineraire(circuit); };
+    ItineraireDe = platform::ExecDialog(dlg) == QDialog::Accepted ? dlg.CheminDe.left(25) : before;
+    NouvelItineraire(ItineraireDe);
+}
+
+void TCheminements::NouvelItineraire(const QString& de)
+{
+    ItineraireDe = de.left(25);
+    if (!FCurAffaire)
+        return;
+    if (FSchema->Document() != FCurAffaire)
+        FSchema->SetDocument(FCurAffaire);
+    FSchema->NouvelItineraire(ItineraireDe);
 }
 
 void TCheminements::ActCoupeExecute()
@@ -842,14 +861,29 @@ void TCheminements::ActCoupeExecute()
 
 void TCheminements::AfficheCoupe()
 {
-    if (CoupeDe.isEmpty())
+    if (CoupeDe.isEmpty() || !FCurAffaire)
         return;
-    if (FRecalcCoupes && Rows->Count() > 0) {
-        Routes->MajCoupes();
+    if (FSchema->Document() != FCurAffaire)
+        FSchema->SetDocument(FCurAffaire);
+    // The diagram finds the route ("Tenant, Aboutissant" either way round, or
+    // an end point) and keeps it highlighted while its cross-section shows.
+    const QString route = CoupeDe;
+    struct TClear {
+        QString& coupe;
+        ~TClear() { coupe.clear(); }
+    } clear{CoupeDe};
+    FSchema->AfficheCoupe(route);
+}
+
+void TCheminements::ShowCoupeOfRoute(int route)
+{
+    if (!FCurAffaire || route <= 0)
+        return;
+    if (FRecalcCoupes && Rows->Count() > 0 && Routes->MajCoupes())
         ShowCoupes();
-    }
+    // The table's row of the route (its first column is the route's number).
     for (const QStringList& row : Routes->Coupes)
-        if (row.value(1) + QStringLiteral(", ") + row.value(2) == CoupeDe) {
+        if (row.value(0).toInt() == route) {
             TCoupeForm dlg(this);
             dlg.resize(640, 200);
             dlg.FirstInit(CoupeOfRow(row));

@@ -147,7 +147,13 @@ public:
     // "Itinéraire", "Coupe": the choice dialogs, then the cross-section shown.
     void ActItineraireExecute();
     void ActCoupeExecute();
+    // The cross-section of the route CoupeDe names, which is cleared after.
     void AfficheCoupe();
+    // The cross-section dialog of route record `route` (the table calculated
+    // first when out of date).
+    void ShowCoupeOfRoute(int route);
+    // The circuit `de` made the itinerary the diagram shows.
+    void NouvelItineraire(const QString& de);
     // "Zoom précédent" of the diagram's menu: back to the zoom before the last change.
     void ZoomPrcdent1Click();
 

@@ -129,12 +129,16 @@ TRouteDiagramView::TRouteDiagramView(QWidget* parent) : QWidget(parent)
 
 void TRouteDiagramView::SetDocument(TProjectDocument* doc)
 {
-    FDoc = doc;
-    if (FDoc)
-        connect(FDoc, &QObject::destroyed, this, [this](QObject* gone) {
-            if (gone == FDoc)
-                FDoc = nullptr;
-        });
+    if (doc != FDoc) {
+        if (FDoc)
+            disconnect(FDoc, nullptr, this, nullptr);
+        FDoc = doc;
+        if (FDoc)
+            connect(FDoc, &QObject::destroyed, this, [this](QObject* gone) {
+                if (gone == FDoc)
+                    FDoc = nullptr;
+            });
+    }
     const TRouteColours colours = RouteColours();
     FDiagram.ColorChem = colours.ColorChem;
     FDiagram.ColorItin = colours.ColorItin;

@@ -7,6 +7,7 @@
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
+#include "platform/dialogs/unattended.h"
 #include "platform/spread/ss_api.h"
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
@@ -247,6 +248,64 @@ TEST_F(RoutesDiagramPage, TheMiddleButtonDragScrollsBothWays)
     view->Page();
     EXPECT_EQ(Doc().FOptCalc.OptChemin.xOrg, -35);
     EXPECT_EQ(Doc().FOptCalc.OptChemin.zOrg, -30);
+}
+
+TEST_F(RoutesDiagramPage, ADoubleClickOnASegmentShowsItsCrossSectionWhileHighlighted)
+{
+    routes->ChemCalculExecute();
+    view->ScrollBarH->setValue(0);
+    view->ScrollBarV->setValue(0);
+    view->Page();
+    const TTraceChem& d = *routes->Diagram();
+    // The middle of J → R2 on the paint area.
+    const QPoint middle = (d.Projette(6, 8, 0) + QPointF(-d.FxMin1, d.FzMax1)).toPoint();
+    QStringList shown, highlighted;
+    platform::Unattended::setActive(true);
+    platform::Unattended::setSink([&](const QString& line) {
+        shown << line;
+        highlighted << d.CoupeDe;
+    });
+    struct TRestore {
+        ~TRestore()
+        {
+            platform::Unattended::setSink(nullptr);
+            platform::Unattended::setActive(false);
+        }
+    } restore;
+    Mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, QPoint(5, 5));
+    EXPECT_TRUE(shown.isEmpty()) << "an empty place";
+    Mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, middle);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("\"Coupe\""))) << shown[0].toStdString();
+    EXPECT_EQ(highlighted, QStringList{QStringLiteral("R2")}) << "highlighted while the cross-section shows";
+    EXPECT_TRUE(d.CoupeDe.isEmpty());
+
+    // "Coupe" naming the route by its points the other way round.
+    routes->CoupeDe = QStringLiteral("R2, J");
+    routes->AfficheCoupe();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(highlighted.value(1), QStringLiteral("R2"));
+    EXPECT_TRUE(routes->CoupeDe.isEmpty());
+    EXPECT_TRUE(d.CoupeDe.isEmpty());
+}
+
+TEST_F(RoutesDiagramPage, TheItineraryChosenIsDrawnAndACancelKeepsThePreviousOne)
+{
+    Doc().FGridItineraires = {QStringLiteral("C1\tTGBT, J, R1\t17"), QStringLiteral("C2\tTGBT, J, R2\t15")};
+    Doc().FRecalcItine = routes->FRecalcItine = false;
+    routes->NouvelItineraire(QStringLiteral("c1"));
+    const TTraceChem& d = *routes->Diagram();
+    EXPECT_EQ(d.ItineraireDe, QStringLiteral("c1"));
+    EXPECT_TRUE(d.LstItineraires.testBit(1));
+    EXPECT_TRUE(d.LstItineraires.testBit(2));
+    EXPECT_FALSE(d.LstItineraires.testBit(3));
+    // The choice dialog cancelled (no user): the itinerary stays that of C1.
+    platform::Unattended::setActive(true);
+    routes->ActItineraireExecute();
+    platform::Unattended::setActive(false);
+    EXPECT_EQ(routes->ItineraireDe, QStringLiteral("c1"));
+    EXPECT_TRUE(d.LstItineraires.testBit(2));
+    EXPECT_EQ(d.TronconFin, QStringLiteral("R1"));
 }
 
 TEST_F(RoutesWindow, TheSampleRoutedCalculatedSavedAndReopened)
