@@ -926,6 +926,12 @@ void TCheminements::BtnRotChange(QSlider* sender)
     else if (sender == BtnProj)
         opt.OptChemin.zProjection = int16_t(sender->value());
     FCurAffaire->SetOptCalc(opt);
+    // The diagram prepared again at its new angles, the zoom the box shows
+    // applied to it as the user's.
+    if (FSchema->Document() == FCurAffaire) {
+        FSchema->InitSchema();
+        FSchema->BtnZoomChemChange(BtnZoomChem->currentText());
+    }
     TSGraphe->update();
 }
 

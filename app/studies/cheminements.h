@@ -160,7 +160,7 @@ public:
     void EnableChpsTrace() { EnableCurseurs(); }
     // Shows, places and enables the tool bar's controls for the page shown.
     void EnableCurseurs();
-    // A moved track bar stored in the route display options.
+    // A moved track bar stored in the route display options, the diagram drawn again at the zoom shown.
     void BtnRotChange(QSlider* sender);
     void SpreadStyleChange(bool listing);
     void SetRowHeight(TCustomFSpread8& spread);

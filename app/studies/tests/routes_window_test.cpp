@@ -8,6 +8,8 @@
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
 #include "platform/dialogs/unattended.h"
+#include "platform/metafile/gdi_constants.h"
+#include "platform/metafile/metafile.h"
 #include "platform/spread/ss_api.h"
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
@@ -27,6 +29,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QHeaderView>
+#include <cmath>
 #include <cstring>
 #include <QSlider>
 #include <QTabWidget>
@@ -306,6 +309,30 @@ TEST_F(RoutesDiagramPage, TheItineraryChosenIsDrawnAndACancelKeepsThePreviousOne
     EXPECT_EQ(routes->ItineraireDe, QStringLiteral("c1"));
     EXPECT_TRUE(d.LstItineraires.testBit(2));
     EXPECT_EQ(d.TronconFin, QStringLiteral("R1"));
+}
+
+TEST_F(RoutesDiagramPage, ARotationRedrawsTheViewAtTheZoomShown)
+{
+    TOptCalcul opt = Doc().FOptCalc;
+    opt.OptChemin.Vue3D = 2;
+    Doc().SetOptCalc(opt);
+    routes->ShowPage(TCheminements::pgListe);
+    routes->ShowPage(TCheminements::pgGraphe);
+    TypeInBox(QStringLiteral("250%"));
+    const auto segments = [&] {
+        std::vector<QPoint> ends;
+        for (const platform::TMetaRecord& r : view->Page().Records())
+            if (r.Type == platform::emr::LINETO || r.Type == platform::emr::MOVETOEX)
+                ends.push_back(r.P1);
+        return ends;
+    };
+    const std::vector<QPoint> before = segments();
+    routes->BtnRotX->setValue(45);
+    routes->BtnRotChange(routes->BtnRotX);
+    EXPECT_NEAR(routes->Diagram()->SinyRotate, std::sin(45 * M_PI / 180), 1e-5);
+    EXPECT_NE(segments(), before) << "the rotated view is drawn";
+    EXPECT_FLOAT_EQ(routes->Diagram()->FKx, 25);
+    EXPECT_EQ(box->currentText(), QStringLiteral("250%"));
 }
 
 TEST_F(RoutesWindow, TheSampleRoutedCalculatedSavedAndReopened)
