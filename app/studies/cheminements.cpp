@@ -281,7 +281,10 @@ TCheminements::TCheminements(TProjectDocument* owner)
     });
 
     // A double click on a segment of the diagram, or a route chosen in "Coupe".
-    FSchema->OnCoupe = [this](int route, const QString&) { ShowCoupeOfRoute(route); };
+    FSchema->OnCoupe = [window = QPointer<TCheminements>(this)](int route, const QString&) {
+        if (window)
+            window->ShowCoupeOfRoute(route);
+    };
     Routes->OnRefreshList = [this] { RafraichitListe(); };
     Routes->OnProcessEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers); };
     if (FCurAffaire)
