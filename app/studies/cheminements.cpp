@@ -162,7 +162,9 @@ bool SegmentProche(const QPoint& p, const QPoint& a, const QPoint& b, int width)
 TCheminements::TCheminements(TProjectDocument* owner)
     : TWorks(owner), Routes(std::make_unique<TRouteCalc>(*owner)), Rows(std::make_unique<TRouteRows>(*Routes)),
       FRecalcArbre(Routes->FRecalcArbre), FRecalcTable(Routes->FRecalcTable), FRecalcCoupes(Routes->FRecalcCoupes),
-      FRecalcItine(Routes->FRecalcItine), InProgress(Routes->InProgress), StopCalc(Routes->StopCalc)
+      FRecalcItine(Routes->FRecalcItine), InProgress(Routes->InProgress), StopCalc(Routes->StopCalc),
+      FSchema(new TRouteDiagramView(Panel1)), VuePerso(FSchema->VuePersoField()),
+      FZoomPrec(FSchema->ZoomPrecField())
 {
     auto* layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -173,10 +175,6 @@ TCheminements::TCheminements(TProjectDocument* owner)
     UChemToolBar->setToolTip(QStringLiteral("Cheminements"));
     auto* bar = new QHBoxLayout(UChemToolBar);
     bar->setContentsMargins(2, 2, 2, 2);
-    BtnZoomChem = new QComboBox(UChemToolBar);
-    BtnZoomChem->setObjectName(QStringLiteral("BtnZoomChem"));
-    BtnZoomChem->addItems({QStringLiteral("10%"), QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("100%"),
-                           QStringLiteral("150%"), QStringLiteral("200%"), QStringLiteral("Taille écran")});
     BtnVueChem = new QComboBox(UChemToolBar);
     BtnVueChem->setObjectName(QStringLiteral("BtnVueChem"));
     BtnVueChem->hide();
@@ -191,26 +189,16 @@ TCheminements::TCheminements(TProjectDocument* owner)
     PnlProj = AnglePanel(UChemToolBar, QStringLiteral("PnlProj"), QStringLiteral("Projection"),
                          QStringLiteral("Image1"), QStringLiteral("object-rotate-left"), QStringLiteral("BtnProj"),
                          BtnProj);
-    for (QWidget* w : {static_cast<QWidget*>(BtnZoomChem), static_cast<QWidget*>(BtnVueChem), ToolButton16, PnlProj,
-                       PnlRotX, PnlRotY, ToolButton1})
+    for (QWidget* w : {static_cast<QWidget*>(BtnVueChem), ToolButton16, PnlProj, PnlRotX, PnlRotY, ToolButton1})
         bar->addWidget(w);
     bar->addStretch();
+    // The diagram's zoom box, first on the tool bar: what is typed or chosen
+    // there, and every zoom of the diagram, go through the diagram page.
+    FSchema->PlaceZoomBox(*bar, 0);
+    BtnZoomChem = FSchema->BtnZoomChem;
     layout->addWidget(UChemToolBar);
     for (QSlider* s : {BtnRotX, BtnRotY, BtnProj})
         connect(s, &QSlider::sliderReleased, this, [this, s] { BtnRotChange(s); });
-    connect(BtnZoomChem, &QComboBox::activated, this, [this](int) {
-        bool ok = false;
-        const float zoom = BtnZoomChem->currentText().remove(QLatin1Char('%')).trimmed().toFloat(&ok);
-        if (!ok || !FCurAffaire || zoom <= 0)
-            return;
-        TOptCalcul opt = FCurAffaire->FOptCalc;
-        FZoomPrec = opt.OptChemin.FactZoom;
-        opt.OptChemin.FactZoom = zoom;
-        FCurAffaire->SetOptCalc(opt);
-        // The diagram takes the window's zoom (its own box is hidden here).
-        if (FSchema)
-            FSchema->BtnZoomChemChange(BtnZoomChem->currentText());
-    });
 
     PCChemins = new QTabWidget(Panel1);
     PCChemins->setObjectName(QStringLiteral("PCChemins"));
@@ -232,11 +220,7 @@ TCheminements::TCheminements(TProjectDocument* owner)
         auto* graphLayout = new QVBoxLayout(TSGraphe);
         graphLayout->setContentsMargins(0, 0, 0, 0);
         // The route network diagram.
-        FSchema = new TRouteDiagramView(TSGraphe);
         FSchema->setObjectName(QStringLiteral("PageSchema"));
-        // The window's tool bar carries the zoom box.
-        if (FSchema->BtnZoomChem)
-            FSchema->BtnZoomChem->hide();
         graphLayout->addWidget(FSchema);
     }
 
@@ -261,6 +245,8 @@ TCheminements::TCheminements(TProjectDocument* owner)
     ActItineraire = action(QStringLiteral("ActItineraire"), QStringLiteral("Itinéraire"),
                            &TCheminements::ActItineraireExecute);
     ActCoupe = action(QStringLiteral("ActCoupe"), QStringLiteral("Coupe"), &TCheminements::ActCoupeExecute);
+    ZoomPrcdent1 = action(QStringLiteral("ZoomPrcdent1"), QStringLiteral("Zoom précédent"),
+                          &TCheminements::ZoomPrcdent1Click);
     PpMChemins = new QMenu(this);
     PpMChemins->setObjectName(QStringLiteral("PpMChemins"));
     // The main window's editing commands first, when there is a main window.
@@ -281,7 +267,7 @@ TCheminements::TCheminements(TProjectDocument* owner)
         ChemInsert->setEnabled(ChemInsertEnabled());
     });
     TSGraphe->setContextMenuPolicy(Qt::ActionsContextMenu);
-    TSGraphe->addActions({ActItineraire, ActCoupe, ChemCalcul});
+    TSGraphe->addActions({ChemOptions, ChemGestVues, ActItineraire, ActCoupe, ZoomPrcdent1, ChemCalcul});
 
     connect(PCChemins, &QTabWidget::currentChanged, this, [this](int index) {
         if (FChangingPage)
@@ -294,6 +280,11 @@ TCheminements::TCheminements(TProjectDocument* owner)
             InitSchema();
     });
 
+    // A double click on a segment of the diagram, or a route chosen in "Coupe".
+    FSchema->OnCoupe = [window = QPointer<TCheminements>(this)](int route, const QString&) {
+        if (window)
+            window->ShowCoupeOfRoute(route);
+    };
     Routes->OnRefreshList = [this] { RafraichitListe(); };
     Routes->OnProcessEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers); };
     if (FCurAffaire)
@@ -592,14 +583,7 @@ void TCheminements::ActiveWork(bool actif)
         opt.OptChemin.FactZoom = 100;
         FCurAffaire->SetOptCalc(opt);
     }
-    const QString zoom = QString::asprintf("%.0f%%", double(FCurAffaire->FOptCalc.OptChemin.FactZoom));
-    int at = BtnZoomChem->findText(zoom);
-    if (at < 0) {
-        BtnZoomChem->addItem(zoom);
-        at = BtnZoomChem->count() - 1;
-        VuePerso = true;
-    }
-    BtnZoomChem->setCurrentIndex(at);
+    FSchema->ShowPercentage(FCurAffaire->FOptCalc.OptChemin.FactZoom);
     const TOptChem& o = FCurAffaire->FOptCalc.OptChemin;
     for (const auto& [slider, value] :
          {std::pair{BtnRotX, int(o.yRotate3d)}, std::pair{BtnRotY, int(o.zRotate3d)}, std::pair{BtnProj, int(o.zProjection)}}) {
@@ -842,11 +826,28 @@ void TCheminements::ActItineraireExecute()
 {
     if (!FCurAffaire)
         return;
+    if (FRecalcItine && Rows->Count() > 0) {
+        if (FRecalcCoupes && Routes->MajCoupes())
+            ShowCoupes();
+        if (Routes->MajItineraires())
+            ShowItineraires();
+    }
+    const QString before = ItineraireDe;
     TChoixCheminForm dlg(this);
     dlg.FirstInit(ItineraireDe, *FCurAffaire);
-    dlg.OnApercu = [this](const QString& circuit) { ItineraireDe = circuit; };
-    if (platform::ExecDialog(dlg) == QDialog::Accepted)
-        ItineraireDe = dlg.CheminDe.left(25);
+    dlg.OnApercu = [this](const QString& circuit) { NouvelItineraire(circuit); };
+    ItineraireDe = platform::ExecDialog(dlg) == QDialog::Accepted ? dlg.CheminDe.left(25) : before;
+    NouvelItineraire(ItineraireDe);
+}
+
+void TCheminements::NouvelItineraire(const QString& de)
+{
+    ItineraireDe = de.left(25);
+    if (!FCurAffaire)
+        return;
+    if (FSchema->Document() != FCurAffaire)
+        FSchema->SetDocument(FCurAffaire);
+    FSchema->NouvelItineraire(ItineraireDe);
 }
 
 void TCheminements::ActCoupeExecute()
@@ -863,20 +864,41 @@ void TCheminements::ActCoupeExecute()
 
 void TCheminements::AfficheCoupe()
 {
-    if (CoupeDe.isEmpty())
+    if (CoupeDe.isEmpty() || !FCurAffaire)
         return;
-    if (FRecalcCoupes && Rows->Count() > 0) {
-        Routes->MajCoupes();
+    if (FSchema->Document() != FCurAffaire)
+        FSchema->SetDocument(FCurAffaire);
+    // The diagram finds the route ("Tenant, Aboutissant" either way round, or
+    // an end point) and keeps it highlighted while its cross-section shows.
+    const QString route = CoupeDe;
+    struct TClear {
+        QString& coupe;
+        ~TClear() { coupe.clear(); }
+    } clear{CoupeDe};
+    FSchema->AfficheCoupe(route);
+}
+
+void TCheminements::ShowCoupeOfRoute(int route)
+{
+    if (!FCurAffaire || route <= 0)
+        return;
+    if (FRecalcCoupes && Rows->Count() > 0 && Routes->MajCoupes())
         ShowCoupes();
-    }
+    // The table's row of the route (its first column is the route's number).
     for (const QStringList& row : Routes->Coupes)
-        if (row.value(1) + QStringLiteral(", ") + row.value(2) == CoupeDe) {
+        if (row.value(0).toInt() == route) {
             TCoupeForm dlg(this);
             dlg.resize(640, 200);
             dlg.FirstInit(CoupeOfRow(row));
             platform::ExecDialog(dlg);
             return;
         }
+}
+
+void TCheminements::ZoomPrcdent1Click()
+{
+    if (FSchema)
+        FSchema->ZoomPrecedent();
 }
 
 void TCheminements::EnableCurseurs()
@@ -907,6 +929,12 @@ void TCheminements::BtnRotChange(QSlider* sender)
     else if (sender == BtnProj)
         opt.OptChemin.zProjection = int16_t(sender->value());
     FCurAffaire->SetOptCalc(opt);
+    // The diagram prepared again at its new angles, the zoom the box shows
+    // applied to it as the user's.
+    if (FSchema->Document() == FCurAffaire) {
+        FSchema->InitSchema();
+        FSchema->BtnZoomChemChange(BtnZoomChem->currentText());
+    }
     TSGraphe->update();
 }
 

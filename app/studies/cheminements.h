@@ -59,6 +59,9 @@ public:
     bool& FRecalcItine;
     bool& InProgress;
     bool& StopCalc;
+    // The page "Graphe": the route network diagram, which acts on the zoom
+    // box of the window's tool bar.
+    TRouteDiagramView* FSchema = nullptr;
 
     TCustomFSpread8* SprListe = nullptr;
     TCustomFSpread8* SprCoupes = nullptr;
@@ -88,12 +91,15 @@ public:
     QAction* ChemCalcul = nullptr;
     QAction* ActItineraire = nullptr;
     QAction* ActCoupe = nullptr;
+    QAction* ZoomPrcdent1 = nullptr;
 
     bool FApparenceListing = false;
-    bool VuePerso = false;
+    // The zoom box's extra last item, and the percentage before the last
+    // zoom change (the diagram page's).
+    bool& VuePerso;
     bool aColler = false;
     int EffectiveRows = 0;
-    float FZoomPrec = 0;
+    float& FZoomPrec;
     // The circuit whose itinerary the diagram highlights; the section whose
     // cross-section is shown ("Tenant, Aboutissant").
     QString ItineraireDe, CoupeDe;
@@ -117,7 +123,6 @@ public:
     void Panel2Resize();
     // The diagram of the "Graphe" page (its folio prints it as it stands).
     TTraceChem* Diagram();
-    TRouteDiagramView* FSchema = nullptr;
 
     // The captions of the view's pages, in order; the page at `index` is shown
     // (an index out of range changes nothing).
@@ -142,12 +147,20 @@ public:
     // "Itinéraire", "Coupe": the choice dialogs, then the cross-section shown.
     void ActItineraireExecute();
     void ActCoupeExecute();
+    // The cross-section of the route CoupeDe names, which is cleared after.
     void AfficheCoupe();
+    // The cross-section dialog of route record `route` (the table calculated
+    // first when out of date).
+    void ShowCoupeOfRoute(int route);
+    // The circuit `de` made the itinerary the diagram shows.
+    void NouvelItineraire(const QString& de);
+    // "Zoom précédent" of the diagram's menu: back to the zoom before the last change.
+    void ZoomPrcdent1Click();
 
     void EnableChpsTrace() { EnableCurseurs(); }
     // Shows, places and enables the tool bar's controls for the page shown.
     void EnableCurseurs();
-    // A moved track bar stored in the route display options.
+    // A moved track bar stored in the route display options, the diagram drawn again at the zoom shown.
     void BtnRotChange(QSlider* sender);
     void SpreadStyleChange(bool listing);
     void SetRowHeight(TCustomFSpread8& spread);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -114,20 +115,30 @@ TRouteDiagramView::TRouteDiagramView(QWidget* parent) : QWidget(parent)
             FPageValid = false;
             PaintBox1->update();
         });
+    // A list item chosen (also a typed text that is one, on Enter); a text
+    // typed by the user, on Enter. The box showing the zoom again ends the
+    // user's change, so one Enter applies it once.
     connect(BtnZoomChem, &QComboBox::activated, this,
             [this](int index) { BtnZoomChemChange(BtnZoomChem->itemText(index)); });
-    connect(BtnZoomChem->lineEdit(), &QLineEdit::returnPressed, this,
-            [this] { BtnZoomChemChange(BtnZoomChem->currentText()); });
+    connect(BtnZoomChem->lineEdit(), &QLineEdit::textEdited, this, [this] { FBoxEdited = true; });
+    connect(BtnZoomChem->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (FBoxEdited)
+            BtnZoomChemChange(BtnZoomChem->currentText());
+    });
 }
 
 void TRouteDiagramView::SetDocument(TProjectDocument* doc)
 {
-    FDoc = doc;
-    if (FDoc)
-        connect(FDoc, &QObject::destroyed, this, [this](QObject* gone) {
-            if (gone == FDoc)
-                FDoc = nullptr;
-        });
+    if (doc != FDoc) {
+        if (FDoc)
+            disconnect(FDoc, nullptr, this, nullptr);
+        FDoc = doc;
+        if (FDoc)
+            connect(FDoc, &QObject::destroyed, this, [this](QObject* gone) {
+                if (gone == FDoc)
+                    FDoc = nullptr;
+            });
+    }
     const TRouteColours colours = RouteColours();
     FDiagram.ColorChem = colours.ColorChem;
     FDiagram.ColorItin = colours.ColorItin;
@@ -184,9 +195,14 @@ void TRouteDiagramView::Panel2Resize()
 
 void TRouteDiagramView::showPercentage()
 {
-    if (!FDoc)
-        return;
-    const QString text = PercentText(FDoc->FOptCalc.OptChemin.FactZoom);
+    if (FDoc)
+        ShowPercentage(FDoc->FOptCalc.OptChemin.FactZoom);
+}
+
+void TRouteDiagramView::ShowPercentage(float percent)
+{
+    FBoxEdited = false;
+    const QString text = PercentText(percent);
     const QSignalBlocker block(BtnZoomChem);
     if (FVuePerso) {
         BtnZoomChem->removeItem(BtnZoomChem->count() - 1);
@@ -251,6 +267,13 @@ void TRouteDiagramView::BtnZoomChemChange(const QString& text)
 }
 
 void TRouteDiagramView::ZoomPrecedent() { BtnZoomChemChange(PercentText(FZoomPrec)); }
+
+void TRouteDiagramView::PlaceZoomBox(QBoxLayout& bar, int index)
+{
+    if (layout())
+        layout()->removeWidget(BtnZoomChem);
+    bar.insertWidget(index, BtnZoomChem);
+}
 
 void TRouteDiagramView::syncOriginFromScroll()
 {

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 
+class QBoxLayout;
 class QComboBox;
 class QScrollBar;
 
@@ -52,6 +53,13 @@ public:
     void BtnZoomChemChange(const QString& text);
     // Back to the percentage before the last zoom change.
     void ZoomPrecedent();
+    // The box shows `percent` ("%.0f%%"): the list item of that text
+    // selected, else the text added as an extra last item (VuePerso), the
+    // extra item shown before removed first.
+    void ShowPercentage(float percent);
+    // The zoom box moved out of the page into the tool bar `bar` of a
+    // window, at `index`; the page keeps acting on it.
+    void PlaceZoomBox(QBoxLayout& bar, int index);
     // The record number of the route whose segment lies under a point of
     // the paint area, else 0; with `visuCoupe` it is highlighted.
     int ChercheTroncon(const QPoint& pt, bool visuCoupe);
@@ -80,6 +88,9 @@ public:
     QString CoordinatesText(const QPoint& pos) const;
     float ZoomPrec() const { return FZoomPrec; }
     bool VuePerso() const { return FVuePerso; }
+    // The same two, for a window that holds them as its own fields.
+    float& ZoomPrecField() { return FZoomPrec; }
+    bool& VuePersoField() { return FVuePerso; }
     QRect SelectRect() const { return RSelect; }
     bool Dragging() const { return m_bOnDrag || FPanning; }
 
@@ -108,6 +119,8 @@ private:
     const QImage& painted(const platform::TMetafile& page);
     float FZoomPrec = 100;
     bool FVuePerso = false;
+    // The user typed into the zoom box since it last showed the zoom.
+    bool FBoxEdited = false;
     QRect rZoom, RSelect;
     bool m_bOnDrag = false;
     bool FArmed = false;

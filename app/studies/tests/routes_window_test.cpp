@@ -7,6 +7,9 @@
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
+#include "platform/dialogs/unattended.h"
+#include "platform/metafile/gdi_constants.h"
+#include "platform/metafile/metafile.h"
 #include "platform/spread/ss_api.h"
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
@@ -20,7 +23,13 @@
 #include "studies/list_chemins.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
 #include <QHeaderView>
+#include <cmath>
 #include <cstring>
 #include <QSlider>
 #include <QTabWidget>
@@ -74,6 +83,257 @@ struct RoutesWindow : ProjectFolderTest {
     }
     std::vector<QStringList> Shown(TCustomFSpread8& grid) { return GridRows(grid); }
 };
+
+// The diagram page as the user works it in the window: its three sections
+// shown at 100 % in a window of a realistic size.
+struct RoutesDiagramPage : RoutesWindow {
+    TRouteDiagramView* view = nullptr;
+    QComboBox* box = nullptr;
+    void SetUp() override
+    {
+        RoutesWindow::SetUp();
+        Open(CopySample(dir));
+        ASSERT_TRUE(Type(1, "TGBT", "J", 3, 4, 0));
+        ASSERT_TRUE(Type(2, "J", "R1", 0, 0, 12));
+        ASSERT_TRUE(Type(3, "J", "R2", 6, 8, 0));
+        TOptCalcul opt = Doc().FOptCalc;
+        opt.OptChemin.FactZoom = 100;
+        opt.OptChemin.Vue3D = 0;
+        opt.OptChemin.xOrg = opt.OptChemin.zOrg = 0;
+        Doc().SetOptCalc(opt);
+        w->resize(1000, 760);
+        w->show();
+        routes->ActiveWork(true);
+        routes->ShowPage(TCheminements::pgGraphe);
+        QCoreApplication::processEvents();
+        view = routes->FSchema;
+        box = routes->BtnZoomChem;
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(box->isEditable()) << "a percentage is typed into the box";
+        ASSERT_FALSE(box->isHidden());
+        ASSERT_GT(view->PaintBox1->width(), 300);
+        ASSERT_GT(view->PaintBox1->height(), 200);
+    }
+    float Zoom() { return Doc().FOptCalc.OptChemin.FactZoom; }
+    // The text typed into the box, then Enter, as the keyboard gives them
+    // (to the box, which hands them to its line).
+    void TypeInBox(const QString& text)
+    {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // A list item chosen by the user.
+    void Choose(const QString& item)
+    {
+        const int i = box->findText(item, Qt::MatchExactly);
+        ASSERT_GE(i, 0) << item.toStdString();
+        box->setCurrentIndex(i);
+        Q_EMIT box->activated(i);
+        QCoreApplication::processEvents();
+    }
+    void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, const QPoint& at)
+    {
+        QMouseEvent e(type, QPointF(at), view->PaintBox1->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->PaintBox1, &e);
+    }
+    // The box shows `percent` as its current item: a list item, else the
+    // one extra last item.
+    void ExpectShown(float percent, const char* step)
+    {
+        const QString text = QString::asprintf("%.0f%%", double(percent));
+        EXPECT_EQ(box->currentText(), text) << step;
+        const bool listed = RouteZoomItems().contains(text);
+        EXPECT_EQ(box->count(), RouteZoomItems().size() + (listed ? 0 : 1)) << step;
+        EXPECT_EQ(box->itemText(box->currentIndex()), text) << step;
+        EXPECT_EQ(routes->VuePerso, !listed) << step;
+    }
+};
+
+TEST_F(RoutesDiagramPage, APercentageTypedInTheZoomBoxZoomsStrictlyBetween0And400)
+{
+    struct TCase {
+        const char* typed;
+        float zoom, previous; // stored after; the previous zoom after
+    };
+    for (const TCase& k : {TCase{"300%", 300, 100}, TCase{"250%", 250, 300}, TCase{"450%", 250, 250},
+                           TCase{"abc%", 250, 250}, TCase{"0%", 250, 250}, TCase{"75,5%", 75.5f, 250},
+                           TCase{"50%", 50, 75.5f}})
+    {
+        TypeInBox(QString::fromLatin1(k.typed));
+        EXPECT_FLOAT_EQ(Zoom(), k.zoom) << k.typed;
+        EXPECT_FLOAT_EQ(routes->Diagram()->FKx, k.zoom / 10) << k.typed;
+        EXPECT_FLOAT_EQ(routes->FZoomPrec, k.previous) << k.typed;
+        ExpectShown(Zoom(), k.typed);
+    }
+}
+
+TEST_F(RoutesDiagramPage, TheZoomBoxShowsTheZoomOfARectangleTheFitAndThePreviousZoom)
+{
+    // A rectangle of 230 × 170 pixels drawn with the left button at 100 %.
+    const QPoint from(60, 40), to(290, 210);
+    // The page as it was (the bars that come with the zoom make it smaller).
+    const QRect page = view->PaintBox1->rect();
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(120, 110));
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, to);
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, to);
+    const float scale = std::min(page.width() * 10.0f / 230, page.height() * 10.0f / 170);
+    ASSERT_LT(scale, 40) << "a zoom the box can give back";
+    EXPECT_NEAR(routes->Diagram()->FKx, scale, 1e-3);
+    EXPECT_NE(Zoom(), 100.0f);
+    ExpectShown(Zoom(), "rectangle");
+    const float rectangle = Zoom();
+    EXPECT_FLOAT_EQ(routes->FZoomPrec, 100);
+
+    Choose(TailleEcranText());
+    const float fitted = Zoom();
+    EXPECT_NE(fitted, rectangle);
+    ExpectShown(fitted, "fit");
+    EXPECT_FLOAT_EQ(routes->FZoomPrec, rectangle);
+
+    // "Zoom précédent" of the diagram's menu.
+    ASSERT_TRUE(routes->TSGraphe->actions().contains(routes->ZoomPrcdent1));
+    routes->ZoomPrcdent1->trigger();
+    EXPECT_FLOAT_EQ(Zoom(), std::nearbyint(rectangle));
+    ExpectShown(Zoom(), "previous");
+
+    // A list item chosen removes the extra item.
+    Choose(QStringLiteral("150%"));
+    EXPECT_FLOAT_EQ(Zoom(), 150);
+    ExpectShown(150, "list item");
+}
+
+TEST_F(RoutesDiagramPage, TheMiddleButtonDragScrollsBothWays)
+{
+    // The three sections are 19 m wide and 22 m high with their margins: at
+    // 390 % they fit across the page, and only the vertical bar has a range.
+    TypeInBox(QStringLiteral("390%"));
+    ASSERT_LT(19 * 39, view->PaintBox1->width());
+    ASSERT_EQ(view->ScrollBarH->maximum(), 0);
+    ASSERT_GT(view->ScrollBarV->maximum(), 30);
+    view->ScrollBarV->setValue(0);
+    Mouse(QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, QPoint(300, 200));
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, QPoint(260, 170));
+    Mouse(QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, QPoint(260, 170));
+    EXPECT_EQ(view->ScrollBarH->value(), 0);
+    EXPECT_EQ(view->ScrollBarV->value(), 30);
+
+    // A section 60 m across: both bars have a range, both follow the drag.
+    ASSERT_TRUE(Type(4, "R2", "R3", 60, 0, 0));
+    routes->ShowPage(TCheminements::pgListe);
+    routes->ShowPage(TCheminements::pgGraphe);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->currentText(), QStringLiteral("390%"));
+    ASSERT_GT(view->ScrollBarH->maximum(), 60);
+    ASSERT_GT(view->ScrollBarV->maximum(), 60);
+    view->ScrollBarH->setValue(0);
+    view->ScrollBarV->setValue(0);
+    QCoreApplication::processEvents();
+    Mouse(QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, QPoint(300, 200));
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, QPoint(280, 190));
+    QCoreApplication::processEvents();
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, QPoint(240, 170));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->ScrollBarH->value(), 60);
+    EXPECT_EQ(view->ScrollBarV->value(), 30);
+    // Back the other way, only across.
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, QPoint(265, 170));
+    Mouse(QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, QPoint(265, 170));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->ScrollBarH->value(), 35);
+    EXPECT_EQ(view->ScrollBarV->value(), 30);
+    EXPECT_FALSE(view->Dragging());
+    // The drawing follows: its origin is the bars' positions.
+    view->Page();
+    EXPECT_EQ(Doc().FOptCalc.OptChemin.xOrg, -35);
+    EXPECT_EQ(Doc().FOptCalc.OptChemin.zOrg, -30);
+}
+
+TEST_F(RoutesDiagramPage, ADoubleClickOnASegmentShowsItsCrossSectionWhileHighlighted)
+{
+    routes->ChemCalculExecute();
+    view->ScrollBarH->setValue(0);
+    view->ScrollBarV->setValue(0);
+    view->Page();
+    const TTraceChem& d = *routes->Diagram();
+    // The middle of J → R2 on the paint area.
+    const QPoint middle = (d.Projette(6, 8, 0) + QPointF(-d.FxMin1, d.FzMax1)).toPoint();
+    QStringList shown, highlighted;
+    platform::Unattended::setActive(true);
+    platform::Unattended::setSink([&](const QString& line) {
+        shown << line;
+        highlighted << d.CoupeDe;
+    });
+    struct TRestore {
+        ~TRestore()
+        {
+            platform::Unattended::setSink(nullptr);
+            platform::Unattended::setActive(false);
+        }
+    } restore;
+    Mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, QPoint(5, 5));
+    EXPECT_TRUE(shown.isEmpty()) << "an empty place";
+    Mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, middle);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("\"Coupe\""))) << shown[0].toStdString();
+    EXPECT_EQ(highlighted, QStringList{QStringLiteral("R2")}) << "highlighted while the cross-section shows";
+    EXPECT_TRUE(d.CoupeDe.isEmpty());
+
+    // "Coupe" naming the route by its points the other way round.
+    routes->CoupeDe = QStringLiteral("R2, J");
+    routes->AfficheCoupe();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(highlighted.value(1), QStringLiteral("R2"));
+    EXPECT_TRUE(routes->CoupeDe.isEmpty());
+    EXPECT_TRUE(d.CoupeDe.isEmpty());
+}
+
+TEST_F(RoutesDiagramPage, TheItineraryChosenIsDrawnAndACancelKeepsThePreviousOne)
+{
+    Doc().FGridItineraires = {QStringLiteral("C1\tTGBT, J, R1\t17"), QStringLiteral("C2\tTGBT, J, R2\t15")};
+    Doc().FRecalcItine = routes->FRecalcItine = false;
+    routes->NouvelItineraire(QStringLiteral("c1"));
+    const TTraceChem& d = *routes->Diagram();
+    EXPECT_EQ(d.ItineraireDe, QStringLiteral("c1"));
+    EXPECT_TRUE(d.LstItineraires.testBit(1));
+    EXPECT_TRUE(d.LstItineraires.testBit(2));
+    EXPECT_FALSE(d.LstItineraires.testBit(3));
+    // The choice dialog cancelled (no user): the itinerary stays that of C1.
+    platform::Unattended::setActive(true);
+    routes->ActItineraireExecute();
+    platform::Unattended::setActive(false);
+    EXPECT_EQ(routes->ItineraireDe, QStringLiteral("c1"));
+    EXPECT_TRUE(d.LstItineraires.testBit(2));
+    EXPECT_EQ(d.TronconFin, QStringLiteral("R1"));
+}
+
+TEST_F(RoutesDiagramPage, ARotationRedrawsTheViewAtTheZoomShown)
+{
+    TOptCalcul opt = Doc().FOptCalc;
+    opt.OptChemin.Vue3D = 2;
+    Doc().SetOptCalc(opt);
+    routes->ShowPage(TCheminements::pgListe);
+    routes->ShowPage(TCheminements::pgGraphe);
+    TypeInBox(QStringLiteral("250%"));
+    const auto segments = [&] {
+        std::vector<QPoint> ends;
+        for (const platform::TMetaRecord& r : view->Page().Records())
+            if (r.Type == platform::emr::LINETO || r.Type == platform::emr::MOVETOEX)
+                ends.push_back(r.P1);
+        return ends;
+    };
+    const std::vector<QPoint> before = segments();
+    routes->BtnRotX->setValue(45);
+    routes->BtnRotChange(routes->BtnRotX);
+    EXPECT_NEAR(routes->Diagram()->SinyRotate, std::sin(45 * M_PI / 180), 1e-5);
+    EXPECT_NE(segments(), before) << "the rotated view is drawn";
+    EXPECT_FLOAT_EQ(routes->Diagram()->FKx, 25);
+    EXPECT_EQ(box->currentText(), QStringLiteral("250%"));
+}
 
 TEST_F(RoutesWindow, TheSampleRoutedCalculatedSavedAndReopened)
 {
