@@ -1,5 +1,6 @@
 #include "calcrules/install_tables.h"
 
+#include "calcrules/install_method.h"
 #include "calcrules/install_table_check.h"
 #include "calcrules/method_table_index.h"
 #include "calcrules/standards_file.h"
@@ -129,12 +130,13 @@ bool IsPose3135Norme(const TProjectDocument* doc, const QString& pose, int cabMo
 int IndexModePose(const TProjectDocument& doc, const QString& pose)
 {
     const TDtaCons2& t = doc.FRecCan.DtaCons2;
-    const QString key = pose.trimmed();
+    // Each row's code compared in place, as its text would compare ignoring case.
+    const QStringView key = QStringView(pose).trimmed();
     for (int i = 0; i < t.nbTypPose; ++i) {
-        const QString code = t.PoseCol[std::size_t(i)].Pose.text();
-        if (code.isEmpty())
+        const auto& code = t.PoseCol[std::size_t(i)].Pose;
+        if (code.length() == 0)
             break;
-        if (code.compare(key, Qt::CaseInsensitive) == 0)
+        if (MemeCodePose(code, key))
             return i + 1;
     }
     return 0;

@@ -111,9 +111,13 @@ float CalculSectionTheoIz(TProjectDocument& doc, const TSectionTheoInput& in)
     double k = in.k;
     if (!in.fireSafety)
         k *= kexP;
-    std::bitset<256> reported;
-    reported.set(23); // an unknown method is told by the sizing itself
-    can.NumCol = ChercheModePose(doc, in.pose, reported, in.repere, in.contenu);
+    if (in.column > 0) {
+        can.NumCol = in.column;
+    } else {
+        std::bitset<256> reported;
+        reported.set(23); // an unknown method is told by the sizing itself
+        can.NumCol = ChercheModePose(doc, in.pose, reported, in.repere, in.contenu);
+    }
     if (can.NumCol < 1)
         return 0;
     if (in.isNeCharge)

@@ -33,6 +33,10 @@ struct TSectionTheoInput {
     bool fireSafety = false;
     TModePol cabMode = TModePol::MULTI;
     float* sectionMin = nullptr; // the circuit's minimum section, raised by the table standards
+    // The method's column (FRecCan.NumCol) when the caller has just found it
+    // for these very method, contents and table, with FRecCan.NumPoseCol
+    // still that lookup's; 0 to look the method up.
+    int column = 0;
 };
 
 // The theoretical section (mm², not rounded to a listed one) whose admissible

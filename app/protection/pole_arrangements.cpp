@@ -98,9 +98,11 @@ bool IsDemiNeutrePossible(std::uint8_t contents, std::uint8_t harmonic, bool opt
 
 QString PoleFilterContradictionText()
 {
-    return QString::fromUtf8(
+    // Told for many circuits of a run: the text is made once.
+    static const QString text = QString::fromUtf8(
         "Les options de filtrage des pôles des protections sont en contradiction avec les "
         "caractéristiques du circuit.");
+    return text;
 }
 
 TPoleList ChoixPolesProtection(const TPolesInput& in, bool* filterContradiction)

@@ -103,6 +103,7 @@ void TCritereI::RemplitSolutionsI()
             s = cables.GetSectionIdx(p);
         return s;
     };
+    entree.column = 0;
     for (int n = 1; n <= c.MaxCondParalManu; ++n) {
         TypFntrSec& choisi = c.DtaCons2.vChoixSec(ligne, n);
         TypFntrSec& theo = c.DtaCons2.vChoixSec(ligneTheo, n);
@@ -110,6 +111,11 @@ void TCritereI::RemplitSolutionsI()
         const float fs = CoefSymetrieFs(doc, n, rec.DataHors.AvecCoefDes, QStringLiteral("#2"), false, 0);
         choisi.Fs = fs;
         const double st = Section(n, kn, fs);
+        // The counts after the first find the method where it was found:
+        // nothing between them looks another method up (a supply link's
+        // proximity factors read their own file, so it looks up each time).
+        if (n == 1 && liaison != 1 && c.NumCol > 0)
+            entree.column = c.NumCol;
         theo.Sec = st;
         if (c.CabPol == MULTIPOL)
             c.DtaCons2.vChoixSec(lcsNeutreTheo, n).Sec = st;
@@ -141,6 +147,7 @@ void TCritereI::RemplitSolutionsI()
             c.DtaCons2.vChoixSec(lcsNeutreTheo, n) = theo;
         }
     }
+    entree.column = 0;
 }
 
 } // namespace

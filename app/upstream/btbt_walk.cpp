@@ -7,9 +7,16 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/fer_exceptions.h"
+#include "protection/breaker_data.h"
 #include "upstream/upstream_common.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace fer {
@@ -215,7 +222,97 @@ private:
 
 } // namespace
 
+namespace {
+
+// What the walk reads of a supply besides the records: its mark (which board
+// it feeds), its voltage and its nature.
+struct TSupplyRead {
+    const TSourceData* Source = nullptr;
+    std::array<char, offsetof(TRecSource, UTransfo) + sizeof(TRecSource::UTransfo)> Head{};
+    TContenu Nature{};
+
+    explicit TSupplyRead(const TSourceData* s = nullptr) : Source(s)
+    {
+        if (!s)
+            return;
+        std::memcpy(Head.data(), &s->FData, Head.size());
+        Nature = s->FData.NatureAlim;
+    }
+    bool operator==(const TSupplyRead& o) const { return Source == o.Source && Head == o.Head && Nature == o.Nature; }
+};
+
+struct TKeptWalk {
+    TSupplyRead Normal, Backup;
+    bool Backups = false;
+    TCBTBTAmont Data;
+};
+
+// While a calculation run (a TBreakerDataScope) is open, the walks' results
+// by distribution and mode for one version of what lies upstream: every
+// circuit of a board walks up the same way. A write upstream (a new version),
+// another project, other supply data or the end of the run empties them.
+struct TKeptWalks {
+    const TProjectDocument* Doc = nullptr;
+    uint32_t Version = 0;
+    QHash<std::pair<int, QString>, TKeptWalk> Walks; // by mode and distribution
+};
+
+TKeptWalks& KeptWalks()
+{
+    thread_local TKeptWalks kept;
+    return kept;
+}
+
+void ForgetWalks()
+{
+    TKeptWalks& k = KeptWalks();
+    k.Walks.clear();
+    k.Doc = nullptr;
+}
+
+// The run's walks for `doc`, or none outside a run.
+QHash<std::pair<int, QString>, TKeptWalk>* OpenWalks(const TProjectDocument& doc)
+{
+    if (!BreakerDataScopeOpen())
+        return nullptr;
+    ForgetWithBreakerDataScope(&ForgetWalks);
+    TKeptWalks& k = KeptWalks();
+    if (k.Doc != &doc || k.Version != doc.FUpstreamVersion) {
+        k.Walks.clear();
+        k.Doc = &doc;
+        k.Version = doc.FUpstreamVersion;
+    }
+    return &k.Walks;
+}
+
+void Walk(TCBTBTAmont& b, TProjectDocument& doc, const QString& distAmont, int mode);
+
+} // namespace
+
 void SetDataBTBTAmont(TCBTBTAmont& b, TProjectDocument& doc, const QString& distAmont, int mode)
+{
+    QHash<std::pair<int, QString>, TKeptWalk>* kept = OpenWalks(doc);
+    if (!kept) {
+        Walk(b, doc, distAmont, mode);
+        return;
+    }
+    const std::pair<int, QString> key(mode, distAmont);
+    const TSupplyRead normal(doc.SourceNormale()), backup(doc.SourceSecours());
+    const bool backups = doc.SecoursExiste();
+    const auto it = kept->constFind(key);
+    if (it != kept->cend() && it->Normal == normal && it->Backup == backup && it->Backups == backups) {
+        b = it->Data;
+        return;
+    }
+    const uint32_t version = doc.FUpstreamVersion;
+    Walk(b, doc, distAmont, mode);
+    if (doc.FUpstreamVersion == version)
+        kept->insert(key, TKeptWalk{normal, backup, backups, b});
+}
+
+namespace {
+
+void Walk(TCBTBTAmont& b, TProjectDocument& doc, const QString& distAmont, int mode)
 {
     b.RazDonnees();
     TWalk walk(b, doc);
@@ -238,5 +335,7 @@ void SetDataBTBTAmont(TCBTBTAmont& b, TProjectDocument& doc, const QString& dist
         }
     }
 }
+
+} // namespace
 
 } // namespace fer

@@ -7,6 +7,9 @@
 #include "helpers/fer_exceptions.h"
 
 #include <QHash>
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -62,6 +65,60 @@ QString UpperKey(const QString& ref)
             return ref.toUpper();
     }
     return ref;
+}
+
+QString FileFamily(QString file)
+{
+    // Worked in the text given, which callers hand over as their own copy.
+    const int a = file.indexOf(QLatin1String("a."), 0, Qt::CaseInsensitive);
+    if (a >= 0)
+        file.replace(a, 2, QLatin1Char('.'));
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        file.truncate(dot);
+    return std::move(file).toUpper();
+}
+
+namespace {
+
+// FileFamily of a name of plain ASCII units into `out`; false for any other name.
+bool AsciiFamily(QStringView file, QVarLengthArray<char16_t, 64>& out)
+{
+    const qsizetype n = file.size();
+    qsizetype a = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = file[i].unicode();
+        if (c >= 0x80)
+            return false;
+        if (a < 0 && (c == u'a' || c == u'A') && i + 1 < n && file[i + 1] == u'.')
+            a = i;
+    }
+    out.clear();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i == a) {
+            out.append(u'.');
+            ++i; // the "a." is one "."
+            continue;
+        }
+        const char16_t c = file[i].unicode();
+        out.append(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
+    }
+    qsizetype dot = out.size() - 1;
+    while (dot >= 0 && out[dot] != u'.')
+        --dot;
+    if (dot > 0)
+        out.resize(dot);
+    return true;
+}
+
+} // namespace
+
+bool SameFileFamily(QStringView a, QStringView b)
+{
+    QVarLengthArray<char16_t, 64> fa, fb;
+    if (AsciiFamily(a, fa) && AsciiFamily(b, fb))
+        return fa.size() == fb.size() && std::equal(fa.begin(), fa.end(), fb.begin());
+    return FileFamily(a.toString()) == FileFamily(b.toString());
 }
 
 QString ErreurStructure() { return QStringLiteral("Erreur dans la structure du réseau"); }

@@ -21,6 +21,13 @@ inline bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::C
 // ref.toUpper(), the walks' key of a name: a name of plain ASCII units without
 // small letters is its own key (most names are), others go through toUpper.
 QString UpperKey(const QString& ref);
+// The family of a catalogue file name: the name with its first "a." (any
+// case) read as ".", without its extension, in capitals. Two files of one
+// family have equal families.
+QString FileFamily(QString file);
+// FileFamily(a) == FileFamily(b), without building either text when both
+// names are plain ASCII (the walk compares it for every circuit).
+bool SameFileFamily(QStringView a, QStringView b);
 inline uint8_t C(TContenu c) { return static_cast<uint8_t>(c); }
 // Three-phase contents (1-4, 7).
 inline bool Tri(TContenu c) { return (C(c) >= 1 && C(c) <= 4) || C(c) == 7; }

@@ -4,6 +4,7 @@
 #include "protection/breaker_data.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <cstring>
 
@@ -11,12 +12,12 @@ namespace fer {
 
 namespace {
 
-// A key of the exact inputs: the files' identity, then every field's bytes.
+// A key of the exact inputs: the files' identity, then every field's bytes,
+// gathered on the stack and made a byte array once.
 class TKey {
 public:
     explicit TKey(const TCurveFiles& files)
     {
-        FBytes.reserve(320);
         add(files.Dta);
         add(files.Courbes);
         add(files.Folder);
@@ -32,10 +33,10 @@ public:
         add(qsizetype(text.size()));
         FBytes.append(reinterpret_cast<const char*>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
     }
-    QByteArray take() { return std::move(FBytes); }
+    QByteArray take() const { return QByteArray(FBytes.constData(), FBytes.size()); }
 
 private:
-    QByteArray FBytes;
+    QVarLengthArray<char, 512> FBytes;
 };
 
 struct TBreaker {

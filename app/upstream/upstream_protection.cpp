@@ -35,20 +35,6 @@ bool Battery(TProjectDocument& doc)
     return n && n->FData.NatSource == 8;
 }
 
-// Two catalogue files of one family: the names with the first "a." read as
-// "." and without extension are equal ignoring case.
-QString Famille(QString file)
-{
-    // Worked in the text given, which callers hand over as their own copy.
-    const int a = file.indexOf(QLatin1String("a."), 0, Qt::CaseInsensitive);
-    if (a >= 0)
-        file.replace(a, 2, QLatin1Char('.'));
-    const int dot = file.lastIndexOf(QLatin1Char('.'));
-    if (dot > 0)
-        file.truncate(dot);
-    return std::move(file).toUpper();
-}
-
 // The base breaker's catalogue record found by its internal reference in the
 // project's device files; false without device files or record.
 bool LitDisjoncteur(TProjectDocument& doc, const QString& file, int kind, const QString& ref, TTypDIS& dis)
@@ -359,7 +345,8 @@ void TCAmontReseau::GetDonDDRTab(int side)
 bool TCAmontReseau::GetDonCoordAmont(int side, int origin)
 {
     TProjectDocument& doc = *FCurDoc;
-    const QString ref = Famille(FFicConstCoord + QStringLiteral(".x"));
+    // The family of the circuit's own file, whatever its extension.
+    const QString ref = FFicConstCoord + QStringLiteral(".x");
     // The association numbers of a breaker of the same family, when the
     // project asks for coordination.
     const TOptCalcProt& opt = doc.FOptCalc.OptCalcProt;
@@ -373,7 +360,7 @@ bool TCAmontReseau::GetDonCoordAmont(int side, int origin)
     };
     if (origin == 4) {
         const TRecCir& r = FRec;
-        if (Famille(r.CtrlX1.FicConst.text()) == ref)
+        if (SameFileFamily(r.CtrlX1.FicConst.text(), ref))
             association(r.CtrlX1.FicConst.text(), r.DataSais.ProtBase, r.DataForc.RefInterne.text());
         FData.NoAssoRenfCoorA = 0;
         FData.FicProtCoorA = r.CtrlX1.FicConst.text();
@@ -387,7 +374,7 @@ bool TCAmontReseau::GetDonCoordAmont(int side, int origin)
         const bool main = s ? doc.TabIsTGBTS(t.TabData.RepTab.text()) : doc.TabIsTGBTN(t.TabData.RepTab.text());
         const TSourceData* src = Source(doc, side);
         const bool parallel = main && src && src->FData.NbSourceMax >= 2;
-        if (Famille(fic) == ref && IsKindBase(p) && !parallel) {
+        if (SameFileFamily(fic, ref) && IsKindBase(p) && !parallel) {
             association(fic, p, (s ? t.NSData.RefInterneS : t.NSData.RefInterneN).text());
             FData.FicProtCoorA = fic;
             FData.ProtCoorA = p;

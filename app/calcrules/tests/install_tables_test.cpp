@@ -78,6 +78,10 @@ TEST_F(InstallTables, ShippedTablesLoadWithTheStandardAndListTheMethods)
     EXPECT_TRUE(IsPoseEnterree(*window, "D2"));
     EXPECT_TRUE(IsPoseEnterree(*window, "d1")) << "buried ducts count as buried for the temperature";
     EXPECT_FALSE(IsPoseEnterree(*window, "C"));
+    EXPECT_TRUE(IsPoseEnterree(*window, " d2\t")) << "the code is found without its blanks";
+    EXPECT_EQ(can().NumPoseCol, 7);
+    EXPECT_FALSE(IsPoseEnterree(*window, "D2x"));
+    EXPECT_EQ(can().NumPoseCol, 0);
     EXPECT_EQ(c.TypePose, 0);
     EXPECT_EQ(t.PoseCol[5].TypePose, 2) << "D1 stays an ordinary method for the cable filter";
     EXPECT_EQ(t.PoseCol[7].MPVC3, 4 * 7 + 1) << "E with three loaded conductors";

@@ -5,6 +5,7 @@
 
 #include "boards/current_sums.h"
 #include "calculation/upstream_services.h"
+#include "protection/breaker_data.h"
 #include "upstream/btbt_walk.h"
 #include "upstream/upstream_short_circuit.h"
 
@@ -133,6 +134,52 @@ TEST_F(Transformer, ASecondaryFedPhaseNeutralUnderA400VSupply)
     fresh.FTypeLastTransfo = 2;
     SetDataBTBTAmont(fresh, *window, "TD2", 1);
     EXPECT_EQ(fresh.FTypeTransfo, 1);
+}
+
+// A run keeps the transformer data of a walk for the circuits after it; a
+// board written, other supply data and the run's end make the next walk read
+// the records again.
+TEST_F(Transformer, ARunKeepsTheWalkUntilAWriteUpstreamOrItsEnd)
+{
+    window->LitTabKan("TD2", window->FRecFer.Amont);
+    const int td2 = window->Tableaux().NoItem("TD2");
+    const auto secondary = [&](int16_t volts) {
+        TRecTab t{};
+        window->LitTab(td2, t);
+        t.TabData.UsTab = volts;
+        return t;
+    };
+    const auto walked = [&] {
+        TCBTBTAmont b;
+        SetDataBTBTAmont(b, *window, "TD2", 1);
+        return b;
+    };
+    {
+        const TBreakerDataScope run;
+        EXPECT_EQ(walked().GetUnSec(true), 230);
+        // A change the walk is not told of (the version of what lies
+        // upstream stays): the kept walk answers.
+        const uint32_t version = window->FUpstreamVersion;
+        ChangeTab("TD2", [](TRecTab& t) { t.TabData.UsTab = 240; });
+        window->FUpstreamVersion = version;
+        EXPECT_EQ(walked().GetUnSec(true), 230);
+        // Written through the project, the board is upstream of the circuits.
+        window->EcritTab(td2, secondary(250));
+        EXPECT_EQ(walked().GetUnSec(true), 250);
+        const double ku = walked().GetKuPrimSec(true, TContenu::tc3PT);
+        window->FNormale->FData.UTransfo = 230;
+        EXPECT_NE(walked().GetKuPrimSec(true, TContenu::tc3PT), ku) << "the supply's voltage is read again";
+        // Another mode is another walk.
+        TCBTBTAmont backup;
+        SetDataBTBTAmont(backup, *window, "TD2", 3);
+        EXPECT_FALSE(backup.GetTrBTExist(true));
+        const uint32_t last = window->FUpstreamVersion;
+        ChangeTab("TD2", [](TRecTab& t) { t.TabData.UsTab = 260; });
+        window->FUpstreamVersion = last;
+    }
+    EXPECT_EQ(walked().GetUnSec(true), 260) << "the run's end forgets the kept walks";
+    const TBreakerDataScope next;
+    EXPECT_EQ(walked().GetUnSec(true), 260);
 }
 
 TEST_F(Transformer, TheReferenceVoltageIsTheSecondary)
