@@ -88,6 +88,18 @@ protected:
                 n += a.pixel(x, y) != b.pixel(x, y);
         return n;
     }
+    // A page of the screen's size, drawn by `draw` through a canvas.
+    static platform::TMetafile DrawnPage(const std::function<void(QPainter&, platform::TCanvas&)>& draw)
+    {
+        platform::TMetafile page;
+        page.SetSize(kScreen.width(), kScreen.height());
+        platform::TMetafileDevice device(page);
+        QPainter painter(&device);
+        platform::TCanvas c(painter);
+        draw(painter, c);
+        painter.end();
+        return page;
+    }
     void Record(platform::TMetafile& page)
     {
         diagram.InitSchema(*child, QRect(QPoint(0, 0), kScreen));
@@ -165,12 +177,7 @@ TEST_F(RouteScreenPlay, TextsTheCacheDoesNotCoverArePlayedAsTheyAre)
 {
     // An opaque text, a rotated one, a clipped one and a centred one beside a
     // plain one, on a painter that scales (the page played into a larger rectangle).
-    platform::TMetafile page;
-    page.SetSize(kScreen.width(), kScreen.height());
-    {
-        platform::TMetafileDevice device(page);
-        QPainter painter(&device);
-        platform::TCanvas c(painter);
+    const platform::TMetafile page = DrawnPage([](QPainter&, platform::TCanvas& c) {
         QFont font(QStringLiteral("Tahoma"));
         font.setPointSize(10);
         c.SetFont(font);
@@ -188,7 +195,7 @@ TEST_F(RouteScreenPlay, TextsTheCacheDoesNotCoverArePlayedAsTheyAre)
             c.TextOut(400, 260 + 20 * i, QStringLiteral("Centred %1").arg(QString(i + 1, QLatin1Char('w'))));
         c.SetTextAlign(platform::gdi::TA_BOTTOM | platform::gdi::TA_RIGHT);
         c.TextOut(500, 400, QStringLiteral("Plain"));
-    }
+    });
     TRouteScreenPlay screen;
     for (const QRectF& target : {dest, QRectF(0, 0, kScreen.width() * 1.5, kScreen.height() * 1.5)}) {
         const QImage plain = Paint([&](QPainter& p) { platform::PlayMetafile(p, page, target); });
@@ -204,12 +211,7 @@ TEST_F(RouteScreenPlay, LinesOfEveryPenAndThoseLeavingTheScreenKeepTheirPixels)
 {
     // Solid, dotted and dashed lines of several colours, lines that leave the
     // screen on each side or lie wholly outside it, and a line of one pixel.
-    platform::TMetafile page;
-    page.SetSize(kScreen.width(), kScreen.height());
-    {
-        platform::TMetafileDevice device(page);
-        QPainter painter(&device);
-        platform::TCanvas c(painter);
+    const platform::TMetafile page = DrawnPage([](QPainter& painter, platform::TCanvas& c) {
         const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DotLine, Qt::DashLine, Qt::DashDotLine};
         const QColor colours[] = {Qt::black, Qt::red, QColor(0, 128, 0), Qt::blue};
         for (int i = 0; i < 160; ++i) {
@@ -229,7 +231,7 @@ TEST_F(RouteScreenPlay, LinesOfEveryPenAndThoseLeavingTheScreenKeepTheirPixels)
         c.LineTo(-10, -20);
         c.MoveTo(10, 10);
         c.LineTo(11, 10);
-    }
+    });
     TRouteScreenPlay screen;
     for (const double ratio : {1.0, 2.0}) {
         const auto paint = [&](const std::function<void(QPainter&)>& play) {
