@@ -1,6 +1,13 @@
 #include "catalogues/database_panel_grid.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QLabel>
@@ -486,10 +493,15 @@ TDbGroupingBox::TDbGroupingBox(TDbPanelGrid& grid, QWidget* parent)
       m_empty(new QLabel(QStringLiteral("Aucun regroupement"), this))
 {
     setObjectName(QStringLiteral("GroupingBox"));
+    setAcceptDrops(true);
+    RunDrag = [](QDrag& drag) { return drag.exec(Qt::MoveAction); };
     m_layout->setContentsMargins(4, 2, 4, 2);
     m_layout->addWidget(m_empty);
     m_layout->addStretch(1);
     connect(grid.model(), &QAbstractItemModel::modelReset, this, [this] { Refresh(); });
+    // The headers start a grouping drag and take back a button dragged out.
+    grid.header()->viewport()->installEventFilter(this);
+    grid.header()->viewport()->setAcceptDrops(true);
     // While the box is shown, a column header's menu groups on its column.
     grid.header()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid.header(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -506,42 +518,299 @@ TDbGroupingBox::TDbGroupingBox(TDbPanelGrid& grid, QWidget* parent)
                        this, [this, field] {
                            QStringList fields = m_grid.Model().Grouping();
                            fields << field;
-                           m_grid.SetGrouping(fields);
-                           if (m_grid.OnGroupingChanged)
-                               m_grid.OnGroupingChanged(fields);
+                           ChangeGrouping(fields);
                        });
         menu.exec(m_grid.header()->mapToGlobal(at));
     });
     Refresh();
 }
 
+QString TDbGroupingBox::FieldMimeType()
+{
+    return QStringLiteral("application/x-ferlan-grouping-field");
+}
+
+std::vector<QPushButton*> TDbGroupingBox::Buttons() const
+{
+    std::vector<QPushButton*> buttons;
+    for (const TButton& b : m_buttons)
+        if (b.Button)
+            buttons.push_back(b.Button);
+    return buttons;
+}
+
+void TDbGroupingBox::ChangeGrouping(const QStringList& fields)
+{
+    if (fields == m_grid.Model().Grouping())
+        return;
+    m_grid.SetGrouping(fields);
+    if (m_grid.OnGroupingChanged)
+        m_grid.OnGroupingChanged(fields);
+}
+
 void TDbGroupingBox::Refresh()
 {
-    while (m_layout->count() > 2) {
-        QLayoutItem* item = m_layout->takeAt(1);
-        delete item->widget();
-        delete item;
-    }
+    // A button may be the source of the drag that changed the grouping: it
+    // goes once the events in hand are done.
+    for (const TButton& b : m_buttons)
+        if (b.Button) {
+            m_layout->removeWidget(b.Button);
+            b.Button->hide();
+            b.Button->deleteLater();
+        }
+    m_buttons.clear();
     TDbPanelTable* table = m_grid.Model().Table();
     int at = 1;
     const QStringList fields = m_grid.Model().Grouping();
-    for (const QString& field : fields) {
+    for (int place = 0; place < int(fields.size()); ++place) {
+        const QString field = fields[place];
         const int col = table ? table->ColumnOf(field) : -1;
         if (col < 0)
             continue;
         auto* button = new QPushButton(table->Columns()[size_t(col)].Caption.trimmed(), this);
         button->setFlat(true);
         button->setToolTip(QStringLiteral("Ne plus grouper sur cette colonne"));
-        connect(button, &QPushButton::clicked, this, [this, field] {
-            QStringList rest = m_grid.Model().Grouping();
-            rest.removeAll(field);
-            m_grid.SetGrouping(rest);
-            if (m_grid.OnGroupingChanged)
-                m_grid.OnGroupingChanged(rest);
-        });
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this,
+                [this, field] { ChangeGrouping(GroupingWithout(m_grid.Model().Grouping(), field)); });
         m_layout->insertWidget(at++, button);
+        m_buttons.push_back({button, field, place});
     }
     m_empty->setVisible(at == 1);
+}
+
+QString TDbGroupingBox::DraggedField(const QMimeData* data) const
+{
+    TDbPanelTable* table = m_grid.Model().Table();
+    if (!data || !table || !data->hasFormat(FieldMimeType()))
+        return {};
+    const int col = table->ColumnOf(QString::fromUtf8(data->data(FieldMimeType())));
+    return col < 0 ? QString() : table->Columns()[size_t(col)].Field;
+}
+
+TGroupingDropPlace TDbGroupingBox::PlaceAt(int x) const
+{
+    std::vector<TGroupingButtonSpan> spans;
+    for (const TButton& b : m_buttons)
+        if (b.Button)
+            spans.push_back({b.Button->geometry().left(), b.Button->geometry().right(), b.Place});
+    return GroupingDropPlace(spans, int(m_grid.Model().Grouping().size()), x, m_layout->contentsMargins().left());
+}
+
+void TDbGroupingBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DraggedField(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    m_markX = PlaceAt(event->position().toPoint().x()).MarkX;
+    update();
+}
+
+void TDbGroupingBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (DraggedField(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    const int mark = PlaceAt(event->position().toPoint().x()).MarkX;
+    if (mark != m_markX) {
+        m_markX = mark;
+        update();
+    }
+}
+
+void TDbGroupingBox::dragLeaveEvent(QDragLeaveEvent*)
+{
+    m_markX = -1;
+    update();
+}
+
+void TDbGroupingBox::dropEvent(QDropEvent* event)
+{
+    m_markX = -1;
+    update();
+    const QString field = DraggedField(event->mimeData());
+    if (field.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    m_droppedHere = true;
+    const int place = PlaceAt(event->position().toPoint().x()).Place;
+    ChangeGrouping(GroupingWithFieldAt(m_grid.Model().Grouping(), field, place));
+}
+
+void TDbGroupingBox::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_markX < 0)
+        return;
+    // The place a dragged field goes.
+    QPainter painter(this);
+    painter.fillRect(QRect(m_markX - 1, 1, 3, height() - 2), palette().highlight());
+}
+
+bool TDbGroupingBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid.header()->viewport())
+        return HeaderEvent(event);
+    if (auto* button = qobject_cast<QPushButton*>(watched))
+        return ButtonEvent(button, event);
+    return false;
+}
+
+bool TDbGroupingBox::HeaderEvent(QEvent* event)
+{
+    QHeaderView* header = m_grid.header();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        m_pressSection = -1;
+        if (!isVisible() || mouse->button() != Qt::LeftButton)
+            return false;
+        const QPoint at = mouse->position().toPoint();
+        const int section = header->logicalIndexAt(at);
+        if (section < 0)
+            return false;
+        // A press on a section's edge resizes it.
+        const int left = header->sectionViewportPosition(section);
+        const int right = left + header->sectionSize(section);
+        const int grip = header->style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, header);
+        if (at.x() - left < grip || right - at.x() <= grip)
+            return false;
+        m_pressSection = section;
+        m_pressAt = at;
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_pressSection < 0 || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        const QPoint at = mouse->position().toPoint();
+        if ((at - m_pressAt).manhattanLength() < QApplication::startDragDistance())
+            return false;
+        // A movable section moves within the header; it is grouped once it
+        // leaves the header.
+        const bool movable = header->sectionsMovable() && (m_pressSection != 0 || header->isFirstSectionMovable());
+        if (movable && at.y() >= 0 && at.y() < header->viewport()->height())
+            return false;
+        DragHeader(m_pressSection);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        m_pressSection = -1;
+        return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        // A grouped field dragged out of the box is ungrouped by its drag.
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        const QString field = DraggedField(drag->mimeData());
+        if (field.isEmpty() || !m_grid.Model().Grouping().contains(field, Qt::CaseInsensitive))
+            return false;
+        drag->setDropAction(Qt::MoveAction);
+        drag->accept();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString field = DraggedField(drop->mimeData());
+        if (field.isEmpty() || !m_grid.Model().Grouping().contains(field, Qt::CaseInsensitive))
+            return false;
+        drop->setDropAction(Qt::MoveAction);
+        drop->accept();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TDbGroupingBox::DragHeader(int section)
+{
+    m_pressSection = -1;
+    QHeaderView* header = m_grid.header();
+    QWidget* viewport = header->viewport();
+    // The header's own press ends first: back over the pressed section (a
+    // column move it had begun goes nowhere), then released off the header
+    // (no click, so no sorting).
+    QMouseEvent back(QEvent::MouseMove, m_pressAt, viewport->mapToGlobal(m_pressAt), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &back);
+    const QPoint off(m_pressAt.x(), -100 * (viewport->height() + 1));
+    QMouseEvent release(QEvent::MouseButtonRelease, off, viewport->mapToGlobal(off), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &release);
+    const int col = m_grid.Model().TableColumn(section);
+    TDbPanelTable* table = m_grid.Model().Table();
+    if (!table || col < 0)
+        return;
+    const QRect rect(header->sectionViewportPosition(section), 0, header->sectionSize(section), viewport->height());
+    const QPoint hotSpot(std::clamp(m_pressAt.x() - rect.left(), 0, rect.width()), rect.height() / 2);
+    Run(table->Columns()[size_t(col)].Field, viewport->grab(rect), hotSpot);
+}
+
+bool TDbGroupingBox::ButtonEvent(QPushButton* button, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        m_pressButton = mouse->button() == Qt::LeftButton ? button : nullptr;
+        m_pressAt = mouse->position().toPoint();
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_pressButton != button || !(mouse->buttons() & Qt::LeftButton) ||
+            (mouse->position().toPoint() - m_pressAt).manhattanLength() < QApplication::startDragDistance())
+            return false;
+        m_pressButton = nullptr;
+        for (const TButton& b : m_buttons)
+            if (b.Button == button) {
+                DragButton(button, b.Field, m_pressAt);
+                return true;
+            }
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        m_pressButton = nullptr;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TDbGroupingBox::DragButton(QPushButton* button, const QString& field, const QPoint& at)
+{
+    // A drag, not a click: the button is let go without being clicked.
+    button->setDown(false);
+    m_droppedHere = false;
+    Run(field, button->grab(), at);
+    // Dropped anywhere but on the box (the headers too): ungrouped.
+    if (!m_droppedHere)
+        ChangeGrouping(GroupingWithout(m_grid.Model().Grouping(), field));
+    m_droppedHere = false;
+}
+
+Qt::DropAction TDbGroupingBox::Run(const QString& field, const QPixmap& picture, const QPoint& hotSpot)
+{
+    auto* data = new QMimeData;
+    data->setData(FieldMimeType(), field.toUtf8());
+    data->setText(field);
+    QPointer<QDrag> drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setPixmap(picture);
+    drag->setHotSpot(hotSpot);
+    const Qt::DropAction action = RunDrag ? RunDrag(*drag) : Qt::IgnoreAction;
+    // A drag run by QDrag::exec deletes itself; one a test ran does not.
+    if (drag)
+        drag->deleteLater();
+    return action;
 }
 
 } // namespace fer

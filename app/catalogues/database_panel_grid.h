@@ -7,14 +7,19 @@
 // table's order, or the column whose header was clicked. Coded columns are
 // edited through their pick list.
 #include "catalogues/database_panel_table.h"
+#include "catalogues/grouping_drop.h"
 
 #include <QAbstractItemModel>
+#include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTreeView>
 #include <functional>
 
+class QDrag;
 class QHBoxLayout;
 class QLabel;
+class QMimeData;
 
 namespace fer {
 
@@ -107,17 +112,59 @@ private:
 };
 
 // The grouping box shown above a grid: one button a grouping field, outermost
-// first; a click on a button ungroups its field. While it is shown, the grid's
-// column headers offer grouping on their column.
+// first. While it is shown, a column header dragged onto it (or its menu)
+// groups on its column, dropped before or after the fields already there; a
+// button dragged within the box moves its field there, dragged out of the box
+// (onto the headers or elsewhere) or clicked it ungroups its field. The
+// header's own column moves stay: a header drag becomes a grouping drag once
+// it leaves the header.
 class TDbGroupingBox : public QWidget {
 public:
     TDbGroupingBox(TDbPanelGrid& grid, QWidget* parent = nullptr);
     void Refresh();
+    // The buttons shown, outermost field first.
+    std::vector<QPushButton*> Buttons() const;
+    // The format of a dragged field's name (UTF-8).
+    static QString FieldMimeType();
+    // Runs the drag of a header or a button (QDrag::exec by default); tests
+    // give one that records the drag or drops it where they want.
+    std::function<Qt::DropAction(QDrag&)> RunDrag;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct TButton {
+        QPointer<QPushButton> Button;
+        QString Field;
+        int Place = 0;
+    };
+    // The field a drag carries when the grid's table holds it (its own
+    // spelling), else empty.
+    QString DraggedField(const QMimeData* data) const;
+    TGroupingDropPlace PlaceAt(int x) const;
+    void ChangeGrouping(const QStringList& fields);
+    bool HeaderEvent(QEvent* event);
+    bool ButtonEvent(QPushButton* button, QEvent* event);
+    void DragHeader(int section);
+    void DragButton(QPushButton* button, const QString& field, const QPoint& at);
+    Qt::DropAction Run(const QString& field, const QPixmap& picture, const QPoint& hotSpot);
+
     TDbPanelGrid& m_grid;
     QHBoxLayout* m_layout;
     QLabel* m_empty;
+    std::vector<TButton> m_buttons;
+    int m_markX = -1;
+    // The press a drag may start from: a header section or a button.
+    int m_pressSection = -1;
+    QPointer<QPushButton> m_pressButton;
+    QPoint m_pressAt;
+    bool m_droppedHere = false;
 };
 
 } // namespace fer
