@@ -500,7 +500,8 @@ TDbGroupingBox::TDbGroupingBox(TDbPanelGrid& grid, QWidget* parent)
     m_layout->addStretch(1);
     connect(grid.model(), &QAbstractItemModel::modelReset, this, [this] { Refresh(); });
     // The headers start a grouping drag and take back a button dragged out.
-    grid.header()->viewport()->installEventFilter(this);
+    m_headerViewport = grid.header()->viewport();
+    m_headerViewport->installEventFilter(this);
     grid.header()->viewport()->setAcceptDrops(true);
     // While the box is shown, a column header's menu groups on its column.
     grid.header()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -658,7 +659,21 @@ void TDbGroupingBox::paintEvent(QPaintEvent* event)
 
 bool TDbGroupingBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_grid.header()->viewport())
+    // Only the mouse and the drags concern the box. The other events include
+    // those a widget sends while it is destroyed, when the grid may already
+    // be gone as a tree view: they are let through without asking it anything.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        break;
+    default:
+        return false;
+    }
+    if (watched == m_headerViewport)
         return HeaderEvent(event);
     if (auto* button = qobject_cast<QPushButton*>(watched))
         return ButtonEvent(button, event);

@@ -163,6 +163,8 @@ private:
     // The press a drag may start from: a header section or a button.
     int m_pressSection = -1;
     QPointer<QPushButton> m_pressButton;
+    // The grid's header viewport, whose events the box watches.
+    QPointer<QWidget> m_headerViewport;
     QPoint m_pressAt;
     bool m_droppedHere = false;
 };
