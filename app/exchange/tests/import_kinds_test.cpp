@@ -48,6 +48,17 @@ namespace {
 struct ImportKinds : SampleWindowTest {
     std::unique_ptr<TShippedDataModule> module;
     std::unique_ptr<TImpExpModels> models;
+    // The shipped manufacturer files, until the guard returned goes.
+    struct TRepBaseRestore {
+        QString base;
+        ~TRepBaseRestore() { Folders().SetRepBase(base); }
+    };
+    static TRepBaseRestore ShippedManufacturerFiles()
+    {
+        TRepBaseRestore restore{Folders().RepBase()};
+        Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
+        return restore;
+    }
     void SetUp() override
     {
         SampleWindowTest::SetUp();
@@ -696,13 +707,7 @@ TEST_F(ImportKinds, AnImportedAssociatedCircuitAtThePlaceTheStyleFillsIsNotAdded
 
 TEST_F(ImportKinds, ADeviceForcedWithoutItsReferenceTakesItFromItsFileAfterAnImport)
 {
-    // The shipped manufacturer files.
-    const QString saved = Folders().RepBase();
-    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
-    struct Restore {
-        QString base;
-        ~Restore() { Folders().SetRepBase(base); }
-    } restore{saved};
+    const auto restore = ShippedManufacturerFiles();
     // Device files taken from there from now on.
     Doc().FRecCan.DtaCons = std::make_shared<TDtaCons>();
     // Two breakers of the sample forced by hand as a modular breaker DZBX of
@@ -853,13 +858,7 @@ TEST_F(ImportKinds, AWrittenCircuitIsRedrawnAndHasItsBreakingCapacityVerified)
 
 TEST_F(ImportKinds, AProtectionImportedAsAnotherKindTakesTheProjectsFilesOfThatKind)
 {
-    // The shipped manufacturer files.
-    const QString saved = Folders().RepBase();
-    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
-    struct Restore {
-        QString base;
-        ~Restore() { Folders().SetRepBase(base); }
-    } restore{saved};
+    const auto restore = ShippedManufacturerFiles();
     const TNameCons nc = Doc().FOptCalc.NameCons;
     ASSERT_FALSE(nc.PdmFichier.text().isEmpty());
     ASSERT_FALSE(nc.FusFichier.text().isEmpty());
