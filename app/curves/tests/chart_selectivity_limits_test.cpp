@@ -118,6 +118,36 @@ TEST(ChartSelectivityLimits, ACrossingSearchedAgainIsTheOneFoundAfresh)
         }
 }
 
+// The downstream overload part crosses the upstream one on a single
+// segment: from (100 s, 80 A) to (10 s, 1500 A) against the upstream (100 s,
+// 200 A) to (10 s, 1000 A). Log-log, they meet at 610 A (20 s): the pair is
+// selective up to there and not beyond, whatever the downstream curve does
+// right of the crossing.
+TEST(ChartSelectivityLimits, APairCrossingOnOneSegmentIsSelectiveUpToThatCrossing)
+{
+    Chart c;
+    c.Put(Upstream(), Device(1, 20000));
+    c.Put(Curve({{1000, 40}, {100, 80}, {10, 1500}, {1, 1800}, {0.01, 2000}, {0.01, 50000}}, 5), Device(2, 20000));
+    c.BuildCourbes();
+    const TPointD lim = c.GetLimSelTh();
+    EXPECT_NEAR(lim.X, 0.6105, 0.03 * 0.6105) << "kA";
+    EXPECT_EQ(c.FBadSegmentAv, 0) << "the wrong-sided segments right of the crossing do not count";
+}
+
+// Two downstream segments wholly on the wrong side before any crossing make
+// the pair not selective; a single one does not.
+TEST(ChartSelectivityLimits, WrongSidedSegmentsBeforeTheCrossingCountFromTheSecond)
+{
+    {
+        // Downstream slower than the upstream from its first point, over its first two segments.
+        Chart c;
+        c.Put(Upstream(), Device(1, 20000));
+        c.Put(Curve({{2000, 110}, {300, 220}, {30, 1100}, {0.01, 5000}, {0.01, 50000}}, 5), Device(2, 20000));
+        c.BuildCourbes();
+        EXPECT_EQ(c.GetLimSelTh().X, -2);
+    }
+}
+
 TEST(ChartSelectivityLimits, UnreadableOrWrongSidedCurves)
 {
     {

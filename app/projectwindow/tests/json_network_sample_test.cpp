@@ -101,6 +101,8 @@ TEST_F(JsonNetworkSample, TheCalculatedSampleReadsBackAsItsNetwork)
     EXPECT_EQ(tr["id"].toInt(), 100);
     EXPECT_EQ(tr["entity_name"].toString(), "cAC2WTransformer");
     EXPECT_EQ(value(tr, "RatedApparentPower").toInt(), 630000);
+    // Its load losses of 6.5 kW, in watts.
+    EXPECT_DOUBLE_EQ(value(tr, "TRTotalLoss").toDouble(), 6500);
     EXPECT_EQ(value(tr, "NominalFrequency").toString(), "50");
     EXPECT_TRUE(prop(tr, "RatedApparentPower")["is_set_by_user"].toBool());
 

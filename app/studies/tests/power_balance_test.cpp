@@ -11,6 +11,7 @@
 
 #include "document/source_data.h"
 #include "records/rec_source.h"
+#include "records/tt_rec.h"
 
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -248,6 +249,42 @@ TEST_F(PowerBalance, TheWindowOpensWhereAndAsLargeAsItWasClosed)
     BilanPuissances(*doc, false);
     BilanShowHook() = savedShow;
     EXPECT_EQ(size, QSize(1111, 555));
+}
+
+// TD1 with a single-phase load of 30 A at cos φ 0.8 (24 A active, 18 A
+// reactive on its phase) and a three-phase capacitor bank of 4 A: the bank
+// takes 3 × 4 = 12 A off the reactive part, 18 − 12 = 6 A. The board draws
+// √(24² + 6²) / 3 = 8.25 A at cos φ 24 / √(24² + 6²) = 0.970.
+TEST_F(PowerBalance, ACapacitorBankCompensatesTheReactiveCurrentOfItsBoard)
+{
+    TTRec td1{};
+    ASSERT_TRUE(doc->LitTabKan(QStringLiteral("TD1"), td1));
+    td1.Tab.TabData.kFoistT = 1;
+    doc->EcritTabKan(QStringLiteral("TD1"), td1);
+    TRecCir load = Cir("C6");
+    load.DataSais.CabContenu = TContenu::tcPNT;
+    load.DataSais.TypRecepteur = 5;
+    load.DataSais.CosPhi = 0.8f;
+    load.DataSais.kUtil = load.DataSais.KSimult = 1;
+    load.DataResult.IBC = 30;
+    if (load.DataSais.Consommation.isEmpty())
+        load.DataSais.Consommation.setText(QStringLiteral("5.5 kW"));
+    Write(load);
+    TRecCir bank = Cir("C7");
+    bank.DataSais.CabContenu = TContenu::tc3P;
+    bank.DataSais.TypRecepteur = 8;
+    bank.DataSais.CosPhi = 0;
+    bank.DataSais.kUtil = bank.DataSais.KSimult = 1;
+    bank.DataResult.IBC = 4;
+    if (bank.DataSais.Consommation.isEmpty())
+        bank.DataSais.Consommation.setText(QStringLiteral("2.8 kvar"));
+    Write(bank);
+    TCalBilanP calc(*doc, false);
+    const TBilan* line = Line(calc, QStringLiteral("TD1"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->SommeIB, 8.246f, 0.005f);
+    EXPECT_NEAR(line->KSommeIB, 8.246f, 0.005f);
+    EXPECT_NEAR(line->CosPhi, 0.9701f, 0.0005f);
 }
 
 } // namespace
