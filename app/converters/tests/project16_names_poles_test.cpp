@@ -14,7 +14,8 @@ TEST(Project16Names, EachCatalogueExtensionTakesItsOwn)
     } cases[] = {
         {"DISJ.dis", "DISJ.DUG"}, {"MOD.dm1", "MOD.DMI"},  {"MOD.dm2", "MOD.DMD"}, {"MOT.djm", "MOT.DMT"},
         {"DEM.dma", "DEM.DST"},   {"FUS.fus", "FUS.FSB"},  {"INT.isr", "INT.ITR"}, {"mot.DJM", "mot.DMT"},
-        {"DEM.DMA", "DEM.DST"},   {"NOEXT", "NOEXT"},      {"A.b.dma", "A.b.DST"},
+        {"DEM.DMA", "DEM.DST"},   {"NOEXT", "NOEXT"},      {"A.b.dma", "A.b.DST"}, {"ABC.dm2", "ABC.DMD"},
+        {"abc.FUS", "abc.FSB"},   {"ABC.xyz", "ABC.xyz"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TFerFile16::ChangeExtension(c.old), QByteArray(c.now)) << c.old;

@@ -67,13 +67,12 @@ TEST_F(PowerBalance, TheSampleBoardsDrawWhatTheirSupplyAndFeederAllow)
     // C5's design current is TD1's authorised current.
     const TRecCir c5 = Cir("C5");
     EXPECT_NEAR(td1->IAutorise, c5.DataResult.IBC, 0.01f);
-    // A single-phase load counts a third of its current on a three-phase board.
-    float expected = 0;
-    for (const char* ref : {"C6", "C7"}) {
-        const TRecCir c = Cir(QString::fromLatin1(ref));
-        expected += c.DataResult.IBC * c.DataSais.kUtil / 3;
-    }
-    EXPECT_NEAR(td1->SommeIB, expected, 0.05f);
+    // 30 kW at cos φ 0.85: 30 000 / (400 × √3 × 0.85) = 50.94 A.
+    EXPECT_NEAR(td1->IAutorise, 50.94f, 0.01f);
+    // A single-phase load counts a third of its current on a three-phase
+    // board: 1.1 kW and 1.2 kW at 400 / √3 V and cos φ 0.85 draw 5.604 A and
+    // 6.113 A, a third of their sum is 3.906 A.
+    EXPECT_NEAR(td1->SommeIB, 3.906f, 0.005f);
     EXPECT_NEAR(td1->IDispo, td1->IAutorise - td1->KSommeIB, 1e-3f);
 }
 
