@@ -7,6 +7,38 @@
 
 using namespace fer;
 
+namespace {
+
+l16::Ecran2 Board16()
+{
+    l16::Ecran2 t{};
+    t.DebR.tRec = 26;
+    return t;
+}
+
+l16::Ecran4 Circuit16()
+{
+    l16::Ecran4 c{};
+    c.DebR.tRec = 1;
+    return c;
+}
+
+l51::TRecTab Converted(const l16::Ecran2& old)
+{
+    l51::TRecTab out{};
+    TFerFile16::Tab16To32(old, out);
+    return out;
+}
+
+l51::TRecCir Converted(const l16::Ecran4& old)
+{
+    l51::TRecCir out{};
+    TFerFile16::Cir16To32(old, out);
+    return out;
+}
+
+} // namespace
+
 TEST(Project16Names, EachCatalogueExtensionTakesItsOwn)
 {
     const struct {
@@ -25,23 +57,19 @@ TEST(Project16Names, EachCatalogueExtensionTakesItsOwn)
 // is a motor starter, and a circuit naming both, keep each its own catalogue.
 TEST(Project16Names, ABoardAndACircuitNamingAMotorProtectionAndAStarterConvertEachToItsOwn)
 {
-    l16::Ecran2 t{};
-    t.DebR.tRec = 26;
+    l16::Ecran2 t = Board16();
     SetPText(t.TabData.repTab, "TGBT");
     SetPText(t.NSData.FicConstTN, "MOTEUR.djm");
     SetPText(t.NSData.FicConstTS, "DEMAR.dma");
-    l51::TRecTab board{};
-    TFerFile16::Tab16To32(t, board);
+    const l51::TRecTab board = Converted(t);
     EXPECT_EQ(PText(board.NSData.FicConstTN), QByteArray("MOTEUR.DMT"));
     EXPECT_EQ(PText(board.NSData.FicConstTS), QByteArray("DEMAR.DST"));
 
-    l16::Ecran4 c{};
-    c.DebR.tRec = 1;
+    l16::Ecran4 c = Circuit16();
     SetPText(c.DataSais.repCir, "M1");
     SetPText(c.CtrlX1.FicConst, "DEMAR.dma");
     SetPText(c.CtrlX1.FicDTH, "MOTEUR.djm");
-    l51::TRecCir circuit{};
-    TFerFile16::Cir16To32(c, circuit);
+    const l51::TRecCir circuit = Converted(c);
     EXPECT_EQ(PText(circuit.CtrlX1.FicConst), QByteArray("DEMAR.DST"));
     EXPECT_EQ(PText(circuit.CtrlX1.FicDTH), QByteArray("MOTEUR.DMT"));
 }
@@ -63,23 +91,19 @@ TEST(Project16Poles, TheLastSmallKindTakesTheSmallDevicesCodes)
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << k.kind << " contents " << int(k.contents));
-        l16::Ecran2 t{};
-        t.DebR.tRec = 26;
+        l16::Ecran2 t = Board16();
         t.TabData.protTabN = std::uint8_t(k.kind);
         t.TabData.protTabS = std::uint8_t(k.kind);
         t.HorsData.ContenuTab = std::uint8_t(k.contents);
-        l51::TRecTab board{};
-        TFerFile16::Tab16To32(t, board);
+        const l51::TRecTab board = Converted(t);
         EXPECT_EQ(board.NSData.PolProtN, k.boardPoles);
         EXPECT_EQ(board.NSData.PolProtS, k.boardPoles);
         EXPECT_EQ(board.NSData.ModeChoixProtecN, 1);
 
-        l16::Ecran4 c{};
-        c.DebR.tRec = 1;
+        l16::Ecran4 c = Circuit16();
         c.DataSais.ProtBase = std::uint8_t(k.kind);
         c.DataSais.cabContenu = std::uint8_t(k.contents);
-        l51::TRecCir circuit{};
-        TFerFile16::Cir16To32(c, circuit);
+        const l51::TRecCir circuit = Converted(c);
         EXPECT_EQ(circuit.CtrlX1.ProtNeutre, k.circuitPoles);
     }
 }

@@ -3,36 +3,15 @@
 // cos φ 0.6 (active 3 × 10 × 0.6 = 18, reactive 3 × 10 × 0.8 = 24 phase-
 // amperes) and one circuit of each kind beside it; the kind decides how many
 // phase-amperes its current counts on the three-phase board.
-#include "document/undo/tests/undo_fixture.h"
+#include "three_phase_board_fixture.h"
 #include "document/balance_state.h"
 #include "studies/network_balancing.h"
-
-#include "sources/source.h"
-
 
 namespace fer::undotest {
 namespace {
 
-class BalancingPowerFactor : public ProjectFixture {
+class BalancingPowerFactor : public ThreePhaseBoardFixture {
 protected:
-    void SetUp() override
-    {
-        ProjectFixture::SetUp();
-        window->FNormale = TSource::CreateNormale();
-        window->FNormale->FData.Repere.setText("SRC");
-        TRecTab b1 = Board("B1", "SRC");
-        b1.TabData.UsTab = 400;
-        b1.TabData.kFoistT = 1;
-        b1.HorsData.ContenuTab = TContenu::tc3PNT;
-        ASSERT_GT(Add(b1), 0);
-        saved = RapportDesequilibresHook();
-        RapportDesequilibresHook() = [](const QString&, const QStringList&) {};
-    }
-    void TearDown() override
-    {
-        RapportDesequilibresHook() = saved;
-        ProjectFixture::TearDown();
-    }
     TRecCir Load(const QString& ref, TContenu contents, std::uint8_t kind, float ib, float cos)
     {
         TRecCir c = Circuit(ref, "B1", kind);
@@ -45,7 +24,6 @@ protected:
         c.DataResult.EtatCir = 0;
         return c;
     }
-    std::function<void(const QString&, const QStringList&)> saved;
 };
 
 // cos φ = 1 / √(1 + (reactive / active)²), the circuit counting n phase-amperes

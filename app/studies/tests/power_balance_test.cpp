@@ -260,24 +260,20 @@ TEST_F(PowerBalance, ACapacitorBankCompensatesTheReactiveCurrentOfItsBoard)
     ASSERT_TRUE(doc->LitTabKan(QStringLiteral("TD1"), td1));
     td1.Tab.TabData.kFoistT = 1;
     doc->EcritTabKan(QStringLiteral("TD1"), td1);
-    TRecCir load = Cir("C6");
-    load.DataSais.CabContenu = TContenu::tcPNT;
-    load.DataSais.TypRecepteur = 5;
-    load.DataSais.CosPhi = 0.8f;
-    load.DataSais.kUtil = load.DataSais.KSimult = 1;
-    load.DataResult.IBC = 30;
-    if (load.DataSais.Consommation.isEmpty())
-        load.DataSais.Consommation.setText(QStringLiteral("5.5 kW"));
-    Write(load);
-    TRecCir bank = Cir("C7");
-    bank.DataSais.CabContenu = TContenu::tc3P;
-    bank.DataSais.TypRecepteur = 8;
-    bank.DataSais.CosPhi = 0;
-    bank.DataSais.kUtil = bank.DataSais.KSimult = 1;
-    bank.DataResult.IBC = 4;
-    if (bank.DataSais.Consommation.isEmpty())
-        bank.DataSais.Consommation.setText(QStringLiteral("2.8 kvar"));
-    Write(bank);
+    // The sample's consumptions stay: without the standard powers the
+    // calculated current stands for them.
+    const auto set = [this](const char* ref, TContenu contents, std::uint8_t kind, float cos, float ib) {
+        TRecCir c = Cir(QString::fromLatin1(ref));
+        ASSERT_FALSE(c.DataSais.Consommation.isEmpty());
+        c.DataSais.CabContenu = contents;
+        c.DataSais.TypRecepteur = kind;
+        c.DataSais.CosPhi = cos;
+        c.DataSais.kUtil = c.DataSais.KSimult = 1;
+        c.DataResult.IBC = ib;
+        Write(c);
+    };
+    set("C6", TContenu::tcPNT, 5, 0.8f, 30);
+    set("C7", TContenu::tc3P, 8, 0, 4);
     TCalBilanP calc(*doc, false);
     const TBilan* line = Line(calc, QStringLiteral("TD1"));
     ASSERT_NE(line, nullptr);
