@@ -196,6 +196,36 @@ TEST_F(RouteCalc, CircuitsLoadTheSectionsOfTheirPath)
     EXPECT_EQ(r2.Largeur1, 10) << "a circuit laid on no route (\"/\") adds nothing";
 }
 
+// A cable at least as wide as the largest small diameter counts its whole
+// width in Largeur2, a narrower one three fifths of it to the nearest mm.
+TEST_F(RouteCalc, TheReducedWidthOfACableAgainstTheLargestSmallDiameter)
+{
+    SampleNetwork();
+    Edit("C2", [](TRecCir& c) { c.DataSais.Pose.setText(QStringLiteral("/")); });
+    Edit("C3", [](TRecCir& c) { c.DataSais.Pose.setText(QStringLiteral("/")); });
+    const struct {
+        int width, diamMax, reduced;
+    } cases[] = {
+        {15, 15, 15}, // as wide as the largest small diameter: whole
+        {16, 15, 16}, {14, 15, 8}, // Round(8.4)
+        {10, 15, 6},  {12, 15, 7}, // Round(7.2)
+        {1, 15, 1},   // Round(0.6)
+        {0, 15, 0},   {20, 20, 20}, {19, 20, 11}, // Round(11.4)
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " mm against " << c.diamMax << " mm");
+        TOptCalcul opt = doc->FOptCalc;
+        opt.OptChemin.DiamMax = int16_t(c.diamMax);
+        doc->SetOptCalc(opt);
+        Edit("C1", [&c](TRecCir& r) { r.CtrlX2.LargLiaison = int16_t(c.width); });
+        ASSERT_EQ(calc->VerifReseauChemins(1), 0);
+        ASSERT_TRUE(calc->CalculCharges());
+        EXPECT_EQ(Section(2).Largeur1, c.width);
+        EXPECT_EQ(Section(2).Largeur2, c.reduced);
+        EXPECT_EQ(Section(1).Largeur2, c.reduced) << "the trunk carries C1 alone";
+    }
+}
+
 TEST_F(RouteCalc, TraysAreChosenWithTheirReserveAndLeaveTheirWidth)
 {
     Add("A", "B");
