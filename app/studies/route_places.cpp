@@ -24,6 +24,10 @@ QString TStartPlaces::Of(const QString& distribution, bool* readable)
                 p.place = rec.Tab.TabData.PtTab.text().trimmed().toUpper().left(25);
             }
         }
+        // A distribution given no place stands at the network's origin, where
+        // the first section starts.
+        if (p.readable && p.place.isEmpty())
+            p.place = FDoc.FRecCan.Origine.left(25);
         it = FPlaces.insert(key, p);
     }
     if (readable)
