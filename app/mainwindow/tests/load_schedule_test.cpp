@@ -112,6 +112,15 @@ protected:
         reg.WriteString(QStringLiteral("LoadScheduleHost"), host);
     }
     QString config() const { return install + QStringLiteral("Config"); }
+    // A load schedule of one circuit, as the model writes it, to send.
+    QString uploadCsv() const
+    {
+        const QString csv = projects + QStringLiteral("bilan.csv");
+        QFile f(csv);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("RepCir;IBC\r\nC1;11,21\r\n");
+        return csv;
+    }
     std::function<bool(TEquilPhase&)> savedHook;
     std::function<void(const QString&, const QStringList&)> savedReport;
 };
@@ -522,12 +531,7 @@ TEST_F(LoadSchedule, ASilentServiceEndsTheWaitAndKeepsTheTarget)
     std::vector<QTcpSocket*> held;
     QObject::connect(&server, &QTcpServer::newConnection, [&] { held.push_back(server.nextPendingConnection()); });
     setService(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
-    const QString csv = projects + QStringLiteral("bilan.csv");
-    {
-        QFile f(csv);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("RepCir;IBC\r\nC1;11,21\r\n");
-    }
+    const QString csv = uploadCsv();
     const QString target = projects + QStringLiteral("TGBT.xlsx");
     {
         QFile f(target);
@@ -574,12 +578,7 @@ TEST_F(LoadSchedule, TheServiceAnswerIsKeptOnlyWhenItIs200)
         });
     });
     setService(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
-    const QString csv = projects + QStringLiteral("bilan.csv");
-    {
-        QFile f(csv);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("RepCir;IBC\r\nC1;11,21\r\n");
-    }
+    const QString csv = uploadCsv();
     const QString target = projects + QStringLiteral("TGBT.xlsx");
     onTgbtWindow(child, [&](TEquilPhase& m) {
         TEquilPhaseExport e(m);
