@@ -1,5 +1,6 @@
 #include "studies/route_places.h"
 
+#include "calcrules/link_routes.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
 #include "records/rec_cir.h"
@@ -26,8 +27,8 @@ QString TStartPlaces::Of(const QString& distribution, bool* readable)
         }
         // A distribution given no place stands at the network's origin, where
         // the first section starts.
-        if (p.readable && p.place.isEmpty())
-            p.place = FDoc.FRecCan.Origine.left(25);
+        if (p.readable)
+            p.place = LieuDeDepart(FDoc, p.place);
         it = FPlaces.insert(key, p);
     }
     if (readable)
