@@ -19,10 +19,8 @@
 #include "settings/prefs_form.h"
 #include "settings/prefs_form_model.h"
 #include "studies/cheminements.h"
-#include "studies/list_chemins.h"
+#include "route_records.h"
 #include "studies/route_diagram_view.h"
-#include "document/record_store.h"
-#include "records/rec_chem.h"
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile.h"
 #include "projectwindow/work_views.h"
@@ -313,21 +311,8 @@ TEST_F(PrefsCommand, TheRoutesDiagramTakesTheOptionsOfTheConfiguration)
     TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("chemlieux.afr")), false, false);
     ASSERT_NE(child, nullptr);
     QCoreApplication::processEvents();
-    struct Route {
-        const char *tenant, *about;
-        int x, y, z, up;
-    };
-    for (const Route& r : {Route{"0", "A", 20, 0, 0, 0}, Route{"A", "B", 20, 60, 0, 1}}) {
-        TRecChem rec{};
-        rec.ChemData.Tenant.setText(QString::fromLatin1(r.tenant));
-        rec.ChemData.Aboutissant.setText(QString::fromLatin1(r.about));
-        rec.ChemData.CoordX = int16_t(r.x);
-        rec.ChemData.CoordY = int16_t(r.y);
-        rec.ChemData.CoordZ = int16_t(r.z);
-        rec.ChemData.NumTenant = int16_t(r.up);
-        rec.ChemData.AfficheRep = true;
-        ASSERT_GT(TRecordStore(*child).AddRecord(child->Chemins(), &rec), 0);
-    }
+    test_support::AddRoutes(*child, {{"0", "A", 20, 0, 0, 20, 0, 0, 0}, {"A", "B", 0, 60, 0, 20, 60, 0, 1}});
+    ASSERT_FALSE(HasFatalFailure());
     TOptCalcul opt = child->FOptCalc;
     opt.OptChemin.AvecLieux = true;
     opt.OptChemin.VueComplete = true;
