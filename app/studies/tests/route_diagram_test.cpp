@@ -4,6 +4,7 @@
 // that shows it: the zoom box, the zoom rectangle, the middle-button drag,
 // the cross-section by a double click and the itinerary of a circuit.
 #include "document/project_file_layout.h"
+#include "route_records.h"
 #include "document/settings_file.h"
 #include "records/fixed_part.h"
 #include "records/opt_calcul.h"
@@ -74,17 +75,8 @@ protected:
     }
     void add(const std::vector<TRoute>& routes)
     {
-        for (const TRoute& r : routes) {
-            TRecChem rec{};
-            rec.ChemData.Tenant.setText(QString::fromLatin1(r.tenant));
-            rec.ChemData.Aboutissant.setText(QString::fromLatin1(r.about));
-            rec.ChemData.CoordX = int16_t(r.x);
-            rec.ChemData.CoordY = int16_t(r.y);
-            rec.ChemData.CoordZ = int16_t(r.z);
-            rec.ChemData.NumTenant = int16_t(r.numTenant);
-            rec.ChemData.AfficheRep = true;
-            ASSERT_GT(TRecordStore(*child).AddRecord(child->Chemins(), &rec), 0);
-        }
+        for (const TRoute& r : routes)
+            test_support::AddRoute(*child, {r.tenant, r.about, 0, 0, 0, r.x, r.y, r.z, r.numTenant});
     }
     // The lines and texts of the diagram recorded on a page of `size`.
     platform::TMetafile record(TTraceChem& d, QSize size = QSize(800, 600))
