@@ -373,20 +373,26 @@ void TBoardPainter::GroundPaint(QPainter& p, int first, int last, const std::fun
 
 void TBoardPainter::BornePaint(QPainter& p, int first, int last, const std::function<QRect(int, int)>& cell)
 {
-    if (!Geometry.displayImg || Model.SymbScr.Count() == 0 || Model.Doc.CurTabIdx().TypeDist == kColKan)
+    if (!Geometry.displayImg || Model.SymbScr.Count() == 0)
         return;
-    const TSchematique& sch = Model.Doc.DonDist.Tab.Schematique;
+    // The blocks the distribution (board or busbar trunking) routes its lines through.
+    bool bornierPE = false, bornierArrive = false, bornierAsso = false, bornierPuissance = false;
+    Model.Doc.CheckBorniers(bornierPE, bornierArrive, bornierAsso, bornierPuissance);
+    const QString distribution = Model.Doc.CurTabIdx().IdxDist > 0 ? Model.Doc.FCurDistrib.FName : QString();
     const int radius = Geometry.cellHeight / 8;
     p.save();
     for (int col = first; col <= last && col <= Model.SymbScr.Count(); ++col) {
         const TUserData& column = Model.SymbScr.At(col - 1);
         const bool incoming = col <= Model.FNbIdxArr && !column.IsAssociated();
-        // The incoming block is not among the board's diagram options: its terminals are not drawn.
-        const bool onBlock = incoming ? false : column.IsAssociated() ? bool(sch.BornierAsso) : bool(sch.BornierPuissance);
+        const bool onBlock = incoming ? bornierArrive : column.IsAssociated() ? bornierAsso : bornierPuissance;
         if (!onBlock || (!incoming && column.TypR == 10) || (column.IsAssociated() && column.TypR == 12))
             continue;
         TRecCir rec{};
         if (Model.GetCurrentCir(col, rec) != 0 || !rec.Bornier.CablageBorne || rec.CirInterne)
+            continue;
+        // The line leaves through the block only where the block takes its sections.
+        const QString from = incoming ? distribution : rec.DataSais.TabAmont.text();
+        if (!Model.Doc.SortieBornier(from, rec.DataForc.SPE, rec.DataForc.SN, rec.DataForc.SPH, rec.DataSais.Longueur))
             continue;
         int row = 8;
         if (incoming)
@@ -397,12 +403,12 @@ void TBoardPainter::BornePaint(QPainter& p, int first, int last, const std::func
                 }
         const QRect r = cell(col, row);
         int top = r.top();
-        if (row != 8 || sch.BornierPE)
+        if (row != 8 || bornierPE)
             top += Geometry.cellHeight - 2 * radius;
         const QRect circle(r.left() + r.width() / 2 - radius, top, 2 * radius, 2 * radius);
         // In a DXF export each terminal is a block named by its kind.
         const QString block = QStringLiteral("BORNE%1 %2 %3 1")
-                                  .arg(int(rec.TypeBorne) + (sch.BornierPE ? 10 : 0))
+                                  .arg(int(rec.TypeBorne) + (bornierPE ? 10 : 0))
                                   .arg(circle.left())
                                   .arg(circle.top() + circle.height());
         const bool comments = DxfExportFlag;

@@ -1,5 +1,6 @@
 #include "catalogues/catalogue_choice_dialog.h"
 
+#include "catalogues/catalogue_choice_menu.h"
 #include "catalogues/fic_const.h"
 #include "controls/form_placement.h"
 #include "platform/settings/settings_store.h"
@@ -7,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -51,6 +53,14 @@ TChoixConstFrm::TChoixConstFrm(QWidget* owner) : QDialog(owner)
     resize(760, 420);
     FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("ChoixConstructeursForm\\"), true);
     AddStoredValues();
+    FMenu = new TChoixConstMenu(*this);
+    for (QWidget* w : {static_cast<QWidget*>(ListViewFichiers), static_cast<QWidget*>(ListViewFichiers->header())}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& at) {
+            FMenu->Popup();
+            FMenu->Menu->popup(w->mapToGlobal(at));
+        });
+    }
 }
 
 TChoixConstFrm::~TChoixConstFrm() = default;
@@ -233,8 +243,23 @@ void TChoixConstFrm::HeaderClick(int column)
     if (column > ccMiseAJour)
         return;
     FColSort = column;
+    FMenu->CheckCurrent();
     SortColumn(FColSort, FDirSort);
     FDirSort = FDirSort == 1 ? 0 : 1;
+}
+
+void TChoixConstFrm::ApplyViewStyle()
+{
+    const bool details = FViewStyle == TViewStyle::vsReport;
+    ListViewFichiers->setHeaderHidden(!details);
+    // The titles alone keep their column's width (nothing stretches it to the view).
+    ListViewFichiers->header()->setStretchLastSection(details);
+    for (int i = 0; i < kChoixConstColumns; ++i)
+        ListViewFichiers->setColumnHidden(
+            i, details ? !FAvecEntete && !ChoixConstColumnShownWithoutHeader(i) : i != ccTitre);
+    const int icon = FViewStyle == TViewStyle::vsIcon ? 32 : 16;
+    ListViewFichiers->setIconSize(QSize(icon, icon));
+    FMenu->CheckCurrent();
 }
 
 void TChoixConstFrm::ItemClicked(QTreeWidgetItem* item)
@@ -260,6 +285,7 @@ void TChoixConstFrm::showEvent(QShowEvent* event)
         InitColumns();
         LoadList(FGroupType, FGroupSort);
         SortColumn(FColSort, FDirSort);
+        ApplyViewStyle();
     }
     QDialog::showEvent(event);
 }

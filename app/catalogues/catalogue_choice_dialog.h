@@ -15,6 +15,7 @@ class QTreeWidgetItem;
 
 namespace fer {
 
+class TChoixConstMenu;
 class TFormPlacement;
 class TStringListConst;
 
@@ -42,6 +43,11 @@ public:
     void InitColumns();
     // A click on a column header: sorts by it, the next click the other way.
     void HeaderClick(int column);
+    // The list shown as FViewStyle says: details with their header and
+    // columns, or the titles alone as a list or as small or large icons.
+    void ApplyViewStyle();
+    // The context menu of the list and of its header.
+    TChoixConstMenu& Menu() { return *FMenu; }
 
     QTreeWidget* ListViewFichiers = nullptr;
     QTreeWidget* ListViewFichiersSimple = nullptr; // the same view
@@ -76,6 +82,7 @@ private:
     bool FShown = false;
     QPoint SaveTopLeft;
     std::unique_ptr<TFormPlacement> FPlacement;
+    TChoixConstMenu* FMenu = nullptr; // owned by the dialog
     void AddStoredValues();
     // The view's columns as the user left them.
     void KeepColumns();

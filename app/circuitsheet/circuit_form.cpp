@@ -1,6 +1,7 @@
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/sheet_curve_pages.h"
 #include "platform/settings/settings_store.h"
+#include "circuitsheet/sheet_page_actions.h"
 #include "circuitsheet/sheet_popup_menu.h"
 #include "circuitsheet/detail_panels.h"
 #include "circuitsheet/sheet_navigation.h"
@@ -284,6 +285,8 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BuildTextesPage();
     BuildDistributionPages();
     FCurvePages = new TSheetCurvePages(*this, FModel.CurDoc, *PCCircuit, *FNavigation);
+    FPageActions = new TSheetPageActions(*this, JvAppRegistryStorageForms());
+    FPageActions->OnToggled = [this](TSheetPage page) { PageActionToggled(page); };
     // Bottom row.
     auto* bas = new QHBoxLayout;
     BtnCalcul = new QPushButton(QStringLiteral("Calculer"), this);
@@ -318,6 +321,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     // The detail buttons down when the sheet was last closed hide their rows again.
     FDetails->Restore();
     FNavigationPane->Restore();
+    FPageActions->Restore();
 
     FNavigation->OnShowPage = [this](int page) {
         PCCircuitPageChanging();
@@ -840,7 +844,8 @@ void TCirForm::UpdateDistributionPages()
     const int aval = PCCircuit->indexOf(TSTabAval);
     FNavigation->Node(amont)->setText(0, FDistributions->AmontCaption());
     const uint8_t kind = FModel.RecCir.DataSais.TypRecepteur;
-    const bool avalVisible = DistribAvalVisible(FDistributions->FAutoriseAvalVisible, kind);
+    const bool avalVisible =
+        DistribAvalVisible(FDistributions->FAutoriseAvalVisible, kind) && FPageActions->Checked(TSheetPage::Aval);
     FNavigation->Node(aval)->setHidden(!avalVisible);
     if (avalVisible)
         FNavigation->Node(aval)->setText(0, FDistributions->AvalCaption());
@@ -854,6 +859,36 @@ void TCirForm::InitItemsPanel()
 {
     FNavigation->InitItemsPanel(PCCircuit->indexOf(TSTabAmont), FDistributions->DockedAmont());
     FNavigation->InitItemsPanel(PCCircuit->indexOf(TSTabAval), FDistributions->DockedAval());
+}
+
+void TCirForm::ShowPagesOfActions()
+{
+    const uint8_t kind = FModel.RecCir.DataSais.TypRecepteur;
+    for (int i = 0; i < kSheetPageCount; ++i) {
+        const auto page = static_cast<TSheetPage>(i);
+        const int index = PCCircuit->indexOf(
+            PCCircuit->findChild<QWidget*>(QLatin1String(SheetPageName(page)), Qt::FindDirectChildrenOnly));
+        QTreeWidgetItem* node = index >= 0 ? FNavigation->Node(index) : nullptr;
+        if (!node)
+            continue;
+        bool allowed = FPageActions->Checked(page);
+        if (page == TSheetPage::Conformite)
+            allowed = allowed && FModel.IsCompConformiteVisible();
+        else if (page == TSheetPage::Aval)
+            allowed = allowed && DistribAvalVisible(FDistributions->FAutoriseAvalVisible, kind);
+        node->setHidden(!allowed);
+        // The page shown gives way to the circuit page when it is hidden.
+        if (!allowed && PCCircuit->currentIndex() == index)
+            FNavigation->SelectPage(0);
+    }
+    InitItemsPanel();
+}
+
+void TCirForm::PageActionToggled(TSheetPage page)
+{
+    if (page == TSheetPage::Aval)
+        UpdateDistributionPages();
+    ShowPagesOfActions();
 }
 
 void TCirForm::AddDetailRows(QFormLayout* form)
@@ -1104,11 +1139,12 @@ void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
     FKinds.dxProtUCEnter(true);
     // The compliance page shows only where it may.
     FNavigation->Node(PCCircuit->indexOf(PCCircuit->findChild<QWidget*>(QLatin1String(kPageConformite))))
-        ->setHidden(!FModel.IsCompConformiteVisible());
+        ->setHidden(!FModel.IsCompConformiteVisible() || !FPageActions->Checked(TSheetPage::Conformite));
     FDistributions->CreeDistribAmont();
     FDistributions->CreeDistribAval();
     UpdateDistributionPages();
     UpdatePageVitalVisible();
+    ShowPagesOfActions();
     AfficheChamps();
     UpdateListTabAmont();
     UpdateRaccordNS();
@@ -1264,6 +1300,7 @@ void TCirForm::BtnPredSuccClick(bool next)
         FPlacement->Save();
         FDetails->Save();
         FNavigationPane->Save();
+        FPageActions->Save();
     }
     if (result == TCirPredSucc::TResult::Moved || result == TCirPredSucc::TResult::Stayed) {
         // The docked forms of the circuit left go; those of the circuit now
@@ -1660,6 +1697,7 @@ void TCirForm::done(int result)
     FPlacement->Save();
     FDetails->Save();
     FNavigationPane->Save();
+    FPageActions->Save();
     QDialog::done(result);
 }
 

@@ -47,6 +47,8 @@ class TDetailPanels;
 class TSheetNavigation;
 class TNavigationPane;
 class TSheetCurvePages;
+class TSheetPageActions;
+enum class TSheetPage;
 
 class TCirForm : public QDialog {
     Q_OBJECT
@@ -71,6 +73,8 @@ public:
     TDetailPanels& Details() { return *FDetails; }
     // The panel of the navigation tree, pinned or collapsing.
     TNavigationPane& NavigationPane() { return *FNavigationPane; }
+    // The "Onglets" commands that show or hide pages.
+    TSheetPageActions& PageActions() { return *FPageActions; }
     const TDonneesComplementaires& DonneesComplementaires() const { return FDonneesComplementaires; }
 
     // Controls, named after the sheet's fields.
@@ -325,6 +329,9 @@ private:
     void UpdateDistributionPages();
     // The tree's nodes of the docked forms' pages made again.
     void InitItemsPanel();
+    // The pages hidden or shown as their commands and the sheet's rules say.
+    void ShowPagesOfActions();
+    void PageActionToggled(TSheetPage page);
     bool FRefilling = false;
     bool FSortieTabAmont = false; // the upstream mark's exit is running
     QList<QIcon> FImagesSymboles;
@@ -366,6 +373,7 @@ private:
     TSheetNavigation* FNavigation = nullptr; // owned by the tree
     TNavigationPane* FNavigationPane = nullptr; // owned by the sheet
     TSheetCurvePages* FCurvePages = nullptr; // the curve pages and selectivity buttons, owned by the sheet
+    TSheetPageActions* FPageActions = nullptr; // the page commands, owned by the sheet
     // The rows of the circuit page each detail button shows or hides.
     void AddDetailRows(QFormLayout* form);
 };

@@ -1,6 +1,7 @@
 #include "circuitsheet/sheet_popup_menu.h"
 
 #include "circuitsheet/circuit_form.h"
+#include "circuitsheet/sheet_page_actions.h"
 
 #include <QAction>
 #include <QTreeWidget>
@@ -51,6 +52,8 @@ TSheetPopupMenu::TSheetPopupMenu(TCirForm& form) : QObject(&form), FForm(form)
     Tableaux1->setObjectName(QStringLiteral("Tableaux1"));
     Tableaux1->addAction(form.Table1Col);
     Tableaux1->addAction(form.Table2Col);
+    // The pages the user shows or hides.
+    PopupMenu1->addMenu(form.PageActions().Onglets);
     connect(Verrouiller1, &QAction::triggered, this, [this] { FForm.BtnVerrou->click(); });
     connect(Amont1, &QAction::triggered, this, [this] { Amont1Click(); });
     connect(Circuits1, &QAction::triggered, this, [this] { Circuits1Click(); });

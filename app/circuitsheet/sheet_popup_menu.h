@@ -3,8 +3,8 @@
 // "Verrouiller" locks or unlocks the circuit as the lock button does and is
 // checked as it is; the page items show that page of the sheet, "Complément"
 // validates the page shown and draws it again; "Tableaux de données" lays
-// the data grids on one column or two. The edit items of the menu
-// are not offered there.
+// the data grids on one column or two; "Onglets" shows or hides pages. The
+// edit items of the menu are not offered there.
 #include <QObject>
 
 class QAction;

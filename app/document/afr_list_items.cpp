@@ -341,6 +341,18 @@ int TAfrListItems::PositionOf(const TIdx* item) const
     if (!item)
         return 0;
     if (FPositionsRevision != FOrderRevision) {
+        // Items that came or went since the positions were built moved the
+        // others by a few places: the item is looked for around its old place
+        // first, so that a run of deletions rebuilds the positions only now
+        // and then instead of at every look-up.
+        if (const auto stale = FPositions.find(item); stale != FPositions.end()) {
+            const int size = int(FItems.size());
+            const int old = stale->second;
+            for (int d = 0; d <= kStalePositionReach; ++d)
+                for (const int p : {old - d, old + d})
+                    if (p >= 1 && p <= size && FItems[size_t(p - 1)].get() == item)
+                        return p;
+        }
         FPositions.clear();
         FPositions.reserve(FItems.size());
         for (size_t i = 0; i < FItems.size(); ++i)

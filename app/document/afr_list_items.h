@@ -232,6 +232,8 @@ private:
     // The positions of the items, as of FPositionsRevision (built on demand).
     mutable std::unordered_map<const TIdx*, int> FPositions;
     mutable uint64_t FPositionsRevision = ~uint64_t(0);
+    // How far from its known place an item is looked for before the positions are built again.
+    static constexpr int kStalePositionReach = 64;
 };
 
 // A list of records of type R: Add indexes a record read from the file

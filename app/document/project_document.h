@@ -239,6 +239,17 @@ public:
     // Whether the board is the main board of the normal (backup) supply.
     virtual bool TabIsTGBTN(const QString& board) const = 0;
     virtual bool TabIsTGBTS(const QString& board) const = 0;
+    // The terminal blocks of the current distribution (DonDist): for protective
+    // conductors, for its incoming line (not counted on the main board of the
+    // side it comes from), for associated circuits, for power circuits.
+    void CheckBorniers(bool& bornierPE, bool& bornierArrive, bool& bornierAsso, bool& bornierPuissance) const;
+    // Whether a circuit of distribution `tableau` with these sections leaves
+    // through its terminal block (the project window's answer; none here).
+    virtual bool SortieBornier(const QString& tableau, float spe, float sn, float sph, int32_t longueur)
+    {
+        (void)tableau, (void)spe, (void)sn, (void)sph, (void)longueur;
+        return false;
+    }
     // The main board of the normal (backup) supply, empty when none.
     virtual QString RepereTGBTN() const = 0;
     virtual QString RepereTGBTS() const = 0;

@@ -287,6 +287,13 @@ void InstallEditingCommands(TMainFerlan5& main)
         if (TUnifTab* board = boardOf(child))
             board->RedrawCir(false, QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
     });
+    // An associated circuit at the board diagram's active column, after it when Shift is down.
+    main.ProjectCommandHooks.insert(QStringLiteral("ActCirInsertAsso"), [](TMDIChild& child) {
+        if (child.ModifInterdite())
+            return;
+        const bool after = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
+        child.SendDocActive(platform::WM_INSERT_ASSOCIATED, 0, after ? 1 : 0);
+    });
     main.ProjectCommandHooks.insert(QStringLiteral("ActEditInsPg"), [boardOf](TMDIChild& child) {
         if (TUnifTab* board = boardOf(child))
             board->InsertPage();

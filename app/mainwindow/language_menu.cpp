@@ -12,6 +12,23 @@
 
 namespace fer {
 
+TLanguageList CountryVariants(const TLanguageList& table, const QString& abbrev, int firstOffered)
+{
+    TLanguageList out;
+    const QString two = abbrev.left(2);
+    if (two.size() < 2)
+        return out;
+    QStringList names;
+    for (int i = std::max(0, firstOffered); i < table.size(); ++i) {
+        const TLanguageItem& item = table.at(i);
+        if (!item.ext.startsWith(two, Qt::CaseInsensitive) || names.contains(item.name))
+            continue;
+        names << item.name;
+        out << item;
+    }
+    return out;
+}
+
 TLanguageMenu BuildLanguageMenu(const QStringList& available, const TLanguageList& table, const QStringList& known,
                                 const QString& current, int firstOffered)
 {

@@ -33,6 +33,11 @@ struct TLanguageMenu {
 TLanguageMenu BuildLanguageMenu(const QStringList& available, const TLanguageList& table, const QStringList& known,
                                 const QString& current, int firstOffered = 1);
 
+// The country variants of the language of extension `abbrev` (its first two
+// letters, without regard to case) among the table's rows from
+// `firstOffered` on, each name once, in table order.
+TLanguageList CountryVariants(const TLanguageList& table, const QString& abbrev, int firstOffered = 1);
+
 // A row of the translation database: a locale number and its language code.
 struct TLanguageRow {
     int lcid = 0;

@@ -406,6 +406,21 @@ void TMainFerlan5::formCreate()
                 child.RafraichitVueActive();
         });
         ProjectCommandHooks.insert(QStringLiteral("ActMaintenanceIndexList"), [](TMDIChild& child) { child.ListIndex(); });
+        // The busbars' upstream returns, then the receiver marks of the circuits
+        // feeding busbars, then of those feeding transformers and UPS units.
+        ProjectCommandHooks.insert(QStringLiteral("ActMaintenanceVerifJdb"), [](TMDIChild& child) {
+            if (child.GetModifInterdite())
+                return;
+            child.BeginUndo(QStringLiteral("Vérification des jeux de barres"));
+            struct TStep {
+                TMDIChild& c;
+                ~TStep() { c.EndUndo(); }
+            } step{child};
+            child.CtrlRemonteeJdb();
+            child.ControleRepRecept_JdbAval();
+            child.ControleRepRecept_RepAval();
+            child.RafraichitVueActive();
+        });
         // The network types set again from a monitored-power supply, records written in one step.
         ProjectCommandHooks.insert(QStringLiteral("ActMaintenanceVerifReseau"), [](TMDIChild& child) {
             if (child.GetModifInterdite())

@@ -84,6 +84,7 @@ struct TCatalogueFilesRun;
 class TPageSetupDialogEx;
 class TPageSetupForm;
 class TPrintSelectionForm;
+class TFormChoixLangue;
 class TZoomFrm;
 struct TPageSetupProject;
 struct TPrintLanguage;
@@ -209,6 +210,7 @@ public:
     TOptCalcAuto GetCalcAuto() const override { return m_settings.CalcAuto; }
     void SetCalcAuto(const TOptCalcAuto& value) override { m_settings.CalcAuto = value; }
     bool PowerBalance(TProjectDocument& doc) override;
+    void PrintSelection(TProjectDocument& doc, const TCirArray& circuits) override;
     // A symbol editor started by the program runs: the library commands wait.
     bool FEditSymbActive = false;
     bool StopCirErrone() const override { return m_settings.CalculAuto_StopCirErrone; }
@@ -550,6 +552,8 @@ public:
     void PrintSelection(TMDIChild& child, const TCirArray& circuits);
     // Tests answer the dialog; none: it is shown.
     std::function<int(TPrintSelectionForm&)> RunPrintSelectionDialog;
+    // Answers the country chooser of a language in its place (a test).
+    std::function<int(TFormChoixLangue&)> RunCountryChooser;
 
     // ---- graphic export (main_window_graph_export.cpp)
     // "Graphique...": the export dialog, then the pages written as metafiles or DXF drawings.
@@ -688,6 +692,8 @@ public:
     // The entry `index` of that list: the language of the next start.
     void ChangeLanguage(int index);
     const TLanguageMenu& LanguageMenu() const { return m_languageMenu; }
+    // The entries "Choix de la langue" offers (a test gives its own).
+    void SetLanguageMenu(const TLanguageMenu& menu) { m_languageMenu = menu; }
     int FCurrentLCID = 0;
     int FLCIDErrone = 0;
     // The configured languages' names (the first showing reads the translation database).

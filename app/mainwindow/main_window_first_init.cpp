@@ -32,6 +32,9 @@
 #include "platform/sql/sql_recordset.h"
 #include "records/fixed_part.h"
 #include "services/app_language.h"
+#include <QListWidget>
+#include "platform/dialogs/modal_dialogs.h"
+#include "settings/language_choice.h"
 #include "services/creation_stages.h"
 #include "services/fatal_quit.h"
 #include "services/folders.h"
@@ -352,7 +355,29 @@ void TMainFerlan5::ChangeLanguage(int index)
 {
     if (index < 0 || index >= m_languageMenu.entries.size())
         return;
-    const int locale = m_languageMenu.entries.at(index).lcid;
+    const TLanguageMenuEntry& entry = m_languageMenu.entries.at(index);
+    int locale = entry.lcid;
+    if (LanguageExtFromID(locale).size() != 3)
+        return;
+    // A language of several countries asks for the country when its entry says so.
+    const TLanguageList variants = CountryVariants(ProgramLanguages(), LanguageExtFromID(locale));
+    if (variants.isEmpty())
+        return;
+    if (variants.size() > 1 && entry.chooseCountry) {
+        TFormChoixLangue chooser(entry.name, this);
+        int selected = 0;
+        for (const TLanguageItem& v : variants) {
+            auto* item = new QListWidgetItem(v.name, chooser.ListBox1());
+            item->setData(Qt::UserRole, v.lcid);
+            if (v.lcid == locale)
+                selected = chooser.ListBox1()->count() - 1;
+        }
+        chooser.ListBox1()->setCurrentRow(selected);
+        const int result = RunCountryChooser ? RunCountryChooser(chooser) : platform::ExecDialog(chooser);
+        if (result != QDialog::Accepted || chooser.ChosenKey() == 0)
+            return;
+        locale = chooser.ChosenKey();
+    }
     const QString ext = LanguageExtFromID(locale);
     if (ext.size() != 3 || locale == FCurrentLCID)
         return;

@@ -380,6 +380,12 @@ void TMainFerlan5::ActFileeTransmitExecute(TMDIChild& child)
 
 namespace fer {
 
+void TMainFerlan5::PrintSelection(TProjectDocument& doc, const TCirArray& circuits)
+{
+    if (auto* child = dynamic_cast<TMDIChild*>(&doc))
+        PrintSelection(*child, circuits);
+}
+
 void TMainFerlan5::PrintSelection(TMDIChild& child, const TCirArray& circuits)
 {
     TPageSetupProject project;

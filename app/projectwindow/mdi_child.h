@@ -88,7 +88,12 @@ public:
     // block: the distribution allows every section (no maximum), or its
     // maximum is at least each of the phase, neutral and PE sections; false
     // for an unknown distribution. The length plays no part.
-    bool SortieBornier(const QString& tableau, float spe, float sn, float sph, int32_t longueur);
+    bool SortieBornier(const QString& tableau, float spe, float sn, float sph, int32_t longueur) override;
+    // The current distribution's terminals mark set back to up to date when it
+    // asks for a recalculation and no circuit of it (its feeder with an
+    // incoming block, its power circuits, its associated circuits) leaves
+    // through a terminal block; the record is then written back.
+    void VerifBornesModifiees();
     TListASI& AsiList() { return *FAsiList; }
     TAfrListItems* ListOfUndoType(uint16_t typUndo) const override;
     void RecalcDistribs(const QString& repere, bool isNorm, bool aRecalcCirAlim) override;

@@ -9,7 +9,10 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/search_grid_menu.h"
 #include "projectwindow/search_grids.h"
+#include "projectwindow/search_row_commands.h"
 #include "projectwindow/search_rules.h"
+#include "helpers/rec_array.h"
+#include "services/main_window_services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +24,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QToolButton>
+
+#include <vector>
 
 namespace fer {
 
@@ -34,6 +39,11 @@ const QString kScopeStudy = QStringLiteral("Etude");
 const QString kScopeIndices = QStringLiteral("Indices de révision");
 const QString kScopeLibrary = QStringLiteral("Bibliothèque de symboles");
 const QString kGoTo = QStringLiteral("Atteindre");
+const QString kSup = QStringLiteral("Retirer de la sélection");
+const QString kPrint = QStringLiteral("Imprimer la sélection");
+const QString kClear = QStringLiteral("Vider la sélection");
+const QString kUp = QStringLiteral("Déplacer vers le haut");
+const QString kDown = QStringLiteral("Déplacer vers le bas");
 
 } // namespace
 
@@ -326,14 +336,36 @@ void TSearchPanel::GoToRow(int row)
 
 void TSearchPanel::RowMenu(TCustomFSpread8& grid, int row)
 {
-    const QStringList entries{kEdit, kGoTo};
+    const bool circuits = &grid == m_doc.FSprFindCir;
+    const TFoundRowCommands c = FoundRowCommandsOf(grid, row, circuits);
+    struct TEntry {
+        QString text;
+        bool shown;
+        bool enabled;
+    };
+    // The removal and the print belong to the circuit grid's rows.
+    const std::vector<TEntry> entries{{kEdit, true, true},     {kGoTo, true, true},
+                                      {QString(), circuits, true}, {kSup, circuits, c.sup},
+                                      {kPrint, circuits, c.print}, {QString(), true, true},
+                                      {kClear, true, c.clear},     {kUp, true, c.up},
+                                      {kDown, true, c.down}};
     QString picked;
     if (PickRowMenu) {
-        picked = PickRowMenu(entries);
+        QStringList offered;
+        for (const TEntry& e : entries)
+            if (e.shown && e.enabled && !e.text.isEmpty())
+                offered << e.text;
+        picked = PickRowMenu(offered);
     } else {
         QMenu menu(&grid);
-        for (const QString& e : entries)
-            menu.addAction(e);
+        for (const TEntry& e : entries) {
+            if (!e.shown)
+                continue;
+            if (e.text.isEmpty())
+                menu.addSeparator();
+            else
+                menu.addAction(e.text)->setEnabled(e.enabled);
+        }
         if (const QAction* a = menu.exec(QCursor::pos()))
             picked = a->text();
     }
@@ -341,6 +373,28 @@ void TSearchPanel::RowMenu(TCustomFSpread8& grid, int row)
         EditRow(row);
     else if (picked == kGoTo)
         GoToRow(row);
+    else if (picked == kSup && c.sup)
+        RemoveFoundRows(grid, row);
+    else if (picked == kPrint && c.print)
+        PrintFoundCircuits();
+    else if (picked == kClear && c.clear)
+        ClearFoundRows(grid);
+    else if ((picked == kUp && c.up) || (picked == kDown && c.down))
+        MoveFoundRow(grid, row, picked == kUp);
+    grid.update();
+}
+
+void TSearchPanel::PrintFoundCircuits()
+{
+    TCustomFSpread8* grid = m_doc.FSprFindCir;
+    TMainWindowServices* main = MainWindowServices();
+    if (!grid || grid->MaxRows() < 1 || !main)
+        return;
+    if (ShowResults)
+        ShowResults(*grid);
+    TCirArray circuits;
+    FoundCircuits(m_doc, *grid, circuits);
+    main->PrintSelection(m_doc, circuits);
 }
 
 TSearchPanel* SearchPanelOf(TMDIChild& doc)

@@ -46,6 +46,8 @@ public:
     // The selected rows' commands.
     void EditRow(int row);
     void GoToRow(int row);
+    // "Imprimer la sélection": the circuits of the circuit grid's rows to the dossier printer.
+    void PrintFoundCircuits();
 
     QComboBox* FindIn() const { return m_findIn; }
     QComboBox* SearchField() const { return m_field; }

@@ -162,6 +162,8 @@ public:
     // it (one undo step, undone when the window is not kept); true when the
     // user kept the result. Without a main window there is no balance.
     virtual bool PowerBalance(TProjectDocument& doc) { return false; }
+    // "Imprimer la sélection" on `circuits`, the records of a search's results.
+    virtual void PrintSelection(TProjectDocument& doc, const TCirArray& circuits) { (void)doc, (void)circuits; }
     // Stop the global calculation on an erroneous distribution circuit / terminal circuit.
     virtual bool StopCirErrone() const { return true; }
     virtual bool StopCirTermErrone() const { return true; }

@@ -294,6 +294,39 @@ TEST(AfrListItems, RecordTypeTable)
     EXPECT_EQ(label, "Indice de Révison");
 }
 
+// A long run of deletions and insertions, near and far from the items looked
+// up, between look-ups: every item's position is its place in the list.
+TEST(AfrListItems, PositionsHoldThroughRunsOfDeletionsAndInsertions)
+{
+    TMemoryOwner owner;
+    TAfrListItems list(&owner, 100, 1);
+    for (int i = 1; i <= 400; ++i)
+        AddCircuit(list, QStringLiteral("C%1").arg(i).toLatin1().constData(), i <= 200 ? "TGBT" : "TD1");
+    const auto check = [&list] {
+        for (int p = 1; p <= list.Count(); ++p)
+            ASSERT_EQ(list.PositionOf(list.GetIdx(p)), p) << p;
+    };
+    check();
+    // A board's circuits deleted one by one, each looked up first.
+    for (int k = 0; k < 150; ++k) {
+        const TIdx* next = list.GetIdx(201);
+        ASSERT_EQ(list.PositionOf(next), 201);
+        list.DeleteItem(201, true);
+    }
+    check();
+    // Insertions far before the items looked up, then deletions at the front.
+    for (int k = 0; k < 100; ++k) {
+        int at = 1;
+        list.InsertItem(at);
+        ASSERT_EQ(list.PositionOf(list.GetIdx(list.Count())), list.Count());
+    }
+    for (int k = 0; k < 100; ++k) {
+        list.DeleteItem(1, true);
+        ASSERT_EQ(list.PositionOf(list.GetIdx(150)), 150);
+    }
+    check();
+}
+
 // The positions of the items follow the list through every kind of change: an
 // item set in place keeps them, an insertion, a deletion or a reorder moves them.
 TEST(AfrListItems, PositionsFollowSetsInsertionsDeletionsAndReorders)

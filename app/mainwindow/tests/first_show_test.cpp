@@ -10,6 +10,10 @@
 #include "mainwindow/block_schema.h"
 #include "mainwindow/languages.h"
 #include "mainwindow/main_window.h"
+#include <QListWidget>
+#include <QDialog>
+#include "mainwindow/language_menu.h"
+#include "settings/language_choice.h"
 #include "mainwindow/tips_dialog.h"
 #include "startup_fixture.h"
 
@@ -216,6 +220,56 @@ TEST_F(FirstShow, TheLanguageListShowsTheRowsOfTheLanguageTable)
     EXPECT_EQ(LanguageNameFromID(0x0C07), "Österreichisches Deutsch (Österreich)");
     EXPECT_EQ(LanguageExtFromID(0x0C07), "DEA");
     EXPECT_EQ(LanguageIDFromExt(QStringLiteral("des")), 0x0807);
+}
+
+// An entry that asks for the country offers every row of its language; the
+// country chosen is the one stored, a cancel changes nothing. An entry that
+// does not ask takes its own locale.
+TEST_F(FirstShow, ALanguageOfSeveralCountriesAsksForTheCountryWhenItsEntrySays)
+{
+    TMainFerlan5 window;
+    window.ConfiguredLanguages = [] { return QStringList{LanguageNameFromID(1036)}; };
+    window.show();
+    ASSERT_TRUE(window.FerlanInitialized);
+    const int deu = int(TLangues::Instance().GetLocaleIDFromExt("DEU"));
+    const int des = int(TLangues::Instance().GetLocaleIDFromExt("DES"));
+    TLanguageMenu menu;
+    menu.entries << TLanguageMenuEntry{QStringLiteral("Deutsch"), deu, true}
+                 << TLanguageMenuEntry{QStringLiteral("Deutsch (Deutschland)"), deu, false};
+    window.SetLanguageMenu(menu);
+    QString caption;
+    QStringList offered;
+    int result = QDialog::Rejected;
+    window.RunCountryChooser = [&](TFormChoixLangue& chooser) {
+        caption = chooser.windowTitle();
+        offered.clear();
+        for (int i = 0; i < chooser.ListBox1()->count(); ++i)
+            offered << chooser.ListBox1()->item(i)->text();
+        EXPECT_EQ(chooser.ListBox1()->currentItem()->data(Qt::UserRole).toInt(), deu);
+        for (int i = 0; i < chooser.ListBox1()->count(); ++i)
+            if (chooser.ListBox1()->item(i)->data(Qt::UserRole).toInt() == des)
+                chooser.ListBox1()->setCurrentRow(i);
+        return result;
+    };
+    const qsizetype before = dialogs.size();
+    window.ChangeLanguage(0);
+    EXPECT_EQ(caption, QStringLiteral("Choisissez un pays pour la langue Deutsch"));
+    EXPECT_GE(offered.size(), 3);
+    EXPECT_TRUE(offered.contains(QStringLiteral("Schweizer Hochdeutsch (Schweiz)")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("Français (France)")));
+    EXPECT_EQ(dialogs.size(), before);
+    EXPECT_NE(window.FCurrentLCID, des);
+
+    result = QDialog::Accepted;
+    window.ChangeLanguage(0);
+    EXPECT_EQ(window.FCurrentLCID, des);
+    ASSERT_EQ(dialogs.size(), before + 1);
+    EXPECT_TRUE(dialogs.last().contains(QStringLiteral("prochain démarrage")));
+
+    caption.clear();
+    window.ChangeLanguage(1);
+    EXPECT_TRUE(caption.isEmpty());
+    EXPECT_EQ(window.FCurrentLCID, deu);
 }
 
 TEST_F(FirstShow, WithoutAConfiguredLanguageTheChoiceIsHidden)

@@ -10,6 +10,9 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/search_panel.h"
+#include "helpers/rec_array.h"
+#include "services/main_window_services.h"
+#include "records/tt_rec.h"
 #include "sample_project_fixture.h"
 
 #include <QApplication>
@@ -180,4 +183,96 @@ TEST_F(SearchPanelWalk, EachContextSearchesItsOwnGrid)
     EXPECT_TRUE(panel->isHidden());
     EXPECT_FALSE(g.isVisible());
     doc.SetAffModified(false);
+}
+
+namespace {
+
+// The main window's part of "Imprimer la sélection": the circuits it is handed.
+struct PrintedSelection : TMainWindowServices {
+    QStringList marks;
+    int calls = 0;
+    void PrintSelection(TProjectDocument&, const TCirArray& circuits) override
+    {
+        ++calls;
+        marks.clear();
+        for (int i = 0; i < circuits.Count(); ++i) {
+            marks << circuits.Items(i).as<TRecCir>().DataSais.RepCir.text();
+        }
+    }
+};
+
+} // namespace
+
+// The rows' commands: moved down and up, printed, one taken out, the rest
+// emptied once the user agrees; the project keeps every circuit.
+TEST_F(SearchPanelWalk, TheResultRowsAreMovedPrintedTakenOutAndEmptiedWithoutTouchingTheProject)
+{
+    PrintedSelection main;
+    TMainWindowServicesScope scope(&main);
+    Search("Longueur", ">=40");
+    ASSERT_EQ(Refs(), (QStringList{"C3", "C5"}));
+    TCustomFSpread8& g = *w->Document().FSprFindCir;
+    QStringList offered;
+    QString pick;
+    TSearchPanel::PickRowMenu = [&](const QStringList& entries) {
+        offered = entries;
+        return pick;
+    };
+    const auto rightClick = [&](int row, const char* entry) {
+        pick = QString::fromUtf8(entry);
+        g.OnRightClick(&g, 1, 1, row, 0, 0);
+    };
+    // On the first row: no move up; on the last: no move down.
+    rightClick(1, "");
+    EXPECT_EQ(offered, (QStringList{"Editer...", "Atteindre", "Retirer de la sélection", "Imprimer la sélection",
+                                    "Vider la sélection", "Déplacer vers le bas"}));
+    rightClick(2, "");
+    EXPECT_FALSE(offered.contains("Déplacer vers le bas"));
+    EXPECT_TRUE(offered.contains("Déplacer vers le haut"));
+
+    rightClick(1, "Déplacer vers le bas");
+    EXPECT_EQ(Refs(), (QStringList{"C5", "C3"}));
+    EXPECT_EQ(g.ActiveRow(), 2);
+    rightClick(2, "Déplacer vers le haut");
+    EXPECT_EQ(Refs(), (QStringList{"C3", "C5"}));
+
+    rightClick(1, "Imprimer la sélection");
+    EXPECT_EQ(main.calls, 1);
+    EXPECT_EQ(main.marks, (QStringList{"C3", "C5"}));
+
+    const int circuits = w->Document().Circuits().Count();
+    g.DeSelectBlock();
+    rightClick(1, "Retirer de la sélection");
+    EXPECT_EQ(Refs(), QStringList{"C5"});
+    EXPECT_EQ(w->Document().Circuits().Count(), circuits);
+
+    // "Vider la sélection" asks first: No keeps the rows, Yes empties the grid.
+    shown.clear();
+    answer = mrNo;
+    rightClick(1, "Vider la sélection");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("Supprimer tous les éléments de la sélection ?")) << shown[0].toStdString();
+    EXPECT_EQ(Refs(), QStringList{"C5"});
+    answer = mrYes;
+    rightClick(1, "Vider la sélection");
+    EXPECT_TRUE(Refs().isEmpty());
+    EXPECT_EQ(w->Document().Circuits().Count(), circuits);
+}
+
+// The distribution grid's rows offer neither the removal nor the print.
+TEST_F(SearchPanelWalk, TheDistributionRowsOfferNeitherRemovalNorPrint)
+{
+    panel->FindIn()->setCurrentIndex(1);
+    Search("Repere", "T");
+    TCustomFSpread8& g = *w->Document().FSprFindDist;
+    ASSERT_GE(g.MaxRows(), 1);
+    QStringList offered;
+    TSearchPanel::PickRowMenu = [&](const QStringList& entries) {
+        offered = entries;
+        return QString();
+    };
+    g.OnRightClick(&g, 1, 1, 1, 0, 0);
+    EXPECT_TRUE(offered.contains("Editer..."));
+    EXPECT_FALSE(offered.contains("Retirer de la sélection"));
+    EXPECT_FALSE(offered.contains("Imprimer la sélection"));
 }

@@ -1,0 +1,151 @@
+// The terminals of a board's terminal blocks on its diagram, as the page that
+// the screen, the printer, the PDF and the DXF play: the incoming line's
+// terminal when the board takes its feeder on a terminal block (never on the
+// main board of that side), a power circuit's when the block takes its
+// sections, none for an internal circuit.
+#include "boarddiagram/board_drawing.h"
+#include "boarddiagram/board_model.h"
+#include "calculated_sample.h"
+#include "circuits/list_circuits.h"
+#include "document/record_store.h"
+#include "document/record_types.h"
+#include "dxfexport/dxf_markers.h"
+#include "editing/diagram_order.h"
+#include "helpers/dxf_export_flag.h"
+#include "platform/metafile/gdi_constants.h"
+#include "platform/metafile/metafile_canvas.h"
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+struct BoardTerminals : test::CalculatedSample {
+    std::unique_ptr<TBoardDiagram> model;
+    TBoardGeometry geometry;
+    // The terminal blocks of the page drawn for a DXF export, in column order.
+    QList<int> TerminalColumns(const QString& board)
+    {
+        EXPECT_TRUE(SetCurrentDistribution(*doc, board));
+        model = std::make_unique<TBoardDiagram>(*doc);
+        model->BuildDonDist(true);
+        const int n = model->SymbScr.Count();
+        for (int c = 2; c <= n; ++c)
+            model->LoadCir(c);
+        platform::TMetafile page(geometry.ColumnWidth() * n, geometry.PageHeight());
+        DxfExportFlag = true;
+        {
+            platform::TMetafileCanvas canvas(page);
+            DrawBoardPage(canvas.painter(), *model, geometry, 1, n);
+            canvas.End();
+        }
+        DxfExportFlag = false;
+        QList<int> columns;
+        const QString begin = DxfMarker(dxfBeginBlock) + QStringLiteral("BORNE");
+        for (const platform::TMetaRecord& r : page.Records())
+            if (r.Type == platform::emr::GDICOMMENT && CommentText(r.Data).startsWith(begin)) {
+                columns << CommentText(r.Data).section(QLatin1Char(' '), 1, 1).toInt();
+            }
+        return columns;
+    }
+    void SetBoard(const char* board, const std::function<void(TRecTab&)>& change)
+    {
+        TTRec rec{};
+        ASSERT_TRUE(doc->LitTabKan(QLatin1String(board), rec));
+        change(rec.Tab);
+        doc->EcritTabKan(QLatin1String(board), rec);
+    }
+    void SetCircuit(const char* mark, const std::function<void(TRecCir&)>& change)
+    {
+        const int no = doc->Circuits().NoItem(QLatin1String(mark));
+        ASSERT_GT(no, 0);
+        TRecCir rec{};
+        ASSERT_TRUE(doc->LitCir(no, rec));
+        change(rec);
+        ASSERT_TRUE(TRecordStore(*doc).WriteRecord(doc->Circuits(), no, &rec));
+    }
+};
+
+TEST_F(BoardTerminals, TheIncomingLineAndThePowerCircuitsGetTheirTerminalsWhereTheBlocksTakeThem)
+{
+    OpenCopy();
+    EXPECT_TRUE(TerminalColumns(QStringLiteral("TD1")).isEmpty());
+    SetBoard("TD1", [](TRecTab& t) {
+        t.BornierN.CablageBorne = true;
+        t.Schematique.BornierPuissance = true;
+        t.BornesSectionMax = 0;
+    });
+    for (const char* mark : {"C5", "C6", "C7"})
+        SetCircuit(mark, [](TRecCir& c) { c.Bornier.CablageBorne = true; });
+    // TD1: its feeder C5, then C6 and C7.
+    EXPECT_EQ(TerminalColumns(QStringLiteral("TD1")).size(), 3);
+
+    // An internal circuit leaves through no terminal.
+    SetCircuit("C7", [](TRecCir& c) { c.CirInterne = true; });
+    EXPECT_EQ(TerminalColumns(QStringLiteral("TD1")).size(), 2);
+    // Without the incoming block, the feeder's terminal goes.
+    SetBoard("TD1", [](TRecTab& t) { t.BornierN.CablageBorne = false; });
+    EXPECT_EQ(TerminalColumns(QStringLiteral("TD1")).size(), 1);
+    SetBoard("TD1", [](TRecTab& t) { t.BornierN.CablageBorne = true; });
+
+    // A block whose largest section is below the circuits' takes none of them.
+    SetBoard("TD1", [](TRecTab& t) { t.BornesSectionMax = 0.5f; });
+    EXPECT_TRUE(TerminalColumns(QStringLiteral("TD1")).isEmpty());
+}
+
+TEST_F(BoardTerminals, TheMainBoardOfTheNormalSupplyShowsNoIncomingTerminal)
+{
+    OpenCopy();
+    SetBoard("TGBT", [](TRecTab& t) {
+        t.BornierN.CablageBorne = true;
+        t.Schematique.BornierPuissance = false;
+    });
+    ASSERT_TRUE(SetCurrentDistribution(*doc, QStringLiteral("TGBT")));
+    bool pe = true, arrive = true, asso = true, puissance = true;
+    doc->CheckBorniers(pe, arrive, asso, puissance);
+    EXPECT_FALSE(arrive);
+    EXPECT_FALSE(puissance);
+    EXPECT_TRUE(TerminalColumns(QStringLiteral("TGBT")).isEmpty());
+}
+
+// The four options read from the current distribution's record: a board's
+// incoming block only off the main board of its side, a trunking's from its
+// one block.
+TEST_F(BoardTerminals, TheOptionsOfABoardAndOfATrunking)
+{
+    OpenCopy();
+    ASSERT_TRUE(SetCurrentDistribution(*doc, QStringLiteral("TGBT")));
+    struct Case {
+        const char* name;
+        bool normal, backup, tgbtN, arrive;
+    };
+    // TGBT is the normal side's main board and no backup side's.
+    for (const Case& c : {Case{"normal on the main board", true, false, true, false},
+                          Case{"backup on the normal main board", false, true, true, true},
+                          Case{"neither", false, false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        doc->DonDist.Tab.BornierN.CablageBorne = c.normal;
+        doc->DonDist.Tab.BornierS.CablageBorne = c.backup;
+        doc->DonDist.Tab.Schematique.BornierPE = true;
+        doc->DonDist.Tab.Schematique.BornierAsso = false;
+        bool pe = false, arrive = false, asso = true, puissance = false;
+        doc->CheckBorniers(pe, arrive, asso, puissance);
+        EXPECT_EQ(arrive, c.arrive);
+        EXPECT_TRUE(pe);
+        EXPECT_FALSE(asso);
+    }
+    TTRec kan{};
+    kan.DebR.tRec = kRecKan;
+    kan.Kan.Bornier.CablageBorne = true;
+    kan.Kan.Schematique.BornierAsso = true;
+    doc->DonDist = kan;
+    bool pe = true, arrive = false, asso = false, puissance = true;
+    doc->CheckBorniers(pe, arrive, asso, puissance);
+    EXPECT_TRUE(arrive);
+    EXPECT_TRUE(asso);
+    EXPECT_FALSE(pe);
+    EXPECT_FALSE(puissance);
+}
+
+} // namespace
