@@ -76,7 +76,7 @@ TEST_F(CircuitSheetReceiverWalk, AConsumptionThatIsNoNumberIsRefusedAndNeverWrit
     f.dxConsommation->setText(QStringLiteral("abc"));
     emit f.dxConsommation->editingFinished();
     ASSERT_EQ(said.size(), 1);
-    EXPECT_TRUE(said[0].contains(QStringLiteral("'abc' n'est pas une valeur en virgule flottante correcte")));
+    EXPECT_TRUE(said[0].contains(QStringLiteral("Consommation refusée (abc) : un nombre supérieur à 0")));
     EXPECT_EQ(f.Model().RecCir.DataSais.Consommation.text(), before);
     EXPECT_EQ(f.dxConsommation->text(), QStringLiteral("abc"));
     f.BtnOK->click();
