@@ -1,6 +1,7 @@
-// After the project's calculation, whose walk goes through every
-// distribution and circuit, the circuit shown by the results window and the
-// editing bar is the one under the sheet's cursor again.
+// The circuit shown by the results window and the editing bar is the sheet's
+// selected one: after the project's calculation, whose walk goes through
+// every distribution and circuit, and when a row is selected as a block (its
+// header clicked).
 #include "circuits/srapide.h"
 #include "globalcalc/calc_global.h"
 #include "controls/fspread8.h"
@@ -102,6 +103,30 @@ TEST_F(SelectionAfterCalculation, TheInteractiveRunLeavesTheSheetsCircuitShown)
     EXPECT_EQ(doc.CurrentCir().DataSais.RepCir.text(), "C4");
     EXPECT_EQ(results->NameText(), "Circuit : C4");
     EXPECT_EQ(bar->Designation()->text(), row4.DataSais.zDesiCir.text());
+}
+
+TEST_F(SelectionAfterCalculation, ARowSelectedByItsHeaderIsTheCircuitShown)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TMDIChild& doc = w.Document();
+    TResultDial* results = w.ToolWindows()->Results();
+    TEditingBar* bar = w.EditingBar();
+    auto* sheet = dynamic_cast<TSRapide*>(doc.ActiveWorkView());
+    ASSERT_TRUE(results && bar && sheet);
+    doc.EditServices.AffectSelectorCir(1, 0);
+    ASSERT_EQ(doc.CurrentCir().DataSais.RepCir.text(), "C1");
+    TRecCir c3{};
+    ASSERT_TRUE(doc.LitCir(QStringLiteral("C3"), c3));
+    // The grid tells a block of row 3 alone.
+    sheet->BlockSelected(3, 3);
+    EXPECT_EQ(doc.CurrentCir().DataSais.RepCir.text(), "C3");
+    EXPECT_EQ(results->NameText(), "Circuit : C3");
+    EXPECT_EQ(bar->Designation()->text(), c3.DataSais.zDesiCir.text());
+    EXPECT_EQ(bar->Consumption()->text(), c3.DataSais.Consommation.text());
+    // A block of several rows keeps the circuit selected.
+    sheet->BlockSelected(1, 2);
+    EXPECT_EQ(doc.CurrentCir().DataSais.RepCir.text(), "C3");
 }
 
 } // namespace
