@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
-#include <QWidgetAction>
 #include <cmath>
 
 namespace fer {
@@ -133,9 +132,7 @@ TColorPickerController::TColorPickerController(QAction* gallery, const QVector<T
     group->setExclusive(true);
     for (int i = 0; i < m_entries.size(); ++i) {
         // The strip at its own size, its caption after it.
-        auto* a = new QWidgetAction(m_menu);
-        a->setText(m_entries[i].caption);
-        a->setDefaultWidget(new TThemeStripRow(*a, m_entries[i], m_pitch));
+        auto* a = new TThemeStripAction(m_entries[i], m_pitch, m_menu);
         m_menu->addAction(a);
         a->setObjectName(m_entries[i].name);
         a->setData(i);

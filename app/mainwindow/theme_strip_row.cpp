@@ -14,8 +14,8 @@ constexpr int kStripLeft = 5;
 constexpr int kCaptionGap = 8;
 } // namespace
 
-TThemeStripRow::TThemeStripRow(QAction& action, const TThemeEntry& entry, int pitch)
-    : m_action(action), m_entry(entry), m_strip(ThemeStrip(entry)), m_pitch(pitch)
+TThemeStripRow::TThemeStripRow(QAction& action, const TThemeEntry& entry, int pitch, QWidget* parent)
+    : QWidget(parent), m_action(action), m_entry(entry), m_strip(ThemeStrip(entry)), m_pitch(pitch)
 {
     setObjectName(entry.name + QStringLiteral("Row"));
     setMouseTracking(true);
@@ -87,5 +87,13 @@ void TThemeStripRow::leaveEvent(QEvent* event)
     update();
     QWidget::leaveEvent(event);
 }
+
+TThemeStripAction::TThemeStripAction(const TThemeEntry& entry, int pitch, QObject* parent)
+    : QWidgetAction(parent), m_entry(entry), m_pitch(pitch)
+{
+    setText(entry.caption);
+}
+
+QWidget* TThemeStripAction::createWidget(QWidget* parent) { return new TThemeStripRow(*this, m_entry, m_pitch, parent); }
 
 } // namespace fer

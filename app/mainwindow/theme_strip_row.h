@@ -5,6 +5,7 @@
 #include "mainwindow/theme_gallery.h"
 
 #include <QWidget>
+#include <QWidgetAction>
 
 class QAction;
 
@@ -12,7 +13,7 @@ namespace fer {
 
 class TThemeStripRow : public QWidget {
 public:
-    TThemeStripRow(QAction& action, const TThemeEntry& entry, int pitch);
+    TThemeStripRow(QAction& action, const TThemeEntry& entry, int pitch, QWidget* parent = nullptr);
     QSize sizeHint() const override;
     // Where the strip is drawn.
     QRect StripRect() const;
@@ -28,6 +29,20 @@ private:
     QAction& m_action;
     TThemeEntry m_entry;
     QImage m_strip;
+    int m_pitch;
+};
+
+// The menu entry of a theme: each menu that shows it makes its own row,
+// owned by that menu.
+class TThemeStripAction : public QWidgetAction {
+public:
+    TThemeStripAction(const TThemeEntry& entry, int pitch, QObject* parent);
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+
+private:
+    TThemeEntry m_entry;
     int m_pitch;
 };
 

@@ -28,8 +28,10 @@ TEST(ThemeGalleryMenu, EachThemeShowsItsStripAtItsOwnSize)
         SCOPED_TRACE(i);
         auto* action = qobject_cast<QWidgetAction*>(actions[i]);
         ASSERT_TRUE(action);
-        auto* row = dynamic_cast<TThemeStripRow*>(action->defaultWidget());
+        // The row the menu shows (made for it, owned by it).
+        auto* row = dynamic_cast<TThemeStripRow*>(action->requestWidget(controller.Menu()));
         ASSERT_TRUE(row);
+        EXPECT_EQ(row->parentWidget(), controller.Menu());
         row->resize(row->sizeHint());
         EXPECT_EQ(row->StripRect().size(), QSize(116, kThemeMarkSize));
         EXPECT_GE(row->height(), kThemeMarkSize);
