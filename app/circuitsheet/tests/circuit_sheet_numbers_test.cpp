@@ -2,12 +2,10 @@
 // value beyond the field's range is refused with the field named and its
 // range, in the circuit grid's words; the text stays for correction and the
 // circuit is not changed. A value in range is taken as typed.
-#include "globalcalc/tests/sample_sizing_fixture.h"
+#include "sheet_on_sample.h"
 
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/numeric_field_guard.h"
-#include "editing/circuit_entry_prep.h"
-#include "helpers/rec_array.h"
 #include "helpers/refused_value.h"
 #include "platform/dialogs/dialog_test_hook.h"
 
@@ -23,19 +21,12 @@
 namespace fer::test {
 namespace {
 
-struct CircuitSheetNumbers : SampleSizing {
+struct CircuitSheetNumbers : SampleC4Entry {
     void SetUp() override
     {
-        SampleSizing::SetUp();
+        SampleC4Entry::SetUp();
         if (HasFatalFailure())
             return;
-        Open("Exemple");
-        c4 = doc->Circuits().IndexOf(QStringLiteral("C4"));
-        ASSERT_GT(c4, 0);
-        TCirArray records;
-        int k = 0;
-        ASSERT_TRUE(PrepSaisCir(*doc, c4, records, k));
-        rec = records.Items(k).Cir;
         platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
             said << s.instruction + s.content;
             return platform::DialogAnswer{mrOk, std::nullopt, QString()};
@@ -44,7 +35,7 @@ struct CircuitSheetNumbers : SampleSizing {
     void TearDown() override
     {
         platform::DialogTestHook::reset();
-        SampleSizing::TearDown();
+        SampleC4Entry::TearDown();
     }
     // Types `text` over the box's own, then Enter.
     static void Key(QWidget* to, int key, const QString& text = QString())
@@ -63,8 +54,6 @@ struct CircuitSheetNumbers : SampleSizing {
                 QString(c));
         Key(box, Qt::Key_Return);
     }
-    int c4 = 0;
-    TRecCir rec{};
     QStringList said;
 };
 

@@ -3,8 +3,8 @@
 // every distribution and circuit, and when a row is selected as a block (its
 // header clicked).
 #include "circuits/srapide.h"
-#include "globalcalc/calc_global.h"
 #include "controls/fspread8.h"
+#include "globalcalc/calc_global.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/editing_bar.h"
 #include "projectwindow/mdi_child.h"
@@ -16,27 +16,39 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace fer;
 using namespace fer::test;
 
 namespace {
 
-struct SelectionAfterCalculation : ProjectFolderTest {};
+// The sample's window, its results, editing bar and sheet.
+struct SelectionAfterCalculation : ProjectFolderTest {
+    void OpenSample()
+    {
+        w = std::make_unique<TProjectWindow>();
+        ASSERT_TRUE(w->Open(CopySample(dir)));
+        doc = &w->Document();
+        results = w->ToolWindows()->Results();
+        bar = w->EditingBar();
+        sheet = dynamic_cast<TSRapide*>(doc->ActiveWorkView());
+        ASSERT_TRUE(results && bar && sheet && doc->CalculGlobalAffaire && doc->EditServices.AffectSelectorCir);
+    }
+    std::unique_ptr<TProjectWindow> w;
+    TMDIChild* doc = nullptr;
+    TResultDial* results = nullptr;
+    TEditingBar* bar = nullptr;
+    TSRapide* sheet = nullptr;
+};
 
 TEST_F(SelectionAfterCalculation, TheResultsAndTheBarShowTheSheetsCircuitAfterTheCalculation)
 {
-    TProjectWindow w;
-    ASSERT_TRUE(w.Open(CopySample(dir)));
-    TMDIChild& doc = w.Document();
-    TResultDial* results = w.ToolWindows()->Results();
-    TEditingBar* bar = w.EditingBar();
-    auto* sheet = dynamic_cast<TSRapide*>(doc.ActiveWorkView());
-    ASSERT_TRUE(results && bar && sheet && doc.CalculGlobalAffaire && doc.EditServices.AffectSelectorCir);
+    OpenSample();
+    TMDIChild& doc = *this->doc;
     TRecCir row4{};
     ASSERT_TRUE(doc.LitCir(QStringLiteral("C4"), row4));
     sheet->SpreadCircuits->SetActiveCell({1, 4});
@@ -63,14 +75,9 @@ TEST_F(SelectionAfterCalculation, TheResultsAndTheBarShowTheSheetsCircuitAfterTh
 // power balance's OK, then "Fermer".
 TEST_F(SelectionAfterCalculation, TheInteractiveRunLeavesTheSheetsCircuitShown)
 {
-    TProjectWindow w;
-    ASSERT_TRUE(w.Open(CopySample(dir)));
-    w.show();
-    TMDIChild& doc = w.Document();
-    TResultDial* results = w.ToolWindows()->Results();
-    TEditingBar* bar = w.EditingBar();
-    auto* sheet = dynamic_cast<TSRapide*>(doc.ActiveWorkView());
-    ASSERT_TRUE(results && bar && sheet && doc.CalculGlobalAffaire);
+    OpenSample();
+    w->show();
+    TMDIChild& doc = *this->doc;
     TRecCir row4{};
     ASSERT_TRUE(doc.LitCir(QStringLiteral("C4"), row4));
     sheet->SpreadCircuits->SetActiveCell({1, 4});
@@ -107,13 +114,8 @@ TEST_F(SelectionAfterCalculation, TheInteractiveRunLeavesTheSheetsCircuitShown)
 
 TEST_F(SelectionAfterCalculation, ARowSelectedByItsHeaderIsTheCircuitShown)
 {
-    TProjectWindow w;
-    ASSERT_TRUE(w.Open(CopySample(dir)));
-    TMDIChild& doc = w.Document();
-    TResultDial* results = w.ToolWindows()->Results();
-    TEditingBar* bar = w.EditingBar();
-    auto* sheet = dynamic_cast<TSRapide*>(doc.ActiveWorkView());
-    ASSERT_TRUE(results && bar && sheet);
+    OpenSample();
+    TMDIChild& doc = *this->doc;
     doc.EditServices.AffectSelectorCir(1, 0);
     ASSERT_EQ(doc.CurrentCir().DataSais.RepCir.text(), "C1");
     TRecCir c3{};
