@@ -23,6 +23,24 @@ const char* const kValidMin = "validMinimum";
 const char* const kValidMax = "validMaximum";
 const char* const kOpenMin = "typedMinimum";
 const char* const kOpenMax = "typedMaximum";
+// The user touched the box's value since it was last taken: only such a value
+// is checked (a value the program shows is the record's, whatever it is).
+const char* const kTouched = "valueTouched";
+
+bool Touches(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Wheel:
+    case QEvent::MouseButtonPress: return true;
+    case QEvent::KeyPress: {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        return key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab && key != Qt::Key_Backtab &&
+               key != Qt::Key_Escape && key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Home &&
+               key != Qt::Key_End && key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt;
+    }
+    default: return false;
+    }
+}
 
 void CurrentRange(const QAbstractSpinBox& box, double& lo, double& hi)
 {
@@ -151,7 +169,8 @@ QAbstractSpinBox* TNumericFieldGuard::FirstRefused(QString& refusal) const
     if (!root)
         return nullptr;
     for (QAbstractSpinBox* box : root->findChildren<QAbstractSpinBox*>()) {
-        if (!box->property(kValidMin).isValid() || box->isReadOnly() || !box->isEnabled())
+        if (!box->property(kValidMin).isValid() || !box->property(kTouched).toBool() || box->isReadOnly() ||
+            !box->isEnabled())
             continue;
         refusal = Refusal(*box);
         if (!refusal.isEmpty())
@@ -163,6 +182,9 @@ QAbstractSpinBox* TNumericFieldGuard::FirstRefused(QString& refusal) const
 bool TNumericFieldGuard::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (Touches(event))
+        if (QAbstractSpinBox* touched = BoxOf(watched))
+            touched->setProperty(kTouched, true);
     const bool enter = type == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
                                                     static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
     const bool leave = type == QEvent::FocusOut &&
@@ -171,11 +193,13 @@ bool TNumericFieldGuard::eventFilter(QObject* watched, QEvent* event)
     if ((!enter && !leave) || m_refusing)
         return QObject::eventFilter(watched, event);
     QAbstractSpinBox* box = BoxOf(watched);
-    if (!box || box->isReadOnly() || !box->isEnabled())
+    if (!box || box->isReadOnly() || !box->isEnabled() || !box->property(kTouched).toBool())
         return QObject::eventFilter(watched, event);
     const QString refusal = Refusal(*box);
-    if (refusal.isEmpty())
+    if (refusal.isEmpty()) {
+        box->setProperty(kTouched, false);
         return QObject::eventFilter(watched, event);
+    }
     // Refused: nothing goes on to the field's handlers; the text stays,
     // selected, for the user to correct.
     m_refusing = true;

@@ -1,9 +1,10 @@
 #pragma once
 // The numbers typed into the circuit sheet's spin boxes. A box takes any
 // number as typed, its sign included; leaving it (Enter, Tab, a click
-// elsewhere) with a value outside the field's range is refused: the field is
-// named with its range, in the circuit grid's words, its text is kept for
-// correction and nothing reaches the record.
+// elsewhere) with a value the user gave outside the field's range is
+// refused: the field is named with its range, in the circuit grid's words,
+// its text is kept for correction and nothing reaches the record. A value the
+// sheet shows from the record is not checked until the user touches it.
 #include <QObject>
 #include <QString>
 
@@ -29,8 +30,8 @@ public:
 
     // A refusal is being said (the sheet stays open meanwhile).
     bool Refusing() const { return m_refusing; }
-    // The first guarded box whose text is refused, with its refusal; none
-    // when every box holds a value it takes.
+    // The first guarded box whose value the user gave is refused, with its
+    // refusal; none when every such box holds a value it takes.
     QAbstractSpinBox* FirstRefused(QString& refusal) const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
