@@ -2,6 +2,7 @@
 // block per supply, its editors enabled by its wiring box, its name chosen
 // from the project's blocks or a new one and checked before it is taken.
 #include "boardforms/distribution_form_base.h"
+#include "boardforms/terminal_types.h"
 
 #include "boardforms/distribution_terminal_blocks.h"
 #include "boardforms/terminal_block_validation.h"
@@ -34,7 +35,7 @@ void TDistributionFormBase::BuildTerminalBlockRows(platform::TcxDBVerticalGrid* 
     };
     const RowDef rows[] = {
         {"dxCablageBornier", "CablageBorne", QT_TR_NOOP("Câblage sur bornier"), platform::TcxEditKind::Check},
-        {"dxTypeBornes", "TypeBorne", QT_TR_NOOP("Type de bornes"), platform::TcxEditKind::Spin},
+        {"dxTypeBornes", "TypeBorne", QT_TR_NOOP("Type de bornes"), platform::TcxEditKind::ImageCombo},
         {"dxNumBornier", "NumBornier", QT_TR_NOOP("Nom du bornier"), platform::TcxEditKind::Combo},
         {"dxNbBornesSup", "NbBornesSup", QT_TR_NOOP("Bornes supplémentaires"), platform::TcxEditKind::Spin},
         {"dxBorneNumber", "BorneNum", QT_TR_NOOP("Numéro de borne"), platform::TcxEditKind::Text},
@@ -45,6 +46,8 @@ void TDistributionFormBase::BuildTerminalBlockRows(platform::TcxDBVerticalGrid* 
             AddRow(grid, QLatin1String(r.name) + nameSuffix, Field(r.field, side), tr(r.caption), r.kind, category);
         platform::TcxCustomEditProperties& props = row.Properties().EditProperties();
         const QString field = QLatin1String(r.field);
+        if (field == QLatin1String("TypeBorne"))
+            OfferTerminalTypes(row);
         if (field == QLatin1String("CablageBorne")) {
             props.OnChange = [this, side](QObject*) { dxCablageBornierChange(side); };
         } else if (field == QLatin1String("NumBornier")) {

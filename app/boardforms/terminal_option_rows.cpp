@@ -1,5 +1,6 @@
 #include "boardforms/terminal_option_rows.h"
 
+#include "boardforms/terminal_types.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
 
@@ -19,7 +20,7 @@ void AddTerminalOptionRows(platform::TcxDBVerticalGrid& grid, platform::TcxCusto
     };
     static const RowDef rows[] = {
         {"dxTypeBorneDefaut", "TypeBorneDefaut", QT_TRANSLATE_NOOP("TerminalOptionRows", "Type de bornes par défaut"),
-         TcxEditKind::Spin},
+         TcxEditKind::ImageCombo},
         {"dxBornierPuissance", "BornierPuissance", QT_TRANSLATE_NOOP("TerminalOptionRows", "Bornier de puissance"),
          TcxEditKind::Check},
         {"dxBornierAsso", "BornierAsso", QT_TRANSLATE_NOOP("TerminalOptionRows", "Bornier des circuits associés"),
@@ -35,6 +36,9 @@ void AddTerminalOptionRows(platform::TcxDBVerticalGrid& grid, platform::TcxCusto
         platform::TcxDBEditorRow& row = grid.AddEditorRow(
             QLatin1String(r.field), QCoreApplication::translate("TerminalOptionRows", r.caption), r.kind, &parent);
         row.setObjectName(QLatin1String(r.name));
+        // The default terminal type is chosen by name.
+        if (r.kind == TcxEditKind::ImageCombo)
+            OfferTerminalTypes(row);
         row.Properties().EditProperties().OnChange = changed;
     }
 }

@@ -3,6 +3,7 @@
 // trunking's one incoming terminal block, its name chosen from the
 // project's blocks or a new one and checked before it is taken.
 #include "boardforms/trunking_form.h"
+#include "boardforms/terminal_types.h"
 
 #include "boardforms/distribution_terminal_blocks.h"
 #include "boardforms/form_pages.h"
@@ -74,10 +75,10 @@ void TKanForm::BuildSchematiquePage()
         .Properties()
         .EditProperties()
         .OnChange = [this](QObject*) { dxCablageBornierChange(); };
-    add({"dxTypeBornes", "TypeBorne", QT_TR_NOOP("Type de bornes"), TcxEditKind::Spin}, &arrivee)
-        .Properties()
-        .EditProperties()
-        .OnChange = marks;
+    platform::TcxDBEditorRow& types =
+        add({"dxTypeBornes", "TypeBorne", QT_TR_NOOP("Type de bornes"), TcxEditKind::ImageCombo}, &arrivee);
+    OfferTerminalTypes(types);
+    types.Properties().EditProperties().OnChange = marks;
     dxNumBornier = &add({"dxNumBornier", "NumBornier", QT_TR_NOOP("Nom du bornier"), TcxEditKind::Combo}, &arrivee);
     dxNumBornier->Properties().EditProperties().OnChange = [this](QObject*) { dxNumBornierChange(); };
     dxNumBornier->Properties().EditProperties().OnValidate = [this](QObject*, QVariant& value, QString&, bool&) {

@@ -1,6 +1,7 @@
 #include "circuits/quick_entry_rows.h"
 
 #include "circuits/list_circuits.h"
+#include "circuits/project_styles.h"
 #include "catalogues/liste_cir_classe_conso.h"
 #include "catalogues/puis_std.h"
 #include "circuits/quick_entry_changes.h"
@@ -8,6 +9,7 @@
 #include "circuits/style_service.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
+#include "helpers/refused_value.h"
 #include "helpers/rec_array.h"
 #include "records/blank_values.h"
 #include "records/tt_rec.h"
@@ -208,9 +210,7 @@ TQuickEntryRows::TCellCheck TQuickEntryRows::CheckConsumption(const QString& typ
     const double value = number.toDouble(&ok);
     const bool knownUnit = unit.isEmpty() || TPuisStd::TypeConsoFromUnite(unit) != 0;
     if (!ok || !knownUnit || !(value > 0))
-        return {old, QStringLiteral("Consommation refusée (%1) : un nombre supérieur à 0 suivi de son unité (kW, W, "
-                                    "kVA, VA, kVAR ou A)")
-                         .arg(typed)};
+        return {old, RefusedConsumptionText(typed)};
     if (value > kConsumptionLimit.toDouble())
         return {kConsumptionLimit + unit, QStringLiteral("Consommation %1 ramenée à %2%3, la plus grande admise")
                                               .arg(typed, kConsumptionLimit, unit)};
@@ -222,9 +222,7 @@ QString TQuickEntryRows::RefusedValueMessage(int col)
     const QString title = QuickEntryTitles().value(col - 1);
     double lo = 0, hi = 0;
     QuickEntryBounds(col, lo, hi);
-    if (hi > lo)
-        return QStringLiteral("%1 : valeur refusée, de %2 à %3").arg(title, QString::number(lo), QString::number(hi));
-    return QStringLiteral("%1 : valeur refusée").arg(title);
+    return RefusedValueText(title, lo, hi);
 }
 
 TQuickEntryRows::TCellCheck TQuickEntryRows::CheckCell(int col, int row, const QString& typed, const QString& old) const
@@ -357,7 +355,10 @@ bool TQuickEntryRows::CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty)
 
 void TQuickEntryRows::ApplyStyleValues(TRecCir& rec, const QString& style, const TEmptyCols& columns) const
 {
-    TStyleDef* def = TStyleDef::Global();
+    // The project's styles, else the program's library.
+    TStyleDef* def = ProjectStyleDef(FDoc);
+    if (!def)
+        def = TStyleDef::Global();
     if (!def || columns.none())
         return;
     TProjectDocument* previous = def->CurDoc();

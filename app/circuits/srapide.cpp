@@ -10,6 +10,7 @@
 #include "circuits/row_glyphs.h"
 #include "circuits/quick_entry_commands.h"
 #include "circuits/quick_entry_rules.h"
+#include "circuits/project_styles.h"
 #include "circuits/style_service.h"
 #include "controls/cell_search.h"
 #include "controls/fspread8.h"
@@ -51,9 +52,16 @@ constexpr uint32_t kMsgReloadRows = 1458;
 // Rows the sheet offers beyond the circuits of a distribution.
 constexpr int32_t kSheetRows = 2000;
 
-QStringList StyleNames()
+// The styles of the project, else those of the program's library.
+TStyleDef* StylesOf(TProjectDocument* doc)
 {
-    TStyleDef* def = TStyleDef::Global();
+    TStyleDef* own = doc ? ProjectStyleDef(*doc) : nullptr;
+    return own ? own : TStyleDef::Global();
+}
+
+QStringList StyleNames(TProjectDocument* doc)
+{
+    TStyleDef* def = StylesOf(doc);
     if (!def)
         return {};
     try {
@@ -104,10 +112,10 @@ void TSRapide::FirstInit()
     MarkInitialised();
     TCustomFSpread8& g = *SpreadCircuits;
     TQuickEntryLists lists = TQuickEntryLists::Defaults();
-    lists.styles = StyleNames();
+    lists.styles = StyleNames(FCurAffaire);
     // The cable families of the project's cable catalogue and the
     // installation methods of its standard.
-    if (TStyleDef* def = TStyleDef::Global()) {
+    if (TStyleDef* def = StylesOf(FCurAffaire)) {
         TProjectDocument* previous = def->CurDoc();
         def->SetCurDoc(FCurAffaire);
         try {
@@ -1016,7 +1024,7 @@ void TSRapide::BuildCircuitMenu(QMenu& menu)
     styles->setObjectName(QStringLiteral("NouveauCircuit1"));
     styles->menuAction()->setObjectName(QStringLiteral("NouveauCircuit1"));
     styles->setEnabled(FCurAffaire && !FCurAffaire->GetModifInterdite());
-    for (const QString& style : StyleNames())
+    for (const QString& style : StyleNames(FCurAffaire))
         connect(styles->addAction(style), &QAction::triggered, this, [this, style] { NewCircuitOfStyle(style); });
     for (const char* name : {"ActDistInfo", "ActCirCalcul"})
         command(name);

@@ -42,6 +42,10 @@ void TSRapide::BlockSelected(int32_t row, int32_t row2)
         return;
     const TEditServices& services = FCurAffaire->EditServices;
     const int32_t first = std::max(1, row);
+    // A block of one row (its header clicked, a row found) selects its
+    // circuit everywhere, as moving to the row does.
+    if (row == row2 && row >= 1 && !FRows->Pasting && services.AffectSelectorCir)
+        services.AffectSelectorCir(row, 0);
     if (services.InitializeBandeau && FRows->IsCircuitRow(first)) {
         TCustomFSpread8& g = *SpreadCircuits;
         services.InitializeBandeau(g.GetData(qcStyle, first), g.GetData(qcConsommation, first),

@@ -1,5 +1,6 @@
 #include "circuits/style_chooser.h"
 
+#include "circuits/project_styles.h"
 #include "circuits/style_list.h"
 #include "circuits/style_service.h"
 #include "document/project_document.h"
@@ -30,11 +31,14 @@ constexpr int kGroupRole = Qt::UserRole;       // group of a listed item (-1 non
 constexpr int kRankRole = Qt::UserRole + 1;    // rank within the group
 constexpr int kHeaderRole = Qt::UserRole + 2;  // group number of a group header
 
-// The style service the chooser reads, pointed at the project while it reads.
+// The style service the chooser reads: the one given, else the project's
+// own, else the program's pointed at the project while it reads.
 class TChooserStyles {
 public:
-    TChooserStyles(TStyleDef* given, TProjectDocument* doc) : FDef(given ? given : TStyleDef::Global())
+    TChooserStyles(TStyleDef* given, TProjectDocument* doc) : FDef(given ? given : doc ? ProjectStyleDef(*doc) : nullptr)
     {
+        if (!FDef)
+            FDef = TStyleDef::Global();
         if (!FDef && doc) {
             FOwn = std::make_unique<TStyleDef>(doc);
             FDef = FOwn.get();

@@ -112,15 +112,18 @@ void TStylesFormEx::AddRow(QGridLayout& grid, int line, const TStyleEditorRow& r
         init->addItems(StyleInitItems(row.cond));
         init->Loaded();
         init->Special().SetSubType(TCharType::tByte);
-        connect(init, &QComboBox::activated, this, [this, name = QString::fromLatin1(row.init)] { UserChanged(name); });
+        connect(init, &QComboBox::activated, this,
+                [this, event = StyleEditorEventOf(QString::fromLatin1(row.init))] { UserChanged(event); });
         b.init = init;
         grid.addWidget(init, line, 1);
     }
     const QString valueName = QString::fromLatin1(row.value);
+    // The rule the value's changes run, found once with the control.
+    const std::optional<TStyleEditorEvent> event = StyleEditorEventOf(valueName);
     if (row.kind == TStyleValueKind::Bool) {
         auto* check = new TCheckBoxOrvo(parent);
         check->setObjectName(valueName);
-        connect(check, &QCheckBox::clicked, this, [this, valueName] { UserChanged(valueName); });
+        connect(check, &QCheckBox::clicked, this, [this, event] { UserChanged(event); });
         b.value = check;
         b.bound = check;
     } else if (row.listed) {
@@ -134,7 +137,7 @@ void TStylesFormEx::AddRow(QGridLayout& grid, int line, const TStyleEditorRow& r
         } else {
             combo->Special().SetSubType(TCharType::tByte);
         }
-        connect(combo, &QComboBox::activated, this, [this, valueName] { UserChanged(valueName); });
+        connect(combo, &QComboBox::activated, this, [this, event] { UserChanged(event); });
         b.value = combo;
         b.bound = combo;
     } else {
@@ -150,7 +153,7 @@ void TStylesFormEx::AddRow(QGridLayout& grid, int line, const TStyleEditorRow& r
             edit->SetMinValue(row.minValue);
             edit->SetMaxValue(row.maxValue);
         }
-        connect(edit, &QLineEdit::editingFinished, this, [this, valueName] { UserChanged(valueName); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, event] { UserChanged(event); });
         b.value = edit;
         b.bound = edit;
     }
@@ -203,7 +206,7 @@ QWidget* TStylesFormEx::BuildPage(const QString& page)
             ValASITr = new QCheckBox(QStringLiteral("ASI"), grid->parentWidget());
             ValASITr->setObjectName(QStringLiteral("ValASITr"));
             grid->addWidget(ValASITr, line++, 2);
-            connect(ValASITr, &QCheckBox::clicked, this, [this] { UserChanged(QStringLiteral("ValASITr")); });
+            connect(ValASITr, &QCheckBox::clicked, this, [this] { UserChanged(TStyleEditorEvent::AsiTr); });
         }
     }
     layout->addStretch();
@@ -406,54 +409,14 @@ void TStylesFormEx::ShowAll()
 
 void TStylesFormEx::UpdateDescription() { DescMemo->setPlainText(DecritStyle(m_model->Style()).join(QLatin1Char('\n'))); }
 
-void TStylesFormEx::RunRule(const QString& name)
-{
-    TStyleEditorModel& m = *m_model;
-    if (name == QLatin1String("ValAttr1"))
-        m.Attr1Changed();
-    else if (name == QLatin1String("ValAttr2"))
-        m.Attr2Changed();
-    else if (name == QLatin1String("ValVariateur"))
-        m.VariateurClicked();
-    else if (name == QLatin1String("ValASITr"))
-        m.AsiTrClicked(ValASITr->isChecked());
-    else if (name == QLatin1String("ValTypeTr"))
-        m.TypeTrChanged();
-    else if (name == QLatin1String("ValTabNeutre"))
-        m.TabNeutreChanged();
-    else if (name == QLatin1String("ValTypeProt") || name == QLatin1String("ValTypeProtTab"))
-        m.TypeProtChanged();
-    else if (name == QLatin1String("ValRecepteurVital"))
-        m.RecepteurVitalChanged();
-    else if (name == QLatin1String("ValDistribKan"))
-        m.DistribKanChanged();
-    else if (name == QLatin1String("CBInitFabCable"))
-        m.InitFabCableChanged();
-    else if (name == QLatin1String("ValFabCable"))
-        m.FabCableChanged(true);
-    else if (name == QLatin1String("ValTypeCable"))
-        m.TypeCableChanged();
-    else if (name == QLatin1String("ValCodeCPR"))
-        m.CodeCPRChanged();
-    else if (name == QLatin1String("ValCodeCPRForce"))
-        m.CodeCPRForceChanged();
-    else if (name == QLatin1String("CBInitTypeApp2"))
-        m.InitTypeApp2Changed();
-    else if (name == QLatin1String("ValTypeApp2"))
-        m.TypeApp2Changed();
-    else if (name == QLatin1String("CBInitASITab"))
-        m.InitAsiTrChanged(m.Style().ReceptTab.InitAvecASI);
-    else if (name == QLatin1String("ValCI") || name == QLatin1String("ValContenu"))
-        m.TypeProtChanged();
-}
-
-void TStylesFormEx::UserChanged(const QString& name)
+void TStylesFormEx::UserChanged(std::optional<TStyleEditorEvent> event)
 {
     if (m_inTransfer)
         return;
     Transfert(1);
     m_model->SetModified();
-    RunRule(name);
+    if (event)
+        m_model->Run(*event, ValASITr && ValASITr->isChecked());
     ShowAll();
 }
 

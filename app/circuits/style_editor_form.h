@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -60,8 +61,9 @@ public:
     QPushButton* BtnSchema = nullptr;
 
     // A control's value changed as the user does it: the controls go into the
-    // record, the control's rule runs and the record is shown again.
-    void UserChanged(const QString& name);
+    // record, the control's rule (its event, none for a control without one)
+    // runs and the record is shown again.
+    void UserChanged(std::optional<TStyleEditorEvent> event);
     void done(int r) override;
 
 private:
@@ -78,7 +80,6 @@ private:
     void ShowAll();
     void RefreshStates();
     void RefreshLists();
-    void RunRule(const QString& name);
     void Schema();
     void UpdateDescription();
 

@@ -258,8 +258,12 @@ void TStyleEditorModel::PrepareLists()
         m_src.PickList ? m_src.PickList(QStringLiteral("WRK"), dc ? QStringLiteral("CabMode") : QStringLiteral("CabModeCENELEC"))
                        : QStringList();
     SetMask(QStringLiteral("ValPole"), dc || cenelec ? std::set<int>{5, 6} : std::set<int>{});
-    m_items[QStringLiteral("ValPose")] =
-        m_src.Poses ? m_src.Poses(m_src.StandardName ? m_src.StandardName() : QString()) : QStringList();
+    QStringList& poses = m_items[QStringLiteral("ValPose")];
+    poses = m_src.Poses ? m_src.Poses(m_src.StandardName ? m_src.StandardName() : QString()) : QStringList();
+    // The style's own method stays offered: an edit of another value never drops it.
+    const QString pose = m_style.Cable.Pose.text();
+    if (!pose.isEmpty() && !poses.contains(pose))
+        poses << pose;
     // The second device: only the control devices (19, and 22 to 35).
     std::set<int> app2;
     for (int t = 1; t <= 21; ++t)
@@ -852,6 +856,64 @@ QString TStyleEditorModel::CloseRefusal(const QString& typedName, const QString&
     if (clash(StName2NoAbs(ident, shortNames, true)))
         return QStringLiteral("Le style '%1' existe déjà ! (C101)").arg(ident);
     return {};
+}
+
+const std::vector<std::pair<QString, TStyleEditorEvent>>& StyleEditorEventControls()
+{
+    using E = TStyleEditorEvent;
+    static const std::vector<std::pair<QString, TStyleEditorEvent>> controls{
+        {QStringLiteral("ValAttr1"), E::Attr1},
+        {QStringLiteral("ValAttr2"), E::Attr2},
+        {QStringLiteral("ValVariateur"), E::Variateur},
+        {QStringLiteral("ValASITr"), E::AsiTr},
+        {QStringLiteral("ValTypeTr"), E::TypeTr},
+        {QStringLiteral("ValTabNeutre"), E::TabNeutre},
+        {QStringLiteral("ValTypeProt"), E::TypeProt},
+        {QStringLiteral("ValTypeProtTab"), E::TypeProt},
+        {QStringLiteral("ValCI"), E::TypeProt},
+        {QStringLiteral("ValContenu"), E::TypeProt},
+        {QStringLiteral("ValRecepteurVital"), E::RecepteurVital},
+        {QStringLiteral("ValDistribKan"), E::DistribKan},
+        {QStringLiteral("CBInitFabCable"), E::InitFabCable},
+        {QStringLiteral("ValFabCable"), E::FabCable},
+        {QStringLiteral("ValTypeCable"), E::TypeCable},
+        {QStringLiteral("ValCodeCPR"), E::CodeCPR},
+        {QStringLiteral("ValCodeCPRForce"), E::CodeCPRForce},
+        {QStringLiteral("CBInitTypeApp2"), E::InitTypeApp2},
+        {QStringLiteral("ValTypeApp2"), E::TypeApp2},
+    };
+    return controls;
+}
+
+std::optional<TStyleEditorEvent> StyleEditorEventOf(const QString& control)
+{
+    for (const auto& [name, event] : StyleEditorEventControls())
+        if (name == control)
+            return event;
+    return std::nullopt;
+}
+
+void TStyleEditorModel::Run(TStyleEditorEvent event, bool checked)
+{
+    using E = TStyleEditorEvent;
+    switch (event) {
+    case E::Attr1: Attr1Changed(); break;
+    case E::Attr2: Attr2Changed(); break;
+    case E::Variateur: VariateurClicked(); break;
+    case E::AsiTr: AsiTrClicked(checked); break;
+    case E::TypeTr: TypeTrChanged(); break;
+    case E::TabNeutre: TabNeutreChanged(); break;
+    case E::TypeProt: TypeProtChanged(); break;
+    case E::RecepteurVital: RecepteurVitalChanged(); break;
+    case E::DistribKan: DistribKanChanged(); break;
+    case E::InitFabCable: InitFabCableChanged(); break;
+    case E::FabCable: FabCableChanged(true); break;
+    case E::TypeCable: TypeCableChanged(); break;
+    case E::CodeCPR: CodeCPRChanged(); break;
+    case E::CodeCPRForce: CodeCPRForceChanged(); break;
+    case E::InitTypeApp2: InitTypeApp2Changed(); break;
+    case E::TypeApp2: TypeApp2Changed(); break;
+    }
 }
 
 } // namespace fer

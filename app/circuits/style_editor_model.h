@@ -18,7 +18,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace fer {
 
@@ -28,6 +31,31 @@ class TStyleDef;
 class TSymboles;
 
 using TStyleItemMask = std::bitset<256>;
+
+// The changes of the editor's controls that run a rule of the model.
+enum class TStyleEditorEvent {
+    Attr1,          // "ValAttr1"
+    Attr2,          // "ValAttr2"
+    Variateur,      // "ValVariateur"
+    AsiTr,          // "ValASITr", the transformer's UPS box
+    TypeTr,         // "ValTypeTr"
+    TabNeutre,      // "ValTabNeutre"
+    TypeProt,       // "ValTypeProt", "ValTypeProtTab", "ValCI", "ValContenu"
+    RecepteurVital, // "ValRecepteurVital"
+    DistribKan,     // "ValDistribKan"
+    InitFabCable,   // "CBInitFabCable"
+    FabCable,       // "ValFabCable"
+    TypeCable,      // "ValTypeCable"
+    CodeCPR,        // "ValCodeCPR"
+    CodeCPRForce,   // "ValCodeCPRForce"
+    InitTypeApp2,   // "CBInitTypeApp2"
+    TypeApp2,       // "ValTypeApp2"
+};
+
+// The controls whose change runs a rule, with their event.
+const std::vector<std::pair<QString, TStyleEditorEvent>>& StyleEditorEventControls();
+// The event of a control's change; none for a control without a rule.
+std::optional<TStyleEditorEvent> StyleEditorEventOf(const QString& control);
 
 // What the editor reads of the style manager that opened it.
 struct TStyleEditorOwner {
@@ -118,6 +146,8 @@ public:
     TAttributsManager& Attributs() { return *m_attributs; }
 
     // ---- rules, run once the controls are in the record
+    // The rule of an event; `checked` is the state of the transformer's UPS box.
+    void Run(TStyleEditorEvent event, bool checked = false);
     void Attr1Changed();
     void Attr2Changed();
     void VariateurClicked();

@@ -603,7 +603,9 @@ bool TStyleDef::GetStylePrim(int noStyle, TStyle& aStyle, bool withSchem, bool i
     const QString cables = fab.isEmpty() ? LstCab : AsLines(MkLstCable(fab));
     if (!HasLine(cables, aStyle.Cable.TypCab.text()))
         aStyle.Cable.TypCab.setText(DefaultCab.left(30));
-    if (!HasLine(LstPos, aStyle.Cable.Pose.text()))
+    // An unknown method takes the default one; without a default the style
+    // keeps its own rather than none.
+    if (!HasLine(LstPos, aStyle.Cable.Pose.text()) && !DefaultMdP.isEmpty())
         aStyle.Cable.Pose.setText(DefaultMdP.left(3));
     return true;
 }

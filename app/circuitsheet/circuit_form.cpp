@@ -4,6 +4,7 @@
 #include "circuitsheet/sheet_page_actions.h"
 #include "circuitsheet/sheet_popup_menu.h"
 #include "circuitsheet/detail_panels.h"
+#include "circuitsheet/numeric_field_guard.h"
 #include "circuitsheet/sheet_navigation.h"
 #include "circuitsheet/navigation_pane.h"
 
@@ -79,6 +80,7 @@
 #include "helpers/message_dialogs.h"
 
 #include <QAction>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -342,6 +344,8 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     connect(BtnAmont, &QToolButton::clicked, this, &TCirForm::BtnAmontClick);
     connect(BtnAval, &QToolButton::clicked, this, &TCirForm::BtnAvalClick);
     new TSheetPopupMenu(*this);
+    FNumberGuard = new TNumericFieldGuard(
+        *this, [this](const QString& refusal) { MessageDlgEx(refusal, mtError, btn(mbOK), 0, this); });
 }
 
 void TCirForm::BuildCircuitPage()
@@ -1672,6 +1676,17 @@ void TCirForm::BtnOKClick()
     // the sheet open on its field.
     if (QWidget* w = focusWidget())
         w->clearFocus();
+    // A number refused is being said, or still typed in its field: the
+    // sheet stays open on that field.
+    if (FNumberGuard && FNumberGuard->Refusing())
+        return;
+    QString refusal;
+    if (QAbstractSpinBox* refused = FNumberGuard ? FNumberGuard->FirstRefused(refusal) : nullptr) {
+        MessageDlgEx(refusal, mtError, btn(mbOK), 0, this);
+        refused->setFocus();
+        refused->selectAll();
+        return;
+    }
     if (!TCirFormModel::RefusConsommation(dxConsommation->text()).isEmpty()) {
         dxConsommation->setFocus();
         return;

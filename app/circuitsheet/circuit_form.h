@@ -38,6 +38,8 @@ class QTreeWidgetItem;
 
 namespace fer {
 
+class TNumericFieldGuard;
+
 class TProjectDocument;
 class TSheetDistributions;
 class TSheetPrintMenu;
@@ -368,6 +370,8 @@ private:
     void BuildClasseCPR(QWidget* page, QFormLayout* form);
     void UpdateClasseCPR();
     std::unique_ptr<TSheetPrintMenu> FPrintMenu;
+    // Refuses the numbers typed outside their field's range.
+    TNumericFieldGuard* FNumberGuard = nullptr;
     std::unique_ptr<TFormPlacement> FPlacement;
     TDetailPanels* FDetails = nullptr; // owned by the sheet
     TSheetNavigation* FNavigation = nullptr; // owned by the tree

@@ -9,6 +9,7 @@
 #include "circuits/list_circuits.h"
 #include "document/auto_names.h"
 #include "document/project_document.h"
+#include "helpers/refused_value.h"
 #include "document/source_data.h"
 #include "editing/edit_rules.h"
 #include "editing/ups_possible.h"
@@ -262,7 +263,7 @@ QString TCirFormModel::RefusConsommation(const QString& text)
     const double value = plain ? TPuisStd::GetConso(t).trimmed().toDouble(&ok) : 0.0;
     if (ok && std::isfinite(value) && value >= 0)
         return QString();
-    return QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(t);
+    return RefusedConsumptionText(t);
 }
 
 bool TCirFormModel::SetConsommation(const QString& text)

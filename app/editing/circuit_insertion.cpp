@@ -114,18 +114,6 @@ TRecCir CircuitOfStyle(TProjectDocument& doc, const QString& style)
 
 } // namespace
 
-TEditStyles::TEditStyles(TProjectDocument& doc) : FDef(TStyleDef::Global())
-{
-    if (!FDef) {
-        FOwn = std::make_unique<TStyleDef>(&doc);
-        FDef = FOwn.get();
-    }
-    FPrevious = FDef->CurDoc();
-    FDef->SetCurDoc(&doc);
-}
-
-TEditStyles::~TEditStyles() { FDef->SetCurDoc(FPrevious); }
-
 int16_t NewDistribVoltage(int16_t upstreamUs, TContenu upstreamContent, bool onBusbar, TContenu busbarContent)
 {
     if (onBusbar && FourWire(upstreamContent) && SinglePhase(busbarContent))

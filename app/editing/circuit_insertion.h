@@ -2,6 +2,7 @@
 // The one road by which new circuits enter a project: a record array inserted
 // into the current distribution, with the distributions its circuits feed;
 // and the new circuit of the editing bar's style.
+#include "circuits/project_styles.h"
 #include "records/shared_enums.h"
 
 #include <QString>
@@ -16,22 +17,6 @@ class TStyleDef;
 struct TRecCir;
 struct TRecTab;
 union TTRec;
-
-// The style service of the program (or one of the project's own when there is
-// none) working for `doc` while this object lives.
-class TEditStyles {
-public:
-    explicit TEditStyles(TProjectDocument& doc);
-    ~TEditStyles();
-    TEditStyles(const TEditStyles&) = delete;
-    TEditStyles& operator=(const TEditStyles&) = delete;
-    TStyleDef& Def() { return *FDef; }
-
-private:
-    TStyleDef* FDef;
-    std::unique_ptr<TStyleDef> FOwn;
-    TProjectDocument* FPrevious = nullptr;
-};
 
 // The nominal voltage of a distribution created under an upstream of voltage
 // `upstreamUs` and contents `upstreamContent`: phase to neutral (rounded,

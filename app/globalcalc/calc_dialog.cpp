@@ -353,6 +353,12 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
         doc.SendDocActive(kMsgRefreshView, 1, 0);
         doc.MajDistribTV();
     }
+    // The walk went through other distributions and circuits: the circuit
+    // shown in the results and the editing bar is again the active view's.
+    if (doc.EditServices.AffectSelectorCir) {
+        doc.FRecFer.DonEcranCir = TRecCir{};
+        doc.EditServices.AffectSelectorCir(0, 0xF);
+    }
     if (interactive)
         doc.EndUndo();
     else if (main)

@@ -5,6 +5,7 @@
 // the list of interface languages.
 #include "mainwindow/main_window.h"
 
+#include "boardforms/terminal_types.h"
 #include "symbols/base_dao.h"
 #include "symbols/symbols.h"
 #include "catalogues/classe_conso.h"
@@ -41,6 +42,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QProgressBar>
@@ -256,6 +258,9 @@ void TMainFerlan5::FirstInit(bool reinitialize)
     FirstInitTick();
 
     setUpRecoveryPanel();
+    // The terminal types, by name.
+    if (m_surfaces.typeBornes && m_surfaces.typeBornes->count() == 0)
+        m_surfaces.typeBornes->addItems(TerminalTypeNames());
 
     loadDocumentModels();
 

@@ -11,6 +11,7 @@
 #include "catalogues/field_labels.h"
 #include "catalogues/print_module.h"
 #include "circuits/list_indices.h"
+#include "circuits/project_styles.h"
 #include "circuits/revision_indices_form.h"
 #include "circuits/srapide.h"
 #include "circuits/style_manager_form.h"
@@ -217,12 +218,17 @@ void TMainFerlan5::setUpProjectToolCommands()
     // The styles of the project in front, else those of the program's library.
     m_commandHandlers.insert(QStringLiteral("ActOutilStyles"), [this](TMDIChild* target) {
         try {
-            TStyleDef styles(target);
+            // The project's own service, which its windows read: what the
+            // manager changes shows there at once.
+            TStyleDef* own = target ? ProjectStyleDef(*target) : nullptr;
+            std::unique_ptr<TStyleDef> made = own ? nullptr : std::make_unique<TStyleDef>(target);
             TSymboles* symbols = target && target->Bibliot() ? target->Bibliot() : Symboles();
-            ShowStylesManager(this, target, styles, symbols);
+            ShowStylesManager(this, target, own ? *own : *made, symbols);
             // Every list of styles is read again from its file.
             if (TStyleDef* library = TStyleDef::Global())
                 library->ResetStyleLists();
+            if (target && target->ShowSelectedCircuit)
+                target->ShowSelectedCircuit();
         } catch (const std::exception& e) {
             MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
         }

@@ -1,5 +1,7 @@
 #include "mainwindow/theme_gallery.h"
 
+#include "mainwindow/theme_strip_row.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QHelpEvent>
@@ -129,7 +131,9 @@ TColorPickerController::TColorPickerController(QAction* gallery, const QVector<T
     auto* group = new QActionGroup(m_menu);
     group->setExclusive(true);
     for (int i = 0; i < m_entries.size(); ++i) {
-        QAction* a = m_menu->addAction(QIcon(QPixmap::fromImage(ThemeStrip(m_entries[i]))), m_entries[i].caption);
+        // The strip at its own size, its caption after it.
+        auto* a = new TThemeStripAction(m_entries[i], m_pitch, m_menu);
+        m_menu->addAction(a);
         a->setObjectName(m_entries[i].name);
         a->setData(i);
         a->setCheckable(true);

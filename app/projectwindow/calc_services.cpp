@@ -5,6 +5,7 @@
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "projectwindow/log_dial.h"
+#include "controls/works.h"
 #include "projectwindow/mdi_child.h"
 #include "services/main_window_services.h"
 
@@ -60,6 +61,9 @@ void TMDIChild::CalculerAffaire()
     CalculGlobalAffaire(*this, !(main && main->IsModeCompare()), false);
     if (Views.SetDistribTabsVisible && main)
         Views.SetDistribTabsVisible(main->OngletsDistributionVisible());
+    // The keys go to the view again, its cursor on the circuit shown.
+    if (TWorks* view = ActiveWorkView())
+        view->FocusWork();
 }
 
 bool TMDIChild::StartLog(const QString& title)

@@ -2,6 +2,7 @@
 #include "projectwindow/editing_bar.h"
 
 #include "catalogues/puis_std.h"
+#include "circuits/project_styles.h"
 #include "circuits/style_service.h"
 #include "editing/availability_label.h"
 #include "editing/circuit_insertion.h"
@@ -35,10 +36,13 @@ constexpr int kReferenceRole = Qt::UserRole + 1;
 
 } // namespace
 
-QStringList EditingStyleNames()
+QStringList EditingStyleNames(TProjectDocument& doc)
 {
     QStringList names;
-    if (TStyleDef* def = TStyleDef::Global()) {
+    TStyleDef* def = ProjectStyleDef(doc);
+    if (!def)
+        def = TStyleDef::Global();
+    if (def) {
         try {
             for (const QString& n : def->AllStyles().split(QLatin1Char('\t'), Qt::SkipEmptyParts))
                 names << n;
@@ -64,7 +68,7 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     m_style = m_styleDrop;
     m_style->setMinimumContentsLength(24);
     m_style->setToolTip(QStringLiteral("Style du nouveau circuit"));
-    m_style->addItems(EditingStyleNames());
+    m_style->addItems(EditingStyleNames(m_child));
     addWidget(m_style);
     m_styleDrop->RestoreLayout();
     m_styleDrop->OnStyleChosen = [this](const QString& style, int numBloc) { StyleChosen(style, numBloc); };
@@ -263,7 +267,7 @@ void TEditingBar::ShowSelectedCircuit()
         std::set<uint8_t> masked;
         QStringList names = StyleNamesOfKind(styles.Def(), m_child.FActiveStylesKind, false);
         if (names.isEmpty())
-            names = EditingStyleNames();
+            names = EditingStyleNames(m_child);
         offered = StyleCandidates(m_child, styles.Def(), rec, names, m_child.ShowGrid() == TShowVision::tvUnifTab,
                                   masked);
         if (m_child.FFiltreStyles == fs_C14100)
@@ -271,7 +275,7 @@ void TEditingBar::ShowSelectedCircuit()
                                       m_child.ShowGrid() == TShowVision::tvUnifTab, masked);
         m_child.FStylesInterdits = masked;
     } catch (const std::exception&) {
-        offered = EditingStyleNames();
+        offered = EditingStyleNames(m_child);
     }
     const uint8_t kind = rec.DataSais.TypRecepteur;
     const bool isNew = rec.DataSais.RepCir.isEmpty();

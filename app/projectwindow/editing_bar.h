@@ -22,6 +22,7 @@ class QTimer;
 namespace fer {
 
 class TMDIChild;
+class TProjectDocument;
 class TStyleDropDown;
 struct TNewCir;
 struct TRecCir;
@@ -48,9 +49,10 @@ TRecCir NewCircuitRecord(const TNewCir& choice, uint8_t modeCir);
 // first "/", then the project's general index (no "/": the index alone).
 QString IndiceGenCaption(const QString& caption, const QString& indiceG);
 
-// The style names offered: those of the program's style service, else the
-// built-in styles of the receiver kinds 1 to 10.
-QStringList EditingStyleNames();
+// The style names offered: those of the project's styles (the program's
+// library for a document without a style file), else the built-in styles of
+// the receiver kinds 1 to 10.
+QStringList EditingStyleNames(TProjectDocument& doc);
 
 class TEditingBar : public QToolBar {
     Q_OBJECT

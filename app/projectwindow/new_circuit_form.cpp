@@ -1,5 +1,6 @@
 #include "projectwindow/new_circuit_form.h"
 
+#include "circuits/project_styles.h"
 #include "circuits/style_chooser.h"
 #include "circuits/style_service.h"
 #include "controls/form_placement.h"
@@ -27,10 +28,17 @@ std::function<bool(TNewCirForm&)>& FormHook()
     return hook;
 }
 
-uint8_t KindOfStyle(const QString& style)
+// The receiver kind of a style of the project.
+std::function<uint8_t(const QString&)> KindOfStyle(TMDIChild& doc)
 {
-    TStyleDef* styles = TStyleDef::Global();
-    return styles ? styles->Style2TypRecepteur(style) : 0;
+    return [&doc](const QString& style) -> uint8_t {
+        try {
+            TEditStyles styles(doc);
+            return styles.Def().Style2TypRecepteur(style);
+        } catch (const std::exception&) {
+            return 0;
+        }
+    };
 }
 
 // A reference typed in upper case.
@@ -47,7 +55,7 @@ void UpperCase(QLineEdit* edit)
 
 void SetNewCirFormHook(std::function<bool(TNewCirForm& form)> hook) { FormHook() = std::move(hook); }
 
-TNewCirForm::TNewCirForm(TMDIChild& doc, QWidget* owner) : QDialog(owner), FCurDoc(doc), FModel(doc, KindOfStyle)
+TNewCirForm::TNewCirForm(TMDIChild& doc, QWidget* owner) : QDialog(owner), FCurDoc(doc), FModel(doc, KindOfStyle(doc))
 {
     setWindowTitle(QStringLiteral("Nouveau circuit"));
     auto* layout = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 #include "controls/fspread8.h"
 #include "editing/current_distrib_ops.h"
 #include "helpers/message_dialogs.h"
+#include "platform/window_messages.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/search_grid_menu.h"
 #include "projectwindow/search_grids.h"
@@ -332,6 +333,18 @@ void TSearchPanel::GoToRow(int row)
                              : grid->GetData(1, row);
     SetTabName(m_doc, dist);
     m_doc.RafraichitVueActive();
+    // A circuit found is the selected one: under the view's cursor, in the
+    // results and in the editing bar.
+    if (grid != m_doc.FSprFindCir)
+        return;
+    const int no = m_doc.Circuits().NoItem(grid->GetData(grid->GetColFromID(QStringLiteral("Repere")), row));
+    if (no <= 0)
+        return;
+    m_doc.SendDocActive(platform::WM_MAKE_CIRCUIT_CURRENT, 0, no);
+    if (m_doc.EditServices.AffectSelectorCir) {
+        m_doc.FRecFer.DonEcranCir = TRecCir{};
+        m_doc.EditServices.AffectSelectorCir(0, 0xF);
+    }
 }
 
 void TSearchPanel::RowMenu(TCustomFSpread8& grid, int row)

@@ -99,6 +99,8 @@ Unipolaires jointifs
 Unipolaires espacés
 Conducteurs isolés
 Câbles en nappe'),
+('WRK', 'TypeBorne', 'FRA', 1036, 'Type de bornes', 0, '', 'Borne de passage
+Borne sectionnable'),
 ('CI', 'Critere', 'FRA', 1036, 'Critère', 65, '', 'Court-circuit
 Courant admissible
 Contacts indirects
@@ -994,6 +996,8 @@ Single-core touching
 Single-core spaced
 Insulated conductors
 Flat cables'),
+('WRK', 'TypeBorne', 'ENG', 2057, 'Terminal type', 0, '', 'Feed-through terminal
+Disconnect terminal'),
 ('WRK', 'CabModeCENELEC', 'ENG', 2057, 'Installation', 0, '', 'Multicore
 Multicore and PE
 Mixed

@@ -63,7 +63,9 @@ TEST_F(CircuitFormModel, AConsumptionIsANumberWithItsUnitAndAnyOtherTextIsRefuse
             EXPECT_EQ(m.RecCir.DataSais.Consommation.text(), typed);
         } else {
             EXPECT_EQ(TCirFormModel::RefusConsommation(typed),
-                      QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(typed.trimmed()));
+                      QStringLiteral("Consommation refusée (%1) : un nombre supérieur à 0 suivi de son unité (kW, W, "
+                                     "kVA, VA, kVAR ou A)")
+                          .arg(typed.trimmed()));
             EXPECT_EQ(m.RecCir.DataSais.Consommation.text(), "7.5 kW");
             EXPECT_EQ(m.RecCir.DataResult.EtatCir, 0) << "nothing to recalculate";
             EXPECT_FALSE(m.FModified);

@@ -2,7 +2,7 @@
 // its page "Critique/Sécurité" walked on the shipped sample as a user would:
 // C4's receivers and class, a drive's voltage drop, a switch chosen in the
 // list, then the safety page under a standard of critical circuits.
-#include "globalcalc/tests/sample_sizing_fixture.h"
+#include "sheet_on_sample.h"
 #include "projectwindow/tests/shipped_data_module.h"
 
 #include "calcrules/disconnection_times.h"
@@ -27,20 +27,7 @@
 namespace fer::test {
 namespace {
 
-struct CircuitSheetReceiverWalk : SampleSizing {
-    void SetUp() override
-    {
-        SampleSizing::SetUp();
-        if (HasFatalFailure())
-            return;
-        Open("Exemple");
-        c4 = doc->Circuits().IndexOf(QStringLiteral("C4"));
-        ASSERT_GT(c4, 0);
-        TCirArray records;
-        int k = 0;
-        ASSERT_TRUE(PrepSaisCir(*doc, c4, records, k));
-        rec = records.Items(k).Cir;
-    }
+struct CircuitSheetReceiverWalk : SampleC4Entry {
     static QTreeWidgetItem* Item(TCirForm& f, const char* page)
     {
         QWidget* w = f.PCCircuit->findChild<QWidget*>(QLatin1String(page));
@@ -56,8 +43,6 @@ struct CircuitSheetReceiverWalk : SampleSizing {
     }
     // The pick lists of the safety page's rows.
     TShippedDataModule data{QStringLiteral("FRA")};
-    int c4 = 0;
-    TRecCir rec{};
 };
 
 // "abc" typed as the consumption: refused with the sheet's message, the text
@@ -76,7 +61,7 @@ TEST_F(CircuitSheetReceiverWalk, AConsumptionThatIsNoNumberIsRefusedAndNeverWrit
     f.dxConsommation->setText(QStringLiteral("abc"));
     emit f.dxConsommation->editingFinished();
     ASSERT_EQ(said.size(), 1);
-    EXPECT_TRUE(said[0].contains(QStringLiteral("'abc' n'est pas une valeur en virgule flottante correcte")));
+    EXPECT_TRUE(said[0].contains(QStringLiteral("Consommation refusée (abc) : un nombre supérieur à 0")));
     EXPECT_EQ(f.Model().RecCir.DataSais.Consommation.text(), before);
     EXPECT_EQ(f.dxConsommation->text(), QStringLiteral("abc"));
     f.BtnOK->click();

@@ -1,7 +1,7 @@
 // The detail buttons of the circuit page: their hints and steps, the cable
 // coefficients' rule, and on the shipped sample the receiver, cable and
 // protection rows hidden and shown again, kept from one sheet to the next.
-#include "globalcalc/tests/sample_sizing_fixture.h"
+#include "sheet_on_sample.h"
 
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/detail_panels.h"
@@ -54,30 +54,19 @@ TEST(DetailPanelRules, TheCableCoefficientsNeedTheDetailAndAReceiverThatHasThem)
             << int(c.kind) << ' ' << c.shown << c.autre;
 }
 
-struct DetailPanelsSheet : SampleSizing {
+struct DetailPanelsSheet : SampleC4Entry {
     void SetUp() override
     {
         ASSERT_TRUE(registry.isValid());
         qputenv("FERLAN_REGISTRY_DIR", registry.path().toLocal8Bit());
-        SampleSizing::SetUp();
-        if (HasFatalFailure())
-            return;
-        Open("Exemple");
-        c4 = doc->Circuits().IndexOf(QStringLiteral("C4"));
-        ASSERT_GT(c4, 0);
-        TCirArray records;
-        int k = 0;
-        ASSERT_TRUE(PrepSaisCir(*doc, c4, records, k));
-        rec = records.Items(k).Cir;
+        SampleC4Entry::SetUp();
     }
     void TearDown() override
     {
-        SampleSizing::TearDown();
+        SampleC4Entry::TearDown();
         qunsetenv("FERLAN_REGISTRY_DIR");
     }
     QTemporaryDir registry;
-    int c4 = 0;
-    TRecCir rec{};
 };
 
 TEST_F(DetailPanelsSheet, TheReceiverDetailHidesItsRowsUntilShownAgain)

@@ -8,8 +8,10 @@
 
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
+#include "editing/circuit_entry_prep.h"
 #include "editing/circuit_sheet_entry.h"
 #include "globalcalc/calc_global.h"
+#include "helpers/rec_array.h"
 #include "projectwindow/project_undo.h"
 
 #include <QByteArray>
@@ -34,6 +36,25 @@ inline QByteArray StoredCircuitsAndBoards(TProjectDocument& doc)
     }
     return all;
 }
+
+// The sample opened as shipped and C4's record as its sheet receives it.
+struct SampleC4Entry : SampleSizing {
+    void SetUp() override
+    {
+        SampleSizing::SetUp();
+        if (HasFatalFailure())
+            return;
+        Open("Exemple");
+        c4 = doc->Circuits().IndexOf(QStringLiteral("C4"));
+        ASSERT_GT(c4, 0);
+        TCirArray records;
+        int k = 0;
+        ASSERT_TRUE(PrepSaisCir(*doc, c4, records, k));
+        rec = records.Items(k).Cir;
+    }
+    int c4 = 0;
+    TRecCir rec{};
+};
 
 // The sample opened with its undo journal and calculated; the sheet's opener
 // given back after the test.

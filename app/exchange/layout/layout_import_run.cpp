@@ -118,18 +118,6 @@ TLayoutImportRun::TLayoutImportRun(TProjectDocument& doc, TLayoutGrids& grids, c
 
 TLayoutImportRun::~TLayoutImportRun() = default;
 
-TLayoutStyles::TLayoutStyles(TProjectDocument& doc) : FDef(TStyleDef::Global())
-{
-    if (!FDef) {
-        FOwn = std::make_unique<TStyleDef>(&doc);
-        FDef = FOwn.get();
-    }
-    FPrevious = FDef->CurDoc();
-    FDef->SetCurDoc(&doc);
-}
-
-TLayoutStyles::~TLayoutStyles() { FDef->SetCurDoc(FPrevious); }
-
 QString TLayoutImportRun::ConsumptionText(const TRecCir& rec, double ib)
 {
     // The unit of the circuit's consumption with the value to the thousandth

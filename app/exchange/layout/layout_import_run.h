@@ -6,6 +6,7 @@
 // the deletion of what the import did not bring. Every record goes through
 // the project's record store inside the caller's undo step; every step is
 // logged under the item's reference.
+#include "circuits/project_styles.h"
 #include "exchange/layout/layout_rows.h"
 #include "exchange/layout/layout_settings.h"
 #include "records/rec_cir.h"
@@ -40,21 +41,8 @@ TContenu ChooseReceiverContenu(TContenu fSoFar, TContenu circuit, TContenu recei
 // contents `circuit` in a SPAC line's per-phase sum (three phases: 3).
 double SpacPhaseFactor(uint8_t use, uint8_t circuit);
 
-// The project's style service while the object lives (the program's, else
-// one of the project's own).
-class TLayoutStyles {
-public:
-    explicit TLayoutStyles(TProjectDocument& doc);
-    ~TLayoutStyles();
-    TLayoutStyles(const TLayoutStyles&) = delete;
-    TLayoutStyles& operator=(const TLayoutStyles&) = delete;
-    TStyleDef& Def() { return *FDef; }
-
-private:
-    TStyleDef* FDef;
-    std::unique_ptr<TStyleDef> FOwn;
-    TProjectDocument* FPrevious = nullptr;
-};
+// The project's style service while the object lives.
+using TLayoutStyles = TEditStyles;
 
 // Reference lengths: the project holds 25 characters.
 constexpr int kRefLength = 25;

@@ -836,9 +836,8 @@ TEST_F(LayoutImport, AUserStyleWithAssociatedCircuitsBringsThemOnce)
     style.ExSchema.m_CirPrinc = 1;
     style.ExSchema.Data[1].RepCir.setText("K1");
     style.ExSchema.Data[1].TypRecepteur = 11;
-    ASSERT_TRUE(WriteStyleRecord(0, Folders().RepCFG() + QStringLiteral("Pravelo.sty"), style));
-    if (TStyleDef* def = TStyleDef::Global())
-        def->ResetStyleLists();
+    // A style of the project: the import works with the project's own styles.
+    ASSERT_TRUE(WriteStyleRecord(0, ProjectStyleFile(doc), style));
     const QString zip = EditedPlan([](const QString& file, QString& text) {
         if (file == QLatin1String("Circuit.csv"))
             text.replace(QStringLiteral(";3;{7D1C0013-"), QStringLiteral(";Trio;{7D1C0013-"));

@@ -1,0 +1,108 @@
+#include "circuits/project_styles.h"
+
+#include "circuits/style_service.h"
+#include "catalogues/fer_cables.h"
+#include "document/project_document.h"
+#include "document/source_data.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace fer {
+
+namespace {
+
+// The project's service, owned by the document as one of its children.
+class TProjectStylesHolder : public QObject {
+public:
+    explicit TProjectStylesHolder(TProjectDocument& doc) : QObject(&doc), Def(std::make_unique<TStyleDef>(&doc))
+    {
+        setObjectName(QStringLiteral("ProjectStyles"));
+    }
+    std::unique_ptr<TStyleDef> Def;
+    // The size and times of the style file when its lists were last checked.
+    QString FileStamp;
+    // The project's values the service's defaults were prepared from.
+    QByteArray Values;
+};
+
+// What a style service takes from its project when it prepares its
+// defaults: preferences, calculation options, standard and its supply's,
+// and the cable families of its catalogue.
+QByteArray DefaultsSource(const TProjectDocument& doc)
+{
+    const auto bytes = [](const auto& v) { return QByteArray(reinterpret_cast<const char*>(&v), int(sizeof v)); };
+    QByteArray out = bytes(doc.FOptGen) + bytes(doc.FOptCalc) + bytes(doc.FRecCan.DefVar) +
+                     bytes(doc.FRecCan.KnParDef) + bytes(doc.FRecCan.ProtUCParDef);
+    if (const TSourceData* normal = doc.SourceNormale())
+        out += normal->FData.NameNorme.text().toUtf8();
+    // ... and the cable families of its catalogue.
+    out += QByteArray::number(quintptr(doc.FerCables.get()));
+    if (doc.FerCables)
+        out += doc.FerCables->ListeFamilles().join(QLatin1Char('\t')).toUtf8();
+    return out;
+}
+
+QString FileStamp(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return {};
+    return QString::number(info.size()) + QLatin1Char('/') +
+           QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('/') +
+           QString::number(info.metadataChangeTime().toMSecsSinceEpoch());
+}
+} // namespace
+
+TStyleDef* ProjectStyleDef(TProjectDocument& doc)
+{
+    const QString file = ProjectStyleFile(doc);
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        return nullptr;
+    auto* holder = dynamic_cast<TProjectStylesHolder*>(
+        doc.findChild<QObject*>(QStringLiteral("ProjectStyles"), Qt::FindDirectChildrenOnly));
+    if (!holder) {
+        holder = new TProjectStylesHolder(doc);
+        holder->FileStamp = FileStamp(file);
+        return holder->Def.get();
+    }
+    TStyleDef& def = *holder->Def;
+    if (def.CurDoc() != &doc)
+        def.SetCurDoc(&doc);
+    const QString stamp = FileStamp(file);
+    if (def.FileStyle() != file)
+        def.InitFileStyle();
+    else if (stamp != holder->FileStamp)
+        def.ResetStyleLists();
+    holder->FileStamp = stamp;
+    // Options, preferences or standard changed since: the defaults are
+    // prepared again on their next use.
+    const QByteArray values = DefaultsSource(doc);
+    if (values != holder->Values) {
+        def.DefaultValuesInitialized = false;
+        holder->Values = values;
+    }
+    return &def;
+}
+
+TEditStyles::TEditStyles(TProjectDocument& doc) : FDef(ProjectStyleDef(doc))
+{
+    // The project's styles; a document without a style file of its own
+    // works with the program's library.
+    if (FDef) {
+        FPrevious = &doc;
+        return;
+    }
+    FDef = TStyleDef::Global();
+    if (!FDef) {
+        FOwn = std::make_unique<TStyleDef>(&doc);
+        FDef = FOwn.get();
+    }
+    FPrevious = FDef->CurDoc();
+    FDef->SetCurDoc(&doc);
+}
+
+TEditStyles::~TEditStyles() { FDef->SetCurDoc(FPrevious); }
+
+
+} // namespace fer
