@@ -217,22 +217,24 @@ void ExpectEveryStepLogged(const QString& fixture, const QStringList& log)
     std::memcpy(&step, ReadAll(fixture).constData(), sizeof step);
     int steps = 0;
     if (step.Signature == fixedpart::kSignaturePAC) {
-        EXPECT_TRUE(log.join('\n').contains(QStringLiteral("TFerFile16 : conversion de la version 4.")));
+        EXPECT_TRUE(log.join('\n').contains(QStringLiteral("Conversion de la version 4.")));
         step.Signature = fixedpart::kSignatureKW5;
         step.Version = 5;
         step.Revision = 1;
         step.Indice = 6;
     }
     for (auto s = StepFor(step); s && CompareWithCurrentVersion(step) < 0; s = StepFor(step)) {
-        if (s->converter) {
-            EXPECT_TRUE(log.join('\n').contains(QString::fromLatin1(s->converter) + QStringLiteral(" :")))
-                << s->converter;
+        if (s->converter)
             ++steps;
-        }
         step.Revision = s->toRevision;
         step.Indice = s->toIndice;
     }
     EXPECT_GE(steps, 1);
+    // A line for each step that converts, none naming the converter's class.
+    EXPECT_GE(log.filter(QStringLiteral("Conversion de la version ")).size(), steps) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter(QStringLiteral("TFerFile")).isEmpty()) << log.join('\n').toStdString();
+    // One title for the whole chain.
+    EXPECT_EQ(log.filter(QStringLiteral("Conversion affaire ")).size(), 1) << log.join('\n').toStdString();
 }
 
 class OldFixture : public ::testing::TestWithParam<const char*> {};
@@ -391,7 +393,8 @@ TEST_P(OldFixtureDump, DumpsAsTheTwinExceptTheReDerivedKeys)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixtureDump,
-                         ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_58",
+                         ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_512",
+                                           "Exemple_511", "Exemple_5101", "Exemple_510", "Exemple_59", "Exemple_58",
                                            "Exemple_58_textes", "Exemple_571", "Exemple_57", "Exemple_56",
                                            "Exemple_55", "Exemple_54", "Exemple_53", "Exemple_52", "Exemple_50",
                                            "Exemple_4x"));
