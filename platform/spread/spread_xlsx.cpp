@@ -42,7 +42,7 @@ ZipPtr openZip(const QString& fileName, QString* error)
     zip_t* z = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &err);
     if (!z) {
         if (error)
-            *error = QStringLiteral("Cannot open the workbook %1").arg(fileName);
+            *error = QStringLiteral("Impossible d'ouvrir le classeur %1").arg(fileName);
         return nullptr;
     }
     ZipPtr zp(z);
@@ -51,7 +51,7 @@ ZipPtr openZip(const QString& fileName, QString* error)
         const char* name = zip_get_name(z, zip_uint64_t(i), 0);
         if (!name || !SpreadXlsx::safeEntryName(QString::fromUtf8(name))) {
             if (error)
-                *error = QStringLiteral("The workbook %1 holds an unsafe entry name").arg(fileName);
+                *error = QStringLiteral("Le classeur %1 contient un nom d'entrée dangereux (chemin absolu ou \"..\")").arg(fileName);
             return nullptr;
         }
     }
@@ -255,7 +255,7 @@ bool SpreadXlsx::sheetNames(const QString& fileName, QStringList& names, QString
     std::vector<std::pair<QString, QString>> sheets;
     if (!z || !sheetEntries(z.get(), sheets)) {
         if (error && error->isEmpty())
-            *error = QStringLiteral("%1 is not a readable workbook").arg(fileName);
+            *error = QStringLiteral("%1 n'est pas un classeur lisible").arg(fileName);
         return false;
     }
     names.clear();
@@ -268,17 +268,26 @@ bool SpreadXlsx::readSheet(SpreadSheet& s, const QString& fileName, int index, Q
 {
     const bool read = readKeepingGridOnFailure(s, [&] { return readSheetInto(s, fileName, index, error); });
     if (!read && error && error->isEmpty())
-        *error = QStringLiteral("%1 is damaged: sheet %2 cannot be read").arg(fileName).arg(index + 1);
+        *error = QStringLiteral("Le classeur %1 est endommagé : sa feuille %2 ne peut être lue").arg(fileName).arg(index + 1);
     return read;
 }
 
-bool SpreadXlsx::readSheetInto(SpreadSheet& s, const QString& fileName, int index, QString* error)
+QString SpreadXlsx::cellName(int32_t col, int32_t row)
 {
+    QString letters;
+    for (int32_t c = col; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row);
+}
+
+bool SpreadXlsx::readCells(const QString& fileName, int index, std::vector<Cell>& cells, QString* error)
+{
+    cells.clear();
     ZipPtr z = openZip(fileName, error);
     std::vector<std::pair<QString, QString>> sheets;
     if (!z || !sheetEntries(z.get(), sheets) || index < 0 || index >= int(sheets.size())) {
         if (error && error->isEmpty())
-            *error = QStringLiteral("%1 has no sheet %2").arg(fileName).arg(index + 1);
+            *error = QStringLiteral("Le classeur %1 n'a pas de feuille %2").arg(fileName).arg(index + 1);
         return false;
     }
     QStringList shared;
@@ -291,30 +300,35 @@ bool SpreadXlsx::readSheetInto(SpreadSheet& s, const QString& fileName, int inde
     }
     if (!readEntry(z.get(), sheets[index].second, bytes)) {
         if (error)
-            *error = QStringLiteral("Cannot read sheet %1 of %2").arg(index + 1).arg(fileName);
+            *error = QStringLiteral("La feuille %1 du classeur %2 ne peut être lue").arg(index + 1).arg(fileName);
         return false;
     }
     pugi::xml_document doc;
     if (!parse(doc, bytes))
         return false;
-    struct Value {
-        int32_t col, row;
-        QString text;
-        QString formula;
+    const auto refused = [&](const QString& where) {
+        if (error)
+            *error = QStringLiteral("Le classeur %1 est endommagé : la feuille %2 nomme une cellule hors de la grille "
+                                    "d'un classeur (%3)")
+                         .arg(fileName)
+                         .arg(index + 1)
+                         .arg(where.left(20));
+        cells.clear();
+        return false;
     };
-    std::vector<Value> values;
-    int32_t maxCol = 0, maxRow = 0;
     int64_t rowNo = 0;
     for (pugi::xml_node r : doc.child("worksheet").child("sheetData").children("row")) {
         rowNo = r.attribute("r") ? r.attribute("r").as_llong() : rowNo + 1;
-        // A row outside a workbook's rows is damage: refused before the grid grows.
+        // A row outside a workbook's rows is damage: refused before anything grows.
         if (rowNo < 1 || rowNo > kMaxWorkbookRows)
-            return false;
+            return refused(QStringLiteral("ligne %1").arg(rowNo));
         int32_t colNo = 0;
         for (pugi::xml_node c : r.children("c")) {
             int32_t col = colNo + 1, row = int32_t(rowNo);
             if (c.attribute("r") && !cellRef(text(c.attribute("r").value()), col, row))
-                continue;
+                return refused(text(c.attribute("r").value()));
+            if (col > kMaxWorkbookCols)
+                return refused(cellName(col, row));
             colNo = col;
             const QString type = text(c.attribute("t").value());
             const QString v = text(c.child("v").text().get());
@@ -333,19 +347,30 @@ bool SpreadXlsx::readSheetInto(SpreadSheet& s, const QString& fileName, int inde
             }
             // A cell's formula is kept beside its last computed value.
             const QString f = text(c.child("f").text().get());
-            if ((t.isEmpty() && f.isEmpty()) || row < 1 || col < 1)
+            if (t.isEmpty() && f.isEmpty())
                 continue;
-            values.push_back({col, row, t, f.isEmpty() ? QString() : QLatin1Char('=') + f});
-            maxCol = std::max(maxCol, col);
-            maxRow = std::max(maxRow, row);
+            cells.push_back({col, row, t, f.isEmpty() ? QString() : QLatin1Char('=') + f});
         }
+    }
+    return true;
+}
+
+bool SpreadXlsx::readSheetInto(SpreadSheet& s, const QString& fileName, int index, QString* error)
+{
+    std::vector<Cell> cells;
+    if (!readCells(fileName, index, cells, error))
+        return false;
+    int32_t maxCol = 0, maxRow = 0;
+    for (const Cell& v : cells) {
+        maxCol = std::max(maxCol, v.col);
+        maxRow = std::max(maxRow, v.row);
     }
     if (maxCol > s.maxCols())
         s.setMaxCols(maxCol);
     if (maxRow > s.maxRows())
         s.setMaxRows(maxRow);
     s.clearData(-1, -1, -1, -1);
-    for (const Value& v : values) {
+    for (const Cell& v : cells) {
         if (!v.text.isEmpty() && !s.setValue(v.col, v.row, v.text))
             s.setData(v.col, v.row, v.text);
         if (!v.formula.isEmpty())
