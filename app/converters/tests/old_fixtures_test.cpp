@@ -1,6 +1,7 @@
 // Projects of 5.13, 5.14 and 5.15 written by the fixture generator from the
 // shipped sample, converted to the current version: each equals the sample
 // except the fields its steps re-derive.
+#include "catalogues/catalogue_databases.h"
 #include "converters/conversion_chain.h"
 #include "converters/converted_file.h"
 #include "converters/converter_context.h"
@@ -390,6 +391,48 @@ TEST_P(OldFixtureDump, DumpsAsTheTwinExceptTheReDerivedKeys)
                    m.contains(QStringLiteral("no such table: PertesJoule"));
         });
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+}
+
+// A project of 5.0 is converted and written again under its own name at its
+// opening: the file of 5.0 is kept beside it under its version's name, as the
+// later versions' are.
+TEST(OldFixtures, TheFileOf50IsKeptWhenItsConversionIsWrittenOverIt)
+{
+    const Fixtures& f = Generated();
+    ASSERT_TRUE(f.error.isEmpty()) << f.error.toStdString();
+    platform::test_support::app();
+    QStringList shown;
+    platform::DialogTestHook::setHandler([&shown](const platform::DialogSnapshot& s) {
+        shown << s.instruction + QLatin1Char(' ') + s.content;
+        // As a batch run answers: the answer that loses nothing.
+        return platform::DialogAnswer{s.content.contains(QStringLiteral("Convertir")) ? mrYes : mrNo, std::nullopt,
+                                      QString()};
+    });
+    QTemporaryDir cfg, work;
+    // The shipped configuration: the conversion reads its cable catalogue.
+    const QDir shipped(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
+    for (const QString& file : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(file), QDir(cfg.path()).filePath(file));
+    test::SetUpConfigFolder(cfg.path());
+    const QString catalogues = CatalogueDatabasesFolder();
+    SetCatalogueDatabasesFolder(cfg.path());
+    const QString name = work.filePath(QStringLiteral("Exemple_50.afr"));
+    ASSERT_TRUE(QFile::copy(f.Path(QStringLiteral("Exemple_50.afr")), name));
+    QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray original = ReadAll(name);
+    try {
+        TMDIChild doc;
+        doc.SetFileName(name);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what() << "\n" << shown.join('\n').toStdString();
+    }
+    platform::DialogTestHook::reset();
+    SetCatalogueDatabasesFolder(catalogues);
+    EXPECT_EQ(ReadAll(work.filePath(QStringLiteral("Exemple_50_V50.afr"))), original)
+        << QDir(work.path()).entryList().join(' ').toStdString() << "\n" << shown.join('\n').toStdString();
+    TCertify h{};
+    std::memcpy(&h, ReadAll(name).constData(), sizeof h);
+    EXPECT_EQ(h.Revision, 16) << "the file itself holds the converted project";
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixtureDump,
