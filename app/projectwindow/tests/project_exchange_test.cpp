@@ -19,6 +19,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace fer;
 using namespace fer::test;
 
@@ -67,14 +69,20 @@ struct ProjectExchange : SampleWindowTest {
     // The length of circuit `ref`, -1 when the project has none of that name.
     int length(const QString& ref)
     {
+        const std::optional<TRecCir> rec = find(ref);
+        return rec ? rec->DataSais.Longueur : -1;
+    }
+    // The circuit `ref` as the project holds it, none when it has none of that name.
+    std::optional<TRecCir> find(const QString& ref)
+    {
         TListCircuits& list = Doc().Circuits();
         for (int i = 1; i <= list.Count(); ++i) {
             TRecCir rec;
             list.GetItems(i, rec);
             if (rec.DataSais.RepCir.text() == ref)
-                return rec.DataSais.Longueur;
+                return rec;
         }
-        return -1;
+        return std::nullopt;
     }
     // The export's rows with `ref`'s Longueur (column 5) set to `value`.
     QStringList withLength(const QStringList& rows, const QString& ref, const QString& value)
@@ -94,18 +102,7 @@ struct ProjectExchange : SampleWindowTest {
         }
         return out;
     }
-    // The circuit `ref` as the project holds it.
-    TRecCir circuit(const QString& ref)
-    {
-        TListCircuits& list = Doc().Circuits();
-        for (int i = 1; i <= list.Count(); ++i) {
-            TRecCir rec;
-            list.GetItems(i, rec);
-            if (rec.DataSais.RepCir.text() == ref)
-                return rec;
-        }
-        return TRecCir{};
-    }
+    TRecCir circuit(const QString& ref) { return find(ref).value_or(TRecCir{}); }
     QString log() { return Doc().LogDial()->Lines().join(QLatin1Char('\n')); }
 };
 
