@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <utility>
 
 namespace fer {
 
@@ -107,16 +108,24 @@ void AppendOffsetChunk(QByteArray& out, const QByteArray& data, std::uint32_t ta
 void LogConversionStart(const TConverterContext& ctx, const TCertify& read, const char* stepName,
                         std::uint8_t toRevision)
 {
+    (void)stepName;
     if (!ctx.warn)
         return;
-    ctx.warn(QStringLiteral("Conversion affaire %1.%2->%3.%4 Vérification effectuée le : %5")
-                 .arg(read.OrgVersion)
-                 .arg(read.OrgRevision)
-                 .arg(kFileVersion)
-                 .arg(kFileRevision)
-                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
-    ctx.warn(QStringLiteral("%1 : conversion de la version %2.%3 en %4.%5")
-                 .arg(QString::fromLatin1(stepName))
+    // The title once for the file, from the version the project was made in
+    // (the file's own when its header names none, or a later one).
+    if (!ctx.titleLogged || !*ctx.titleLogged) {
+        if (ctx.titleLogged)
+            *ctx.titleLogged = true;
+        const bool origin = read.OrgVersion != 0 && std::make_pair(read.OrgVersion, read.OrgRevision) <=
+                                                        std::make_pair(read.Version, read.Revision);
+        ctx.warn(QStringLiteral("Conversion affaire %1.%2->%3.%4 Vérification effectuée le : %5")
+                     .arg(origin ? read.OrgVersion : read.Version)
+                     .arg(origin ? read.OrgRevision : read.Revision)
+                     .arg(kFileVersion)
+                     .arg(kFileRevision)
+                     .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
+    }
+    ctx.warn(QStringLiteral("Conversion de la version %1.%2 en %3.%4")
                  .arg(read.Version)
                  .arg(read.Revision)
                  .arg(5)

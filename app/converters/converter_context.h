@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace fer {
 
@@ -49,6 +50,9 @@ struct TConverterContext {
     // converted: 1 until the frame has converted that supply, then its nature,
     // which the device look-ups of the records after it read.
     std::uint8_t natSourceNormale = 1;
+    // Whether the log's conversion title is written: once for the chain of
+    // steps of one file (the copies of a context share it).
+    std::shared_ptr<bool> titleLogged = std::make_shared<bool>(false);
     void NoteNormalSupply(std::uint8_t natSource) { natSourceNormale = natSource; }
     // `disjDoc` for the file being converted; none: the kind as it stands.
     std::uint8_t DisjDoc(const QString& file, int kind, int colNom, const QString& ref, std::uint8_t contenu,

@@ -404,6 +404,7 @@ TAreaWalk WalkArea(const QByteArray& file, int64_t areaEnd, const TRecordCounter
                 const bool freed = header.LibreS != 0;
                 AddOrFree(walk, static_cast<int32_t>(pos), header, byContent, freed);
                 walk.entries.back().damagedType = header.tRec;
+                walk.entries.back().typeByContent = true;
                 pos += walk.entries.back().size;
                 continue;
             }
@@ -426,6 +427,8 @@ TAreaWalk WalkArea(const QByteArray& file, int64_t areaEnd, const TRecordCounter
             break;
         }
         AddRecord(walk, static_cast<int32_t>(pos), header, type, size);
+        if (!HasRecordSignature(header) && !walk.entries.empty() && walk.entries.back().offset == static_cast<int32_t>(pos))
+            walk.entries.back().damagedHeader = true;
         pos += size;
     }
     return walk;
@@ -528,6 +531,9 @@ TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteAr
         live.Add(recordPos, recordPos + size);
         ReadDebRec(file, recordPos, header);
         AddRecord(walk, static_cast<int32_t>(recordPos), header, static_cast<uint8_t>(entry.tRec & 0x7F), size);
+        if (!walk.entries.empty() && walk.entries.back().offset == static_cast<int32_t>(recordPos))
+            walk.entries.back().damagedHeader =
+                !HasRecordSignature(header) || (header.tRec & 0x7F) != (entry.tRec & 0x7F);
         pos = recordPos + size;
     }
     if (!stopped && indexPayload.size() % kSizeDebRec != 0)

@@ -92,6 +92,12 @@ struct TAreaEntry {
     // The header's type byte, when it was damaged and `type` is what the
     // slot's content reads as (0: the header's type stands).
     uint8_t damagedType = 0;
+    // `type` was read from the slot's content (the header's byte, kept in
+    // `damagedType`, may be 0).
+    bool typeByContent = false;
+    // The record's own header is damaged: its signature, or a type byte the
+    // index contradicts (the record is read by the index's type).
+    bool damagedHeader = false;
 };
 
 struct TAreaWalk {

@@ -160,16 +160,30 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
                 *error = QStringLiteral("Format .xls non lu : enregistrez-le au format .xlsx");
             return false;
         }
-        platform::spread::SpreadSheet sheet;
-        if (!platform::spread::SpreadXlsx::readSheet(sheet, fileName, 0, error))
+        // The rows as the cells there are: an empty row stays an empty list,
+        // a row ends at its last cell.
+        using platform::spread::SpreadXlsx;
+        std::vector<platform::spread::XlsxCell> cells;
+        if (!SpreadXlsx::readCells(fileName, 0, cells, error))
             return false;
-        int32_t cols = 0, rowCount = 0;
-        platform::spread::SpreadFiles::dataBlock(sheet, cols, rowCount);
-        for (int r = 1; r <= rowCount; ++r) {
-            QStringList row;
-            for (int c = 1; c <= cols; ++c)
-                row << sheet.value(c, r);
-            rows << row;
+        int32_t lastRow = 0;
+        for (const platform::spread::XlsxCell& c : cells) {
+            if (c.col > kExchangeSheetMaxColumns) {
+                if (error)
+                    *error = QStringLiteral("Le classeur %1 a une valeur en %2, au-delà des %3 colonnes d'un fichier "
+                                            "d'échange : il n'est pas importé")
+                                 .arg(fileName, SpreadXlsx::cellName(c.col, c.row))
+                                 .arg(kExchangeSheetMaxColumns);
+                return false;
+            }
+            lastRow = std::max(lastRow, c.row);
+        }
+        rows.resize(lastRow);
+        for (const platform::spread::XlsxCell& c : cells) {
+            QStringList& row = rows[c.row - 1];
+            while (row.size() < c.col)
+                row << QString();
+            row[c.col - 1] = c.text;
         }
     } else {
         if (error)

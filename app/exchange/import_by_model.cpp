@@ -9,6 +9,7 @@
 #include "exchange/import_backup_supply.h"
 #include "exchange/import_checks.h"
 #include "exchange/import_marks.h"
+#include "exchange/import_value_checks.h"
 #include "exchange/import_write_back.h"
 
 #include "boards/board_list.h"
@@ -35,6 +36,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 
 namespace fer {
 
@@ -145,6 +147,28 @@ QStringList receiverTexts(const QString& language)
             texts << lines[i].trimmed();
     }
     return texts;
+}
+
+// The values the storage of a field holds (its list's size given apart).
+TImportFieldLimits storageLimits(const platform::TField& f, int listCount)
+{
+    using platform::TFieldType;
+    TImportFieldLimits l;
+    l.ListCount = listCount;
+    switch (f.DataType()) {
+    case TFieldType::ftByte: l.Min = 0; l.Max = 255; break;
+    case TFieldType::ftShortint: l.Min = -128; l.Max = 127; break;
+    case TFieldType::ftSmallint: l.Min = -32768; l.Max = 32767; break;
+    case TFieldType::ftWord: l.Min = 0; l.Max = 65535; break;
+    case TFieldType::ftInteger:
+    case TFieldType::ftAutoInc: l.Min = -2147483648.0; l.Max = 2147483647.0; break;
+    case TFieldType::ftLongWord: l.Min = 0; l.Max = 4294967295.0; break;
+    // The records keep most of their numbers in single precision.
+    case TFieldType::ftFloat:
+    case TFieldType::ftSingle: l.Min = -double(std::numeric_limits<float>::max()); l.Max = double(std::numeric_limits<float>::max()); break;
+    default: break;
+    }
+    return l;
 }
 
 bool isByteArray(const platform::TField& f)
@@ -258,6 +282,8 @@ struct TImportByModel::TKindRun {
     // Merged rows by identifier, by reference key, by reference alone (upper case).
     QHash<QString, int> byId, byKey, byRef;
     QStringList report;
+    // The number of codes of each field's list, by field name (0: none).
+    QHash<QString, int> listCounts;
 
     // The text of the model's column `name` in a file row, "" when the model has none.
     QString cell(const QStringList& cells, const QString& name) const
@@ -447,6 +473,22 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
     if (run.conf && run.conf->RecordCount() >= target)
         run.conf->SetRecNo(target);
     TChampsFiltres& filters = ChampsFiltres();
+    // The number of codes of a field's list, read once per field, in the
+    // program's language whatever the model's.
+    const auto listCount = [this](TKindRun& r, const platform::TField& f, const QString& signature) {
+        const QString key = signature + QLatin1Char('.') + f.FieldName;
+        if (auto it = r.listCounts.constFind(key); it != r.listCounts.constEnd())
+            return it.value();
+        int n = 0;
+        if (f.DataType() != platform::TFieldType::ftBoolean && !FLanguage.isEmpty()) {
+            const QString list = ExchFieldListsOf(f, signature, FLanguage).PickList;
+            // A list of name=value lines gives no codes by position.
+            if (!list.contains(QLatin1Char('=')))
+                n = int(list.count(QStringLiteral("\r\n")));
+        }
+        r.listCounts.insert(key, n);
+        return n;
+    };
     bool recalc = false;
     // By column: the field changed in the first pass and its change asks for
     // a recalculation (a field with a printed form decides in the second).
@@ -504,17 +546,15 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
                     continue;
                 }
                 const QString value = GetExportFieldText(0, field, texts, cells[c], options);
-                // A number the field cannot hold leaves the record's value, and says so.
-                const QString typed = cells[c].trimmed();
-                if ((field.Type == TExchFieldType::Integer || field.Type == TExchFieldType::Float) &&
-                    texts.PickList.isEmpty() && !typed.isEmpty() && value == texts.FieldText && typed != texts.FieldText) {
-                    bool readable = false;
-                    QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&readable);
-                    if (!readable)
-                        run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 n'est pas lisible, la valeur "
-                                                     "de l'affaire est conservée")
-                                          .arg(line + (model.ExpTitre ? 1 : 0))
-                                          .arg(typed, f->FieldName);
+                // A value the field cannot hold (not a number, out of its
+                // list or of its storage) leaves the record's, and says so.
+                const QString refusal =
+                    ImportValueRefusal(field, storageLimits(*f, listCount(run, *f, signature)), options, cells[c], value,
+                                       isNew ? QString() : oldText);
+                // A blank of a field with a printed form is read in the second pass.
+                if (!refusal.isEmpty() && !(filtered && cells[c].trimmed().isEmpty())) {
+                    run.report << ImportRefusalLine(line + (model.ExpTitre ? 1 : 0), cells[c], f->FieldName, refusal);
+                    continue;
                 }
                 owner->Edit();
                 f->SetText(value);
@@ -564,8 +604,13 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
     const QString idName = code == QLatin1String("ASI") ? QStringLiteral("GUIDTab") : QStringLiteral("GUID");
     run.byGuid = run.kind != 0 && run.kind != 6 && !run.rows.isEmpty() && !run.cell(run.rows.first(), idName).isEmpty();
     int line = 0;
+    // The file line that matched each merged row.
+    QHash<int, int> matchedBy;
     for (const QStringList& cells : run.rows) {
         ++line;
+        // A row without any filled cell names nothing: it is passed over.
+        if (std::all_of(cells.begin(), cells.end(), [](const QString& c) { return c.trimmed().isEmpty(); }))
+            continue;
         int target = 0;
         if (run.kind == 0 || run.kind == 6) {
             target = run.merged->RecordCount() > 0 ? 1 : 0;
@@ -616,6 +661,33 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
                               .arg(line + (model.ExpTitre ? 1 : 0))
                               .arg(run.keyOf(cells));
             continue;
+        }
+        const int shownLine = line + (model.ExpTitre ? 1 : 0);
+        // One record named by two rows: the first is taken, the other said.
+        if (const int earlier = matchedBy.value(target, 0); earlier > 0 && !isNew && run.kind != 0 && run.kind != 6) {
+            run.report << QStringLiteral("Ligne %1 : '%2' est déjà importé par la ligne %3, ligne non importée")
+                              .arg(shownLine)
+                              .arg(run.value(target, referenceField(run.kind)))
+                              .arg(earlier);
+            continue;
+        }
+        matchedBy.insert(target, shownLine);
+        // A circuit renamed to the mark of another circuit of its board.
+        if (run.kind == 4 && !isNew && (run.hasColumn(QStringLiteral("RepCir")) || run.hasColumn(QStringLiteral("TabAmont")))) {
+            const QString ref = run.hasColumn(QStringLiteral("RepCir")) && !run.cell(cells, QStringLiteral("RepCir")).isEmpty()
+                                    ? run.cell(cells, QStringLiteral("RepCir"))
+                                    : run.value(target, QStringLiteral("RepCir"));
+            const QString board = run.hasColumn(QStringLiteral("TabAmont")) && !run.cell(cells, QStringLiteral("TabAmont")).isEmpty()
+                                      ? run.cell(cells, QStringLiteral("TabAmont"))
+                                      : run.value(target, QStringLiteral("TabAmont"));
+            const int other = run.byKey.value((ref + QLatin1Char(';') + board).toUpper(), 0);
+            if (other > 0 && other != target) {
+                run.report << QStringLiteral("Ligne %1 : le repère %2 est déjà celui d'un autre circuit de %3, ligne non "
+                                             "importée")
+                                  .arg(shownLine)
+                                  .arg(ref, board);
+                continue;
+            }
         }
         try {
             const bool createdBefore = target > run.projectRows;
@@ -855,11 +927,14 @@ void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& 
                     (isNew ? Created : Updated) += 1;
                 } else {
                     e.ATraiter = false;
+                    DataOk = false;
                     run.report << (error.isEmpty() ? QStringLiteral("%1 : écriture impossible").arg(e.Text) : error);
                 }
             }
-            for (const QString& line : run.report)
+            for (const QString& line : run.report) {
                 FProject.Log(QString(), line, 0);
+                Problems << line;
+            }
             FProject.Log(QString(), QStringLiteral("%1 %2 mis à jour").arg(written).arg(KindDisplayName(kind)), 2);
         }
 }
@@ -913,6 +988,7 @@ void TImportByModel::Execute(const TImpExpModel& model)
     DataOk = true;
     TreeOk = true;
     Updated = Created = Deleted = 0;
+    Problems.clear();
     FMarks.clear();
     FDoc = FProject.Document();
     FCreate = model.Creation;
@@ -944,8 +1020,12 @@ void TImportByModel::Execute(const TImpExpModel& model)
             FProject.Log(QString(), QStringLiteral("Rapport d'importation du fichier '%1' d'après le modèle: %2").arg(run.file, model.Name), 5);
             QString error;
             if (!ReadExchangeFile(model, run.file, run.rows, &error)) {
+                if (error.isEmpty())
+                    error = QStringLiteral("Impossible d'ouvrir le fichier %1").arg(run.file);
                 if (ShowMessage)
-                    ShowMessage(error.isEmpty() ? QStringLiteral("Impossible d'ouvrir le fichier %1").arg(run.file) : error);
+                    ShowMessage(error);
+                FProject.Log(QString(), error, 0);
+                Problems << error;
                 DataOk = false;
                 continue;
             }
@@ -978,9 +1058,16 @@ void TImportByModel::Execute(const TImpExpModel& model)
             } else if (run.kind == 4) {
                 const bool byGuid = !cellOf(run.rows.first(), run.fields, QStringLiteral("GUID")).isEmpty();
                 TProjectDocument* doc = FDoc;
-                DropAssociatedCircuitRows(run.rows, run.fields, byGuid, [doc](const QString& guid) {
+                const int dropped = DropAssociatedCircuitRows(run.rows, run.fields, byGuid, [doc](const QString& guid) {
                     return doc && doc->CircuitsAsso().NoItemByGUID(guid) > 0;
                 });
+                if (dropped > 0) {
+                    const QString line = QStringLiteral("%1 ligne(s) de circuits associés non importée(s) : le modèle "
+                                                        "n'importe pas les circuits associés")
+                                             .arg(dropped);
+                    FProject.Log(QString(), line, 0);
+                    Problems << line;
+                }
                 if (run.rows.isEmpty())
                     continue;
             }

@@ -62,6 +62,9 @@ public:
     int Updated = 0;
     int Created = 0;
     int Deleted = 0;
+    // What the last run refused or could not do, as its report says it
+    // (values and rows not taken, records not written, files not read).
+    QStringList Problems;
     // The marking list of the last run.
     const TMarkList& Marks() const { return FMarks; }
 

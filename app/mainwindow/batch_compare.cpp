@@ -79,6 +79,14 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
             keepFile = QStringLiteral("ce qui a été perdu à la lecture serait perdu dans le fichier aussi");
         }
     }
+    // An import that left part of its file aside: the project is not what the file asked.
+    if (c.importProblems) {
+        if (const QStringList refused = c.importProblems(); !refused.isEmpty()) {
+            Problem(c, out, bsFailed,
+                    QStringLiteral("importation incomplète : %1").arg(Listed(refused, QStringLiteral(" ; "))));
+            keepFile = QStringLiteral("l'importation n'a pas pris tout son fichier");
+        }
+    }
     // What the step under way is called in a failure's reason, and the status it gives.
     QString step = QStringLiteral("préparation");
     int failure = bsFailed;

@@ -53,6 +53,7 @@ struct TBatchCommands {
     std::function<void()> setReadOnly;
     std::function<void()> saveLogAndProject; // save-before-close set for the duration; throws on a failure
     std::function<QStringList()> readingLosses; // what the reading of the project lost to damage
+    std::function<QStringList()> importProblems; // what the import at the opening refused or could not do
     std::function<void()> saveLog; // the calculation log beside the project, its file untouched
     std::function<void()> quit;              // "&Quitter"
     std::function<void(const QString& reason)> report; // a problem of the run, as it is met
@@ -61,6 +62,7 @@ struct TBatchCommands {
 // Runs the batch; `overtime` tells whether the time limit was exceeded (read
 // between the steps). True when the run went to its end. Always quits. The
 // project is saved (when asked) only when nothing was lost at its reading,
+// the import at its opening took its whole file,
 // the calculation ran to its end on sound supplies and no data file of the
 // program was refused: otherwise its file stays as it was.
 // `outcome`, when given, receives the exit status the run earned and why.

@@ -1088,6 +1088,7 @@ private:
     QSet<QString> m_unbuiltOff; // commands DisableUnbuiltCommands turned off
     bool m_overtime = false;
     int m_batchStatus = 0; // exit status of a batch comparison run
+    QStringList m_importAutoProblems; // what the import at the last opening refused or could not do
     bool m_runEndReported = false; // the line that tells how a run without a user ended is written
     // The reports of a run without a user, into the active project's log.
     TUnattendedLog m_unattendedLog{[this]() -> TProjectDocument* { return ActiveChild(); }};

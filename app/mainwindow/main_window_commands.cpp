@@ -550,6 +550,13 @@ bool TMainFerlan5::ActFileSaveAsExecute(TMDIChild& child, bool asModel)
                                            "sélectionné est en cours d'utilisation.\rChangez le nom du fichier ou le "
                                            "dossier de destination.")
                                 .arg(chosen));
+        // A project converted read only is prepared as the user says (being
+        // studied or built) before it takes its new name; cancelling writes nothing.
+        if (!IsModeCompare() && child.ModifInterdite() &&
+            (child.FOrigineVersion.Version != child.FAutentic.Version ||
+             child.FOrigineVersion.Revision != child.FAutentic.Revision) &&
+            !child.UpdateAfrBeforeSave())
+            return false;
         m_openAfterFromSaveAs = true;
         QString target = chosen;
         const bool written = child.WriteFile(target);

@@ -206,6 +206,7 @@ TBatchCommands TMainFerlan5::BatchCommands()
                                                             : QString(line).replace(QLatin1Char('\t'), QStringLiteral(" : ")));
         return lost;
     };
+    c.importProblems = [this] { return m_importAutoProblems; };
     c.saveLogAndProject = [this] {
         TMDIChild* child = ActiveChild();
         if (!child)

@@ -75,8 +75,9 @@ void ActImpExpDevExecute(TMainFerlan5& main, TMDIChild& child)
 
 void TMainFerlan5::ImportAuto(TProjectDocument& doc)
 {
+    m_importAutoProblems.clear();
     if (auto* child = qobject_cast<TMDIChild*>(&doc))
-        ImportExportAveugle(*child, m_settings.ModelImportAuto, kAveugleAuto, this, false);
+        ImportExportAveugle(*child, m_settings.ModelImportAuto, kAveugleAuto, this, false, &m_importAutoProblems);
 }
 
 void TMainFerlan5::ExportAuto(TProjectDocument& doc)

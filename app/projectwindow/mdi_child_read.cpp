@@ -412,8 +412,33 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
         auto traceRef = [&] {
             return TraceRef(QStringLiteral("Index : "), label() + QLatin1Char(' ') + RecordTraceRef(p, e.type));
         };
+        // A record whose own header is damaged (its signature, or a type
+        // byte the index contradicts): its type and signature written back, and said.
+        if (e.damagedHeader) {
+            TDebRec h{};
+            std::memcpy(&h, scratch.constData(), sizeof h);
+            const bool signature = std::memcmp(&h.Signature, kRecordSignature, 4) == 0;
+            const uint8_t stored = h.tRec;
+            std::memcpy(&h.Signature, kRecordSignature, 4);
+            h.tRec = e.type;
+            std::memcpy(scratch.data(), &h, sizeof h);
+            patches.push_back({e.offset, QByteArray(reinterpret_cast<const char*>(&h.Signature), 4)});
+            patches.push_back({e.offset + int32_t(offsetof(TDebRec, tRec)), QByteArray(1, char(e.type))});
+            QString rep;
+            if (e.type <= kRecCirAssJdb)
+                rep = RECORD_FIELD(TRecCir, DataSais.RepCir).text();
+            else if (e.type == kRecTab || e.type == kRecTransfo)
+                rep = RECORD_FIELD(TRecTab, TabData.RepTab).text();
+            else if (e.type == kRecKan)
+                rep = RECORD_FIELD(TRecKan, KanData.RepKan).text();
+            FRecordRepairs << rep + QStringLiteral("\ten-tête d'enregistrement endommagé (%1) à l'octet %2 : relu et "
+                                                   "réécrit")
+                                        .arg(signature ? QStringLiteral("type %1").arg(stored)
+                                                       : QStringLiteral("signature"))
+                                        .arg(e.offset);
+        }
         // A header's type byte read again from the record's content.
-        if (e.damagedType != 0) {
+        if (e.typeByContent) {
             scratch[qsizetype(offsetof(TDebRec, tRec))] = char(e.type);
             patches.push_back({e.offset + int32_t(offsetof(TDebRec, tRec)), QByteArray(1, char(e.type))});
             const QString rep = e.type <= kRecCirAssJdb ? RECORD_FIELD(TRecCir, DataSais.RepCir).text()

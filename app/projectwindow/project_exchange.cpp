@@ -22,6 +22,7 @@
 #include "services/folders.h"
 #include "services/main_window_services.h"
 
+#include <new>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <algorithm>
@@ -292,7 +293,8 @@ bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action
     return ImportExportAveugle(window, modelName, action, owner, action == kAveugleExport);
 }
 
-bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action, QWidget* owner, bool exportWanted)
+bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action, QWidget* owner, bool exportWanted,
+                         QStringList* problems)
 {
     if (modelName.isEmpty())
         return false;
@@ -321,13 +323,30 @@ bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action
         form.ChoixExportImport = [exportWanted] { return exportWanted ? 0 : 1; };
         form.ImportModel = [&](const TImpExpModel& model) {
             TImportByModel import(project, models, module->FCurrentLanguage);
-            import.Execute(model);
+            try {
+                import.Execute(model);
+            } catch (...) {
+                if (problems)
+                    *problems << import.Problems;
+                throw;
+            }
             form.FDataOk = import.DataOk;
+            if (problems)
+                *problems << import.Problems;
         };
         form.ExecModelExecute();
         return form.FDataOk;
+    } catch (const std::bad_alloc&) {
+        // An input that asks more memory than there is: the import is dropped, and said.
+        const QString text = QStringLiteral("Importation \"%1\" abandonnée : mémoire insuffisante").arg(modelName);
+        ShowMessageEx(text);
+        if (problems)
+            *problems << text;
+        return false;
     } catch (const std::exception& e) {
         ShowMessageEx(QString::fromUtf8(e.what()));
+        if (problems)
+            *problems << QString::fromUtf8(e.what());
         return false;
     }
 }

@@ -43,7 +43,10 @@ extern std::function<QString()> ExchangeModelsPassword;
 constexpr int kAveugleAuto = 0;
 constexpr int kAveugleExport = 2;
 bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action, QWidget* owner);
-bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action, QWidget* owner, bool exportWanted);
+// `problems`, when given, receives what an import refused or could not do
+// (its report's lines, a file not read, the error that stopped it).
+bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action, QWidget* owner, bool exportWanted,
+                         QStringList* problems = nullptr);
 
 class TProjectExchange : public TExchangeProject {
 public:

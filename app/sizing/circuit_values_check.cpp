@@ -20,6 +20,13 @@ const QString kPositif = QStringLiteral("≥ 0");
 const QString kCosPhi = QStringLiteral("dans ]0 ; 1]");
 
 bool Positif(double v) { return std::isfinite(v) && v >= 0; }
+// A voltage drop in percent of the nominal voltage.
+const QString kPourcent = QStringLiteral("de 0 à 100 %");
+bool Pourcent(double v) { return std::isfinite(v) && v >= 0 && v <= 100; }
+// A correction factor of the current (temperature, neutral, expansion):
+// beyond ten times the current, no installation.
+const QString kFacteur = QStringLiteral("de 0 à 10");
+bool Facteur(double v) { return std::isfinite(v) && v >= 0 && v <= 10; }
 bool CosPhiValide(double v) { return std::isfinite(v) && v > 0 && v <= 1; }
 
 struct TRange {
@@ -61,10 +68,10 @@ const std::vector<TRange>& Ranges()
         {"Consommation", ConsumptionNumber, Positif, &kPositif, nullptr, PlainConsumption},
         {"Longueur", [](const TRecCir& r) { return double(r.DataSais.Longueur); }, Positif, &kPositif},
         {"Dist1erRecep", [](const TRecCir& r) { return double(r.DataSais.Dist1erRecep); }, Positif, &kPositif},
-        {"DUmax", [](const TRecCir& r) { return double(r.DataSais.DUmax); }, Positif, &kPositif},
-        {"KT", [](const TRecCir& r) { return double(r.DataSais.KT); }, Positif, &kPositif},
-        {"KN", [](const TRecCir& r) { return double(r.DataSais.KN); }, Positif, &kPositif},
-        {"KexP", [](const TRecCir& r) { return double(r.DataSais.KexP); }, Positif, &kPositif},
+        {"DUmax", [](const TRecCir& r) { return double(r.DataSais.DUmax); }, Pourcent, &kPourcent},
+        {"KT", [](const TRecCir& r) { return double(r.DataSais.KT); }, Facteur, &kFacteur},
+        {"KN", [](const TRecCir& r) { return double(r.DataSais.KN); }, Facteur, &kFacteur},
+        {"KexP", [](const TRecCir& r) { return double(r.DataSais.KexP); }, Facteur, &kFacteur},
         {"kUtil", [](const TRecCir& r) { return double(r.DataSais.kUtil); }, Positif, &kPositif},
         {"KFoison", [](const TRecCir& r) { return double(r.DataSais.KFoison); }, Positif, &kPositif},
         {"KSimult", [](const TRecCir& r) { return double(r.DataSais.KSimult); }, Positif, &kPositif},

@@ -18,27 +18,42 @@ bool Fini(double v) { return std::isfinite(v); }
 bool Nature(double v) { return v >= 0 && v <= 10; }
 
 const QString kFini = QStringLiteral("un nombre fini");
+// The earthing systems of the list: 1 IT without neutral, 2 TT, 3 TN, 4 IT with neutral.
+const QString kSchemas = QStringLiteral("de 1 à 4");
+bool EarthingSystem(double v) { return v >= 1 && v <= 4; }
+// A low-voltage network: up to 1500 V (direct current).
+const QString kTension = QStringLiteral("de 1 à 1500 V");
+bool LowVoltage(double v) { return v >= 1 && v <= 1500; }
+// A percentage of the nominal voltage.
+const QString kPourcent = QStringLiteral("de 0 à 100 %");
+bool Percentage(double v) { return std::isfinite(v) && v >= 0 && v <= 100; }
 
 struct TRange {
     const char* field;
     double (*value)(const TRecSource&);
     bool (*valid)(double);
     const QString* expected;
+    // Checked only once the supply's nature is chosen (a supply not filled in
+    // yet has neither an earthing system nor a voltage).
+    bool onceChosen = false;
 };
 
 #define SOURCE_FIELD(name, check, expected) \
     {#name, [](const TRecSource& r) { return double(r.name); }, check, &expected}
+#define CHOSEN_SOURCE_FIELD(name, check, expected) \
+    {#name, [](const TRecSource& r) { return double(r.name); }, check, &expected, true}
 
 const std::vector<TRange>& Ranges()
 {
     static const std::vector<TRange> ranges = {
-        SOURCE_FIELD(UTransfo, Positif, kPositif),
+        CHOSEN_SOURCE_FIELD(Schema, EarthingSystem, kSchemas),
+        CHOSEN_SOURCE_FIELD(UTransfo, LowVoltage, kTension),
         SOURCE_FIELD(UaVide, Positif, kPositif),
         SOURCE_FIELD(PccHTMax, Positif, kPositif),
         SOURCE_FIELD(PccHTMin, Positif, kPositif),
-        SOURCE_FIELD(DuOrigine, Positif, kPositif),
+        SOURCE_FIELD(DuOrigine, Percentage, kPourcent),
         SOURCE_FIELD(NatSource, Nature, kNatures),
-        SOURCE_FIELD(UccOuXd, Positif, kPositif),
+        SOURCE_FIELD(UccOuXd, Percentage, kPourcent),
         SOURCE_FIELD(Xo, Fini, kFini),
         SOURCE_FIELD(PSource, Positif, kPositif),
         SOURCE_FIELD(KTG, Positif, kPositif),
@@ -82,12 +97,15 @@ const std::vector<TRange>& Ranges()
 }
 
 #undef SOURCE_FIELD
+#undef CHOSEN_SOURCE_FIELD
 
 } // namespace
 
 std::optional<TSourceInputFault> SourceInputFault(const TRecSource& rec)
 {
     for (const TRange& r : Ranges()) {
+        if (r.onceChosen && rec.NatSource == 0)
+            continue;
         const double v = r.value(rec);
         if (!r.valid(v))
             return TSourceInputFault{QString::fromLatin1(r.field), v, *r.expected};

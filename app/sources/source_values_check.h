@@ -1,6 +1,8 @@
 #pragma once
 // The numbers of a supply checked before its calculation, as a circuit's are:
-// its nature within its list, the powers, voltages, sections and factors not
+// its nature and earthing system within their lists, its voltage that of a
+// low-voltage network, its percentages (drop at the origin, short-circuit
+// voltage) within 0 to 100, the powers, voltages, sections and factors not
 // negative, the short-circuit powers of the upstream network and every other
 // entered number finite. A supply with an impossible value is not calculated,
 // and nothing under it is.

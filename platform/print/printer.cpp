@@ -10,7 +10,9 @@
 #include <QPrinter>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <QStorageInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace platform {
@@ -239,6 +241,21 @@ void TPrinterObject::BeginDoc(bool deferPages)
     }
 }
 
+namespace {
+
+// Why a page of a file could not be begun: the file's disk full, said so.
+QString PageStartFailure(const QString& outputFile)
+{
+    if (!outputFile.isEmpty()) {
+        const QStorageInfo disk(QFileInfo(outputFile).absolutePath());
+        if (disk.isValid() && disk.bytesAvailable() < (qint64(1) << 20))
+            return SystemErrorText(ENOSPC);
+    }
+    return QStringLiteral("une page n'a pas pu être commencée");
+}
+
+} // namespace
+
 void TPrinterObject::startDeferredPage()
 {
     m_deferredPage = std::make_unique<TDeferredPage>(TDeviceMetrics::Of(*m_twin));
@@ -263,7 +280,7 @@ void TPrinterObject::postDeferredPage()
             device->setPageOrientation(layout.orientation());
         }
         if (newPage && !device->newPage())
-            return QStringLiteral("une page n'a pas pu être commencée");
+            return PageStartFailure(device->outputFileName());
         page->PaintOn(*painter);
         return QString();
     });

@@ -44,7 +44,7 @@ ZipPtr openZip(const QString& fileName, QString* error)
     zip_t* z = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &err);
     if (!z) {
         if (error)
-            *error = QStringLiteral("Cannot open the workbook %1").arg(fileName);
+            *error = QStringLiteral("Impossible d'ouvrir le classeur %1").arg(fileName);
         return nullptr;
     }
     ZipPtr zp(z);
@@ -53,7 +53,7 @@ ZipPtr openZip(const QString& fileName, QString* error)
         const char* name = zip_get_name(z, zip_uint64_t(i), 0);
         if (!name || !SpreadXlsx::safeEntryName(QString::fromUtf8(name))) {
             if (error)
-                *error = QStringLiteral("The workbook %1 holds an unsafe entry name").arg(fileName);
+                *error = QStringLiteral("Le classeur %1 contient un nom d'entrée dangereux (chemin absolu ou \"..\")").arg(fileName);
             return nullptr;
         }
     }
@@ -293,7 +293,7 @@ bool SpreadXlsx::sheetNames(const QString& fileName, QStringList& names, QString
     std::vector<std::pair<QString, QString>> sheets;
     if (!z || !sheetEntries(z.get(), sheets)) {
         if (error && error->isEmpty())
-            *error = QStringLiteral("%1 is not a readable workbook").arg(fileName);
+            *error = QStringLiteral("%1 n'est pas un classeur lisible").arg(fileName);
         return false;
     }
     names.clear();
@@ -306,8 +306,16 @@ bool SpreadXlsx::readSheet(SpreadSheet& s, const QString& fileName, int index, Q
 {
     const bool read = readKeepingGridOnFailure(s, [&] { return readSheetInto(s, fileName, index, error); });
     if (!read && error && error->isEmpty())
-        *error = QStringLiteral("%1 is damaged: sheet %2 cannot be read").arg(fileName).arg(index + 1);
+        *error = QStringLiteral("Le classeur %1 est endommagé : sa feuille %2 ne peut être lue").arg(fileName).arg(index + 1);
     return read;
+}
+
+QString SpreadXlsx::cellName(int32_t col, int32_t row)
+{
+    QString letters;
+    for (int32_t c = col; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row);
 }
 
 bool SpreadXlsx::readCells(const QString& fileName, int index, std::vector<XlsxCell>& cells, QString* error)
@@ -317,7 +325,7 @@ bool SpreadXlsx::readCells(const QString& fileName, int index, std::vector<XlsxC
     std::vector<std::pair<QString, QString>> sheets;
     if (!z || !sheetEntries(z.get(), sheets) || index < 0 || index >= int(sheets.size())) {
         if (error && error->isEmpty())
-            *error = QStringLiteral("%1 has no sheet %2").arg(fileName).arg(index + 1);
+            *error = QStringLiteral("Le classeur %1 n'a pas de feuille %2").arg(fileName).arg(index + 1);
         return false;
     }
     QStringList shared;
@@ -330,25 +338,35 @@ bool SpreadXlsx::readCells(const QString& fileName, int index, std::vector<XlsxC
     }
     if (!readEntry(z.get(), sheets[index].second, bytes)) {
         if (error)
-            *error = QStringLiteral("Cannot read sheet %1 of %2").arg(index + 1).arg(fileName);
+            *error = QStringLiteral("La feuille %1 du classeur %2 ne peut être lue").arg(index + 1).arg(fileName);
         return false;
     }
     pugi::xml_document doc;
     if (!parse(doc, bytes))
         return false;
+    const auto refused = [&](const QString& where) {
+        if (error)
+            *error = QStringLiteral("Le classeur %1 est endommagé : la feuille %2 nomme une cellule hors de la grille "
+                                    "d'un classeur (%3)")
+                         .arg(fileName)
+                         .arg(index + 1)
+                         .arg(where.left(20));
+        cells.clear();
+        return false;
+    };
     int64_t rowNo = 0;
     for (pugi::xml_node r : doc.child("worksheet").child("sheetData").children("row")) {
         rowNo = r.attribute("r") ? r.attribute("r").as_llong() : rowNo + 1;
-        // A row outside a workbook's rows is damage: refused before the grid grows.
-        if (rowNo < 1 || rowNo > kMaxWorkbookRows) {
-            cells.clear();
-            return false;
-        }
+        // A row outside a workbook's rows is damage: refused before anything grows.
+        if (rowNo < 1 || rowNo > kMaxWorkbookRows)
+            return refused(QStringLiteral("ligne %1").arg(rowNo));
         int32_t colNo = 0;
         for (pugi::xml_node c : r.children("c")) {
             int32_t col = colNo + 1, row = int32_t(rowNo);
             if (c.attribute("r") && !cellRef(text(c.attribute("r").value()), col, row))
-                continue;
+                return refused(text(c.attribute("r").value()));
+            if (col > kMaxWorkbookCols)
+                return refused(cellName(col, row));
             colNo = col;
             const QString type = text(c.attribute("t").value());
             const QString v = text(c.child("v").text().get());

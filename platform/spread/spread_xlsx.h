@@ -37,8 +37,13 @@ public:
     // Loads sheet `index` (0-based) of a workbook into the active sheet of the grid,
     // replacing its contents. A failure leaves the grid unchanged.
     static bool readSheet(SpreadSheet& s, const QString& fileName, int index, QString* error);
-    // The cells of sheet `index` (0-based) as they are stored, in file order.
+    // The cells of sheet `index` (0-based) that hold a value or a formula, as
+    // they are stored, in the order of the file: memory follows the cells the
+    // sheet has, not the references it names. A cell reference outside a
+    // workbook's grid refuses the sheet.
     static bool readCells(const QString& fileName, int index, std::vector<XlsxCell>& cells, QString* error);
+    // "XFD1048576" for column 16384, row 1048576.
+    static QString cellName(int32_t col, int32_t row);
     // Whether a zip entry name may be read (no absolute path, no drive, no "..").
     static bool safeEntryName(const QString& name);
 

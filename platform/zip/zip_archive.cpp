@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -215,101 +218,216 @@ bool ZipFolder(const QString& archive, const QString& folder, QString* error)
     return ZipFiles(archive, folder, files, error);
 }
 
-TZipResult ReadZipEntries(const QByteArray& archive, std::vector<TZipEntry>& out, const TZipLimits& limits)
+namespace {
+
+// Every entry of an open archive checked before anything is read: name,
+// link, announced size, total and ratio. The files' indexes and names.
+TZipResult CheckEntries(zip_t* z, const TZipLimits& limits, std::vector<std::pair<zip_uint64_t, QString>>& files)
 {
-    out.clear();
-    if (archive.isEmpty())
-        return Fail(QStringLiteral("Archive vide"));
-    zip_error_t zerr;
-    zip_error_init(&zerr);
-    zip_source_t* src =
-        zip_source_buffer_create(archive.constData(), static_cast<zip_uint64_t>(archive.size()), 0, &zerr);
-    zip_error_fini(&zerr);
-    if (!src)
-        return Fail(QStringLiteral("Archive illisible"));
-    zip_error_init(&zerr);
-    TZipPtr z(zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zerr));
-    zip_error_fini(&zerr);
-    if (!z) {
-        zip_source_free(src);
-        return Fail(QStringLiteral("Archive illisible"));
-    }
-    const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+    files.clear();
+    const zip_int64_t count = zip_get_num_entries(z, 0);
     if (count < 0 || count > limits.maxEntries)
         return Fail(QStringLiteral("Archive refusée : trop d'entrées"));
     TZipResult result;
     int64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
-        const char* rawName = zip_get_name(z.get(), index, ZIP_FL_ENC_GUESS);
+        const char* rawName = zip_get_name(z, index, ZIP_FL_ENC_GUESS);
         const QString name = rawName ? QString::fromUtf8(rawName) : QString();
         if (!IsSafeEntryName(name))
             return Fail(QStringLiteral("Archive refusée : nom d'entrée interdit \"%1\"").arg(name));
-        if (IsLinkEntry(z.get(), index))
+        if (IsLinkEntry(z, index))
             return Fail(QStringLiteral("Archive refusée : lien \"%1\"").arg(name));
         if (NormalizedEntryName(name).endsWith(QLatin1Char('/')))
             continue; // a folder: made when a file needs it
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(z.get(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        if (zip_stat_index(z, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
             return Fail(QStringLiteral("Archive illisible"));
-        if (st.size > static_cast<zip_uint64_t>(limits.maxEntrySize) ||
-            total + static_cast<int64_t>(st.size) > limits.maxTotalSize)
-            return Fail(QStringLiteral("Archive refusée : taille excessive"));
-        total += static_cast<int64_t>(st.size);
-        zip_file_t* f = zip_fopen_index(z.get(), index, 0);
-        if (!f)
-            return Fail(QStringLiteral("Archive illisible"));
-        TZipEntry e;
-        e.name = NormalizedEntryName(name);
-        e.data.resize(static_cast<qsizetype>(st.size));
-        const zip_int64_t got = st.size ? zip_fread(f, e.data.data(), st.size) : 0;
-        // One byte more than announced tells a lying size.
-        char extra = 0;
-        const zip_int64_t more = zip_fread(f, &extra, 1);
-        zip_fclose(f);
-        if (got != static_cast<zip_int64_t>(st.size) || more != 0)
-            return Fail(QStringLiteral("Archive illisible"));
-        result.names << e.name;
-        out.push_back(std::move(e));
+        const int64_t size = static_cast<int64_t>(st.size);
+        if (st.size > static_cast<zip_uint64_t>(limits.maxEntrySize))
+            return Fail(QStringLiteral("Archive refusée : l'entrée \"%1\" ferait %2 Mo (au plus %3 Mo)")
+                            .arg(name)
+                            .arg(size >> 20)
+                            .arg(limits.maxEntrySize >> 20));
+        if (total + size > limits.maxTotalSize)
+            return Fail(QStringLiteral("Archive refusée : avec l'entrée \"%1\", son contenu dépasserait %2 Mo")
+                            .arg(name)
+                            .arg(limits.maxTotalSize >> 20));
+        const int64_t packed = (st.valid & ZIP_STAT_COMP_SIZE) ? static_cast<int64_t>(st.comp_size) : size;
+        if (size > limits.ratioFrom && size > int64_t(limits.maxRatio) * std::max<int64_t>(packed, 1))
+            return Fail(QStringLiteral("Archive refusée : l'entrée \"%1\" se décompresse %2 fois (au plus %3 fois)")
+                            .arg(name)
+                            .arg(size / std::max<int64_t>(packed, 1))
+                            .arg(limits.maxRatio));
+        total += size;
+        files.emplace_back(index, NormalizedEntryName(name));
+        result.names << NormalizedEntryName(name);
     }
     result.ok = true;
     return result;
 }
 
-TZipResult ExtractZipDataToFolder(const QByteArray& archive, const QString& folder, const TZipLimits& limits)
+// Reads entry `index` in pieces, handing each to `sink`; refuses one that
+// gives other than `announced` bytes. False with `error`.
+bool StreamEntry(zip_t* z, zip_uint64_t index, const QString& name, const std::function<bool(const char*, qint64)>& sink,
+                 QString& error)
 {
-    std::vector<TZipEntry> entries;
-    TZipResult r = ReadZipEntries(archive, entries, limits);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z, index, 0, &st) != 0) {
+        error = QStringLiteral("Archive illisible");
+        return false;
+    }
+    zip_file_t* f = zip_fopen_index(z, index, 0);
+    if (!f) {
+        error = QStringLiteral("Archive illisible : entrée \"%1\"").arg(name);
+        return false;
+    }
+    std::vector<char> buffer(size_t(1) << 16);
+    zip_uint64_t got = 0;
+    bool ok = true;
+    for (;;) {
+        const zip_int64_t n = zip_fread(f, buffer.data(), buffer.size());
+        if (n < 0) {
+            error = QStringLiteral("Archive illisible : entrée \"%1\"").arg(name);
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        got += zip_uint64_t(n);
+        // More than it announced: an entry that lies about its size.
+        if (got > st.size) {
+            error = QStringLiteral("Archive refusée : l'entrée \"%1\" dépasse la taille qu'elle annonce").arg(name);
+            ok = false;
+            break;
+        }
+        if (!sink(buffer.data(), n)) {
+            error = QStringLiteral("Ecriture impossible de l'entrée \"%1\"").arg(name);
+            ok = false;
+            break;
+        }
+    }
+    zip_fclose(f);
+    if (ok && got != st.size) {
+        error = QStringLiteral("Archive illisible : entrée \"%1\" tronquée").arg(name);
+        ok = false;
+    }
+    return ok;
+}
+
+TZipPtr OpenArchiveData(const QByteArray& archive)
+{
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* src =
+        zip_source_buffer_create(archive.constData(), static_cast<zip_uint64_t>(archive.size()), 0, &zerr);
+    zip_error_fini(&zerr);
+    if (!src)
+        return nullptr;
+    zip_error_init(&zerr);
+    TZipPtr z(zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zerr));
+    zip_error_fini(&zerr);
+    if (!z)
+        zip_source_free(src);
+    return z;
+}
+
+TZipResult ExtractOpenArchive(zip_t* z, const QString& folder, const TZipLimits& limits)
+{
+    std::vector<std::pair<zip_uint64_t, QString>> files;
+    TZipResult r = CheckEntries(z, limits, files);
     if (!r.ok)
         return r;
     QDir dir(folder);
     if (!dir.exists() && !QDir().mkpath(folder))
         return Fail(QStringLiteral("%1: impossible de créer le dossier").arg(folder));
     QStringList written;
-    for (const auto& e : entries) {
-        const QString path = dir.absoluteFilePath(e.name);
+    const auto undo = [&written] {
+        for (const QString& w : written)
+            QFile::remove(w);
+    };
+    for (const auto& [index, name] : files) {
+        const QString path = dir.absoluteFilePath(name);
         QDir().mkpath(QFileInfo(path).absolutePath());
+        // Each entry to a file beside its name, renamed when whole.
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly)) {
+            undo();
+            return Fail(QStringLiteral("%1: %2").arg(path, out.errorString()));
+        }
         QString error;
-        if (!WriteFileAtomically(path, e.data, &error)) {
-            for (const QString& w : written)
-                QFile::remove(w);
-            return Fail(QStringLiteral("%1: %2").arg(path, error));
+        const bool streamed = StreamEntry(
+            z, index, name, [&out](const char* data, qint64 n) { return out.write(data, n) == n; }, error);
+        if (!streamed || !out.commit()) {
+            out.cancelWriting();
+            undo();
+            return Fail(error.isEmpty() ? QStringLiteral("%1: %2").arg(path, out.errorString()) : error);
         }
         written << path;
     }
     return r;
 }
 
+} // namespace
+
+TZipResult ReadZipEntries(const QByteArray& archive, std::vector<TZipEntry>& out, const TZipLimits& limits)
+{
+    out.clear();
+    if (archive.isEmpty())
+        return Fail(QStringLiteral("Archive vide"));
+    TZipPtr z = OpenArchiveData(archive);
+    if (!z)
+        return Fail(QStringLiteral("Archive illisible"));
+    std::vector<std::pair<zip_uint64_t, QString>> files;
+    TZipResult result = CheckEntries(z.get(), limits, files);
+    if (!result.ok)
+        return result;
+    for (const auto& [index, name] : files) {
+        TZipEntry e;
+        e.name = name;
+        QString error;
+        if (!StreamEntry(
+                z.get(), index, name,
+                [&e](const char* data, qint64 n) {
+                    e.data.append(data, n);
+                    return true;
+                },
+                error)) {
+            out.clear();
+            return Fail(error);
+        }
+        out.push_back(std::move(e));
+    }
+    return result;
+}
+
+TZipResult ExtractZipDataToFolder(const QByteArray& archive, const QString& folder, const TZipLimits& limits)
+{
+    if (archive.isEmpty())
+        return Fail(QStringLiteral("Archive vide"));
+    TZipPtr z = OpenArchiveData(archive);
+    if (!z)
+        return Fail(QStringLiteral("Archive illisible"));
+    return ExtractOpenArchive(z.get(), folder, limits);
+}
+
 TZipResult ExtractArchiveToFolder(const QString& archive, const QString& folder, const TZipLimits& limits)
 {
-    QFile f(archive);
-    if (!f.open(QIODevice::ReadOnly))
-        return Fail(QStringLiteral("%1: %2").arg(archive, f.errorString()));
-    // The archive is read whole; one larger than the caps could not be unpacked anyway.
-    if (f.size() > limits.maxTotalSize + (int64_t(64) << 20))
-        return Fail(QStringLiteral("Archive refusée : taille excessive"));
-    return ExtractZipDataToFolder(f.readAll(), folder, limits);
+    {
+        QFile f(archive);
+        if (!f.open(QIODevice::ReadOnly))
+            return Fail(QStringLiteral("%1: %2").arg(archive, f.errorString()));
+        if (f.size() == 0)
+            return Fail(QStringLiteral("Archive vide"));
+    }
+    // Read from the file as it is unpacked, never whole.
+    int err = 0;
+    TZipPtr z(zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err));
+    if (!z)
+        return Fail(QStringLiteral("Archive illisible"));
+    return ExtractOpenArchive(z.get(), folder, limits);
 }
 
 } // namespace platform

@@ -12,10 +12,17 @@
 
 namespace platform {
 
+// What an archive may unpack to: sized for the suite's own files (a project,
+// its side files and databases, a layout export), far above any of them.
 struct TZipLimits {
     int maxEntries = 4096;
-    int64_t maxEntrySize = int64_t(1) << 31; // 2 GiB
-    int64_t maxTotalSize = int64_t(1) << 32; // 4 GiB
+    int64_t maxEntrySize = int64_t(256) << 20; // 256 MiB
+    int64_t maxTotalSize = int64_t(512) << 20; // 512 MiB
+    // An entry above `ratioFrom` bytes may unpack to at most `maxRatio`
+    // times its packed size (the suite's files pack at well under 100:1; a
+    // bomb of zeros at about 1000:1).
+    int64_t ratioFrom = int64_t(16) << 20;
+    int maxRatio = 400;
 };
 
 struct TZipEntry {
@@ -61,8 +68,10 @@ bool ZipFolder(const QString& archive, const QString& folder, QString* error = n
 
 // Reads every entry of an archive held in memory, checked as above.
 TZipResult ReadZipEntries(const QByteArray& archive, std::vector<TZipEntry>& out, const TZipLimits& limits = {});
-// Unpacks an archive file into `folder` (created when missing); on a refused
-// archive the entries already written are removed.
+// Unpacks an archive file into `folder` (created when missing), entry by
+// entry as it is read (never whole in memory); an entry beyond the limits
+// (size, ratio, or more bytes than it announced) refuses the archive by the
+// entry's name, and the entries already written are removed.
 TZipResult ExtractArchiveToFolder(const QString& archive, const QString& folder, const TZipLimits& limits = {});
 TZipResult ExtractZipDataToFolder(const QByteArray& archive, const QString& folder, const TZipLimits& limits = {});
 

@@ -456,10 +456,13 @@ TEST(Steps51And53, EachStepNamesItselfInTheLog)
     TFerFile53 s53{ctx};
     ASSERT_TRUE(s53.LoadFromFile(path));
     ASSERT_TRUE(s53.Convert(path, false, false));
-    EXPECT_EQ(log.filter(QStringLiteral("TFerFile51 : conversion de la version 5.1 en 5.2")).size(), 1)
+    EXPECT_EQ(log.filter(QStringLiteral("Conversion de la version 5.1 en 5.2")).size(), 1)
         << log.join('\n').toStdString();
-    EXPECT_EQ(log.filter(QStringLiteral("TFerFile53 : conversion de la version 5.2 en 5.4")).size(), 1)
+    EXPECT_EQ(log.filter(QStringLiteral("Conversion de la version 5.2 en 5.4")).size(), 1)
         << log.join('\n').toStdString();
+    // One title for the file's chain of steps, no step named by its class.
+    EXPECT_EQ(log.filter(QStringLiteral("Conversion affaire ")).size(), 1) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter(QStringLiteral("TFerFile")).isEmpty()) << log.join('\n').toStdString();
 }
 
 TEST(Step51, TheDeviceLookUpsOfBoardsAndCircuitsReadTheConvertedNormalSupplysNature)

@@ -1,6 +1,7 @@
 // Projects of 5.13, 5.14 and 5.15 written by the fixture generator from the
 // shipped sample, converted to the current version: each equals the sample
 // except the fields its steps re-derive.
+#include "catalogues/catalogue_databases.h"
 #include "converters/conversion_chain.h"
 #include "converters/converted_file.h"
 #include "converters/converter_context.h"
@@ -217,22 +218,24 @@ void ExpectEveryStepLogged(const QString& fixture, const QStringList& log)
     std::memcpy(&step, ReadAll(fixture).constData(), sizeof step);
     int steps = 0;
     if (step.Signature == fixedpart::kSignaturePAC) {
-        EXPECT_TRUE(log.join('\n').contains(QStringLiteral("TFerFile16 : conversion de la version 4.")));
+        EXPECT_TRUE(log.join('\n').contains(QStringLiteral("Conversion de la version 4.")));
         step.Signature = fixedpart::kSignatureKW5;
         step.Version = 5;
         step.Revision = 1;
         step.Indice = 6;
     }
     for (auto s = StepFor(step); s && CompareWithCurrentVersion(step) < 0; s = StepFor(step)) {
-        if (s->converter) {
-            EXPECT_TRUE(log.join('\n').contains(QString::fromLatin1(s->converter) + QStringLiteral(" :")))
-                << s->converter;
+        if (s->converter)
             ++steps;
-        }
         step.Revision = s->toRevision;
         step.Indice = s->toIndice;
     }
     EXPECT_GE(steps, 1);
+    // A line for each step that converts, none naming the converter's class.
+    EXPECT_GE(log.filter(QStringLiteral("Conversion de la version ")).size(), steps) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter(QStringLiteral("TFerFile")).isEmpty()) << log.join('\n').toStdString();
+    // One title for the whole chain.
+    EXPECT_EQ(log.filter(QStringLiteral("Conversion affaire ")).size(), 1) << log.join('\n').toStdString();
 }
 
 class OldFixture : public ::testing::TestWithParam<const char*> {};
@@ -390,8 +393,51 @@ TEST_P(OldFixtureDump, DumpsAsTheTwinExceptTheReDerivedKeys)
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
 }
 
+// A project of 5.0 is converted and written again under its own name at its
+// opening: the file of 5.0 is kept beside it under its version's name, as the
+// later versions' are.
+TEST(OldFixtures, TheFileOf50IsKeptWhenItsConversionIsWrittenOverIt)
+{
+    const Fixtures& f = Generated();
+    ASSERT_TRUE(f.error.isEmpty()) << f.error.toStdString();
+    platform::test_support::app();
+    QStringList shown;
+    platform::DialogTestHook::setHandler([&shown](const platform::DialogSnapshot& s) {
+        shown << s.instruction + QLatin1Char(' ') + s.content;
+        // As a batch run answers: the answer that loses nothing.
+        return platform::DialogAnswer{s.content.contains(QStringLiteral("Convertir")) ? mrYes : mrNo, std::nullopt,
+                                      QString()};
+    });
+    QTemporaryDir cfg, work;
+    // The shipped configuration: the conversion reads its cable catalogue.
+    const QDir shipped(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
+    for (const QString& file : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(file), QDir(cfg.path()).filePath(file));
+    test::SetUpConfigFolder(cfg.path());
+    const QString catalogues = CatalogueDatabasesFolder();
+    SetCatalogueDatabasesFolder(cfg.path());
+    const QString name = work.filePath(QStringLiteral("Exemple_50.afr"));
+    ASSERT_TRUE(QFile::copy(f.Path(QStringLiteral("Exemple_50.afr")), name));
+    QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray original = ReadAll(name);
+    try {
+        TMDIChild doc;
+        doc.SetFileName(name);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what() << "\n" << shown.join('\n').toStdString();
+    }
+    platform::DialogTestHook::reset();
+    SetCatalogueDatabasesFolder(catalogues);
+    EXPECT_EQ(ReadAll(work.filePath(QStringLiteral("Exemple_50_V50.afr"))), original)
+        << QDir(work.path()).entryList().join(' ').toStdString() << "\n" << shown.join('\n').toStdString();
+    TCertify h{};
+    std::memcpy(&h, ReadAll(name).constData(), sizeof h);
+    EXPECT_EQ(h.Revision, 16) << "the file itself holds the converted project";
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, OldFixtureDump,
-                         ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_58",
+                         ::testing::Values("Exemple_515", "Exemple_514", "Exemple_513", "Exemple_512",
+                                           "Exemple_511", "Exemple_5101", "Exemple_510", "Exemple_59", "Exemple_58",
                                            "Exemple_58_textes", "Exemple_571", "Exemple_57", "Exemple_56",
                                            "Exemple_55", "Exemple_54", "Exemple_53", "Exemple_52", "Exemple_50",
                                            "Exemple_4x"));

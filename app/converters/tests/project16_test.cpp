@@ -81,7 +81,7 @@ struct TSink {
     {
         TConverterContext ctx;
         ctx.warn = [this](const QString& m) {
-            (m.startsWith("Conversion affaire ") || m.contains(" : conversion de la version ") ? steps : notes) << m;
+            (m.startsWith("Conversion affaire ") || m.startsWith("Conversion de la version ") ? steps : notes) << m;
         };
         return ctx;
     }
@@ -146,7 +146,7 @@ TEST(Project16, AProjectIsReadAndRewrittenAs51ThenTakenTo54)
     ASSERT_EQ(r.Circuits().size(), 2u);
     EXPECT_EQ(PText(At<l16::Ecran4>(r.Circuits()[1], 0).DataSais.repCir), "J1"); // fed from a busbar: last
     ASSERT_TRUE(r.Convert(path, false, false));
-    EXPECT_TRUE(sink.steps.join('\n').contains("TFerFile16 : conversion de la version 4.5 en 5.1"))
+    EXPECT_TRUE(sink.steps.join('\n').contains("Conversion de la version 4.5 en 5.1"))
         << sink.steps.join('\n').toStdString();
     EXPECT_EQ(sink.notes.size(), 1);
     EXPECT_TRUE(sink.notes.value(0).startsWith("Indice B")) << sink.notes.value(0).toStdString();

@@ -118,6 +118,11 @@ TEST_F(DamagedSample, EveryReadableRecordIsKeptAndTheRepairLosesNothing)
          QStringLiteral("C3\ttype d'enregistrement endommagé (35) à l'octet %1 : relu comme circuit").arg(c3->offset)},
         {"type byte of no record", TypeByteSet(sample, "C6", 255), all,
          QStringLiteral("C6\ttype d'enregistrement endommagé (255) à l'octet %1 : relu comme circuit").arg(c6->offset)},
+        {"type byte 0", TypeByteSet(sample, "C6", 0), all,
+         QStringLiteral("C6\ttype d'enregistrement endommagé (0) à l'octet %1 : relu comme circuit").arg(c6->offset)},
+        {"signature damaged", SignatureDamaged(sample, "C3"), all,
+         QStringLiteral("C3\ten-tête d'enregistrement endommagé (signature) à l'octet %1 : relu et réécrit")
+             .arg(c3->offset)},
         {"receiver kind out of its list", FieldSet<uint8_t>(sample, "C3", offsetof(TCirDataSais, TypRecepteur), 0), all,
          QStringLiteral("C3\ttype de récepteur endommagé (0) à l'octet %1 : repris de l'en-tête de l'enregistrement (5)")
              .arg(c3->offset)},

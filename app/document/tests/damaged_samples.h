@@ -90,6 +90,14 @@ inline QByteArray TypeByteSet(QByteArray file, const QString& ref, uint8_t type)
     return file;
 }
 
+// The circuit's header signature damaged (its type byte and content as they were).
+inline QByteArray SignatureDamaged(QByteArray file, const QString& ref)
+{
+    if (const auto e = CircuitSlot(file, ref))
+        file[qsizetype(e->offset + 1)] = 'X';
+    return file;
+}
+
 // The circuit's mark set to `mark` (another circuit's, or none).
 inline QByteArray MarkSet(QByteArray file, const QString& ref, const QString& mark)
 {

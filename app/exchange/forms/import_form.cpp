@@ -401,7 +401,7 @@ void TImportFrm::ExecModelExecute()
         operation = ChoixExportImport ? ChoixExportImport() : -1;
         if (!ChoixExportImport) {
             platform::TTaskDialog choice;
-            choice.Title = QStringLiteral("Confirm");
+            choice.Title = QStringLiteral("Confirmation");
             choice.Instruction = QStringLiteral("Choix de l'opération à exécuter");
             choice.Content = QStringLiteral("Ce modèle permet l'exportation et l'importation de l'affaire, choisissez "
                                             "ci-dessous l'opération que vous souhaitez exécuter :");

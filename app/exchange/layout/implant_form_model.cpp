@@ -448,7 +448,15 @@ bool TImplantFormModel::RunSpac()
             LayoutImportHost().WriteInfos(*FDoc);
     }
     TSpacGrids spac;
-    ReadSpacFolder(ImportPath, spac);
+    if (QString error; !ReadSpacFolder(ImportPath, spac, &error)) {
+        ArboOk = true;
+        DataOk = false;
+        Imported = false;
+        if (ShowMessage)
+            ShowMessage(error);
+        AddImportHistoryEntry();
+        return true;
+    }
     TLayoutGrids grids;
     TLayoutStyles styles(*FDoc);
     SpacToLayoutRows(spac, grids, [&](const QString& name) {

@@ -731,7 +731,7 @@ void TLayoutImportRun::ApplyImportedCircuit(TRecCir& rec, const TCirImpl& c, con
     rec.DataUnif.WfStPage |= 0x100;
     if (motorKept) {
         rec.DataSais.zDesiCir.setText(c.Designation.left(50));
-        rec.DataSais.Longueur = LayoutLength(c.LongueurMax, FUnit);
+        rec.DataSais.Longueur = TakeLength(c.LongueurMax, "LongueurMax", c.Circuit, rec.DataSais.Longueur);
         return;
     }
     const uint8_t kind = rec.DataSais.TypRecepteur;
@@ -774,10 +774,10 @@ void TLayoutImportRun::ApplyImportedCircuit(TRecCir& rec, const TCirImpl& c, con
             FDataOk = false;
         }
     }
-    rec.DataSais.Longueur = LayoutLength(c.LongueurMax, FUnit);
-    rec.DataSais.Dist1erRecep = LayoutLength(c.LongueurMin, FUnit);
+    rec.DataSais.Longueur = TakeLength(c.LongueurMax, "LongueurMax", c.Circuit, rec.DataSais.Longueur);
+    rec.DataSais.Dist1erRecep = TakeLength(c.LongueurMin, "LongueurMin", c.Circuit, rec.DataSais.Dist1erRecep);
     if (c.DOrigine > 0)
-        rec.DataSais.DistOrigine = LayoutLength(c.DOrigine, FUnit);
+        rec.DataSais.DistOrigine = TakeLength(c.DOrigine, "DOrigine", c.Circuit, rec.DataSais.DistOrigine);
     rec.DataSais.zDesiCir.setText(c.Designation.left(50));
     rec.ReperesApp.RepereProt.setText(c.RepereProt.left(25));
     rec.DataSais.RepereCable.setText(c.RepereCable.left(25));
@@ -1224,9 +1224,11 @@ bool TLayoutImportRun::WriteCircuitWithStyle(TRecCir& rec, int index, bool updat
         FDoc.LitCir(index, old);
         FDoc.EcritCir(index, rec, false, &old);
     } else {
-        store.AddRecord(list, &rec);
+        if (!AddCircuit(list, rec, false))
+            return true;
     }
-    Log(rec.DataSais.RepCir.text(), QStringLiteral("Ecriture du circuit\t\t") + (update ? kUpdate : kCreate));
+    if (index > 0)
+        Log(rec.DataSais.RepCir.text(), QStringLiteral("Ecriture du circuit\t\t") + (update ? kUpdate : kCreate));
     for (int i = 0; i < expanded.Count(); ++i) {
         if (i == main)
             continue;
@@ -1245,9 +1247,45 @@ bool TLayoutImportRun::WriteCircuitWithStyle(TRecCir& rec, int index, bool updat
                 break;
             }
         a.DataResult.EtatCir = 2;
-        store.AddRecord(FDoc.CircuitsAsso(), &a);
-        Log(a.DataSais.RepCir.text(), QStringLiteral("Ecriture du circuit associé\t") + kCreate);
+        AddCircuit(FDoc.CircuitsAsso(), a, true);
     }
+    return true;
+}
+
+int16_t TLayoutImportRun::TakeLength(double value, const char* field, const QString& ref, int16_t current)
+{
+    const double metres = value / (FUnit > 0 ? FUnit : 1);
+    if (std::isfinite(metres) && metres >= 0 && std::nearbyint(metres) <= 32767)
+        return LayoutLength(value, FUnit);
+    Log(ref, QStringLiteral("%1 = %2 %3 hors des limites d'une longueur (0 à 32767 m) : valeur refusée, le circuit "
+                            "garde %4 m")
+                 .arg(QLatin1String(field))
+                 .arg(value, 0, 'g', 7)
+                 .arg(FUnit == 1000 ? QStringLiteral("mm") : FUnit == 100 ? QStringLiteral("cm") : QStringLiteral("m"))
+                 .arg(current),
+        0);
+    FDataOk = false;
+    return current;
+}
+
+bool TLayoutImportRun::AddCircuit(TListCircuits& list, TRecCir& rec, bool associated)
+{
+    const QString what = associated ? QStringLiteral("Ecriture du circuit associé\t") : QStringLiteral("Ecriture du circuit\t\t");
+    const QString ref = rec.DataSais.RepCir.text();
+    if (list.Count() >= list.MaxItems()) {
+        Log(ref, what + QStringLiteral("non créé : l'affaire a atteint sa limite de %1 %2")
+                            .arg(list.MaxItems())
+                            .arg(associated ? QStringLiteral("circuits associés") : QStringLiteral("circuits")),
+            0);
+        FDataOk = false;
+        return false;
+    }
+    if (TRecordStore(FDoc).AddRecord(list, &rec) <= 0) {
+        Log(ref, what + QStringLiteral("non créé : écriture impossible"), 0);
+        FDataOk = false;
+        return false;
+    }
+    Log(ref, what + kCreate);
     return true;
 }
 
@@ -1284,8 +1322,7 @@ void TLayoutImportRun::WriteImportedCircuits()
             if (WriteCircuitWithStyle(rec, 0, false))
                 continue;
             BringCircuitDeviceFiles(FDoc, rec);
-            store.AddRecord(list, &rec);
-            Log(rec.DataSais.RepCir.text(), QStringLiteral("Ecriture du circuit\t\t") + kCreate);
+            AddCircuit(list, rec, false);
         }
     }
     // The imported associated circuits no style brought.
@@ -1299,8 +1336,7 @@ void TLayoutImportRun::WriteImportedCircuits()
             FDoc.EcritCirAss(index, rec);
             Log(rec.DataSais.RepCir.text(), QStringLiteral("Ecriture du circuit associé\t") + kUpdate);
         } else {
-            store.AddRecord(FDoc.CircuitsAsso(), &rec);
-            Log(rec.DataSais.RepCir.text(), QStringLiteral("Ecriture du circuit associé\t") + kCreate);
+            AddCircuit(FDoc.CircuitsAsso(), rec, true);
         }
     }
     RelinkAssociatedBusbars();
@@ -1339,8 +1375,8 @@ void TLayoutImportRun::EnsureBusbar(const TCirImpl& c)
         QString removed;
         dao->BuildCir(bar, false, removed, false);
     }
-    TRecordStore(FDoc).AddRecord(FDoc.Circuits(), &bar);
-    Log(jdb, QStringLiteral("Ecriture du circuit\t\t") + kCreate);
+    if (!AddCircuit(FDoc.Circuits(), bar, false))
+        return;
     FCirsModifies << jdb;
     // Its return: the associated circuit of the busbar style.
     auto style = std::make_unique<TStyle>();
@@ -1356,8 +1392,7 @@ void TLayoutImportRun::EnsureBusbar(const TCirImpl& c)
     back.DataSais.TypRecepteur = 12;
     back.DebR.tRec = 12;
     back.DataResult.EtatCir = 2;
-    TRecordStore(FDoc).AddRecord(FDoc.CircuitsAsso(), &back);
-    Log(jdb, QStringLiteral("Ecriture du circuit associé\t") + kCreate);
+    AddCircuit(FDoc.CircuitsAsso(), back, true);
 }
 
 void TLayoutImportRun::RelinkAssociatedBusbars()

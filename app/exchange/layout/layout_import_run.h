@@ -22,6 +22,7 @@
 
 namespace fer {
 
+class TListCircuits;
 class TProjectDocument;
 class TPuisStd;
 class TStyleDef;
@@ -88,6 +89,13 @@ private:
     // when the style has none (the caller writes it).
     bool WriteCircuitWithStyle(TRecCir& rec, int index, bool update);
     void Log(const QString& ref, const QString& msg, int kind = 2);
+    // A new circuit added to `list` and logged as created, or logged as not
+    // created with the reason (the project's limit reached, a failed write).
+    bool AddCircuit(TListCircuits& list, TRecCir& rec, bool associated);
+    // A length of the file (in its unit) in metres; one that is negative, not
+    // a number or beyond a record's 32,767 m gives back `current` and is
+    // logged against the circuit.
+    int16_t TakeLength(double value, const char* field, const QString& ref, int16_t current);
     void Step(const QString& caption, int pos, int max);
     bool Aborted();
     bool DistributionKnown(const QString& tableau) const;

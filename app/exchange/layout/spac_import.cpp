@@ -3,6 +3,7 @@
 #include "exchange/layout/layout_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -15,11 +16,47 @@ bool SpacFolderComplete(const QString& folder)
            QFileInfo(dir.filePath(QStringLiteral("UTILIZZ.TXT"))).isFile();
 }
 
-bool ReadSpacFolder(const QString& folder, TSpacGrids& spac)
+namespace {
+
+// A text file: no control character but tabs, line ends, form feeds and the
+// end-of-file mark.
+bool IsTextFile(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    while (!f.atEnd()) {
+        const QByteArray block = f.read(1 << 16);
+        for (const char ch : block) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c < 0x20 && c != '\t' && c != '\r' && c != '\n' && c != '\f' && c != 0x1a)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool ReadSpacFolder(const QString& folder, TSpacGrids& spac, QString* error)
 {
     const QDir dir(folder);
+    for (const char* name : {"LINEE.TXT", "UTILIZZ.TXT"}) {
+        const QString file = dir.filePath(QLatin1String(name));
+        if (!QFileInfo(file).isFile() || !IsTextFile(file)) {
+            if (error)
+                *error = QStringLiteral("Le fichier %1 n'est pas un fichier SPAC lisible (fichier texte attendu) : "
+                                        "rien n'est importé.")
+                             .arg(file);
+            spac.Lines.Clear();
+            spac.Uses.Clear();
+            return false;
+        }
+    }
     const bool lines = ReadFixedWidthFile(dir.filePath(QStringLiteral("LINEE.TXT")), SpacLineWidths(), spac.Lines);
     const bool uses = ReadFixedWidthFile(dir.filePath(QStringLiteral("UTILIZZ.TXT")), SpacUseWidths(), spac.Uses);
+    if ((!lines || !uses) && error)
+        *error = QStringLiteral("Les fichiers SPAC du dossier %1 ne peuvent être lus : rien n'est importé.").arg(folder);
     return lines && uses;
 }
 

@@ -14,8 +14,9 @@ struct TSpacGrids {
 
 // True when the folder holds both files.
 bool SpacFolderComplete(const QString& folder);
-// Reads both files of `folder`; false when one is missing.
-bool ReadSpacFolder(const QString& folder, TSpacGrids& spac);
+// Reads both files of `folder`; false (with `error`) when one is missing or
+// is not a text file (nothing is read then).
+bool ReadSpacFolder(const QString& folder, TSpacGrids& spac, QString* error = nullptr);
 // The layout rows of a SPAC folder's lines and uses; `styleKind` gives the
 // receiver kind of a line's style name (0 when unknown).
 void SpacToLayoutRows(const TSpacGrids& spac, TLayoutGrids& out,

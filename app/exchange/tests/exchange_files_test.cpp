@@ -2,6 +2,7 @@
 // with CR LF, a spreadsheet read back as written, the XML root and rows, an
 // old binary workbook refused, and a failed write that keeps the old file.
 #include "exchange/exchange_files.h"
+#include "platform/zip/zip_archive.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,63 @@ QByteArray bytes(const QString& file)
 const QStringList kTitles{QStringLiteral("RepCir"), QStringLiteral("Longueur")};
 const TExchangeRows kRows{kTitles, {QStringLiteral("C3 éclairage"), QStringLiteral("42")}, {QStringLiteral("C4"), QString()}};
 
+// A workbook of one sheet whose cells are `cells` (the XML of its sheetData).
+QString workbook(const QTemporaryDir& dir, const QString& name, const QString& cells)
+{
+    const QString parts[][2] = {
+        {"[Content_Types].xml", "<?xml version=\"1.0\"?><Types/>"},
+        {"xl/workbook.xml", "<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"Feuil1\"/></sheets></workbook>"},
+        {"xl/worksheets/sheet1.xml", "<?xml version=\"1.0\"?><worksheet><sheetData>" + cells + "</sheetData></worksheet>"},
+    };
+    std::vector<platform::TZipSource> sources;
+    int n = 0;
+    for (const auto& p : parts) {
+        const QString file = dir.filePath(QStringLiteral("part%1").arg(n++));
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(p[1].toUtf8());
+        sources.push_back({file, p[0]});
+    }
+    const QString out = dir.filePath(name);
+    platform::ZipNamedFiles(out, sources);
+    return out;
+}
+
 } // namespace
+
+// A workbook is read as the cells it holds: one cell at the sheet's last
+// column and row is refused by name (beyond the columns of an exchange file)
+// without a grid of its size; one at the last row of a column gives rows
+// that hold nothing but that cell; a file that is no workbook says so in French.
+TEST(ExchangeFiles, AWorkbookIsReadAsTheCellsItHolds)
+{
+    QTemporaryDir dir;
+    const TImpExpModel m = model(2);
+    const QString title = QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>RepCir</t></is></c></row>");
+    TExchangeRows rows;
+    QString error;
+    const QString far = workbook(dir, QStringLiteral("far.xlsx"),
+                                 title + QStringLiteral("<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row>"));
+    EXPECT_FALSE(ReadExchangeFile(m, far, rows, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("XFD1048576")) && error.contains(QStringLiteral("256 colonnes")))
+        << error.toStdString();
+    EXPECT_TRUE(rows.isEmpty());
+    error.clear();
+    const QString low = workbook(dir, QStringLiteral("low.xlsx"),
+                                 title + QStringLiteral("<row r=\"1048576\"><c r=\"B1048576\"><v>7</v></c></row>"));
+    ASSERT_TRUE(ReadExchangeFile(m, low, rows, &error)) << error.toStdString();
+    ASSERT_EQ(rows.size(), 1048575);
+    EXPECT_TRUE(rows[0].isEmpty());
+    EXPECT_EQ(rows.back(), (QStringList{QString(), QStringLiteral("7")}));
+    const QString bad = dir.filePath(QStringLiteral("bad.xlsx"));
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a workbook");
+    }
+    EXPECT_FALSE(ReadExchangeFile(m, bad, rows, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Impossible d'ouvrir le classeur"))) << error.toStdString();
+}
 
 TEST(ExchangeFiles, DelimitedTextRoundTrips)
 {

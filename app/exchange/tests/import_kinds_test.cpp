@@ -700,7 +700,7 @@ TEST_F(ImportKinds, AnImportedAssociatedCircuitAtThePlaceTheStyleFillsIsNotAdded
     }
     under.sort();
     // K1 stands at the style's place once; K2, at another place, is imported.
-    EXPECT_EQ(under, (QStringList{"K1", "K2"}));
+    EXPECT_EQ(under, (QStringList{"K1", "K2"})) << log().toStdString();
     undo();
     EXPECT_EQ(Doc().CircuitsAsso().Count(), associatedCount);
 }

@@ -152,6 +152,14 @@ TEST(BatchCompare, TheStatusAndTheReasonTellHowTheRunEnded)
                         "enregistrée (ce qui a été perdu à la lecture serait perdu dans le fichier aussi) : le fichier "
                         "reste tel qu'il était"),
          false},
+        {"import at the opening incomplete",
+         [](BatchRun&, TBatchCommands& c) {
+             c.importProblems = [] { return QStringList{QStringLiteral("C5 : écriture impossible")}; };
+         },
+         bsFailed,
+         QStringLiteral("importation incomplète : C5 : écriture impossible ; l'affaire n'a pas été enregistrée "
+                        "(l'importation n'a pas pris tout son fichier) : le fichier reste tel qu'il était"),
+         false},
         {"program data refused",
          [](BatchRun& r, TBatchCommands&) { r.calc.dataFaults = {QStringLiteral("Normes.nrm : KIMAGPDJ = 5.6e-17")}; },
          bsDataRefused,

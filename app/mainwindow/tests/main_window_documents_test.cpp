@@ -1,5 +1,6 @@
 // The main window's project windows: opening (six at most, already open,
 // names, drops, queued requests), command routing, saving and closing.
+#include "platform/dialogs/task_dialog.h"
 #include "catalogues/catalogue_files_form.h"
 #include "circuits/style_editor_form.h"
 #include "controls/range_edit.h"
@@ -432,6 +433,38 @@ TEST_F(Documents, ASaveTheDiskRefusesOffersAnotherNameAndSavesThere)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
+}
+
+// A project converted read only asks, before Save As writes it under a new
+// name, how the converted project is to be treated: Cancel writes nothing;
+// "Affaire en cours d'étude" marks every circuit to be calculated again.
+TEST_F(Documents, SaveAsOfAProjectConvertedReadOnlyAsksHowItIsTreated)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(sample(QStringLiteral("converti.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    child->SetDocState(tsOperational);
+    // As the conversion of a 5.15 file opened read only leaves it.
+    child->FLectureSeule = true;
+    child->FOrigineVersion.Revision = 15;
+    w.ChooseSaveName = [&](QString& chosen, const QString&, bool) {
+        chosen = projects + QStringLiteral("converti-516.afr");
+        return true;
+    };
+    answer = mrCancel;
+    dialogs.clear();
+    EXPECT_FALSE(w.ActFileSaveAsExecute(*child));
+    EXPECT_TRUE(shownText(QStringLiteral("Conversion de l'affaire"))) << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(projects + QStringLiteral("converti-516.afr")));
+    answer = platform::kTaskDialogFirstCustomResult;
+    dialogs.clear();
+    w.ActFileSaveAsExecute(*child);
+    EXPECT_TRUE(shownText(QStringLiteral("Conversion de l'affaire"))) << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(projects + QStringLiteral("converti-516.afr")));
+    ASSERT_GT(child->Circuits().Count(), 0);
+    TRecCir rec{};
+    child->Circuits().GetItems(1, rec);
+    EXPECT_EQ(rec.DataResult.EtatCir, 2);
 }
 
 // A new project saved under a name takes it, in its window's title too, and

@@ -19,6 +19,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace fer;
 using namespace fer::test;
 
@@ -67,28 +69,41 @@ struct ProjectExchange : SampleWindowTest {
     // The length of circuit `ref`, -1 when the project has none of that name.
     int length(const QString& ref)
     {
+        const std::optional<TRecCir> rec = find(ref);
+        return rec ? rec->DataSais.Longueur : -1;
+    }
+    // The circuit `ref` as the project holds it, none when it has none of that name.
+    std::optional<TRecCir> find(const QString& ref)
+    {
         TListCircuits& list = Doc().Circuits();
         for (int i = 1; i <= list.Count(); ++i) {
             TRecCir rec;
             list.GetItems(i, rec);
             if (rec.DataSais.RepCir.text() == ref)
-                return rec.DataSais.Longueur;
+                return rec;
         }
-        return -1;
+        return std::nullopt;
     }
     // The export's rows with `ref`'s Longueur (column 5) set to `value`.
     QStringList withLength(const QStringList& rows, const QString& ref, const QString& value)
+    {
+        return withCell(rows, ref, 4, value);
+    }
+    // The export's rows with `ref`'s cell `column` (0-based) set to `value`.
+    QStringList withCell(const QStringList& rows, const QString& ref, int column, const QString& value)
     {
         QStringList out = rows;
         for (QString& row : out) {
             QStringList cells = row.split(QLatin1Char(';'));
             if (cells.value(2) == ref) {
-                cells[4] = value;
+                cells[column] = value;
                 row = cells.join(QLatin1Char(';'));
             }
         }
         return out;
     }
+    TRecCir circuit(const QString& ref) { return find(ref).value_or(TRecCir{}); }
+    QString log() { return Doc().LogDial()->Lines().join(QLatin1Char('\n')); }
 };
 
 } // namespace
@@ -265,4 +280,107 @@ TEST_F(ProjectExchange, TheChecksAfterAnImportReportInTheLogNotInABox)
     EXPECT_FALSE(Doc().FNormale->FData.GUID.text().isEmpty());
     EXPECT_TRUE(log->Lines().join(QLatin1Char('\n')).contains(QStringLiteral("Création du GUID")));
     EXPECT_FALSE(log->LogOnly);
+}
+
+// Every kind of bad value into each kind of field of the model: a number that
+// is not one (empty, "inf", "NaN", "abc", NUL bytes, too large for its
+// storage), a code out of its list, a receiver kind that would move a circuit
+// into the associated circuits' list. Each is named at its row and field in
+// the report, the record keeps its value, and the project saved and opened
+// again reads without a repair.
+TEST_F(ProjectExchange, EveryBadValueIsNamedAtItsRowAndLeavesTheFieldAsItWas)
+{
+    run(QStringLiteral("Circuits CSV"), 0);
+    const QString file = dir.filePath(QStringLiteral("Circuits.CSV"));
+    const QStringList exported = lines(file);
+    const TRecCir before = circuit(QStringLiteral("C1"));
+    ASSERT_EQ(before.DataSais.TypRecepteur, 1);
+    ASSERT_GT(before.DataSais.Longueur, 0);
+    int c1Line = 0;
+    for (int i = 0; i < exported.size(); ++i)
+        if (exported[i].split(QLatin1Char(';')).value(2) == QLatin1String("C1"))
+            c1Line = i + 1;
+    ASSERT_GT(c1Line, 1);
+    const struct {
+        int column;
+        const char* field;
+        QString cell;
+    } cases[] = {
+        {4, "Longueur", QStringLiteral("inf")},
+        {4, "Longueur", QStringLiteral("NaN")},
+        {4, "Longueur", QStringLiteral("abc")},
+        {4, "Longueur", QString()},
+        {4, "Longueur", QString(2, QChar(0))},
+        {4, "Longueur", QStringLiteral("99999999999")},
+        {4, "Longueur", QStringLiteral("40000")},
+        {7, "ProtCalibre", QStringLiteral("1e400")},
+        {7, "ProtCalibre", QStringLiteral("-inf")},
+        {6, "TypRecepteur", QStringLiteral("12")},
+        {6, "TypRecepteur", QStringLiteral("13")},
+        {6, "TypRecepteur", QStringLiteral("0")},
+        {6, "TypRecepteur", QStringLiteral("x")},
+        {10, "ModeCir", QStringLiteral("7")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " '" + c.cell.toStdString() + "'");
+        Doc().LogDial()->Clear();
+        write(file, withCell(exported, QStringLiteral("C1"), c.column, c.cell));
+        run(QStringLiteral("Circuits CSV"), 1);
+        const TRecCir after = circuit(QStringLiteral("C1"));
+        EXPECT_EQ(after.DataSais.Longueur, before.DataSais.Longueur);
+        EXPECT_EQ(after.DataSais.TypRecepteur, before.DataSais.TypRecepteur);
+        EXPECT_EQ(after.DataSais.ModeCir, before.DataSais.ModeCir);
+        EXPECT_EQ(after.DataForc.ProtCalibre, before.DataForc.ProtCalibre);
+        EXPECT_TRUE(log().contains(QStringLiteral("Ligne %1 : la valeur '").arg(c1Line)) &&
+                    log().contains(QStringLiteral(" du champ %1 ").arg(QLatin1String(c.field))))
+            << log().toStdString();
+    }
+    // An associated circuit's kind, in a model without associated circuits: the row is left out, and said.
+    Doc().LogDial()->Clear();
+    write(file, withCell(exported, QStringLiteral("C1"), 6, QStringLiteral("11")));
+    run(QStringLiteral("Circuits CSV"), 1);
+    EXPECT_EQ(circuit(QStringLiteral("C1")).DataSais.TypRecepteur, before.DataSais.TypRecepteur);
+    EXPECT_TRUE(log().contains(QStringLiteral("1 ligne(s) de circuits associés non importée(s)"))) << log().toStdString();
+    // The file the imports left reads back whole.
+    Doc().LogDial()->Clear();
+    write(file, withCell(exported, QStringLiteral("C1"), 6, QStringLiteral("12")));
+    run(QStringLiteral("Circuits CSV"), 1);
+    QString saved;
+    ASSERT_TRUE(Doc().WriteFile(saved));
+    const QString copy = dir.filePath(QStringLiteral("Relu.afr"));
+    ASSERT_TRUE(QFile::copy(Doc().FileName(), copy));
+    TMDIChild again;
+    again.SetFileName(copy);
+    EXPECT_TRUE(again.RecordRepairs().isEmpty()) << again.RecordRepairs().join('\n').toStdString();
+    EXPECT_EQ(again.Circuits().Count(), Doc().Circuits().Count());
+}
+
+// The same circuit named by two rows: the first is taken and the second said;
+// a circuit renamed to the mark of another of its board is refused at its row.
+TEST_F(ProjectExchange, TwoRowsOfOneCircuitAndARenamingOntoAnotherAreSaid)
+{
+    run(QStringLiteral("Circuits CSV"), 0);
+    const QString file = dir.filePath(QStringLiteral("Circuits.CSV"));
+    const QStringList exported = lines(file);
+    const int before = length(QStringLiteral("C2"));
+    QString c2;
+    for (const QString& row : exported)
+        if (row.split(QLatin1Char(';')).value(2) == QLatin1String("C2"))
+            c2 = row;
+    ASSERT_FALSE(c2.isEmpty());
+    QStringList twice = withLength(exported, QStringLiteral("C2"), QStringLiteral("61"));
+    twice << withLength({c2}, QStringLiteral("C2"), QStringLiteral("62")).constFirst();
+    write(file, twice);
+    run(QStringLiteral("Circuits CSV"), 1);
+    EXPECT_EQ(length(QStringLiteral("C2")), 61);
+    EXPECT_TRUE(log().contains(QStringLiteral("Ligne %1 : 'C2' est déjà importé par la ligne").arg(twice.size())))
+        << log().toStdString();
+    // C3 renamed "C2", on the same board.
+    const int c3 = length(QStringLiteral("C3"));
+    ASSERT_NE(before, -1);
+    write(file, withCell(exported, QStringLiteral("C3"), 2, QStringLiteral("C2")));
+    run(QStringLiteral("Circuits CSV"), 1);
+    EXPECT_EQ(length(QStringLiteral("C3")), c3);
+    EXPECT_TRUE(log().contains(QStringLiteral("le repère C2 est déjà celui d'un autre circuit de TGBT")))
+        << log().toStdString();
 }

@@ -44,6 +44,12 @@ TEST(CircuitInputFault, EachImpossibleValueNamesItsField)
         {"KT", [](TRecCir& r) { r.DataSais.KT = -0.5f; }},
         {"KSimult", [](TRecCir& r) { r.DataSais.KSimult = kInf; }},
         {"DUmax", [](TRecCir& r) { r.DataSais.DUmax = kNaN; }},
+        // Beyond their physical range.
+        {"DUmax", [](TRecCir& r) { r.DataSais.DUmax = 1e30f; }},
+        {"DUmax", [](TRecCir& r) { r.DataSais.DUmax = 100.5f; }},
+        {"KN", [](TRecCir& r) { r.DataSais.KN = 1e30f; }},
+        {"KT", [](TRecCir& r) { r.DataSais.KT = 10.5f; }},
+        {"KexP", [](TRecCir& r) { r.DataSais.KexP = 1e30f; }},
         {"Consommation", [](TRecCir& r) { r.DataSais.Consommation.setText(QStringLiteral("-5kW")); }},
         {"PuisCir", [](TRecCir& r) { r.PuisCir = -kInf; }},
         {"Dist1erRecep", [](TRecCir& r) { r.DataSais.Dist1erRecep = -1; }},
@@ -71,6 +77,8 @@ TEST(CircuitInputFault, TheLimitsThemselvesAndUnusedFieldsPass)
         [](TRecCir& r) { r.DataSais.CosPhi = 1; },
         [](TRecCir& r) { r.DataSais.Longueur = 0; }, // a receiver without a link
         [](TRecCir& r) { r.DataSais.KN = 0; },
+        [](TRecCir& r) { r.DataSais.KN = 10; },
+        [](TRecCir& r) { r.DataSais.DUmax = 100; },
         [](TRecCir& r) { r.DataForc.SPH = kNaN; },   // not forced: a result, not an entry
         [](TRecCir& r) { r.CtrlX2.CosPhiD = 0; },    // no starting current
         [](TRecCir& r) { r.DataSais.Consommation.setText(QStringLiteral("+2")); },

@@ -35,6 +35,12 @@ TEST(SourceValuesCheck, TheSamplesSuppliesAreSound)
         EXPECT_FALSE(SourceInputFault(SampleSupply(sample, false))) << sample << " (backup)";
     }
     EXPECT_FALSE(SourceInputFault(TRecSource{})) << "a supply not filled in yet";
+    // The limits themselves are sound: a 1500 V direct-current supply, 100 %.
+    TRecSource edge = SampleSupply("Exemple");
+    edge.UTransfo = 1500;
+    edge.UccOuXd = 100;
+    edge.DuOrigine = 0;
+    EXPECT_FALSE(SourceInputFault(edge));
 }
 
 TEST(SourceValuesCheck, EachImpossibleValueIsNamed)
@@ -54,6 +60,14 @@ TEST(SourceValuesCheck, EachImpossibleValueIsNamed)
         {"STG", [](TRecSource& s) { s.STG = -inf; }, "STG = -INF (attendu : ≥ 0)"},
         {"KNG", [](TRecSource& s) { s.KNG = inf; }, "KNG = INF (attendu : ≥ 0)"},
         {"Xo", [](TRecSource& s) { s.Xo = std::numeric_limits<float>::quiet_NaN(); }, "Xo = NaN (attendu : un nombre fini)"},
+        // Codes out of their list and values out of their physical range.
+        {"Schema", [](TRecSource& s) { s.Schema = 99; }, "Schema = 99 (attendu : de 1 à 4)"},
+        {"Schema", [](TRecSource& s) { s.Schema = 0; }, "Schema = 0 (attendu : de 1 à 4)"},
+        {"UTransfo", [](TRecSource& s) { s.UTransfo = 0; }, "UTransfo = 0 (attendu : de 1 à 1500 V)"},
+        {"UTransfo", [](TRecSource& s) { s.UTransfo = 32767; }, "UTransfo = 32767 (attendu : de 1 à 1500 V)"},
+        {"UccOuXd", [](TRecSource& s) { s.UccOuXd = 1e30f; }, "UccOuXd = 1e+30 (attendu : de 0 à 100 %)"},
+        {"DuOrigine", [](TRecSource& s) { s.DuOrigine = 1e30f; }, "DuOrigine = 1e+30 (attendu : de 0 à 100 %)"},
+        {"DuOrigine", [](TRecSource& s) { s.DuOrigine = -1; }, "DuOrigine = -1 (attendu : de 0 à 100 %)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);

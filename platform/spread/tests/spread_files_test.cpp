@@ -340,6 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedSheet{"RowJustPastTheLast", "<row r=\"1048577\"><c><v>1</v></c></row>"},
                       DamagedSheet{"RowZero", "<row r=\"0\"><c><v>1</v></c></row>"},
                       DamagedSheet{"NegativeRow", "<row r=\"-3\"><c><v>1</v></c></row>"},
+                      DamagedSheet{"ColumnPastTheLast", "<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>"},
+                      DamagedSheet{"CellRowPastTheLast", "<row r=\"1\"><c r=\"A1048577\"><v>1</v></c></row>"},
                       DamagedSheet{"CountingOnPastTheLast",
                                    "<row r=\"1048576\"><c><v>1</v></c></row>"
                                    "<row><c><v>2</v></c></row>"}),

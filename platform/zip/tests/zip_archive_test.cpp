@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -127,6 +128,39 @@ TEST(ZipArchive, SizesAboveTheCapsAreRefused)
     EXPECT_FALSE(ReadZipEntries(raw, out, few).ok);
     EXPECT_TRUE(ReadZipEntries(raw, out).ok);
     EXPECT_EQ(out.size(), 2u);
+}
+
+// An entry that unpacks far beyond its packed size (a bomb of zeros) is
+// refused by its name before anything is written; one under the ratio is
+// unpacked, streamed to its file.
+TEST(ZipArchive, AnEntryBeyondTheRatioIsRefusedByName)
+{
+    QTemporaryDir dir;
+    const QByteArray raw = RawArchive({{"notes.txt", "x"}, {"zeros.afr", std::string(1 << 20, '\0')}});
+    TZipLimits limits;
+    limits.ratioFrom = 4096;
+    limits.maxRatio = 100;
+    const QString out = dir.filePath(QStringLiteral("bomb"));
+    const TZipResult r = ExtractZipDataToFolder(raw, out, limits);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("\"zeros.afr\""))) << r.error.toStdString();
+    EXPECT_TRUE(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    std::vector<TZipEntry> entries;
+    EXPECT_FALSE(ReadZipEntries(raw, entries, limits).ok);
+    // The same entry under a ratio it keeps, from a file on disk.
+    limits.maxRatio = 100000;
+    const QString archive = dir.filePath(QStringLiteral("a.zip"));
+    {
+        QFile f(archive);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(raw);
+    }
+    const TZipResult ok = ExtractArchiveToFolder(archive, dir.filePath(QStringLiteral("fine")), limits);
+    ASSERT_TRUE(ok.ok) << ok.error.toStdString();
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("fine/zeros.afr"))).size(), 1 << 20);
+    // The default caps: the suite's files, not a gibibyte.
+    EXPECT_LE(TZipLimits{}.maxEntrySize, int64_t(256) << 20);
+    EXPECT_LE(TZipLimits{}.maxTotalSize, int64_t(512) << 20);
 }
 
 TEST(ZipArchive, NotAnArchiveIsRefused)

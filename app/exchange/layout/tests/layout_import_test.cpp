@@ -210,6 +210,52 @@ TEST_F(LayoutImport, ThirtyCharacterReferencesImportUnderTheirFirst25)
     EXPECT_TRUE(doc.LogDial()->Lines().join(QLatin1Char('\n')).contains(QStringLiteral("Le repère sera tronqué.")));
 }
 
+// A length the record cannot hold (negative, beyond 32,767 m) is refused at
+// its row and named; the circuit keeps its own and the other rows come in.
+TEST_F(LayoutImport, ALengthOutOfRangeIsRefusedAtItsRow)
+{
+    TMDIChild& doc = NewProject();
+    const QString zip = EditedPlan([&](const QString& file, QString& text) {
+        if (file == QLatin1String("Circuit.csv"))
+            text.replace(QStringLiteral("TGBT;D1;D\u00e9part TD2;;4;1;25000;25000;"),
+                         QStringLiteral("TGBT;D1;D\u00e9part TD2;;4;1;-2350;99999999999;"));
+    });
+    Run("ActImpExpImplant", zip);
+    const TRecCir d1 = Circuit(doc, "D1");
+    EXPECT_NE(d1.DataSais.Longueur, 32767);
+    EXPECT_GE(d1.DataSais.Dist1erRecep, 0);
+    const QString log = doc.LogDial()->Lines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("LongueurMax = 1e+11 mm hors des limites d'une longueur")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("LongueurMin = -2350 mm hors des limites d'une longueur")))
+        << log.toStdString();
+    EXPECT_EQ(Circuit(doc, "C3").DataSais.TabAmont.text(), QStringLiteral("TD2"));
+}
+
+// A SPAC folder whose files are not text (a garbage file) imports nothing and says which file.
+TEST_F(LayoutImport, ASpacFileThatIsNotTextIsSaid)
+{
+    TMDIChild& doc = NewProject();
+    QTemporaryDir dir;
+    for (const char* name : {"LINEE.TXT", "UTILIZZ.TXT"}) {
+        QFile f(QDir(dir.path()).filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray garbage(4096, '\0');
+        for (int i = 0; i < garbage.size(); ++i)
+            garbage[i] = char((i * 7919) & 0xFF);
+        f.write(QByteArray(name) == "LINEE.TXT" ? QByteArray("TGBT") : garbage);
+    }
+    QString said;
+    ImplantFormHook = [&](TImplantFormModel& m) {
+        m.ImportPath = dir.path();
+        m.ShowMessage = [&](const QString& text) { said += text; };
+        return m.Confirm();
+    };
+    window->RunCommand(QStringLiteral("ActImpExpSPAC"), nullptr);
+    EXPECT_TRUE(said.contains(QStringLiteral("UTILIZZ.TXT n'est pas un fichier SPAC lisible"))) << said.toStdString();
+    EXPECT_EQ(doc.Circuits().Count(), 0);
+}
+
 TEST_F(LayoutImport, LockedCircuitsKeepTheirData)
 {
     TMDIChild& doc = NewProject();
