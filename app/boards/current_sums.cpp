@@ -160,9 +160,20 @@ void CumulIPhases(TProjectDocument& doc, const QString& repTab, TContenu contenu
         cosPhi = float(std::sqrt(1.0 / ((q / p) * (q / p) + 1.0)));
         sigmaI = float(p / (k * double(cosPhi)));
     }
-    iDispo = vide ? 0.0f : float(std::nearbyint(double(iAutorise) - double(sigmaI)));
+    iDispo = IDisponibleBilan(vide, iAutorise, sigmaI);
     irThSurIz = inSurch > 1 ? float(irTh / inSurch) : 0.0f;
     // 6.
+    PuissancesBilan(doc, us, contenu, iAutorise, iDispo, sigmaI, cosPhi, bilan);
+}
+
+float IDisponibleBilan(bool vide, float iAutorise, float sigmaI)
+{
+    return vide ? 0.0f : float(std::nearbyint(double(iAutorise) - double(sigmaI)));
+}
+
+void PuissancesBilan(const TProjectDocument& doc, float us, TContenu contenu, float iAutorise, float iDispo,
+                     float sigmaI, float cosPhi, TBilanPuissance& bilan)
+{
     auto power = [&](double i) { return float(CalculIPhaseEquil(doc, us, contenu, false, i, cosPhi)); };
     if (bilan.CompensationPReactive > 1e-4f) {
         bilan.INonCompense = float(CalculCourantCosPhi(us, contenu, cosPhi, bilan.CompensationPReactive, iAutorise));

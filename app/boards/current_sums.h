@@ -24,6 +24,19 @@ void CumulIPhases(TProjectDocument& doc, const QString& repTab, TContenu contenu
                   TBilanPuissance& bilan, float us, bool vide, float iAutorise, float& iDispo, float& sigmaI,
                   float& cosPhi, float kFoist, float inSurch);
 
+// A distribution side's available current from its allowed and summed
+// currents: 0 for an empty balance, else allowed − summed to the nearest
+// ampere (halves to even).
+float IDisponibleBilan(bool vide, float iAutorise, float sigmaI);
+
+// The powers of a distribution side's balance, in the project's balance
+// unit, at the side's power factor: allowed, available and summed powers,
+// and the current and power without the compensation the balance holds
+// (`bilan.CompensationPReactive`). The one rule of the calculation, the
+// balancing and the displays.
+void PuissancesBilan(const TProjectDocument& doc, float us, TContenu contenu, float iAutorise, float iDispo,
+                     float sigmaI, float cosPhi, TBilanPuissance& bilan);
+
 // The available current under the busbar that `busbar` feeds on distribution `repTab`.
 void CalculIDispoSousJdB(TProjectDocument& doc, TRecCir& busbar, const QString& repTab, double factor);
 

@@ -1,6 +1,7 @@
 #include "calcrules/displayed_powers.h"
 
 #include "boards/board_list.h"
+#include "boards/current_sums.h"
 #include "boards/trunking_list.h"
 #include "calculation/power_rules.h"
 #include "calculation/upstream_services.h"
@@ -32,16 +33,29 @@ struct TPuissances {
     float autorise, dispo, sigma, cosPhi, moyen;
 };
 
-// The allowed, available, summed and uncompensated powers of one side, and its mean installed power.
-void Bilan(const TProjectDocument& doc, double u, C contenu, const TPuissances& i, TBilanPuissance& b, float& pMoyen)
+// The allowed, available, summed and uncompensated powers of one side, as
+// the calculation sets them, and its mean installed power: at the side's
+// power factor, or before the calculation has summed the side at the power
+// factor of its phase currents (`cosPhases`).
+void Bilan(const TProjectDocument& doc, double u, C contenu, const TPuissances& i, TBilanPuissance& b, float& pMoyen,
+           float cosPhases)
 {
-    auto p = [&](double current) { return float(CalculIPhaseEquil(doc, u, contenu, false, current, i.cosPhi)); };
-    b.PAutorise = p(i.autorise);
-    b.PDisponible = p(i.dispo);
-    b.SigmaPTab = p(i.sigma);
-    b.INonCompense = i.sigma;
-    b.PNonCompense = p(i.sigma);
-    pMoyen = p(i.moyen);
+    PuissancesBilan(doc, float(u), contenu, i.autorise, i.dispo, i.sigma, i.cosPhi, b);
+    pMoyen = float(CalculIPhaseEquil(doc, u, contenu, false, i.moyen, i.cosPhi > 0 ? i.cosPhi : cosPhases));
+}
+
+// The power factor of a side's phase currents, weighted by the currents (1 without current).
+float CosPhases(const TITotalDistEquil& t, bool normal)
+{
+    const float i[3] = {normal ? t.IPh1N : t.IPh1S, normal ? t.IPh2N : t.IPh2S, normal ? t.IPh3N : t.IPh3S};
+    const float c[3] = {normal ? t.CosComp1N : t.CosComp1S, normal ? t.CosComp2N : t.CosComp2S,
+                        normal ? t.CosComp3N : t.CosComp3S};
+    double si = 0, sp = 0;
+    for (int k = 0; k < 3; ++k) {
+        si += i[k];
+        sp += double(i[k]) * c[k];
+    }
+    return si > 0.01 ? float(sp / si) : 1.0f;
 }
 
 // Per phase, without the three-phase factor.
@@ -118,14 +132,15 @@ void TensionReseauTab(TProjectDocument& doc, TRecTab& tab)
     const TTabBilanData b = tab.BilanData;
     TBilanPuissance bn = tab.BilanPuissancePN;
     float pMoyen = 0;
-    Bilan(doc, us, contenu, {b.IAutoriseTab, b.IDispoTab, b.SigmaITab, b.CosPhiTab, tab.IMoyInstalN}, bn, pMoyen);
+    Bilan(doc, us, contenu, {b.IAutoriseTab, b.IDispoTab, b.SigmaITab, b.CosPhiTab, tab.IMoyInstalN}, bn, pMoyen,
+          CosPhases(i, true));
     tab.BilanPuissancePN = bn;
     tab.PMoyInstalN = pMoyen;
     if (secours) {
         const TBilanTabSecours s = tab.BilanSecours;
         TBilanPuissance bs = tab.BilanPuissancePS;
         Bilan(doc, us, contenu, {s.IAutoriseTabS, s.IDispoTabS, s.SigmaITabS, s.CosPhiTabS, tab.IMoyInstalS}, bs,
-              pMoyen);
+              pMoyen, CosPhases(i, false));
         tab.BilanPuissancePS = bs;
         tab.PMoyInstalS = pMoyen;
     }
@@ -148,7 +163,7 @@ void TensionReseauKan(TProjectDocument& doc, TRecKan& kan)
     TBilanPuissance bn = kan.BilanPuissancePN;
     float pMoyen = 0;
     Bilan(doc, us, contenu, {r.IAutoriseKan, r.IDispoKan, r.SigmaIKan, kan.HorsData.CosPhiK, kan.IMoyInstalN}, bn,
-          pMoyen);
+          pMoyen, CosPhases(i, true));
     bn.CompensationPReactive = 0;
     kan.BilanPuissancePN = bn;
     kan.PMoyInstalN = pMoyen;
@@ -157,7 +172,7 @@ void TensionReseauKan(TProjectDocument& doc, TRecKan& kan)
     if (secours) {
         const TBilanKanSecours s = kan.BilanSecours;
         Bilan(doc, us, contenu, {s.IAutoriseKanS, s.IDispoKanS, s.SigmaIKanS, s.CosPhiKanS, kan.IMoyInstalS}, bs,
-              pMoyen);
+              pMoyen, CosPhases(i, false));
         bs.CompensationPReactive = 0;
         kan.PMoyInstalS = pMoyen;
     }

@@ -43,10 +43,9 @@ double ArrondiCourantDefaut(double value, double step)
         return value;
     if (!(step > 0))
         step = 1;
-    double r = std::floor(value / step) * step + 0.001;
-    // An exact multiple would come out just above the value.
-    if (r > value)
-        r -= step;
+    // The nearest whole number of steps, halves to the even one (the
+    // default rounding mode), then a thousandth above it.
+    const double r = std::nearbyint(value / step) * step + 0.001;
     return std::isfinite(r) ? r : value;
 }
 

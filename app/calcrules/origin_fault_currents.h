@@ -42,8 +42,8 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
 // and has an earth network.
 bool IsKanaAmontResTerre(TProjectDocument& doc, const QString& repKan);
 
-// `value` rounded down to a multiple of `step` (1 when 0), plus 0.001; values
-// at most 0.1 stay. Never above the value by more than 0.001.
+// `value` rounded to the nearest multiple of `step` (1 when 0; halves to the
+// even multiple), plus 0.001; values at most 0.1 stay.
 double ArrondiCourantDefaut(double value, double step);
 
 } // namespace fer

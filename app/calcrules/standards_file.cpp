@@ -1,4 +1,5 @@
 #include "calcrules/standards_file.h"
+#include "calculation/power_rules.h"
 
 #include "calcrules/standards_record_check.h"
 #include "helpers/data_file_faults.h"
@@ -22,7 +23,7 @@ int16_t FrequenceSourceNormale(const TProjectDocument* doc)
     if (doc == nullptr || !doc->SourceNormale())
         return 50;
     const TRecSource& s = doc->SourceNormale()->FData;
-    if (s.NatSource == 8 || s.Frequence == 3)
+    if (SourceNormaleContinue(*doc))
         return 0;
     return s.Frequence == 2 ? 60 : 50;
 }

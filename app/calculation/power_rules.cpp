@@ -1,6 +1,7 @@
 #include "calculation/power_rules.h"
 
 #include "document/project_document.h"
+#include "document/source_data.h"
 #include "helpers/balance_unit.h"
 
 #include <cmath>
@@ -56,6 +57,12 @@ double CalculCompensation(TContenu contenu, double u, double i, double cosPhi1, 
     return k * (sin1 - sin2 * cosPhi1 / cosPhi2) * u * i / 1000.0;
 }
 
+bool SourceNormaleContinue(const TProjectDocument& doc)
+{
+    const TSourceData* n = doc.SourceNormale();
+    return n != nullptr && (n->FData.NatSource == 8 || n->FData.Frequence == 3);
+}
+
 double CalculIPhaseEquil(const TProjectDocument& doc, double u, TContenu contenu, bool monophase, double i, double cosPhi)
 {
     if (i <= 0.01)
@@ -63,7 +70,9 @@ double CalculIPhaseEquil(const TProjectDocument& doc, double u, TContenu contenu
     const uint8_t unit = UniteElecBilan(doc.FOptCalc.OptBilanPuis);
     if (unit == 1)
         return i;
-    if ((unit >= 4 && unit <= 6) || doc.FRecCan.DefVar.NrmFrequence == 0)
+    // The supply's nature, not the standard a calculation loaded: a save or a
+    // print outside a calculation gives the same power as the calculation.
+    if ((unit >= 4 && unit <= 6) || SourceNormaleContinue(doc))
         cosPhi = 1;
     double p = i * u * cosPhi;
     if (ThreePhase(contenu) && !monophase)

@@ -1,4 +1,5 @@
 #include "circuitsheet/complementary_results.h"
+#include "protection/selectivity_text.h"
 #include "circuitsheet/protection_kind_fields.h"
 
 #include "circuitsheet/protection_rows.h"
@@ -127,7 +128,7 @@ void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
                         !rec.DataResult.Selectivite.isEmpty());
     TCompRow th = Ligne("dxSelTherm", QStringLiteral("Sélectivité thermique"),
                         x1.SelTherm ? QStringLiteral("Oui") : QStringLiteral("Non"), x1.SelTherm != 0);
-    TCompRow lim = Ligne("dxLimSelect", QStringLiteral("Limite de sélectivité"), Valeur(x1.LimSelect, 2, "kA"),
+    TCompRow lim = Ligne("dxLimSelect", QStringLiteral("Limite de sélectivité"), TexteLimiteSelectivite(x1.LimSelect),
                          x1.LimSelect > 0);
     TCompRow from = Ligne("dxzzLongSel", QStringLiteral("A partir de "),
                           x1.zzLongSel > 0 ? QStringLiteral("%1 m").arg(x1.zzLongSel) : QString(), x1.zzLongSel > 0);

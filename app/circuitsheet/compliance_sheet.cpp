@@ -748,21 +748,33 @@ void TConformiForm::EvalueCourtsCircuits()
     ik2.Visible = !ik2None;
     AjouteDefaut(ik2);
 
-    // k²S² against an I²t: shown while the I²t is set.
-    const auto ks2 = [&](const char* name, double ks, double it, bool flag, bool shown, bool noVerdict) {
+    // k²S² against an I²t: shown while the I²t is set. The calculation's flag
+    // may pass a row whose own inequality does not hold (the conductor is then
+    // judged on another energy, the let-through one when there is one): such
+    // a row gets no mark rather than a green one, and says what decided.
+    const auto ks2 = [&](const char* name, double ks, double it, bool flag, bool shown, bool noVerdict,
+                         double letThrough = 0) {
         TConformiRow& r = R(QString::fromLatin1(name));
         r.Visible = shown;
         r.LeftText = shown ? A2s(ks) : QString();
         r.RightText = shown ? A2s(it) : QString();
         Verdict(r, !flag, {ks, it});
+        if (r.Image == imConforme && !(ks >= it)) {
+            r.Image = kNoVerdict;
+            if (letThrough > 0 && ks >= letThrough)
+                r.RightCaption += QStringLiteral(" (I² t limité retenu)");
+        }
         if (noVerdict)
             r.Image = kNoVerdict;
         AjouteDefaut(r);
         return &r;
     };
+    // The let-through energies are not shown for a direct-current source.
+    const auto limite = [&](double lim) { return FDC ? 0.0 : lim; };
     ks2("dxAllKSPhItFus", cf.KS2PH, cf.I2miTfuPH, cf.KS2PH_I2miTfu, NonZero(cf.I2miTfuPH), cf.I2miTfuPH == 0);
     ks2("dxAllKSPhILim", cf.KS2PH, cf.I2LimPH, cf.KS2PH_I2Lim, NonZero(cf.I2LimPH) && !FDC, cf.I2LimPH == 0 || FDC);
-    ks2("dxAllKSPhItMx", cf.KS2PH, cf.I2mxTpmPH, cf.KS2PH_I2mxTpm, NonZero(cf.I2mxTpmPH), cf.I2mxTpmPH == 0);
+    ks2("dxAllKSPhItMx", cf.KS2PH, cf.I2mxTpmPH, cf.KS2PH_I2mxTpm, NonZero(cf.I2mxTpmPH), cf.I2mxTpmPH == 0,
+        limite(cf.I2LimPH));
 
     // Neutral.
     TConformiRow& ik1 = R("dxAllIk1IfCR");
@@ -775,7 +787,8 @@ void TConformiForm::EvalueCourtsCircuits()
     AjouteDefaut(ik1);
     const bool neFus = NonZero(cf.KS2NE) && GroupeF(fictive);
     ks2("dxAllKSNeItFus", cf.KS2NE, cf.I2miTfuNE, cf.KS2NE_I2miTfu, neFus, !neFus);
-    ks2("dxAllKSNeItMx", cf.KS2NE, cf.I2mxTpmNE, cf.KS2NE_I2mxTpm, NonZero(cf.I2mxTpmNE), cf.I2mxTpmNE == 0);
+    ks2("dxAllKSNeItMx", cf.KS2NE, cf.I2mxTpmNE, cf.KS2NE_I2mxTpm, NonZero(cf.I2mxTpmNE), cf.I2mxTpmNE == 0,
+        cf.I2LimNE);
     ks2("dxAllKSNeILim", cf.KS2NE, cf.I2LimNE, cf.KS2NE_I2Lim, NonZero(cf.I2LimNE), cf.I2LimNE == 0);
 
     // Protective conductor.
@@ -794,7 +807,8 @@ void TConformiForm::EvalueCourtsCircuits()
         peFus->Image = kNoVerdict;
         RetireDefaut(peFus->Name);
     }
-    ks2("dxAllKSPeItMx", cf.KS2PE, cf.I2mxTpmPE, cf.KS2PE_I2mxTpm, NonZero(cf.I2mxTpmPE), cf.I2mxTpmPE == 0);
+    ks2("dxAllKSPeItMx", cf.KS2PE, cf.I2mxTpmPE, cf.KS2PE_I2mxTpm, NonZero(cf.I2mxTpmPE), cf.I2mxTpmPE == 0,
+        limite(cf.I2LimPE));
     // A failing limited-I²t row is shown whatever the other flag says.
     ks2("dxAllKSPeILim", cf.KS2PE, cf.I2LimPE, cf.KS2PE_I2Lim, NonZero(cf.I2LimPE) && !FDC, cf.I2LimPE == 0 || FDC);
 

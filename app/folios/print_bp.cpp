@@ -44,7 +44,7 @@ TBilan LigneSource(const TSourceData* source)
     return b;
 }
 
-bool UniteCourants(TProjectDocument& doc) { return UniteElecBilan(doc.FOptCalc.OptBilanPuis) == 1; }
+bool UniteCourants(TProjectDocument& doc) { return BilanEnCourants(doc.FOptCalc.OptBilanPuis); }
 
 // The current columns and the power columns that stand for them in another unit.
 constexpr const char* kColonnes[][2] = {

@@ -15,4 +15,9 @@ inline std::uint8_t UniteElecBilan(const TOptBilanPuis& options)
     return std::uint8_t(std::min<int>(options.UniteBilan, 5) + 1);
 }
 
+// True when the balance is kept in amperes: its windows and folios show the
+// currents, and their percentages are taken on the currents; otherwise on
+// the powers they show.
+inline bool BilanEnCourants(const TOptBilanPuis& options) { return UniteElecBilan(options) == 1; }
+
 } // namespace fer

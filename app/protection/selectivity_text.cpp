@@ -1,5 +1,7 @@
 #include "protection/selectivity_text.h"
 
+#include "platform/rtl/float_text.h"
+
 namespace fer {
 
 QString DecodeSelectivite(const QString& text, const QStringList& words)
@@ -10,6 +12,13 @@ QString DecodeSelectivite(const QString& text, const QStringList& words)
     if (d >= words.size())
         return text;
     return words[d] + text.mid(1);
+}
+
+QString TexteLimiteSelectivite(double amperes)
+{
+    if (!(amperes > 0))
+        return QString();
+    return platform::FormatFloat(QStringLiteral("0 A"), amperes);
 }
 
 } // namespace fer

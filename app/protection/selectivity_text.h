@@ -9,4 +9,9 @@ namespace fer {
 
 QString DecodeSelectivite(const QString& text, const QStringList& words);
 
+// A selectivity limit current (`LimSelect`, in amperes) as every window and
+// page shows it: whole amperes with the unit ("315 A"); empty when there is
+// no limit (0 or below).
+QString TexteLimiteSelectivite(double amperes);
+
 } // namespace fer

@@ -233,6 +233,20 @@ float TDistRec::IDispo(bool secours) const
     return secours ? R.Tab.BilanSecours.IDispoTabS : R.Tab.BilanData.IDispoTab;
 }
 
+float TDistRec::SigmaI(bool secours) const
+{
+    if (IsKan())
+        return secours ? R.Kan.BilanSecours.SigmaIKanS : R.Kan.ResultKan.SigmaIKan;
+    return secours ? R.Tab.BilanSecours.SigmaITabS : R.Tab.BilanData.SigmaITab;
+}
+
+float TDistRec::CosPhi(bool secours) const
+{
+    if (IsKan())
+        return secours ? R.Kan.BilanSecours.CosPhiKanS : R.Kan.ResultKan.CosPhiKan;
+    return secours ? R.Tab.BilanSecours.CosPhiTabS : R.Tab.BilanData.CosPhiTab;
+}
+
 void TDistRec::SetIDispo(bool secours, float v)
 {
     if (IsKan())

@@ -57,6 +57,9 @@ public:
     float IAutorise(bool secours) const;
     void SetIAutorise(bool secours, float value);
     float IDispo(bool secours) const;
+    // The summed current and power factor the calculation's sums wrote.
+    float SigmaI(bool secours) const;
+    float CosPhi(bool secours) const;
     void SetIDispo(bool secours, float value);
 
     uint8_t ModeCalc() const;

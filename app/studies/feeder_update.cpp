@@ -1,7 +1,7 @@
 #include "studies/feeder_update.h"
 #include "document/balance_state.h"
 
-#include "calculation/power_rules.h"
+#include "boards/current_sums.h"
 #include "calculation/upstream_services.h"
 #include "catalogues/puis_std.h"
 #include "document/project_document.h"
@@ -32,15 +32,6 @@ void EcritCourantCir(TProjectDocument& doc, TRecCir& cir, bool ecrire, float cos
     cir.DataResult.EtatCir = 2;
     doc.EcritCir(cir.DataSais.RepCir.text(), cir, &old);
 }
-
-namespace {
-
-float Puissance(TProjectDocument& doc, const TDistRec& d, float i, float cos)
-{
-    return float(CalculIPhaseEquil(doc, d.Us(), d.Contenu(), false, i, cos));
-}
-
-} // namespace
 
 bool MajCircuitAmont(TProjectDocument& doc, TDistRec& distrib, uint8_t mode, TRecCir& cir, const TCumulLig& cumul,
                      bool majCirAmont, bool interactif, bool racine3Bi)
@@ -128,23 +119,20 @@ bool MajCircuitAmont(TProjectDocument& doc, TDistRec& distrib, uint8_t mode, TRe
             }
             k = cir.DataSais.CosPhi;
         }
+        // The balance figures by the calculation's rule, in the balance unit, from
+        // the summed current and power factor the calculation's sums wrote. A
+        // balancing that changes no current (a save's, a print's, the one a
+        // calculation starts with) keeps the allowed current the calculation
+        // gave the distribution, so that it writes no figure of its own.
         TBilanPuissance b = distrib.Bilan(secours);
+        const bool silencieux = !interactif && !majCirAmont && !adjusted;
+        if (silencieux && distrib.IAutorise(secours) > 0.01f)
+            autorise = distrib.IAutorise(secours);
         distrib.SetIAutorise(secours, autorise);
-        if (distrib.BilVide()) {
-            distrib.SetIDispo(secours, 0);
-            b.PDisponible = 0;
-        } else {
-            const float dispoI = autorise - y * (interactif ? h0 : 1.0f);
-            distrib.SetIDispo(secours, dispoI);
-            b.PDisponible = Puissance(doc, distrib, dispoI, k * (interactif ? h : 1.0f));
-        }
-        b.PAutorise = Puissance(doc, distrib, autorise, k);
-        // A busbar trunking keeps its uncompensated figures on its normal side.
-        if (distrib.IsKan() ? !secours : secours) {
-            b.INonCompense =
-                float(CalculCourantCosPhi(distrib.Us(), distrib.Contenu(), k, b.CompensationPReactive, autorise));
-            b.PNonCompense = Puissance(doc, distrib, b.INonCompense, k);
-        }
+        const float sigma = distrib.SigmaI(secours);
+        const float dispoI = IDisponibleBilan(distrib.BilVide(), autorise, sigma);
+        distrib.SetIDispo(secours, dispoI);
+        PuissancesBilan(doc, distrib.Us(), distrib.Contenu(), autorise, dispoI, sigma, distrib.CosPhi(secours), b);
         if (modeCalc == 1 && (secours || adjusted)) {
             b.IbAbs = v;
             b.CosPhiAbs = j;

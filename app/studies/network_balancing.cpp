@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -183,14 +184,41 @@ public:
             TDistRec apres;
             if (!apres.Lit(FDoc, avant.Repere()))
                 continue;
-            const TDateTime ecrite = Date(apres);
-            SetDate(apres, Date(avant));
-            if (ecrite != Date(avant) && std::memcmp(&apres.R, &avant.R, sizeof avant.R) == 0)
-                avant.Ecrit(FDoc);
+            const TDistRec ecrite = apres;
+            GardeAbsorbes(avant, apres);
+            const bool arrondis = std::memcmp(&apres.R, &ecrite.R, sizeof apres.R) != 0;
+            TDistRec sansDate = apres;
+            SetDate(sansDate, Date(avant));
+            if (std::memcmp(&sansDate.R, &avant.R, sizeof avant.R) == 0) {
+                // The figures first, then the stamp: a write that changes no
+                // more than the stamp keeps the one it brings.
+                if (arrondis)
+                    apres.Ecrit(FDoc);
+                if (std::memcmp(&ecrite.R, &avant.R, sizeof avant.R) != 0)
+                    avant.Ecrit(FDoc);
+            } else if (arrondis) {
+                apres.Ecrit(FDoc);
+            }
         }
     }
 
 private:
+    // The absorbed current and power factor the run found again but for the
+    // rounding of another path to them (a calculation's balancing runs before
+    // its supply is calculated, a later one after): taken as they were.
+    static void GardeAbsorbes(const TDistRec& avant, TDistRec& apres)
+    {
+        const auto proche = [](float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(a)); };
+        for (const bool secours : {false, true}) {
+            const TBilanPuissance a = avant.Bilan(secours);
+            TBilanPuissance b = apres.Bilan(secours);
+            if (proche(a.IbAbs, b.IbAbs) && proche(a.CosPhiAbs, b.CosPhiAbs)) {
+                b.IbAbs = a.IbAbs;
+                b.CosPhiAbs = a.CosPhiAbs;
+                apres.SetBilan(secours, b);
+            }
+        }
+    }
     static TDateTime Date(const TDistRec& r)
     {
         return r.IsKan() ? TDateTime(r.R.Kan.HorsData.KanModif) : TDateTime(r.R.Tab.HorsData.TabModif);
@@ -223,16 +251,17 @@ int NoOptAdjust(const TProjectDocument& doc, const QString& repere)
     return -1;
 }
 
-void AfficheDesequilibres(TProjectDocument& doc, const QStringList& lignes)
+void AfficheDesequilibres(TProjectDocument& doc, const QStringList& lignes, bool fenetre)
 {
     const QString caption = platform::Format(QStringLiteral("Distributions dont le déséquilibre est > à %d%%"), {10});
     if (RapportDesequilibresHook()) {
         RapportDesequilibresHook()(caption, lignes);
         return;
     }
-    // No one sees a window while alerts are ignored (a save) or without a
-    // user: the lines go to the calculation log.
-    if (doc.FIgnorerAlerte || platform::Unattended::active()) {
+    // Only the balancing command shows a window; a balancing run by another
+    // step (a calculation, the power balance, a save), while alerts are
+    // ignored or without a user, writes the lines to the calculation log.
+    if (!fenetre || doc.FIgnorerAlerte || platform::Unattended::active()) {
         doc.LogLine(QString(), caption, mtTrace);
         for (const QString& l : lignes)
             doc.LogLine(QString(), l, mtWarning);
@@ -307,7 +336,7 @@ bool EquilibreReseau(TProjectDocument& doc, bool avecDialogue, bool majCirAmont,
         run.Rapport = nullptr;
         etats.RendLesDates();
         if (!rapport.isEmpty())
-            AfficheDesequilibres(doc, rapport);
+            AfficheDesequilibres(doc, rapport, avecDialogue);
         return false;
     } catch (const EJdbBouclage& e) {
         // "circuit|text": the text is shown and the circuit opened to be put right.

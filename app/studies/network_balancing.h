@@ -18,9 +18,10 @@ bool EquilibreReseau(TProjectDocument& doc, bool avecDialogue, bool majCirAmont,
                      bool cosDistCourante);
 // The adjustment entry of a distribution (0-based), -1 when none.
 int NoOptAdjust(const TProjectDocument& doc, const QString& repere);
-// The report of the unbalanced boards: a window, or the calculation log
-// while the project ignores alerts or no one can see it.
-void AfficheDesequilibres(TProjectDocument& doc, const QStringList& lignes);
+// The report of the unbalanced boards: a window when `fenetre` (the balancing
+// command), else, or while the project ignores alerts or no one can see it,
+// the calculation log.
+void AfficheDesequilibres(TProjectDocument& doc, const QStringList& lignes, bool fenetre);
 // Receives the report in tests in place of the window.
 std::function<void(const QString& caption, const QStringList& lignes)>& RapportDesequilibresHook();
 

@@ -627,7 +627,10 @@ TBilan TCalBilanP::LigneBilan(const QString& repere, bool normal)
     b.ModeDist = uint8_t(d.ModeAlim);
     b.IDispo = b.IAutorise - b.KSommeIB;
     b.PuisDispo = b.PuisAutorise - b.KSommePuis;
-    b.Dispo = (b.IAutorise > 0 && b.IDispo > 0) ? 100 * b.IDispo / b.IAutorise : 0;
+    // The percentage of the figures the window shows: currents or powers.
+    const bool courants = BilanEnCourants(FCurDoc.FOptCalc.OptBilanPuis);
+    const float autorise = courants ? b.IAutorise : b.PuisAutorise, dispo = courants ? b.IDispo : b.PuisDispo;
+    b.Dispo = (autorise > 0 && dispo > 0) ? 100 * dispo / autorise : 0;
     b.Verrou = svc::IsDistribVerrouille(FCurDoc, d.Repere);
     return b;
 }

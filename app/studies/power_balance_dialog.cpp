@@ -289,7 +289,7 @@ void TFBilan::RemplitLignes()
     } fin{FRemplissage};
     HSS h = FSpreadBilan->sheet();
     const std::vector<TBilan>& lignes = FCalBilan ? FCalBilan->Lignes : std::vector<TBilan>{};
-    const bool courant = UniteElecBilan(FCurDoc.FOptCalc.OptBilanPuis) == 1;
+    const bool courant = BilanEnCourants(FCurDoc.FOptCalc.OptBilanPuis);
     SSSetMaxRows(h, int(lignes.size()));
     const SSColor boutons = Bgr(palette().color(QPalette::Button));
     for (int r = 1; r <= int(lignes.size()); ++r) {

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -175,6 +176,7 @@ TDataCourbe LetThroughCurve(int num, const QString& nom, int fnc, int voltageCla
 
 constexpr double kOmega = 2 * 3.141592653589793 * 50;
 constexpr double kQuarterCycle = 0.005; // s: beyond it the current is not limited
+constexpr double kInstantaneous = 0.02; // s: the slowest instantaneous clearing of the bands
 
 struct LetThrough {
     double i2t = 0;  // A²s
@@ -205,6 +207,47 @@ double TimeToPeak(double ik, double i2t)
 
 // The time to the peak at `ik` of a breaker whose time is `t10` at 10 kA.
 double TimeToPeakAt(double ik, double t10) { return t10 * std::sqrt(10000 / ik); }
+
+// The time of a tripping band at `x` (its own unit: multiples of In or of Ir),
+// read log-log between its points as the program reads it, and kept at its
+// end points outside them (the longer of the reader's two readings there).
+double BandTime(const Points& band, double x)
+{
+    if (band.empty())
+        throw std::runtime_error("an empty tripping band");
+    if (x <= band.front().first)
+        return band.front().second;
+    for (size_t k = 1; k < band.size(); ++k) {
+        const auto [x1, t1] = band[k - 1];
+        const auto [x2, t2] = band[k];
+        if (x <= x2)
+            return t1 * std::pow(t2 / t1, std::log(x / x1) / std::log(x2 / x1));
+    }
+    return band.back().second;
+}
+
+// The let-through points from the first one on, that first one raised to the
+// energy the breaker's own total-clearing band lets through at its current
+// (I² × its clearing time there): below that current the program takes the
+// band's energy, so that the energy never falls as the current rises. The
+// points whose energy the first one's reaches are left out.
+std::vector<std::pair<double, LetThrough>> FromBandEnergy(std::vector<std::pair<double, LetThrough>> points,
+                                                          const Points& clearing, double unit)
+{
+    if (points.empty())
+        return points;
+    // Only where the band clears instantaneously (20 ms at most): a large frame
+    // whose model starts below its instantaneous release keeps the model's figures.
+    auto& [ik0, first] = points.front();
+    const double t0 = BandTime(clearing, ik0 / unit);
+    if (t0 <= kInstantaneous)
+        first.i2t = std::max(first.i2t, ik0 * ik0 * t0);
+    std::vector<std::pair<double, LetThrough>> kept{points.front()};
+    for (size_t k = 1; k < points.size(); ++k)
+        if (points[k].second.i2t > kept.back().second.i2t && points[k].second.peak > kept.back().second.peak)
+            kept.push_back(points[k]);
+    return kept;
+}
 
 // The four let-through records of a breaker: energy and peak at 230 V and
 // 400 V (the same figures: the model and the class ceilings hold up to 415 V).
@@ -283,7 +326,9 @@ std::vector<std::pair<double, LetThrough>> ModularLetThrough(const std::vector<C
     const double band = in <= 16 ? 16 : 32;
     const double factor = in <= 32 ? 1 : kAboveBands;
     std::vector<std::pair<double, LetThrough>> points;
-    const double ia = tripXIn * in;
+    // Where the band's total clearing becomes instantaneous (1.5 × the trip
+    // current, README.md): not limiting yet, within the half cycle.
+    const double ia = 1.5 * tripXIn * in;
     points.emplace_back(ia, LetThrough{ia * ia * 0.01, std::sqrt(2.0) * ia});
     double t10 = 0;
     for (const ClassCeiling& c : table) {
@@ -354,6 +399,7 @@ void Modular(const QString& src, const QString& out, const QString& table, const
                 d.TypeDifferentiel = 1;
             }
             records.push_back(d);
+            Points clearing;
             for (int bound : {0, 1}) {
                 std::vector<std::pair<double, double>> xy;
                 for (const QStringList& t : tests)
@@ -363,9 +409,12 @@ void Modular(const QString& src, const QString& out, const QString& table, const
                 xy.emplace_back(inst, 0.1);
                 xy.emplace_back(inst * 1.5, 0.005); // ours: the clearing of the instantaneous release
                 curves.push_back(Curve(num, d.RefInterne.text(), bound, xy));
+                if (bound == 1)
+                    clearing = xy;
             }
             // After the tripping band: a search of the band by number takes the first record of its number.
-            AddLetThrough(curves, num, d.RefInterne.text(), ModularLetThrough(ceilings, CurveLetter(kind), in, icn, trip));
+            AddLetThrough(curves, num, d.RefInterne.text(),
+                          FromBandEnergy(ModularLetThrough(ceilings, CurveLetter(kind), in, icn, trip), clearing, in));
         }
     }
     SaveCatalogue(out + "/" + file + ".dmi", Header(".dmi", title), Bytes(records));
@@ -462,7 +511,9 @@ void Moulded(const QString& src, const QString& out, const QString& table, const
             const double conventional = in <= 63 ? 3600 : 7200; // IEC 60947-2: 1 h up to 63 A, 2 h above
             for (int bound : {0, 1})
                 curves.push_back(SettingsCurve(num, d.RefInterne.text(), bound, MouldedBand(bound, conventional)));
-            AddLetThrough(curves, num, d.RefInterne.text(), MouldedLetThrough(icu, t10));
+            // The band in multiples of Ir, at its largest setting Ir = In: its longest times.
+            AddLetThrough(curves, num, d.RefInterne.text(),
+                          FromBandEnergy(MouldedLetThrough(icu, t10), MouldedBand(1, conventional), in));
         }
     }
     SaveCatalogue(out + "/" + file + ".dug", Header(".dug", title), Bytes(records));
@@ -510,9 +561,9 @@ void MotorBreakers(const QString& src, const QString& out)
         // Multiples of In: class 10 (IEC 60947-4-1), then the magnetic release with its tolerance.
         curves.push_back(Curve(num, d.RefInterne.text(), 0,
                                {{1.05, 7200}, {7.2, 4}, {kMagnetic * 0.8, 0.2}, {kMagnetic * 0.8 * 1.5, 0.005}}));
-        curves.push_back(Curve(num, d.RefInterne.text(), 1,
-                               {{1.2, 7200}, {7.2, 10}, {kMagnetic * 1.2, 0.05}, {kMagnetic * 1.2 * 1.5, 0.01}}));
-        AddLetThrough(curves, num, d.RefInterne.text(), MouldedLetThrough(icu, kTimeToPeak));
+        const Points clearing = {{1.2, 7200}, {7.2, 10}, {kMagnetic * 1.2, 0.05}, {kMagnetic * 1.2 * 1.5, 0.01}};
+        curves.push_back(Curve(num, d.RefInterne.text(), 1, clearing));
+        AddLetThrough(curves, num, d.RefInterne.text(), FromBandEnergy(MouldedLetThrough(icu, kTimeToPeak), clearing, in));
     }
     SaveCatalogue(out + "/DiziMoteurs.dmt", Header(".dmt", "Disjoncteurs moteurs DIZI"), Bytes(records));
     Save(out + "/DiziMoteurs.crb", Bytes(curves));

@@ -60,7 +60,10 @@ TEST_F(DisplayedPowers, ABoardsPowersFromItsCurrents)
     EXPECT_NEAR(b.PAutorise, 100 * k, 0.01);
     EXPECT_NEAR(b.SigmaPTab, 60 * k, 0.01);
     EXPECT_NEAR(b.PDisponible, 40 * k, 0.01);
-    EXPECT_FLOAT_EQ(b.INonCompense, 60);
+    // Without compensation the current without it is the allowed one, as the
+    // calculation's sums write it (a display used to put the summed current there).
+    EXPECT_FLOAT_EQ(b.INonCompense, 100);
+    EXPECT_NEAR(b.PNonCompense, 100 * k, 0.01);
     EXPECT_NEAR(TPTotalDistEquil(t.PTotalDistEquil).PPh1N, 10 * 231 * 0.8 / 1000, 1e-4)
         << "a phase at the phase voltage";
     EXPECT_FLOAT_EQ(TBilanPuissance(t.BilanPuissancePS).PAutorise, 0) << "no backup source";

@@ -154,14 +154,14 @@ TEST_F(FaultCurrents, FaultCurrentsAtTheEndOfTheLightingCircuit)
     EXPECT_3SF(c6.CtrlX1.ICC1max, 536);
     EXPECT_EQ(code, 2);
     EXPECT_FLOAT_EQ(imax, c6.CtrlX1.ICC1max);
-    // The phase-to-neutral minimum comes out at 379.9 A: rounded down, never up.
-    EXPECT_NEAR(c6.CtrlX1.ICC1, 379.001, 1e-3);
+    // The phase-to-neutral minimum comes out at 379.9 A: to the nearest ampere, plus 0.001.
+    EXPECT_NEAR(c6.CtrlX1.ICC1, 380.001, 1e-3);
 
     code = 0;
     EXPECT_3SF(IccMinProtection(*window, c6, code, true), 370);
     EXPECT_EQ(code, 3);
     code = 0;
-    EXPECT_NEAR(IccMinProtection(*window, c6, code, false), 379.001, 1e-3) << "the earth-fault current left out";
+    EXPECT_NEAR(IccMinProtection(*window, c6, code, false), 380.001, 1e-3) << "the earth-fault current left out";
     EXPECT_EQ(code, 2);
 }
 
@@ -171,7 +171,7 @@ TEST_F(FaultCurrents, ResidualCurrentDevicesNeverLetTheEarthFaultCurrentDecide)
     for (uint8_t uc : {2, 3, 4, 5}) {
         c6.DataSais.ProtUC = uc;
         int32_t code = 0;
-        EXPECT_NEAR(IccMinProtection(*window, c6, code, true), 379.001, 1e-3) << int(uc);
+        EXPECT_NEAR(IccMinProtection(*window, c6, code, true), 380.001, 1e-3) << int(uc);
         EXPECT_EQ(code, 2) << int(uc);
     }
 }
@@ -256,19 +256,22 @@ TEST_F(FaultCurrents, ABatteryMinimumLoopTakesTheEndOfDischargeVoltage)
     EXPECT_FLOAT_EQ(ChoixTensionBoucle(*window, true, 999), 100);
 }
 
-TEST(FaultCurrentRounding, MinimumCurrentsAreRoundedDownToTheStep)
+TEST(FaultCurrentRounding, MinimumCurrentsAreRoundedToTheNearestStep)
 {
+    // N x step + 0.001 with N the nearest whole number of steps, halves to the
+    // even one; a step of 0 counts as 1; 0.1 A and below stay as they are.
     struct Case {
         double value, step, expected;
     } cases[] = {
-        {379.886, 0, 379.001}, {379.886, 1, 379.001}, {2.25, 0.5, 2.001}, {2.75, 0.5, 2.501},
-        {1.5, 0, 1.001},       {2.5, 0, 2.001},       {0.1, 0.5, 0.1},    {0, 1, 0},
-        {380, 1, 379.001},
+        {379.886, 0, 380.001}, {379.886, 1, 380.001}, {379.4, 1, 379.001}, {2.25, 0.5, 2.001},
+        {2.75, 0.5, 3.001},    {1.5, 0, 2.001},       {2.5, 0, 2.001},     {0.1, 0.5, 0.1},
+        {0, 1, 0},             {380, 1, 380.001},     {345, 1, 345.001},   {344.6, 1, 345.001},
+        {487.2, 0.1, 487.201}, {486.96, 0.1, 487.001}, {10.24, 0.5, 10.001},
     };
     for (const Case& c : cases) {
         const double r = ArrondiCourantDefaut(c.value, c.step);
         EXPECT_NEAR(r, c.expected, 1e-9) << c.value << " step " << c.step;
-        EXPECT_LE(r, c.value + 1e-12);
+        EXPECT_LE(std::fabs(r - 0.001 - c.value), (c.step > 0 ? c.step : 1) / 2 + 1e-9) << "within half a step";
     }
 }
 
@@ -279,7 +282,7 @@ TEST_F(FaultCurrents, TheRoundingStepIsLeftAsItWas)
     TIccMin m;
     CalculIccMinASI(*window, c6, true, m);
     EXPECT_EQ(can().TolCCDisj, 0);
-    EXPECT_NEAR(m.I1MinN, 379.001, 1e-3);
+    EXPECT_NEAR(m.I1MinN, 380.001, 1e-3);
     EXPECT_EQ(m.I1MinS, 0) << "no backup network";
 }
 
@@ -290,7 +293,7 @@ TEST_F(FaultCurrents, BothSuppliesTakeTheSmallerMinimum)
     // No backup supply impedance and no references: the backup minimum is
     // larger; a backup of 0 would win (the smaller, not the smaller positive).
     CalculIccMinCir(*window, c6);
-    EXPECT_NEAR(c6.CtrlX1.ICC1, 379.001, 1e-3);
+    EXPECT_NEAR(c6.CtrlX1.ICC1, 380.001, 1e-3);
 }
 
 TEST_F(FaultCurrents, ACircuitFedThroughADriveHasNoMaximumCurrent)

@@ -75,6 +75,26 @@ TEST_F(ComplementaryResultsRows, AHiddenDiagnosisTakesTheSelectivityRowsAwayAndG
     EXPECT_FALSE(r.Row(QStringLiteral("dxInspModeSelI"))->Enabled);
 }
 
+// The selectivity limit is stored in amperes: it used to be shown as kA,
+// "150,00 kA" beside "Sélectivité sur Ik : I<0.15kA".
+TEST_F(ComplementaryResultsRows, TheSelectivityLimitIsShownInAmperesAsTheIkTextSaysIt)
+{
+    const struct {
+        float limite;
+        const char* texte;
+        const char* shown;
+    } cases[] = {{150, "I<0.15kA", "150 A"}, {315, "I<0.32kA", "315 A"}, {2500.4f, "I<2.50kA", "2500 A"}, {0, "1", ""}};
+    for (const auto& k : cases) {
+        TRecCir c = Cir();
+        c.CtrlX1.LimSelect = k.limite;
+        c.DataResult.Selectivite.setText(QString::fromLatin1(k.texte));
+        TResultatsComplementaires r;
+        r.Init(*window, c);
+        EXPECT_EQ(r.Row(QStringLiteral("dxLimSelect"))->Value, QString::fromLatin1(k.shown)) << k.limite;
+        EXPECT_EQ(r.Row(QStringLiteral("dxSelectivite"))->Value, QString::fromLatin1(k.texte));
+    }
+}
+
 TEST_F(ComplementaryResultsRows, TheBreakingTimesFollowTheChecksAndTheBatteryHidesTheResidualCurrentRows)
 {
     TRecCir c = Cir();

@@ -5,6 +5,8 @@
 #include "circuitsheet/compliance_sheet.h"
 #include "document/source_data.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 
@@ -233,6 +235,86 @@ TEST_F(ComplianceSheet, AFailingLimitedLetThroughRowOfThePeIsNeverHidden)
     EXPECT_TRUE(row->Visible);
     EXPECT_EQ(row->Image, imNonConforme);
     EXPECT_TRUE(Names(f.Defauts()).contains("dxAllKSPeILim"));
+}
+
+// The thermal-stress rows of a breaker used to show a green mark on a false
+// inequality ("327184 A²s ≥ 860065 A²s"): the calculation had judged the
+// conductor on the energy the breaker lets through.
+TEST_F(ComplianceSheet, AThermalStressRowNeverShowsGreenOnAFalseInequality)
+{
+    TRecCir c = Calcule();
+    auto& cf = c.CirConformite;
+    cf.KS2PH = cf.KS2NE = 327184;
+    cf.I2mxTpmPH = cf.I2mxTpmNE = 860065;
+    cf.KS2PH_I2mxTpm = cf.KS2NE_I2mxTpm = false;
+    cf.I2LimPH = cf.I2LimNE = 41500;
+    const TConformiForm f = Fill(c);
+    for (const char* name : {"dxAllKSPhItMx", "dxAllKSNeItMx"}) {
+        const TConformiRow* r = f.Row(QString::fromLatin1(name));
+        ASSERT_TRUE(r->Visible) << name;
+        EXPECT_EQ(r->LeftText, "327184 A²s") << name;
+        EXPECT_EQ(r->RightText, "860065 A²s") << name;
+        EXPECT_NE(r->Image, imConforme) << name;
+        EXPECT_EQ(r->RightCaption, "Ik² Max × Tf Disj. (I² t limité retenu)") << name;
+    }
+    for (const char* name : {"dxAllKSPhILim", "dxAllKSNeILim"})
+        EXPECT_EQ(f.Row(QString::fromLatin1(name))->Image, imConforme) << name;
+    EXPECT_FALSE(Names(f.Defauts()).contains("dxAllKSPhItMx")) << "the calculation passed the conductor";
+
+    // The inequality true: green, the caption as it is.
+    cf.I2mxTpmPH = 300000;
+    const TConformiForm g = Fill(c);
+    EXPECT_EQ(g.Row("dxAllKSPhItMx")->Image, imConforme);
+    EXPECT_EQ(g.Row("dxAllKSPhItMx")->RightCaption, "Ik² Max × Tf Disj.");
+    // False and failed by the calculation: red and listed.
+    cf.I2mxTpmPH = 860065;
+    cf.KS2PH_I2mxTpm = true;
+    const TConformiForm h = Fill(c);
+    EXPECT_EQ(h.Row("dxAllKSPhItMx")->Image, imNonConforme);
+    EXPECT_TRUE(Names(h.Defauts()).contains("dxAllKSPhItMx"));
+}
+
+// Every criterion row of the page, on a circuit where one check fails and the
+// others pass: a green mark always stands beside a true "left ≥ right".
+TEST_F(ComplianceSheet, EveryGreenRowOfThePageHoldsItsOwnInequality)
+{
+    TRecCir c = Calcule();
+    auto& cf = c.CirConformite;
+    c.DataResult.DUTotal = 6.2f; // above the 5 % allowed: the failing check
+    cf.DU_Seuil = true;
+    cf.KS2PH = cf.KS2NE = 327184;
+    cf.I2mxTpmPH = cf.I2mxTpmNE = 860065;
+    cf.I2LimPH = cf.I2LimNE = 41500;
+    cf.I2miTfuPH = 400000;
+    cf.I2mxTpmPE = 2.5e6f;
+    const TConformiForm f = Fill(c);
+    // The leading number of a value and the rest of its text (its unit).
+    const auto number = [](const QString& text, QString& unit) {
+        static const QRegularExpression re(QStringLiteral("^\\s*(-?[0-9]+(?:[.,][0-9]+)?(?:[eE][-+]?[0-9]+)?)(.*)$"));
+        const QRegularExpressionMatch m = re.match(text);
+        if (!m.hasMatch())
+            return std::numeric_limits<double>::quiet_NaN();
+        unit = m.captured(2).trimmed();
+        return m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
+    int compared = 0;
+    for (const TConformiCategory& cat : f.Categories())
+        for (const TConformiRow& r : cat.Rows) {
+            if (!r.Criterion || !r.Visible || r.LeftText.isEmpty() || r.RightText.isEmpty())
+                continue;
+            QString lu, ru;
+            const double l = number(r.LeftText, lu), rv = number(r.RightText, ru);
+            if (std::isnan(l) || std::isnan(rv) || lu != ru)
+                continue;
+            ++compared;
+            if (r.Image == imConforme) {
+                EXPECT_GE(l, rv) << r.Name.toStdString() << ": " << r.LeftText.toStdString() << " ≥ "
+                                 << r.RightText.toStdString();
+            }
+        }
+    EXPECT_GE(compared, 6) << "the rows of the page were walked";
+    EXPECT_EQ(f.Row("dxAllDuMax")->Image, imNonConforme);
+    EXPECT_EQ(Names(f.Defauts()), QStringList{"dxAllDuMax"});
 }
 
 // Rows hidden for a direct-current source used to stay on the defects page.

@@ -121,14 +121,19 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // first run gives the figures a second gives. The samples are written
         // through a save, which balances their phases: their single-phase
         // circuits spread and their boards' phase currents written.
-        {"Exemple", 0x52a5282047ef18acull, 0x52a5282047ef18acull},
-        {"Exemple2", 0x16da65e31044b2aeull, 0x16da65e31044b2aeull},
+        // The minimum fault currents rounded to the nearest step (they were
+        // rounded down), the breakers' let-through energy starting at their
+        // band's own, and the balancing's powers in the balance unit (kW, at
+        // the board's power factor) outside a calculation as inside it.
+        {"Exemple", 0x2ae5b42e390f9894ull, 0x2ae5b42e390f9894ull},
+        {"Exemple2", 0x5a956d0941d86e9aull, 0x5a956d0941d86e9aull},
         // The written tree's feeders declared for what their boards draw, and
         // the tripping bands read with the files' bounds in their order (the
         // non-tripping first, the total-clearing second) and a breaker's plain
         // curves in amperes: the upstream clearing times and the selectivity
         // limits of the tree moved with them; its phases balanced by its save.
-        {"tree500", 0x0dd893dc9c5b3e69ull, 0x0dd893dc9c5b3e69ull},
+        // The same three rules moved the tree's figures.
+        {"tree500", 0xa45a47ebf3176c8bull, 0xa45a47ebf3176c8bull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,7 +205,9 @@ TEST_F(ResultsDigest, TheBenchmarksGeneratedProjectsCalculateToTheDigestsTheyPri
     struct Case {
         int finals;
         uint64_t digest;
-    } cases[] = {{50, 0xd08492c2b1774501ull}, {500, 0x9e2d2b84354663e7ull}};
+    // The minimum fault currents to the nearest step and the let-through energy
+    // from the band's own moved them.
+    } cases[] = {{50, 0xdcabcf18d19f6a01ull}, {500, 0x40157ad6c5f1d757ull}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.finals);
         bench::TGeneratedProject p;

@@ -370,7 +370,8 @@ TEST_F(StagedDevices, LetThroughOfTheCurrentLimitingModel)
     EXPECT_NEAR(LetThrough(dta.Dis, "DiziBoitiers.dug", 1, "DZM63", 5, 400, 10), 11.44, 0.02);
     // Every breaker of the default files: energy and peak at both voltages,
     // rising with the current, the peak within the prospective symmetrical
-    // peak √2 Ik and the energy within an unlimited half cycle, Ik² × 10 ms.
+    // peak √2 Ik and the energy within the slowest instantaneous clearing of
+    // the bands, Ik² × 20 ms (a curve starts at its band's own energy).
     struct File {
         const TConsSlot<TTypDIS>* slot;
         const char* name;
@@ -402,7 +403,7 @@ TEST_F(StagedDevices, LetThroughOfTheCurrentLimitingModel)
                     EXPECT_GT(e, lastE);
                     EXPECT_GT(p, lastP);
                     EXPECT_LE(p, std::sqrt(2.0) * x * (1 + 1e-9));
-                    EXPECT_LE(e, x * x * 1e6 * 0.01 * (1 + 1e-9));
+                    EXPECT_LE(e, x * x * 1e6 * 0.02 * (1 + 1e-9));
                     lastX = x, lastE = e, lastP = p;
                 }
                 EXPECT_GE(lastX, d.PdcNom.at(1) * (1 - 1e-9)) << "up to its capacity";

@@ -10,7 +10,12 @@
 #include "studies/balancing_commands.h"
 #include "studies/network_balancing.h"
 
+#include "platform/dialogs/unattended.h"
+
+#include <QApplication>
 #include <QByteArray>
+#include <QTimer>
+#include <QWidget>
 #include <QStringList>
 
 namespace fer::test {
@@ -125,6 +130,43 @@ TEST_F(SaveBalancing, TheBoardsOutOfBalanceGoToTheLogOfTheSave)
     QFile f(dir.filePath("Exemple.rap"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("TD1: = ")));
+}
+
+// The list goes to a window only after the command "Equilibrage global": the
+// balancing a calculation or the power balance runs (its opening within a
+// calculation, its "Ajuster") writes it to the log, so that no window stops
+// a calculation halfway to be closed by hand.
+TEST_F(SaveBalancing, TheCalculationsAndThePowerBalancesBalancingsWriteTheListToTheLog)
+{
+    ForcePhase("C6", "1");
+    ForcePhase("C7", "1");
+    const bool wasUnattended = platform::Unattended::active();
+    platform::Unattended::setActive(false);
+    // A window shown meanwhile is closed and counted.
+    int windows = 0;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&windows] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            ++windows;
+            w->close();
+        }
+    });
+    guard.start(20);
+    const std::function<void()> runs[] = {
+        [this] { EquilibrerPhases(doc.get(), false, true, true); }, // the power balance's
+        [this] { EquilibreSilencieux(*doc); },                      // a calculation's
+    };
+    for (const auto& run : runs) {
+        log.Clear();
+        doc->SetaEquilibrer(true);
+        run();
+        const QString all = log.Lines().join(QLatin1Char('\n'));
+        EXPECT_TRUE(all.contains(QStringLiteral("Distributions dont le déséquilibre est > à 10%")) &&
+                    all.contains(QStringLiteral("TD1: = ")))
+            << all.toStdString();
+    }
+    platform::Unattended::setActive(wasUnattended);
+    EXPECT_EQ(windows, 0) << "a window stopped the balancing";
 }
 
 } // namespace

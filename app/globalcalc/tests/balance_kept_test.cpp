@@ -1,0 +1,91 @@
+// The boards' balance of a calculated project, as a designer opens it in the
+// window and saves or prints it: the phase balancing these steps run writes no
+// figure the calculation did not (available current, allowed, available and
+// summed powers, the current and power without compensation).
+#include "globalcalc/tests/sample_sizing_fixture.h"
+
+#include "boards/board_list.h"
+#include "calculation/power_rules.h"
+#include "globalcalc/calc_global.h"
+#include "records/rec_tab.h"
+
+#include <QScopedValueRollback>
+
+#include <cmath>
+#include <cstring>
+
+namespace fer::test {
+namespace {
+
+struct BalanceKept : SampleSizing {
+    // Every board's balance blocks, both networks, byte for byte.
+    QByteArray Balances(TProjectDocument& d)
+    {
+        QByteArray all;
+        for (int i = 1; i <= d.Tableaux().Count(); ++i) {
+            TRecTab t{};
+            EXPECT_TRUE(d.LitTab(i, t));
+            const auto add = [&all](const auto& block) {
+                all.append(reinterpret_cast<const char*>(&block), qsizetype(sizeof block));
+            };
+            add(t.BilanData);
+            add(t.BilanSecours);
+            add(t.BilanPuissancePN);
+            add(t.BilanPuissancePS);
+        }
+        return all;
+    }
+    TRecTab Board(TProjectDocument& d, const char* name)
+    {
+        TRecTab t{};
+        EXPECT_TRUE(d.LitTab(d.Tableaux().NoItem(QString::fromLatin1(name)), t)) << name;
+        return t;
+    }
+};
+
+TEST_F(BalanceKept, ASaveRightAfterOpeningACalculatedProjectKeepsEveryBoardsBalance)
+{
+    Open("Exemple");
+    CalculGlobalAffaire(*doc, false, false);
+    const QByteArray calculated = Balances(*doc);
+    // Opened in the window, the project is to be balanced again.
+    doc->SetaEquilibrer(true);
+    QString same;
+    ASSERT_TRUE(doc->WriteFile(same));
+    EXPECT_TRUE(Balances(*doc) == calculated) << "the save's balancing wrote a board's balance";
+    // Read back from the file.
+    OpenFile(project);
+    EXPECT_TRUE(Balances(*doc) == calculated) << "the file holds another balance";
+    const TRecTab tgbt = Board(*doc, "TGBT");
+    const TTabBilanData b = tgbt.BilanData;
+    EXPECT_FLOAT_EQ(b.IDispoTab, float(std::nearbyint(double(b.IAutoriseTab) - double(b.SigmaITab))))
+        << "the allowed current less the consumption";
+}
+
+TEST_F(BalanceKept, APrintsBalancingKeepsEveryBoardsBalanceAndTheOneRuleOfTheCalculation)
+{
+    Open("Exemple");
+    CalculGlobalAffaire(*doc, false, false);
+    const QByteArray calculated = Balances(*doc);
+    doc->SetaEquilibrer(true);
+    {
+        const QScopedValueRollback ignore(doc->FIgnorerAlerte, true);
+        doc->EquilAffaire();
+    }
+    EXPECT_TRUE(Balances(*doc) == calculated);
+    for (const char* name : {"TGBT", "TD1"}) {
+        const TRecTab t = Board(*doc, name);
+        const TTabBilanData b = t.BilanData;
+        const TBilanPuissance p = t.BilanPuissancePN;
+        const double power = CalculIPhaseEquil(*doc, t.TabData.UsTab, t.HorsData.ContenuTab, false, b.IAutoriseTab,
+                                               b.CosPhiTab);
+        EXPECT_NEAR(p.PAutorise, power, 1e-3 * std::max(1.0, power)) << name << ": in the balance unit, at the board's cos";
+        EXPECT_NEAR(p.SigmaPTab,
+                    CalculIPhaseEquil(*doc, t.TabData.UsTab, t.HorsData.ContenuTab, false, b.SigmaITab, b.CosPhiTab),
+                    1e-2)
+            << name;
+    }
+}
+
+} // namespace
+} // namespace fer::test
