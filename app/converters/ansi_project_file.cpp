@@ -439,26 +439,16 @@ QByteArray TAnsiProjectFile::ConvertedBytes(bool installee, bool readOnly)
     });
     list("Conversion des chemins de câbles", m_chem, [&](const QByteArray& b) { return st.Chem(b); });
 
-    auto lengthChunk = [&](const QByteArray& data, std::uint32_t tag, const char* text) {
-        if (!data.isEmpty())
-            step(text, 0);
-        AppendLengthChunk(out, data, tag);
-    };
-    auto offsetChunk = [&](const QByteArray& data, std::uint32_t tag, const char* text) {
-        if (!data.isEmpty())
-            step(text, 0);
-        AppendOffsetChunk(out, data, tag);
-    };
-    lengthChunk(m_epc, chunk::EPC, "Conversion des coupes");
-    lengthChunk(m_nti, chunk::NTI, "Conversion des itinéraires");
-    offsetChunk(m_bib, chunk::V4E, "Conversion de la bibliotèque de symboles");
-    offsetChunk(m_sty, chunk::Sty, "Conversion des styles");
-    offsetChunk(m_cfg, chunk::Cfg, "");
-    if (st.writesDevCsf) {
-        offsetChunk(m_dev, chunk::deV, "");
-        offsetChunk(m_csf, chunk::CsF, "");
-    }
-    lengthChunk(st.PrintParams(m_paramImp), chunk::QMI, "");
+    TTrailingChunks trailing;
+    trailing.epc = m_epc;
+    trailing.nti = m_nti;
+    trailing.bib = m_bib;
+    trailing.sty = m_sty;
+    trailing.cfg = m_cfg;
+    trailing.dev = m_dev;
+    trailing.csf = m_csf;
+    AppendTrailingChunks(out, trailing, st.writesDevCsf, m_ctx);
+    AppendLengthChunk(out, st.PrintParams(m_paramImp), chunk::QMI);
     if (m_ctx.progress)
         m_ctx.progress(QString(), 0);
     return out;
