@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
+#include <QDir>
 #include <QSaveFile>
 #include <QWidget>
 #include <QXmlStreamReader>
@@ -688,15 +689,18 @@ void TGraphHT::SaveToStream()
         *FStream = Document();
 }
 
-void TGraphHT::SaveToFile()
+bool TGraphHT::SaveToFile(QString* error)
 {
     if (FFileName.isEmpty())
-        return;
+        return true;
     QSaveFile f(FFileName);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(Document());
-        f.commit();
-    }
+    const QByteArray document = Document();
+    if (f.open(QIODevice::WriteOnly) && f.write(document) == document.size() && f.commit())
+        return true;
+    if (error)
+        *error = QStringLiteral("La mise en page du graphe n'a pas pu être enregistrée dans « %1 » : %2")
+                     .arg(QDir::toNativeSeparators(FFileName), f.errorString());
+    return false;
 }
 
 QByteArray TGraphHT::ReadDocument() const

@@ -93,7 +93,9 @@ public:
     void Draw();
 
     void SaveToStream();
-    void SaveToFile();
+    // Writes the document to the graph's file (none: nothing to do); false,
+    // with the reason in `error`, when it could not be written whole.
+    bool SaveToFile(QString* error = nullptr);
     QByteArray Document() const;
     void LoadScale();
     void InitMemoryProperties();
