@@ -439,15 +439,10 @@ QByteArray TAnsiProjectFile::ConvertedBytes(bool installee, bool readOnly)
     });
     list("Conversion des chemins de câbles", m_chem, [&](const QByteArray& b) { return st.Chem(b); });
 
-    TTrailingChunks trailing;
-    trailing.epc = m_epc;
-    trailing.nti = m_nti;
-    trailing.bib = m_bib;
-    trailing.sty = m_sty;
-    trailing.cfg = m_cfg;
-    trailing.dev = m_dev;
-    trailing.csf = m_csf;
-    AppendTrailingChunks(out, trailing, st.writesDevCsf, m_ctx);
+    AppendTrailingChunks(out,
+                         {.epc = m_epc, .nti = m_nti, .index = {}, .printParams = {}, .bib = m_bib, .cfg = m_cfg,
+                          .sty = m_sty, .csf = m_csf, .dev = m_dev},
+                         st.writesDevCsf, m_ctx);
     AppendLengthChunk(out, st.PrintParams(m_paramImp), chunk::QMI);
     if (m_ctx.progress)
         m_ctx.progress(QString(), 0);

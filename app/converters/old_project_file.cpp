@@ -490,15 +490,10 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
         return W.chem.Pack(&r);
     });
 
-    TTrailingChunks trailing;
-    trailing.epc = m_epc;
-    trailing.nti = m_nti;
-    trailing.bib = m_bib;
-    trailing.sty = m_sty;
-    trailing.cfg = m_cfg;
-    trailing.dev = m_dev;
-    trailing.csf = m_csf;
-    AppendTrailingChunks(out, trailing, true, m_ctx);
+    AppendTrailingChunks(out,
+                         {.epc = m_epc, .nti = m_nti, .index = {}, .printParams = {}, .bib = m_bib, .cfg = m_cfg,
+                          .sty = m_sty, .csf = m_csf, .dev = m_dev},
+                         true, m_ctx);
     TOptPrintAfr p{};
     p.bDistri_Toutes = bool(m_paramImp.bDistri_Toutes);
     p.DossierParTableau = bool(m_paramImp.DossierParTableau);

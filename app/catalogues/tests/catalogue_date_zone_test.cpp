@@ -3,52 +3,27 @@
 #include "catalogues/catalogue_file_upgrades.h"
 #include "catalogues/catalogue_header.h"
 
+#include "platform/testing/scoped_env.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
-#include <string>
 
 using namespace fer;
-
-namespace {
-
-// The process's time zone set for the test's life.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone)
-    {
-        const char* old = std::getenv("TZ");
-        had = old != nullptr;
-        if (had)
-            before = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ZoneGuard()
-    {
-        if (had)
-            ::setenv("TZ", before.c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    bool had = false;
-    std::string before;
-};
-
-} // namespace
 
 // 1 July 2026 12:00 is day 46204 and a half (30/12/1899 + 46204 days).
 TEST(CatalogueDates, AHeaderMadeInParisSummerTimeHoldsTheFilesWallClockTime)
 {
-    ZoneGuard paris("Europe/Paris");
+    // The zone read again once the variable is put back (destroyed last).
+    const struct ZoneReset {
+        ~ZoneReset() { ::tzset(); }
+    } zoneReset;
+    const platform::test_support::ScopedEnv paris("TZ", "Europe/Paris");
+    ::tzset();
     QTemporaryDir dir;
     const QString path = dir.filePath("Sans.tbl");
     {
