@@ -23,16 +23,6 @@
 
 namespace fer {
 
-double ScaleMinX = 100, ScaleMaxX = 500000, ScaleMinY = 0.001, ScaleMaxY = 10000;
-
-void ResetScaleDefaults()
-{
-    ScaleMinX = 100;
-    ScaleMaxX = 500000;
-    ScaleMinY = 0.001;
-    ScaleMaxY = 10000;
-}
-
 namespace {
 
 bool g_jouleWindow = false;
@@ -656,7 +646,7 @@ QByteArray TGraphHT::Document() const
     xml.writeStartElement(QStringLiteral("Graph"));
     xml.writeStartElement(QStringLiteral("scale"));
     const std::pair<const char*, double> scale[] = {
-        {"MinX", ScaleMinX}, {"MaxX", ScaleMaxX}, {"MinY", ScaleMinY}, {"MaxY", ScaleMaxY}};
+        {"MinX", Scale.MinX}, {"MaxX", Scale.MaxX}, {"MinY", Scale.MinY}, {"MaxY", Scale.MaxY}};
     for (const auto& [name, v] : scale) {
         xml.writeStartElement(QString::fromLatin1(name));
         AddValueChild(xml, QStringLiteral("Value"), v);
@@ -727,7 +717,7 @@ void TGraphHT::LoadScale()
     const TNode* scale = root.Child(QStringLiteral("scale"));
     if (!scale)
         return;
-    double* targets[] = {&ScaleMinX, &ScaleMaxX, &ScaleMinY, &ScaleMaxY};
+    double* targets[] = {&Scale.MinX, &Scale.MaxX, &Scale.MinY, &Scale.MaxY};
     const char* names[] = {"MinX", "MaxX", "MinY", "MaxY"};
     for (int i = 0; i < 4; ++i)
         if (const TNode* n = scale->Child(QString::fromLatin1(names[i])))

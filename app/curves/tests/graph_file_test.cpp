@@ -14,7 +14,6 @@ using namespace fer;
 TEST(CurveGraphFile, TheLayoutFileIsWrittenOrItsFailureSaid)
 {
     platform::test_support::app();
-    ResetScaleDefaults();
     QTemporaryDir dir;
     const QString good = dir.filePath("graphe.xml");
     {
