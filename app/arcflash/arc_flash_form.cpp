@@ -359,6 +359,9 @@ TArcFlashFrm::TArcFlashFrm(QWidget* owner, TProjectDocument& doc)
     cxGrid2->setHorizontalHeaderLabels({QStringLiteral("Cas d'étude"), QStringLiteral("Ia"),
                                         QStringLiteral("Durée d'arc"), QStringLiteral("Energie"),
                                         QStringLiteral("Limite d'arc flash"), QStringLiteral("Catégorie EPI")});
+    // Every column at least as wide as its heading.
+    for (QTableWidget* grid : {cxGrid1, cxGrid2})
+        grid->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
     main->addWidget(split, 1);
     auto* file = new QHBoxLayout;
     file->addWidget(new QLabel(QStringLiteral("Fichier:"), JvPanel1));

@@ -130,6 +130,11 @@ private:
 
 } // namespace
 
+QString LieuDeDepart(const TProjectDocument& doc, const QString& place)
+{
+    return place.trimmed().isEmpty() ? doc.FRecCan.Origine.left(25) : place;
+}
+
 void VerifLiaisonsTenant(TProjectDocument& doc, const QString& rep, QString& origine, QString& about, float& length,
                          bool& found)
 {

@@ -15,4 +15,8 @@ class TProjectDocument;
 void VerifLiaisonsTenant(TProjectDocument& doc, const QString& rep, QString& origine, QString& about, float& length,
                          bool& found);
 
+// Where the route of a distribution's circuits starts: its place, or the
+// network's origin for a distribution given no place.
+QString LieuDeDepart(const TProjectDocument& doc, const QString& place);
+
 } // namespace fer

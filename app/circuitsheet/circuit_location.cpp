@@ -14,17 +14,18 @@ namespace fer {
 namespace {
 
 // Where the route starts: the upstream board's location, else that of the
-// circuit feeding the upstream busbar trunking.
+// circuit feeding the upstream busbar trunking; the network's origin when
+// that location is empty.
 QString Origine(TCirFormModel& model)
 {
     TProjectDocument& doc = model.CurDoc;
     const TTRec& amont = doc.FRecFer.Amont;
     if (amont.DebR.tRec == 26)
-        return amont.Tab.TabData.PtTab.text();
+        return LieuDeDepart(doc, amont.Tab.TabData.PtTab.text());
     if (amont.DebR.tRec == 27) {
         TRecCir feeder{};
         if (doc.LitCir(amont.Kan.KanData.CircAmontKan.text(), feeder))
-            return feeder.DataSais.PtRecepteur.text();
+            return LieuDeDepart(doc, feeder.DataSais.PtRecepteur.text());
     }
     return QString();
 }

@@ -409,8 +409,11 @@ void TMainFerlan5::ActOutilPrefsExecute()
                 ActGridSRapideGrilleExecute(child, false);
                 ActGridSRapideRowHeaderExecute(child, false);
                 SpreadStyleChange(*child, TShowVision::tvTableur, child->FOptGen.OptGrids.GridAppearence);
-                if (auto* routes = dynamic_cast<TCheminements*>(WorkView(*child, TShowVision::tvChemins)))
+                // The routes grid and the network diagram take the new options.
+                if (auto* routes = dynamic_cast<TCheminements*>(WorkView(*child, TShowVision::tvChemins))) {
                     routes->ApplyGridOptions();
+                    routes->InitSchema();
+                }
                 UpdateUnifTabButtons();
                 UpdateUnifGenButtons();
                 // A new default cable maker becomes the program's.

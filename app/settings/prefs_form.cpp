@@ -294,6 +294,16 @@ void TPrefsForm::BuildPageList()
         const int dpi = FModel.Context().dpi > 0 ? FModel.Context().dpi : 96;
         item->setSizeHint(QSize(0, ScaleSizeToScreen(24, dpi)));
     }
+    // Every page name whole: the list at least as wide as its widest name,
+    // whatever width was kept from an earlier session.
+    int widest = 0;
+    for (int row = 0; row < FItemsPanel->count(); ++row)
+        widest = std::max(widest, FItemsPanel->fontMetrics().horizontalAdvance(FItemsPanel->item(row)->text()));
+    const int fitted = widest + 2 * FItemsPanel->frameWidth() +
+                       FItemsPanel->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24;
+    if (FItemsPanel->maximumWidth() < fitted)
+        FItemsPanel->setMaximumWidth(fitted);
+    FItemsPanel->setMinimumWidth(std::max(FItemsPanel->minimumWidth(), fitted));
 }
 
 void TPrefsForm::ShowSinglePage()

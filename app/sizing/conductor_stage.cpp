@@ -114,7 +114,8 @@ void LongueurCheminement(TProjectDocument& doc, TRecCir& rec)
     if (point.isEmpty())
         return;
     // From the board's own point, else from the receiver point of the circuit
-    // that feeds the transformer board or the busbar trunking.
+    // that feeds the transformer board or the busbar trunking; from the
+    // network's origin when that point is empty.
     const TTRec& up = doc.FRecFer.Amont;
     QString origine;
     if (up.recordType() == 26) {
@@ -126,6 +127,7 @@ void LongueurCheminement(TProjectDocument& doc, TRecCir& rec)
         if (!feeder.isEmpty() && doc.LitCir(feeder, amont))
             origine = amont.DataSais.PtRecepteur.text().trimmed();
     }
+    origine = LieuDeDepart(doc, origine);
     const QString rep = rec.DataSais.RepCir.text();
     if (rec.DataResult.LChemin != 0 && rec.DataSais.Longueur < rec.DataResult.LChemin)
         doc.Warning(rep, QStringLiteral("Attention, la longueur du câble est < à la longueur du cheminement !"), 0,

@@ -287,6 +287,11 @@ TCheminements::TCheminements(TProjectDocument* owner)
     };
     Routes->OnRefreshList = [this] { RafraichitListe(); };
     Routes->OnProcessEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers); };
+    // The calculation's questions and warnings in the window's message boxes.
+    Routes->Ask = [](const QString& question) {
+        return MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0) == mrYes;
+    };
+    Routes->Warn = [](const QString& text) { MessageDlgEx(text, mtWarning, mbOK, 0); };
     if (FCurAffaire)
         FCurAffaire->Chemins().OnRenamed = [view = QPointer<TCheminements>(this)] {
             if (view)

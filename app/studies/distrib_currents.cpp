@@ -19,12 +19,6 @@ namespace fer {
 
 namespace {
 
-bool Equilibre(const TPhaseGroup& g)
-{
-    return std::fabs(g.I[0] - g.I[1]) <= 0.1f && std::fabs(g.I[0] - g.I[2]) <= 0.1f &&
-           std::fabs(g.I[1] - g.I[2]) <= 0.1f;
-}
-
 void Ajoute(TCumulLig& into, const TPhaseGroup& g)
 {
     for (int p = 0; p < 3; ++p)
@@ -39,6 +33,15 @@ TPhaseGroup EnGroupe(const TCumulLig& c)
 }
 
 } // namespace
+
+bool CourantsEquilibres(const TPhaseGroup& g)
+{
+    // 0.1 A between the currents as they were typed: 10.1 and 10.0 stored as
+    // singles differ by 0.10000038, which is still 0.1 A.
+    constexpr float kEcart = 0.1f + 1e-4f;
+    return std::fabs(g.I[0] - g.I[1]) <= kEcart && std::fabs(g.I[0] - g.I[2]) <= kEcart &&
+           std::fabs(g.I[1] - g.I[2]) <= kEcart;
+}
 
 int NoDistribEquil(const TEquilRun& run, const QString& ref)
 {
@@ -85,7 +88,7 @@ void CalculIDistrib(TEquilRun& run, const QString& ref, int k, uint8_t mode)
                 const TPhasesDistrib& aval = run.Lst.Items(j);
                 const TPhaseGroup af = LitGroupe(aval, TGroupe::Flot);
                 const TPhaseGroup afi = LitGroupe(aval, TGroupe::FlotInst);
-                if (Equilibre(af)) {
+                if (CourantsEquilibres(af)) {
                     Ajoute(fixe, af);
                     Ajoute(fixeI, afi);
                 } else {

@@ -14,6 +14,9 @@ class TDistRec;
 class TProjectDocument;
 struct TRepPhCir;
 
+// Floating currents within 0.1 A of each other on the three phases: a
+// downstream distribution so balanced counts as fixed in its board.
+bool CourantsEquilibres(const TPhaseGroup& g);
 // Item of distribution `ref` in the run's list (case ignored), 0 when absent.
 int NoDistribEquil(const TEquilRun& run, const QString& ref);
 // KSimult of the first circuit of board `tab` that feeds sub-busbar `jdb`, 1 when none.

@@ -203,6 +203,11 @@ void TEquilPhaseDialog::Refresh()
     for (int c = 1; c <= Count; ++c) {
         SSSetData(h, c, kHeaderTitles, FModel.Titres[c]);
         SSSetData(h, c, kHeaderTotals, FModel.Totaux[c]);
+        // Every column at least as wide as its two headings.
+        const QFont font = h->font(c, kHeaderTitles);
+        const double heading = std::max(h->textWidthUnits(FModel.Titres[c], font), h->textWidthUnits(FModel.Totaux[c], font));
+        if (h->colWidth(c) < heading + 1)
+            SSSetColWidth(h, c, heading + 1);
     }
     const QColor erreur(255, 200, 200);
     for (int r = 1; r <= rows; ++r) {

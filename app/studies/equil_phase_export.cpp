@@ -27,6 +27,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -316,20 +317,28 @@ void TEquilPhaseExport::EnvoieBilanCSV(QString csv, const QString& target)
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/csv; charset=Windows-1252"));
     QNetworkAccessManager manager;
+    // A service that does not answer within the delay ends the wait.
+    request.setTransferTimeout(std::max(TimeoutMs, 1));
     std::unique_ptr<QNetworkReply> reply(manager.post(request, body));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
+    if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
+        throw std::runtime_error(QStringLiteral("Le service de bilan de charges n'a pas répondu dans les %1 s : "
+                                                "le fichier %2 n'a pas été modifié")
+                                     .arg((TimeoutMs + 999) / 1000)
+                                     .arg(target)
+                                     .toStdString());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     if (reason.isEmpty() && reply->error() != QNetworkReply::NoError)
         reason = reply->errorString();
     const QByteArray answer = reply->readAll();
-    if (status != 200) {
-        QFile::remove(target);
+    // The target is written only with the service's workbook: a file the
+    // user already had there stays as it was.
+    if (status != 200)
         throw std::runtime_error(QStringLiteral("Erreur HTTP : %1 - %2").arg(status).arg(reason).toStdString());
-    }
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly) || out.write(answer) != answer.size() || !out.commit())
         throw std::runtime_error(("Impossible de modifier le fichier " + target).toStdString());

@@ -68,9 +68,11 @@ public:
     // "ZED IVE" in `folder` (the program's temporary folder when empty); its path.
     QString ExporteCSVMEA(const QString& folder = QString());
     // Posts the CSV (made first when `csv` is empty) to the service and
-    // writes its answer into `target`; a status other than 200 deletes the
-    // target and raises "Erreur HTTP : %d - %s".
+    // writes its answer into `target`; a status other than 200 raises
+    // "Erreur HTTP : %d - %s", and a service silent for `TimeoutMs` raises
+    // its own error, both leaving the target as it was.
     void EnvoieBilanCSV(QString csv, const QString& target);
+    int TimeoutMs = 60000;
 
     // The service chosen by the "LoadScheduleSiteProd" value of the
     // program's options (written "TRUE" when missing).

@@ -366,34 +366,72 @@ void TFeuilleBilan::remplitFeuille()
                     else
                         ++it->Count;
                 }
-                const QString result = !circuit || record < FCircuitCount ? EvalueExpression(expression, record) : QString();
+                std::optional<TNombreCellule> nombre;
+                const QString result =
+                    !circuit || record < FCircuitCount ? EvalueExpression(expression, record, &nombre) : QString();
+                const platform::spread::TSS_CellType before = sheet.cellType(c, r);
                 // Below the first row the formula sums, its column takes numbers.
                 if (FColFormule > 0 && FLigFormule > 0 && c == FColFormule && r >= FLigFormule) {
-                    const platform::spread::TSS_CellType before = sheet.cellType(c, r);
                     sheet.clearData(c, r, c, r);
                     sheet.setCellType(c, r, c, r, FTypeFlottant);
-                    // The number the text starts with ("11,2 A" gives 11.2).
-                    static const QRegularExpression leading(QStringLiteral("^\\s*([-+]?\\d+(?:[.,]\\d+)?)"));
-                    const QRegularExpressionMatch m = leading.match(result);
-                    bool ok = false;
-                    const double v = m.hasMatch() ? m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0;
+                    if (!nombre && !result.isEmpty()) {
+                        // The number the text starts with ("11,2 A" gives 11.2).
+                        static const QRegularExpression leading(QStringLiteral("^\\s*([-+]?\\d+(?:[.,]\\d+)?)"));
+                        const QRegularExpressionMatch m = leading.match(result);
+                        bool ok = false;
+                        const double v =
+                            m.hasMatch() ? m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0;
+                        if (ok)
+                            nombre = TNombreCellule{v, 2};
+                    }
                     // A text that is no number keeps the cell's own type.
-                    if (!result.isEmpty() && !(ok && sheet.setNumber(c, r, v, 2))) {
+                    if (!result.isEmpty() &&
+                        !(nombre && sheet.setNumber(c, r, nombre->Valeur, std::max(nombre->Decimales, 2)))) {
                         sheet.setCellType(c, r, c, r, before);
                         sheet.setValue(c, r, result);
                     }
                     continue;
                 }
+                // A number field's value is a number of the workbook, with its decimals.
+                if (nombre) {
+                    platform::spread::TSS_CellType t = before;
+                    platform::spread::SSSetTypeFloat(nullptr, &t, t.Style, 10, int16_t(nombre->Decimales), 0, 0);
+                    sheet.clearData(c, r, c, r);
+                    sheet.setCellType(c, r, c, r, t);
+                    if (sheet.setNumber(c, r, nombre->Valeur, nombre->Decimales))
+                        continue;
+                    sheet.setCellType(c, r, c, r, before);
+                }
                 sheet.setValue(c, r, result);
             }
         fusionneCellules(sheet);
         ajusteHauteurs(sheet);
+        calculeTotaux(sheet);
         // The next circuits on a new page, while some are left.
         if (!usedCircuit || record + 1 >= FCircuitCount)
             break;
         ++record;
         started = false;
     }
+}
+
+void TFeuilleBilan::calculeTotaux(SpreadSheet& sheet)
+{
+    // The sheet computes no formula: the totals of the page take their value
+    // here, as the number of the formula's cell, and keep their formula.
+    for (int r = 1; r <= MaxRows; ++r)
+        for (int c = 1; c <= MaxCols; ++c) {
+            const QString f = sheet.formula(c, r);
+            const std::optional<double> total = f.isEmpty() ? std::nullopt : SommeDeFormule(sheet, f);
+            if (!total)
+                continue;
+            platform::spread::TSS_CellType t = sheet.cellType(c, r);
+            if (t.Typ != platform::spread::SS_TYPE_FLOAT)
+                platform::spread::SSSetTypeFloat(nullptr, &t, t.Style, 10, 2, 0, 0);
+            sheet.setCellType(c, r, c, r, t);
+            if (sheet.setNumber(c, r, *total, std::max<int>(t.Float.Right, 2)))
+                sheet.setFormula(c, r, c, r, f);
+        }
 }
 
 void TFeuilleBilan::fusionneCellules(SpreadSheet& sheet)
@@ -415,8 +453,10 @@ void TFeuilleBilan::fusionneCellules(SpreadSheet& sheet)
     }
 }
 
-QString TFeuilleBilan::EvalueExpression(const QString& expressionIn, int record)
+QString TFeuilleBilan::EvalueExpression(const QString& expressionIn, int record, std::optional<TNombreCellule>* nombre)
 {
+    if (nombre)
+        nombre->reset();
     const QString expression = NumberedFields(expressionIn);
     std::vector<TChampsDef> items;
     if (!ExpandChamps(expression, items))
@@ -433,6 +473,9 @@ QString TFeuilleBilan::EvalueExpression(const QString& expressionIn, int record)
         return QString();
     int classe = 0;
     const bool parClasse = ClassOf(expression, classe);
+    // The expression is one field and nothing else (a "|…" suffix aside).
+    const bool seul = items.size() == 1 && items.front().Entitie != teName &&
+                      expression.section(QLatin1Char('|'), 0, 0).trimmed() == items.front().Texte;
     for (TChampsDef& item : items) {
         if (!item.Field)
             continue;
@@ -454,12 +497,18 @@ QString TFeuilleBilan::EvalueExpression(const QString& expressionIn, int record)
                                item.Value == ShortNamesList[classe].section(QLatin1Char('='), 0, 0);
             platform::TField* count = item.Table->FindField(QStringLiteral("NbRecept"));
             item.Value = match && count ? count->AsString() : QString();
+            if (seul && nombre && match && count)
+                *nombre = NombreDuChamp(*count);
             continue;
         }
         const QString pickList =
             module ? module->ListOfField(true, table, false, language, item.Field->FieldName) : QString();
         const TExchField f = ExchFieldOf(*item.Field, table);
+        const QString stored = item.Value;
         item.Value = Translated(item.Value, pickList, f.BaseZero, f.Type == TExchFieldType::Boolean);
+        // A coded value shown through its list is a text.
+        if (seul && nombre && item.Value == stored && (pickList.isEmpty() || stored.isEmpty()))
+            *nombre = NombreDuChamp(*item.Field);
     }
     QString text = expression;
     for (const TChampsDef& item : items) {

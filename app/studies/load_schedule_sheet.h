@@ -16,11 +16,14 @@
 //   list of the classes' short and long names.
 // A page is full when its rows are exhausted; the next circuits go on the
 // template's next sheet (its last one again when it has no more).
+#include "studies/load_schedule_numbers.h"
+
 #include "platform/spread/spread_types.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::spread {
@@ -55,8 +58,10 @@ public:
     int MaxRows = 0, MaxCols = 0;
     // "0=Autres" then "id=short name" per consumption class.
     QStringList ShortNamesList;
-    // The text of an expression for circuit record `record` (0-based).
-    QString EvalueExpression(const QString& expression, int record);
+    // The text of an expression for circuit record `record` (0-based); with
+    // `nombre`, the number it is when the expression is one number field
+    // (or a class column's receiver count) and nothing else.
+    QString EvalueExpression(const QString& expression, int record, std::optional<TNombreCellule>* nombre = nullptr);
     // Writes every page as a sheet of one workbook (through a temporary file).
     bool Enregistre(const QString& fileName, QString* error) const;
     // The sheet count of the template read.
@@ -76,6 +81,7 @@ private:
     void fusionneCellules(platform::spread::SpreadSheet& sheet);
     void chercheFormule(const platform::spread::SpreadSheet& sheet);
     void ajusteHauteurs(platform::spread::SpreadSheet& sheet);
+    void calculeTotaux(platform::spread::SpreadSheet& sheet);
     platform::spread::SpreadSheet& nouvellePage();
     TProjectDocument& FDoc;
     QString FFileName;

@@ -27,8 +27,8 @@ using platform::spread::SpreadFiles;
 using platform::spread::SpreadSheet;
 using platform::spread::SpreadView;
 
-// The grid kept by "Save to buffer" with its size, and the sheet kept by
-// "Copy Sheet", from one window to the next.
+// The grid kept by "Copier en mémoire" with its size, and the sheet kept by
+// "Copier la feuille", from one window to the next.
 struct TSheetBuffers {
     QByteArray grid;
     int cols = 0, rows = 0;
@@ -60,15 +60,15 @@ TFeuilleBilanForm::TFeuilleBilanForm(TProjectDocument& doc, const QString& fileN
         connect(b, &QPushButton::clicked, this, [this, run] { (this->*run)(); });
         tools->addWidget(b, row, col);
     };
-    tool("BtnLoadFromFile", QStringLiteral("Load From File"), &TFeuilleBilanForm::BtnLoadFromFileClick, 0, 0);
-    tool("BtnSaveToFile", QStringLiteral("Save to file"), &TFeuilleBilanForm::BtnSaveToFileClick, 0, 1);
-    tool("BtnSaveToBuffer", QStringLiteral("Save to buffer"), &TFeuilleBilanForm::BtnSaveToBufferClick, 0, 2);
-    tool("BtnLoadFromBuffer", QStringLiteral("Load from buffer"), &TFeuilleBilanForm::BtnLoadFromBufferClick, 0, 3);
-    tool("BtnNewSheet", QStringLiteral("New Sheet"), &TFeuilleBilanForm::BtnNewSheetClick, 1, 0);
-    tool("BtnCopySheet", QStringLiteral("Copy Sheet"), &TFeuilleBilanForm::BtnCopySheetClick, 1, 1);
-    tool("BtnPasteSheet", QStringLiteral("Paste Sheet"), &TFeuilleBilanForm::BtnPasteSheetClick, 1, 2);
-    tool("BtnMoveSheet", QStringLiteral("Move Sheet"), &TFeuilleBilanForm::BtnMoveSheetClick, 1, 3);
-    tool("BtnRenameSheet", QStringLiteral("Rename Sheet"), &TFeuilleBilanForm::BtnRenameSheetClick, 1, 4);
+    tool("BtnLoadFromFile", QStringLiteral("Charger du fichier"), &TFeuilleBilanForm::BtnLoadFromFileClick, 0, 0);
+    tool("BtnSaveToFile", QStringLiteral("Enregistrer dans le fichier"), &TFeuilleBilanForm::BtnSaveToFileClick, 0, 1);
+    tool("BtnSaveToBuffer", QStringLiteral("Copier en mémoire"), &TFeuilleBilanForm::BtnSaveToBufferClick, 0, 2);
+    tool("BtnLoadFromBuffer", QStringLiteral("Charger de la mémoire"), &TFeuilleBilanForm::BtnLoadFromBufferClick, 0, 3);
+    tool("BtnNewSheet", QStringLiteral("Nouvelle feuille"), &TFeuilleBilanForm::BtnNewSheetClick, 1, 0);
+    tool("BtnCopySheet", QStringLiteral("Copier la feuille"), &TFeuilleBilanForm::BtnCopySheetClick, 1, 1);
+    tool("BtnPasteSheet", QStringLiteral("Coller la feuille"), &TFeuilleBilanForm::BtnPasteSheetClick, 1, 2);
+    tool("BtnMoveSheet", QStringLiteral("Déplacer la feuille"), &TFeuilleBilanForm::BtnMoveSheetClick, 1, 3);
+    tool("BtnRenameSheet", QStringLiteral("Renommer la feuille"), &TFeuilleBilanForm::BtnRenameSheetClick, 1, 4);
     layout->addLayout(tools);
     FOnglets = new QTabWidget(this);
     FOnglets->setObjectName(QStringLiteral("DEWA4_LSD"));
@@ -251,7 +251,7 @@ void TFeuilleBilanForm::BtnRenameSheetClick()
         name = AskSheetName(current);
     } else {
         bool ok = false;
-        name = platform::GetText(this, windowTitle(), QStringLiteral("Sheet name"), QLineEdit::Normal, current, &ok);
+        name = platform::GetText(this, windowTitle(), QStringLiteral("Nom de la feuille"), QLineEdit::Normal, current, &ok);
         if (!ok)
             name.clear();
     }

@@ -63,6 +63,14 @@ public:
     // steps of a long loop so that the user's stop key gets through.
     std::function<void()> OnRefreshList;
     std::function<void()> OnProcessEvents;
+    // What the calculation asks (true: Yes) and tells; the routes window
+    // answers with its message boxes. Unset, as in a batch, a question takes
+    // its batch answer and goes to the calculation log with it, and a warning
+    // goes to the log.
+    std::function<bool(const QString&)> Ask;
+    std::function<void(const QString&)> Warn;
+    bool AskUser(const QString& question, bool batchAnswer);
+    void WarnUser(const QString& text);
 
     // Every calculation out of date.
     void InvalideCalculs();

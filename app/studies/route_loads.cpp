@@ -2,7 +2,6 @@
 // width left on the trays.
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
-#include "helpers/message_dialogs.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
 #include "calcrules/manufacturer_files.h"
@@ -51,6 +50,9 @@ struct TSectionLoad {
     }
 };
 
+// Why a circuit's path could not be loaded.
+enum class TFautePath { Aucune, Receveur, Depart, Bouclage };
+
 // Adds circuits to the sections of their paths.
 class TChargeParcours {
 public:
@@ -60,9 +62,13 @@ public:
     {
     }
     const std::vector<TSectionLoad>& Loads() const { return FLoads; }
+    // The fault of the last path that failed, and the section met twice.
+    TFautePath Faute = TFautePath::Aucune;
+    QString TenantBouclage;
 
     bool Add(QString s, QString d, const TContribution& c)
     {
+        Faute = TFautePath::Aucune;
         const bool sO = SameLieu(s, FOrigine), dO = SameLieu(d, FOrigine);
         if (sO || dO) {
             if (dO)
@@ -71,7 +77,7 @@ public:
                 return true;
             const int f = FEnds.LastEndingAt(d);
             if (f == 0)
-                return Undefined(d);
+                return Fails(dO ? TFautePath::Depart : TFautePath::Receveur);
             std::vector<int> path;
             if (!Walk(f, [&path](int k) { path.push_back(k); }))
                 return false;
@@ -82,7 +88,7 @@ public:
         ++FStamp;
         const int fd = FEnds.LastEndingAt(d);
         if (fd == 0)
-            return Undefined(d);
+            return Fails(TFautePath::Receveur);
         std::vector<int> marked;
         if (!Walk(fd, [this, &marked](int k) {
                 FMark[size_t(k)] = FStamp;
@@ -105,13 +111,13 @@ public:
                 FMark[size_t(k)] = 0;
                 FLoads[size_t(k)].Add(c);
             }
-        return found;
+        return found || Fails(TFautePath::Depart);
     }
 
 private:
-    bool Undefined(const QString& place)
+    bool Fails(TFautePath faute)
     {
-        MessageDlgEx(QStringLiteral("Le lieu '%1' n'est pas défini").arg(place), mtWarning, mbOK, 0);
+        Faute = faute;
         return false;
     }
     bool Unmark(const std::vector<int>& marked)
@@ -120,8 +126,8 @@ private:
             FMark[size_t(k)] = 0;
         return false;
     }
-    // Calls `visit` on `from` and on every section above it; false, after
-    // telling it, on a section met twice.
+    // Calls `visit` on `from` and on every section above it; false on a
+    // section met twice.
     template <class F>
     bool Walk(int from, F visit)
     {
@@ -129,9 +135,8 @@ private:
         int k = from;
         while (k >= 1 && k <= FList.Count()) {
             if (FSeen[size_t(k)] == FSeenStamp) {
-                MessageDlgEx(QStringLiteral("Bouclage tronçon '%1'").arg(FList.GetIdx(k)->Chem.Tenant.text()),
-                             mtWarning, mbOK, 0);
-                return false;
+                TenantBouclage = FList.GetIdx(k)->Chem.Tenant.text();
+                return Fails(TFautePath::Bouclage);
             }
             FSeen[size_t(k)] = FSeenStamp;
             visit(k);
@@ -148,6 +153,31 @@ private:
     uint32_t FStamp = 0, FSeenStamp = 0;
 };
 
+// What is wrong with a circuit's path on the network and what to change.
+QString FautePonderation(TFautePath faute, bool readable, const QString& distribution, const QString& start,
+                         const QString& receiver, const QString& origine, const QString& loopTenant)
+{
+    if (!readable)
+        return QStringLiteral("La distribution '%1' qui l'alimente ne se lit pas : vérifiez son tableau amont.")
+            .arg(distribution);
+    switch (faute) {
+    case TFautePath::Receveur:
+        return QStringLiteral("Son lieu '%1' n'est l'aboutissant d'aucun tronçon : ajoutez le tronçon qui y mène "
+                              "ou corrigez le lieu du récepteur.")
+            .arg(receiver);
+    case TFautePath::Depart:
+        return QStringLiteral("Le lieu '%1' de sa distribution '%2' n'est ni l'origine '%3' ni l'aboutissant d'un "
+                              "tronçon : ajoutez le tronçon qui y mène ou corrigez le lieu de la distribution.")
+            .arg(start, distribution, origine);
+    case TFautePath::Bouclage:
+        return QStringLiteral("Bouclage tronçon '%1' : le réseau revient sur lui-même, corrigez les tenants des "
+                              "tronçons.")
+            .arg(loopTenant);
+    case TFautePath::Aucune: break;
+    }
+    return QString();
+}
+
 } // namespace
 
 bool TRouteCalc::ChargeFicTbl(const QString& tblName)
@@ -157,7 +187,7 @@ bool TRouteCalc::ChargeFicTbl(const QString& tblName)
     QStringList skipped;
     Tbl = ReadTrayTable(CatalogueFilePath(Folders().RepBase(), name), &refused, &skipped);
     if (!refused.isEmpty())
-        MessageDlgEx(refused, mtWarning, mbOK, 0);
+        WarnUser(refused);
     for (const QString& line : skipped)
         FDoc.Warning(name, line, 0, mtWarning);
     return !Tbl.empty();
@@ -204,15 +234,21 @@ bool TRouteCalc::CalculCharges()
         c.NbLiaisons = rec.DataForc.NBCPH;
         c.NbK = rec.DataResult.IBC > float(RoundEven(0.7f * rec.DataResult.IrthMax)) ? rec.DataForc.NBCPH : 0;
         c.SigmaI = RoundEven(rec.DataResult.IrthMax);
+        parcours.Faute = TFautePath::Aucune;
         if (rec.DataSais.Pose.text() != QLatin1String("/") && goOn && !place.isEmpty())
             goOn = parcours.Add(start, place.toUpper(), c);
         if (!goOn) {
             const QString rep = rec.DataSais.RepCir.text();
-            if (circuits.AlimParTab(rep))
-                goOn = MessageDlgEx(QStringLiteral("Erreur de pondération du circuit '%1'.\rContinuer ?").arg(rep),
-                                    mtConfirmation, mbYes | mbNo, 0) == mrYes;
-            else
+            const QString why = FautePonderation(parcours.Faute, readable, rec.DataSais.TabAmont.text(), start,
+                                                 place, FDoc.FRecCan.Origine, parcours.TenantBouclage);
+            if (circuits.AlimParTab(rep)) {
+                goOn = AskUser(QStringLiteral("Erreur de pondération du circuit '%1'.\r%2\rContinuer ?").arg(rep, why),
+                               true);
+            } else {
+                if (!why.isEmpty())
+                    WarnUser(QStringLiteral("Circuit '%1' : %2").arg(rep, why));
                 goOn = true;
+            }
         }
     }
     // Every section takes its sums (nothing for a section no circuit passes).

@@ -1,7 +1,6 @@
 // The network check of the cable routes and the driver of their calculations.
 #include "document/project_document.h"
 #include "document/record_store.h"
-#include "helpers/message_dialogs.h"
 #include "records/fixed_part.h"
 #include "services/main_window_services.h"
 #include "studies/list_chemins.h"
@@ -170,7 +169,7 @@ int TRouteCalc::VerifTronconAvec(int index, bool withMessages, TCheckState* stat
             code = vtAboutissantDouble;
             FNumeroEnrErreur = index;
             if (withMessages)
-                MessageDlgEx(QStringLiteral("Le lieu '%1' est aboutissant de 2 tronçons").arg(about), mtWarning, mbOK, 0);
+                WarnUser(QStringLiteral("Le lieu '%1' est aboutissant de 2 tronçons").arg(about));
         } else if (!SameLieu(tenant, FDoc.FRecCan.Origine)) {
             if (ends) {
                 upstream = ends->FirstEndingAt(tenant);
@@ -183,7 +182,7 @@ int TRouteCalc::VerifTronconAvec(int index, bool withMessages, TCheckState* stat
                 code = vtTenantNonDefini;
                 FNumeroEnrErreur = index;
                 if (withMessages)
-                    MessageDlgEx(QStringLiteral("Le lieu '%1' n'est pas défini").arg(tenant), mtWarning, mbOK, 0);
+                    WarnUser(QStringLiteral("Le lieu '%1' n'est pas défini").arg(tenant));
                 d.LSegment = 0;
                 d.CoordX = d.CoordY = d.CoordZ = 0;
             }
@@ -226,11 +225,31 @@ int TRouteCalc::VerifTronconAvec(int index, bool withMessages, TCheckState* stat
     return code;
 }
 
+bool TRouteCalc::AskUser(const QString& question, bool batchAnswer)
+{
+    if (Ask)
+        return Ask(question);
+    FDoc.Warning(QString(),
+                 QString(question).replace(QLatin1Char('\r'), QLatin1Char(' ')) +
+                     (batchAnswer ? QStringLiteral(" Oui") : QStringLiteral(" Non")),
+                 0, mtWarning);
+    return batchAnswer;
+}
+
+void TRouteCalc::WarnUser(const QString& text)
+{
+    if (Warn)
+        Warn(text);
+    else
+        FDoc.Warning(QString(), QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')), 0, mtWarning);
+}
+
 bool TRouteCalc::DemandeArret()
 {
     if (!StopCalc)
         return false;
-    if (MessageDlgEx(QStringLiteral("Abandonner le calcul"), mtConfirmation, mbYes | mbNo, 0) == mrYes)
+    // A stop asked in a batch stops.
+    if (AskUser(QStringLiteral("Abandonner le calcul"), true))
         return true;
     StopCalc = false;
     return false;
@@ -335,7 +354,7 @@ bool TRouteCalc::MajCoupes()
     try {
         built = CalculCoupes();
     } catch (const EChemBouclage& e) {
-        MessageDlgEx(e.message(), mtWarning, mbOK, 0);
+        WarnUser(e.message());
         return false;
     }
     if (built) {

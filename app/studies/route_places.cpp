@@ -1,5 +1,6 @@
 #include "studies/route_places.h"
 
+#include "calcrules/link_routes.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
 #include "records/rec_cir.h"
@@ -24,6 +25,10 @@ QString TStartPlaces::Of(const QString& distribution, bool* readable)
                 p.place = rec.Tab.TabData.PtTab.text().trimmed().toUpper().left(25);
             }
         }
+        // A distribution given no place stands at the network's origin, where
+        // the first section starts.
+        if (p.readable)
+            p.place = LieuDeDepart(FDoc, p.place);
         it = FPlaces.insert(key, p);
     }
     if (readable)

@@ -1,7 +1,8 @@
 #pragma once
 // Where a circuit's cable leaves on the route network: the place of the board
 // that feeds it, or, for a busbar trunking, the receiver place of the circuit
-// that feeds the trunking (upper case). Kept per distribution for one run.
+// that feeds the trunking (upper case); the network's origin for a
+// distribution given no place. Kept per distribution for one run.
 #include <QHash>
 #include <QString>
 

@@ -4,7 +4,6 @@
 #include "calcrules/link_routes.h"
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
-#include "helpers/message_dialogs.h"
 #include "records/rec_cir.h"
 #include "studies/list_chemins.h"
 #include "studies/route_calc.h"
@@ -27,17 +26,18 @@ namespace {
 // Asks once per section whether to go on after a loop; No ends the table.
 class TLoopQuestions {
 public:
+    explicit TLoopQuestions(TRouteCalc& calc) : FCalc(calc) {}
     // True to go on (also for a loop already asked about); false ends the table.
     bool Continue(int section, const QString& tenant)
     {
         if (FAsked.contains(section))
             return true;
         FAsked.insert(section);
-        return MessageDlgEx(QStringLiteral("Bouclage tronçon '%1'.\rContinuer ?").arg(tenant), mtConfirmation,
-                            mbYes | mbNo, 0) == mrYes;
+        return FCalc.AskUser(QStringLiteral("Bouclage tronçon '%1'.\rContinuer ?").arg(tenant), true);
     }
 
 private:
+    TRouteCalc& FCalc;
     QSet<int> FAsked;
 };
 
@@ -78,7 +78,7 @@ bool TRouteCalc::CalculCoupes()
     const TRouteEnds ends(list);
     const QString origine = FDoc.FRecCan.Origine;
     TStartPlaces starts(FDoc);
-    TLoopQuestions loops;
+    TLoopQuestions loops(*this);
 
     // The sections each circuit passes, circuit by circuit in list order (the
     // walk of a circuit does not depend on the section counted).
@@ -187,7 +187,7 @@ bool TRouteCalc::CalculItineraires()
     const TRouteEnds ends(list);
     const QString origine = FDoc.FRecCan.Origine;
     TStartPlaces starts(FDoc);
-    TLoopQuestions loops;
+    TLoopQuestions loops(*this);
     std::vector<uint32_t> mark(size_t(sections) + 1, 0);
     uint32_t stamp = 0;
     bool ended = false;
@@ -345,7 +345,7 @@ bool TRouteCalc::EcritFichierChem(const std::vector<QStringList>& rows, int kind
     }
     if (!ok || !f.commit()) {
         f.cancelWriting();
-        MessageDlgEx(QStringLiteral("Erreur d'écriture des cheminements"), mtWarning, mbOK, 0);
+        WarnUser(QStringLiteral("Erreur d'écriture des cheminements"));
         return false;
     }
     return !rows.empty();

@@ -105,6 +105,8 @@ int main(int argc, char** argv)
     calc.OptChemin.DiamMax = static_cast<int16_t>(ini.value("Cheminements/DiamMax", 15).toInt());
     calc.OptChemin.CoeffReserve = static_cast<int16_t>(ini.value("Cheminements/CoeffReserve", 20).toInt());
     calc.OptChemin.DispoLarg1 = static_cast<uint8_t>(ini.value("Cheminements/DispoLarg1", 1).toInt());
+    calc.OptChemin.VueComplete = ini.value("Cheminements/VueComplete", 1).toInt() != 0;
+    calc.OptChemin.AvecLieux = ini.value("Cheminements/AvecLieux", 1).toInt() != 0;
     // Built whole under a private name, then put in place in one step: a
     // reader of the file never sees it without its blocks.
     const QString out = QString::fromLocal8Bit(argv[2]);

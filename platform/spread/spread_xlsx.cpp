@@ -8,6 +8,8 @@
 #include <xlsxwriter.h>
 #include <zip.h>
 
+#include <clocale>
+#include <locale.h>
 #include <map>
 #include <memory>
 
@@ -182,9 +184,15 @@ void writeWorksheet(lxw_workbook* wb, const SpreadSheet& s, const QString& sheet
     for (int32_t r = 1; r <= rows && r <= 1048575; ++r, ++out)
         for (int32_t c = 1; c <= cols && c <= 16384; ++c) {
             if (const QString f = s.formula(c, r); !f.isEmpty()) {
-                // A formula goes as it is (its value is computed where it is read).
+                // A formula goes as it is (its value is computed again where it is read).
                 const QByteArray formula = (f.startsWith(QLatin1Char('=')) ? f : QLatin1Char('=') + f).toUtf8();
-                worksheet_write_formula(ws, out, lxw_col_t(c - 1), formula.constData(), nullptr);
+                // With the value it holds, for a reader that does not compute it.
+                bool known = false;
+                const double v = s.value(c, r).toDouble(&known);
+                if (known)
+                    worksheet_write_formula_num(ws, out, lxw_col_t(c - 1), formula.constData(), nullptr, v);
+                else
+                    worksheet_write_formula(ws, out, lxw_col_t(c - 1), formula.constData(), nullptr);
                 continue;
             }
             if (!s.hasData(c, r))
@@ -213,11 +221,41 @@ bool SpreadXlsx::write(const SpreadSheet& s, const QString& fileName, const QStr
     return writeBook({&s}, {sheetName}, fileName, error);
 }
 
+namespace {
+
+// The C rules for numbers on this thread while it lives: the workbook's
+// writer prints its numbers with the thread's locale, and a workbook holds
+// "9.4" whatever the user's language ("9,4" reads as no number).
+class TCNumbers {
+public:
+    TCNumbers() : FC(newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr)))
+    {
+        if (FC)
+            FOld = uselocale(FC);
+    }
+    ~TCNumbers()
+    {
+        if (FC) {
+            uselocale(FOld);
+            freelocale(FC);
+        }
+    }
+    TCNumbers(const TCNumbers&) = delete;
+    TCNumbers& operator=(const TCNumbers&) = delete;
+
+private:
+    locale_t FC;
+    locale_t FOld = locale_t(nullptr);
+};
+
+} // namespace
+
 bool SpreadXlsx::writeBook(const std::vector<const SpreadSheet*>& sheets, const QStringList& names,
                            const QString& fileName, QString* error)
 {
     if (fileName.isEmpty() || sheets.empty())
         return false;
+    const TCNumbers numbers;
     lxw_workbook* wb = workbook_new(QFile::encodeName(fileName).constData());
     if (!wb) {
         if (error)
@@ -272,8 +310,9 @@ bool SpreadXlsx::readSheet(SpreadSheet& s, const QString& fileName, int index, Q
     return read;
 }
 
-bool SpreadXlsx::readSheetInto(SpreadSheet& s, const QString& fileName, int index, QString* error)
+bool SpreadXlsx::readCells(const QString& fileName, int index, std::vector<XlsxCell>& cells, QString* error)
 {
+    cells.clear();
     ZipPtr z = openZip(fileName, error);
     std::vector<std::pair<QString, QString>> sheets;
     if (!z || !sheetEntries(z.get(), sheets) || index < 0 || index >= int(sheets.size())) {
@@ -297,19 +336,14 @@ bool SpreadXlsx::readSheetInto(SpreadSheet& s, const QString& fileName, int inde
     pugi::xml_document doc;
     if (!parse(doc, bytes))
         return false;
-    struct Value {
-        int32_t col, row;
-        QString text;
-        QString formula;
-    };
-    std::vector<Value> values;
-    int32_t maxCol = 0, maxRow = 0;
     int64_t rowNo = 0;
     for (pugi::xml_node r : doc.child("worksheet").child("sheetData").children("row")) {
         rowNo = r.attribute("r") ? r.attribute("r").as_llong() : rowNo + 1;
         // A row outside a workbook's rows is damage: refused before the grid grows.
-        if (rowNo < 1 || rowNo > kMaxWorkbookRows)
+        if (rowNo < 1 || rowNo > kMaxWorkbookRows) {
+            cells.clear();
             return false;
+        }
         int32_t colNo = 0;
         for (pugi::xml_node c : r.children("c")) {
             int32_t col = colNo + 1, row = int32_t(rowNo);
@@ -318,34 +352,53 @@ bool SpreadXlsx::readSheetInto(SpreadSheet& s, const QString& fileName, int inde
             colNo = col;
             const QString type = text(c.attribute("t").value());
             const QString v = text(c.child("v").text().get());
-            QString t;
+            XlsxCell cell;
+            cell.col = col;
+            cell.row = row;
             if (type == u"s") {
                 bool ok = false;
                 const int i = v.toInt(&ok);
                 if (ok && i >= 0 && i < shared.size())
-                    t = shared[i];
+                    cell.text = shared[i];
             } else if (type == u"inlineStr") {
-                t = siText(c.child("is"));
+                cell.text = siText(c.child("is"));
             } else if (type == u"b") {
-                t = v == u"1" ? QStringLiteral("1") : QStringLiteral("0");
+                cell.kind = XlsxCell::Boolean;
+                cell.text = v == u"1" ? QStringLiteral("1") : QStringLiteral("0");
+            } else if (type.isEmpty() || type == u"n") {
+                cell.kind = XlsxCell::Number;
+                cell.text = v;
             } else {
-                t = v;
+                cell.text = v;
             }
             // A cell's formula is kept beside its last computed value.
             const QString f = text(c.child("f").text().get());
-            if ((t.isEmpty() && f.isEmpty()) || row < 1 || col < 1)
+            if ((cell.text.isEmpty() && f.isEmpty()) || row < 1 || col < 1)
                 continue;
-            values.push_back({col, row, t, f.isEmpty() ? QString() : QLatin1Char('=') + f});
-            maxCol = std::max(maxCol, col);
-            maxRow = std::max(maxRow, row);
+            if (!f.isEmpty())
+                cell.formula = QLatin1Char('=') + f;
+            cells.push_back(cell);
         }
+    }
+    return true;
+}
+
+bool SpreadXlsx::readSheetInto(SpreadSheet& s, const QString& fileName, int index, QString* error)
+{
+    std::vector<XlsxCell> values;
+    if (!readCells(fileName, index, values, error))
+        return false;
+    int32_t maxCol = 0, maxRow = 0;
+    for (const XlsxCell& v : values) {
+        maxCol = std::max(maxCol, v.col);
+        maxRow = std::max(maxRow, v.row);
     }
     if (maxCol > s.maxCols())
         s.setMaxCols(maxCol);
     if (maxRow > s.maxRows())
         s.setMaxRows(maxRow);
     s.clearData(-1, -1, -1, -1);
-    for (const Value& v : values) {
+    for (const XlsxCell& v : values) {
         if (!v.text.isEmpty() && !s.setValue(v.col, v.row, v.text))
             s.setData(v.col, v.row, v.text);
         if (!v.formula.isEmpty())

@@ -10,6 +10,16 @@
 
 namespace platform::spread {
 
+// One cell of a workbook's sheet as it is stored: its kind (a number is
+// stored in the C notation, "9.4"), its text or value, its formula.
+struct XlsxCell {
+    enum Kind { Text, Number, Boolean };
+    int32_t col = 0, row = 0;
+    Kind kind = Text;
+    QString text;
+    QString formula;
+};
+
 class SpreadXlsx {
 public:
     // Writes the cells holding data (and a first row of column headings when
@@ -27,6 +37,8 @@ public:
     // Loads sheet `index` (0-based) of a workbook into the active sheet of the grid,
     // replacing its contents. A failure leaves the grid unchanged.
     static bool readSheet(SpreadSheet& s, const QString& fileName, int index, QString* error);
+    // The cells of sheet `index` (0-based) as they are stored, in file order.
+    static bool readCells(const QString& fileName, int index, std::vector<XlsxCell>& cells, QString* error);
     // Whether a zip entry name may be read (no absolute path, no drive, no "..").
     static bool safeEntryName(const QString& name);
 

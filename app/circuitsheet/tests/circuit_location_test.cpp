@@ -63,6 +63,13 @@ TEST_F(CircuitLocation, ACircuitWithoutLengthTakesItsRoutesAndAShorterOneIsWarne
     EXPECT_EQ(m->RecCir.DataSais.Longueur, 10);
     EXPECT_EQ(messages, QStringList{"Attention, la longueur du câble est < à la longueur du cheminement !"});
 
+    // A board given no place stands at the network's origin: O-A-B.
+    window->FRecFer.Amont.Tab.TabData.PtTab.clear();
+    m = Load(0);
+    SetPtRecepteur(*m, "B", &messages);
+    EXPECT_EQ(m->RecCir.DataResult.LChemin, 35) << "from the origin O";
+    window->FRecFer.Amont.Tab.TabData.PtTab.setText("A");
+
     // A place the routes do not know: no route length.
     messages.clear();
     m = Load(10);

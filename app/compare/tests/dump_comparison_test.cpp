@@ -82,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OptionCase{"NoThreshold", 0, false, false, "title:OPTIONS DE CALCULS,Coef,title:C1,Texte,Light,Flag,Zero"},
         OptionCase{"ThresholdFivePercent", 5, false, false, "title:OPTIONS DE CALCULS,title:C1,Texte,Light,Flag,Zero"},
+        // "#Light" 5 -> 6 is exactly 100 / 6 %: a difference of the threshold itself is none.
+        OptionCase{"ThresholdEqualToTheDifference", 100.0 / 6, false, false,
+                   "title:OPTIONS DE CALCULS,title:C1,Texte,Flag,Zero"},
+        OptionCase{"ThresholdJustBelowTheDifference", 16.66, false, false,
+                   "title:OPTIONS DE CALCULS,title:C1,Texte,Light,Flag,Zero"},
         OptionCase{"LightDropsHashLines", 0, true, false, "title:OPTIONS DE CALCULS,Coef,title:C1,Texte,Flag,Zero"},
         OptionCase{"DetailsKeepStarLines", 0, false, true,
                    "title:OPTIONS DE CALCULS,Coef,title:C1,Texte,Light,RX,Flag,Zero"}),

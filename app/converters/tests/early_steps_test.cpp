@@ -689,6 +689,39 @@ TEST(Step51, ABusbarTrunkingTakesTheCurrentOfItsFeederAndItsSymbolLine)
     EXPECT_EQ(n.KanEx.GUID[0], 38);
 }
 
+// Each column of a board's symbol line holds its own ten symbols: the
+// board's normal and backup lines, and the supplies' lines, take the symbols
+// of the columns of their own type.
+TEST(Step51, EachSupplyColumnOfABoardKeepsItsOwnSymbols)
+{
+    TFile51 f;
+    auto t = Tab51("TGBT");
+    SetPText(t.TabData.CircAmontN, "TR1");
+    SetPText(t.TabData.CircAmontS, "GE1");
+    const std::uint8_t types[] = {0, 1, 3, 3, 0}; // none, normal, backup, backup, none
+    for (int col = 0; col < 5; ++col) {
+        t.HorsData.TypColArr[col] = types[col];
+        for (int i = 0; i < 10; ++i)
+            t.HorsData.Symboles[10 * col + i] = std::uint8_t(10 * col + i + 1);
+    }
+    f.Add(t);
+    TFerFile51 r{TConverterContext{}};
+    ASSERT_TRUE(r.LoadFromBytes(f.Bytes()));
+    const QByteArray out = r.ConvertedBytes(false, true);
+    const auto n = At<l53::TRecTab>(out, l53::kFirstItemAt);
+    ASSERT_EQ(PText(n.TabData.RepTab), "TGBT");
+    const auto sn = At<l53::TRecSource>(out, l53::kSourceNAt);
+    const auto ss = At<l53::TRecSource>(out, l53::kSourceNAt + sizeof(l53::TRecSource));
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(n.DataUnifN.Symboles[i], 11 + i) << "the normal column, the second";
+        EXPECT_EQ(n.DataUnifS.Symboles[i], 21 + i) << "the first backup column, the third";
+        EXPECT_EQ(std::uint8_t(sn.DataUnif[173 + i]), 11 + i);
+        EXPECT_EQ(std::uint8_t(ss.DataUnif[173 + i]), 21 + i);
+        EXPECT_EQ(std::uint8_t(ss.DataUnif[185 + 173 + i]), 31 + i) << "the second backup column";
+    }
+}
+
 TEST(Step51, AnInstalledProjectLocksTheCircuitsWhoseStateAllowsAndTheirAssociatedCircuits)
 {
     TFile51 f;

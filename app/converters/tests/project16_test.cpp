@@ -96,9 +96,6 @@ TEST(Project16, TablesOfTheRecordRules)
     };
     for (const Code c : {Code{4, 250, 10}, Code{4, 270, 7}, Code{4, 450, 15}, Code{4, 0, 4}, Code{2, 130, 3}})
         EXPECT_EQ(TFerFile16::BaseFromSpecialCode(c.base, c.code), c.result) << c.code;
-    EXPECT_EQ(TFerFile16::ChangeExtension("ABC.dm2"), "ABC.DMD");
-    EXPECT_EQ(TFerFile16::ChangeExtension("abc.FUS"), "abc.FSB");
-    EXPECT_EQ(TFerFile16::ChangeExtension("ABC.xyz"), "ABC.xyz");
     // A grouping factor from the receivers of a socket circuit.
     auto c = Cir16("C1");
     c.DataSais.typRecepteur = 2;

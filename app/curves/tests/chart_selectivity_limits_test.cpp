@@ -118,6 +118,72 @@ TEST(ChartSelectivityLimits, ACrossingSearchedAgainIsTheOneFoundAfresh)
         }
 }
 
+// The downstream overload part crosses the upstream one on a single
+// segment: from (100 s, 80 A) to (10 s, 1500 A) against the upstream (100 s,
+// 200 A) to (10 s, 1000 A). Log-log, they meet at 610 A (20 s): the pair is
+// selective up to there and not beyond, whatever the downstream curve does
+// right of the crossing.
+TEST(ChartSelectivityLimits, APairCrossingOnOneSegmentIsSelectiveUpToThatCrossing)
+{
+    Chart c;
+    c.Put(Upstream(), Device(1, 20000));
+    c.Put(Curve({{1000, 40}, {100, 80}, {10, 1500}, {1, 1800}, {0.01, 2000}, {0.01, 50000}}, 5), Device(2, 20000));
+    c.BuildCourbes();
+    const TPointD lim = c.GetLimSelTh();
+    EXPECT_NEAR(lim.X, 0.6105, 0.03 * 0.6105) << "kA";
+    EXPECT_EQ(c.FBadSegmentAv, 0) << "the wrong-sided segments right of the crossing do not count";
+}
+
+// Downstream curves that start left of the upstream one (50 A, 5000 s) and
+// lie on its wrong side (slower) over one or more segments before they cross
+// it: one such segment leaves the crossing as the limit, two of them on
+// either pass make the pair not selective (−2).
+TEST(ChartSelectivityLimits, WrongSidedSegmentsBeforeTheCrossingCountFromTheSecond)
+{
+    const struct {
+        const char* what;
+        std::vector<std::pair<double, double>> down;
+        double limit; // kA; −2 not selective
+        int badAv, badAm;
+    } cases[] = {
+        // 150-300 A wrong-sided, then from (500 s, 300 A) to (10 ms, 400 A) it
+        // meets the upstream's (100 s, 200 A)-(10 s, 1000 A) segment, log-log,
+        // at 318.7 A (51.3 s).
+        {"one wrong-sided segment",
+         {{5000, 50}, {2000, 150}, {500, 300}, {0.01, 400}, {0.01, 50000}},
+         0.3187, 1, 1},
+        // 120-150 A and 150-180 A wrong-sided within the upstream's single
+        // 100-200 A segment: two on the downstream pass, one on the upstream one.
+        {"two short wrong-sided downstream segments",
+         {{5000, 50}, {3000, 120}, {2000, 150}, {1500, 180}, {1, 400}, {0.01, 2000}, {0.01, 50000}},
+         -2, 2, 1},
+        {"two long wrong-sided segments",
+         {{5000, 50}, {2000, 150}, {500, 300}, {50, 2000}, {0.01, 5000}, {0.01, 50000}},
+         -2, 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Chart chart;
+        chart.Put(Upstream(), Device(1, 20000));
+        TDataCourbe down = Curve({}, 5);
+        int k = 1;
+        for (const auto& [t, i] : c.down)
+            down.PtData.set(k++, TPointCourbe{t, i});
+        chart.Put(down, Device(2, 20000));
+        chart.BuildCourbes();
+        const double th = chart.GetLimSelTh().X;
+        EXPECT_EQ(chart.FBadSegmentAv, c.badAv);
+        EXPECT_EQ(chart.FBadSegmentAm, c.badAm);
+        const double cc = chart.GetLimSelCC().X;
+        for (const double x : {th, cc}) {
+            if (c.limit < 0)
+                EXPECT_EQ(x, c.limit);
+            else
+                EXPECT_NEAR(x, c.limit, 0.02 * c.limit);
+        }
+    }
+}
+
 TEST(ChartSelectivityLimits, UnreadableOrWrongSidedCurves)
 {
     {

@@ -7,6 +7,7 @@
 #include "editing_fixture.h"
 
 #include "arcflash/arc_flash_form.h"
+#include "arcflash/arc_flash_print.h"
 #include "arcflash/arc_flash_study.h"
 #include "editing/arc_flash_data.h"
 
@@ -317,4 +318,110 @@ TEST_F(ArcFlashStudyFixture, ErrorLinesGoToTheCallersWarningOrStay)
     EXPECT_EQ(told.first(), QStringLiteral("Erreurs calcul arc-flash:\nLigne 1\nLigne 2"));
     EXPECT_TRUE(study.LogArcFlashErrors.isEmpty());
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// The same main board studied in inches: the working distance goes to the
+// engine as 610 mm and comes back as 24.02 in; the boundary at 5 J/cm²,
+// 610 mm × (8.88 / 5)^(1 / 1.473) = 901 mm, is 901 / 25.4 = 35.5 in, for the
+// row and for each of its study cases, whose arcing current is in kA.
+TEST_F(ArcFlashStudyFixture, ARowInInchesGivesItsBoundaryInInchesAndItsCasesInKiloamperes)
+{
+    TArcFlashStudy study(*window);
+    study.InitEngine(3001, 4001);
+    TRecArcFlash r = BoardRow();
+    r.DistanceUnit = 1; // "in"
+    ArcFlashStudyElement() = TArcFlashStudyElement{};
+    ArcFlashStudyElement().CurveSource = 1;
+    study.InitParam(r, false);
+    ASSERT_TRUE(study.LogArcFlashErrors.isEmpty()) << study.LogArcFlashErrors.join("\n").toStdString();
+    EXPECT_EQ(r.DistanceUnit, 11);
+    EXPECT_NEAR(r.Wd, 24.02, 0.005);
+    EXPECT_NEAR(r.Ei, 8.88, 0.02) << "the energy does not depend on the unit of distance";
+    EXPECT_NEAR(r.WdLimit, 35.5, 0.05);
+    // The cases of IEEE 1584-2002: the arcing current itself ("Ia moyen"), then
+    // 85 % of it ("Ia min"): 0.85 × 10.08 = 8.57 kA, E = 8.88 × 0.85^1.081 =
+    // 7.45 J/cm², 610 mm × (7.45 / 5)^(1 / 1.473) = 800 mm = 31.5 in.
+    const struct {
+        int studyCase;
+        double ia, ei, boundary;
+    } expected[] = {{2, 10.08, 8.88, 35.47}, {3, 8.57, 7.45, 31.48}};
+    const std::vector<TRecArcFlashDetail> cases = study.Details(r.TabGUID.text(), r.ProtectionAFS, r.ModeAlimAFS);
+    ASSERT_EQ(cases.size(), std::size(expected));
+    for (size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(expected[k].studyCase);
+        EXPECT_EQ(cases[k].StudyCase, expected[k].studyCase);
+        EXPECT_NEAR(cases[k].Ia, expected[k].ia, 0.01);
+        EXPECT_NEAR(cases[k].Ei, expected[k].ei, 0.01);
+        EXPECT_NEAR(cases[k].WdLimit, expected[k].boundary, 0.02);
+        EXPECT_NEAR(cases[k].ArcingTime, 100, 0.5);
+    }
+}
+
+// The printers read a row's short-circuit setting to the nearest ampere, a
+// half to the even one; every other figure as it is stored.
+TEST_F(ArcFlashStudyFixture, ThePrintedSettingIsRoundedHalfToEven)
+{
+    const struct {
+        double stored, read;
+    } cases[] = {{630.75, 631}, {630.5, 630}, {631.5, 632}, {630.25, 630}, {630, 630}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TArcFlashStudy study(*window);
+        study.DelTabData(QStringLiteral("{T-TGBT}"));
+        TRecArcFlash r = BoardRow();
+        r.TripCur = c.stored;
+        r.SCC = 21.16;
+        study.SetRec(r);
+        TPrintArcFlash print(*window);
+        ASSERT_EQ(print.Select(QStringLiteral("tgbt"), false), 1);
+        TRecArcFlash read{};
+        print.GetEntry(read);
+        EXPECT_EQ(read.TripCur, c.read);
+        EXPECT_DOUBLE_EQ(read.SCC, 21.16);
+    }
+    // Past the last row the caller's record is left as it was.
+    TPrintArcFlash print(*window);
+    ASSERT_EQ(print.Select(QStringLiteral("TGBT"), false), 1);
+    print.Next();
+    TRecArcFlash untouched{};
+    untouched.TripCur = 12.5;
+    print.GetEntry(untouched);
+    EXPECT_EQ(untouched.TripCur, 12.5);
+}
+
+// The study window's units: a working distance of 610 mm shown as 24.02 in
+// and back to 610 mm; the default energy limit 1.2 cal/cm², that is
+// 1.2 × 4.184 = 5.02, shown 5.0 J/cm².
+TEST_F(ArcFlashStudyFixture, TheWindowsUnitsConvertTheDistanceAndTheDefaultLimit)
+{
+    EXPECT_DOUBLE_EQ(TArcFlashFormModel::DefaultEnergyLimit(0), 1.2);
+    EXPECT_DOUBLE_EQ(TArcFlashFormModel::DefaultEnergyLimit(1), 5.0);
+    TArcFlashStudy study(*window);
+    TArcFlashFormModel model(study);
+    TRecArcFlash r = BoardRow();
+    r.Wd = 610;
+    r.ckCalc = true;
+    r.WdLimit = 901;
+    study.SetRec(r);
+    const struct {
+        int unit;
+        const char *wd, *boundary;
+        double wdValue;
+    } steps[] = {{1, "24.02", "35.47", 24.0157}, {0, "610.00", "901.00", 610}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.unit);
+        model.ChangeDistanceUnit(s.unit);
+        const std::vector<TRecArcFlash> rows = study.Rows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(QString::number(rows[0].Wd, 'f', 2), QLatin1String(s.wd));
+        EXPECT_NEAR(rows[0].Wd, s.wdValue, 1e-4);
+        EXPECT_EQ(QString::number(rows[0].WdLimit, 'f', 2), QLatin1String(s.boundary));
+        EXPECT_EQ(rows[0].DistanceUnit, s.unit == 1 ? 11 : 1);
+    }
+    // The default limit in J/cm² is not a forced one; 5.1 is.
+    model.EnergyUnit = 1;
+    model.EnergyLimit = 5.0;
+    EXPECT_FALSE(model.IsEnergyLimitForced());
+    model.EnergyLimit = 5.1;
+    EXPECT_TRUE(model.IsEnergyLimitForced());
 }

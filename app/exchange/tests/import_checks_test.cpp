@@ -123,6 +123,9 @@ TEST(ImportChecks, ResultCodesOfBoardsBusbarsAndCircuits)
     m.add(Circuit{"C6", "TGBT", 6, ""});    // feeds a board without naming it
     m.add(Circuit{"C7", "TGBT", 6, "TDY"}); // downstream board nowhere
     m.add(Circuit{"C8", "", 5, ""});        // no upstream distribution
+    m.add(Circuit{"C9", "TGBT", 9, "TDZ"}); // feeds an LV/LV transformer whose board is nowhere
+    m.add(Circuit{"C10", "TGBT", 9, "TD3"}); // feeds an LV/LV transformer of an imported board
+    m.add(Circuit{"C11", "TGBT", 7, "KZ"});  // feeds a busbar trunking that is nowhere
     const int accepted = CheckImportedData(m.data, m.marks);
 
     struct Case {
@@ -147,6 +150,9 @@ TEST(ImportChecks, ResultCodesOfBoardsBusbarsAndCircuits)
         {4, "C6", 0, 0, "Non traité"},
         {4, "C7", 2, 4, "Distribution aval inexistante"},
         {4, "C8", 1, 0, "Repère vide"},
+        {4, "C9", 2, 4, "Distribution aval inexistante"},
+        {4, "C10", 0, 0, "Non traité"},
+        {4, "C11", 2, 4, "Distribution aval inexistante"},
     };
     int expectAccepted = 0;
     for (const Case& c : cases) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace fer;
 
 namespace {
@@ -52,3 +54,36 @@ TEST(ImportRows, AssociatedCircuitRowsAreDroppedAsTheRulesSay)
 }
 
 } // namespace
+
+// The rows read from a file: the boundary between filled and empty rows,
+// found by halving from the last row (an empty row inside the data can end
+// the reading there).
+TEST(ImportRows, TheRowsReadStopAtTheBoundaryFoundByHalving)
+{
+    struct Case {
+        int rows;
+        std::vector<int> filled; // 1-based
+        int read;
+    };
+    const auto range = [](int from, int to) {
+        std::vector<int> v;
+        for (int r = from; r <= to; ++r)
+            v.push_back(r);
+        return v;
+    };
+    std::vector<int> withHole = range(1, 15);
+    withHole.erase(withHole.begin() + 9); // row 10 empty
+    const Case cases[] = {
+        {20, range(1, 7), 7},   {20, range(1, 20), 20}, {20, {}, 0}, {20, {1}, 1},
+        {1, {1}, 1},            {1, {}, 0},             {0, {}, 0},  {20, withHole, 9},
+        {2, {1}, 1},
+    };
+    for (const Case& c : cases) {
+        TExchangeRows rows;
+        for (int r = 1; r <= c.rows; ++r)
+            rows << QStringList{QString(), QStringLiteral(" ")};
+        for (int r : c.filled)
+            rows[r - 1][1] = QStringLiteral("C%1").arg(r);
+        EXPECT_EQ(TrimEmptyGridRows(rows), c.read) << c.rows << " rows, " << c.filled.size() << " filled";
+    }
+}

@@ -12,6 +12,10 @@
 #include "studies/balancing_commands.h"
 #include "studies/equil_phase.h"
 #include "studies/equil_phase_export.h"
+#include "studies/equil_phase_dialog.h"
+#include "arcflash/arc_flash_form.h"
+#include "platform/spread/spread_view.h"
+#include "platform/spread/ss_api.h"
 #include "studies/grid_printer.h"
 #include "controls/fspread8.h"
 #include "studies/load_schedule_sheet.h"
@@ -27,6 +31,12 @@
 #include "platform/spread/spread_xlsx.h"
 
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <clocale>
+#include <string>
+#include <tuple>
 #include <QProcess>
 #include <QTabWidget>
 #include <QProcessEnvironment>
@@ -102,6 +112,15 @@ protected:
         reg.WriteString(QStringLiteral("LoadScheduleHost"), host);
     }
     QString config() const { return install + QStringLiteral("Config"); }
+    // A load schedule of one circuit, as the model writes it, to send.
+    QString uploadCsv() const
+    {
+        const QString csv = projects + QStringLiteral("bilan.csv");
+        QFile f(csv);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("RepCir;IBC\r\nC1;11,21\r\n");
+        return csv;
+    }
     std::function<bool(TEquilPhase&)> savedHook;
     std::function<void(const QString&, const QStringList&)> savedReport;
 };
@@ -292,7 +311,6 @@ TEST_F(LoadSchedule, TheShippedTemplateFillsOneSheetAPageOfCircuits)
         p.value(4, r).toDouble(&ok);
         EXPECT_TRUE(ok || p.value(4, r).isEmpty()) << p.value(4, r).toStdString();
     }
-    EXPECT_NE(p.cellType(5, 5).Typ, platform::spread::SS_TYPE_FLOAT);
     EXPECT_EQ(p.formula(4, 20), QStringLiteral("=SUM(D5:D19)"));
     // The rows outside the merged board cell are as tall as their texts.
     const platform::spread::RowData* header = p.rowData(4);
@@ -307,6 +325,112 @@ TEST_F(LoadSchedule, TheShippedTemplateFillsOneSheetAPageOfCircuits)
     ASSERT_TRUE(platform::spread::SpreadXlsx::readSheet(back, saved, 0, &error));
     EXPECT_EQ(back.formula(4, 20), QStringLiteral("=SUM(D5:D19)"));
     EXPECT_EQ(back.value(1, 5), circuits[0]);
+}
+
+// The saved load schedule, written under a French locale as the program
+// runs, read back cell by cell: Ib, P and cos φ are numbers rounded to their
+// field's decimals, written as a spreadsheet reads them, and the totals hold
+// the sums of their columns, in the window as in the workbook.
+TEST_F(LoadSchedule, TheSavedLoadScheduleHoldsNumbersAndTotalsThatAddUp)
+{
+    shown();
+    TMDIChild& child = opened();
+    SetTabName(child, QStringLiteral("TGBT"));
+    struct Values {
+        const char* ref;
+        float ib, p, cosPhi;
+        double ibShown, pShown, cosShown;
+    };
+    // Ib shows one decimal ("0.0 A"); P and cos φ their single's digits.
+    const Values values[] = {{"C1", 9.4f, 2.0000172f, 0.92f, 9.4, 2.0, 0.92},
+                             {"C2", 11.25f, 1.8f, 0.85f, 11.3, 1.8, 0.85},
+                             {"C3", 13.5f, 7.5f, 0.8f, 13.5, 7.5, 0.8}};
+    QStringList circuits;
+    for (const Values& v : values) {
+        TRecCir rec{};
+        ASSERT_TRUE(child.LitCir(QString::fromLatin1(v.ref), rec));
+        const TRecCir before = rec;
+        rec.DataResult.IBC = v.ib;
+        rec.PuisCir = v.p;
+        rec.DataSais.CosPhi = v.cosPhi;
+        ASSERT_TRUE(child.EcritCir(QString::fromLatin1(v.ref), rec, &before));
+        circuits << QString::fromLatin1(v.ref);
+    }
+    const std::string oldLocale = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "fr_FR.utf8"), nullptr);
+    TFeuilleBilan sheet(child, config() + QStringLiteral("/Bilan de charges.xlsx"), circuits);
+    QString error;
+    const bool built = sheet.Construit(&error);
+    const QString saved = projects + QStringLiteral("TGBT_bilan.xlsx");
+    const bool written = built && sheet.Enregistre(saved, &error);
+    std::setlocale(LC_NUMERIC, oldLocale.c_str());
+    ASSERT_TRUE(written) << error.toStdString();
+
+    // The window's Total row.
+    const platform::spread::SpreadSheet& page = *sheet.Pages.front();
+    EXPECT_NEAR(page.value(4, 20).toDouble(), 9.4 + 11.3 + 13.5, 1e-9) << page.value(4, 20).toStdString();
+    EXPECT_NEAR(page.value(5, 20).toDouble(), 2.0 + 1.8 + 7.5, 1e-9) << page.value(5, 20).toStdString();
+
+    std::vector<platform::spread::XlsxCell> cells;
+    ASSERT_TRUE(platform::spread::SpreadXlsx::readCells(saved, 0, cells, &error)) << error.toStdString();
+    const auto at = [&cells](int col, int row) {
+        for (const platform::spread::XlsxCell& c : cells)
+            if (c.col == col && c.row == row)
+                return c;
+        return platform::spread::XlsxCell{};
+    };
+    using platform::spread::XlsxCell;
+    for (int i = 0; i < 3; ++i) {
+        const int row = 5 + i;
+        EXPECT_EQ(at(1, row).kind, XlsxCell::Text) << row;
+        EXPECT_EQ(at(1, row).text, circuits[i]);
+        const double shown[] = {values[i].ibShown, values[i].pShown, values[i].cosShown};
+        for (int col = 4; col <= 6; ++col) {
+            const XlsxCell c = at(col, row);
+            EXPECT_EQ(c.kind, XlsxCell::Number) << col << "," << row << " " << c.text.toStdString();
+            bool ok = false;
+            const double v = c.text.toDouble(&ok);
+            EXPECT_TRUE(ok) << col << "," << row << " " << c.text.toStdString();
+            EXPECT_DOUBLE_EQ(v, shown[col - 4]) << col << "," << row;
+        }
+    }
+    for (const auto& [col, formula, total] : {std::tuple{4, "=SUM(D5:D19)", 9.4 + 11.3 + 13.5},
+                                              std::tuple{5, "=SUM(E5:E19)", 2.0 + 1.8 + 7.5}}) {
+        const XlsxCell c = at(col, 20);
+        EXPECT_EQ(c.formula, QString::fromLatin1(formula));
+        EXPECT_EQ(c.kind, XlsxCell::Number);
+        EXPECT_NEAR(c.text.toDouble(), total, 1e-9) << c.text.toStdString();
+    }
+}
+
+// The balancing window and the arc-flash window at their first showing:
+// every column heading whole at its column's width.
+TEST_F(LoadSchedule, TheStudyWindowsHeadingsAreReadableAtTheirDefaultWidths)
+{
+    shown();
+    TMDIChild& child = opened();
+    onTgbtWindow(child, [&](TEquilPhase& m) {
+        TEquilPhaseDialog dialog(m);
+        platform::spread::HSS h = dialog.Grid()->sheet();
+        for (int c = 1; c <= h->maxCols(); ++c) {
+            if (h->isColHidden(c))
+                continue;
+            int32_t pixels = 0;
+            ASSERT_TRUE(platform::spread::SSGetColWidthInPixels(h, c, pixels));
+            const QFontMetrics fm(h->font(c, platform::spread::SS_HEADER));
+            for (const int32_t row : {platform::spread::SS_HEADER, platform::spread::SS_HEADER + 1}) {
+                const QString heading = platform::spread::SSGetData(h, c, row);
+                EXPECT_GE(pixels, fm.horizontalAdvance(heading)) << heading.toStdString();
+            }
+        }
+    });
+    TArcFlashFrm arcFlash(nullptr, child);
+    for (QTableWidget* grid : {arcFlash.cxGrid1, arcFlash.cxGrid2})
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QString heading = grid->horizontalHeaderItem(c)->text();
+            EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading) + 8)
+                << heading.toStdString();
+        }
 }
 
 TEST_F(LoadSchedule, TheSheetToolsAddCopyPasteMoveRenameAndKeepSheets)
@@ -396,6 +520,42 @@ TEST_F(LoadSchedule, MoreCircuitsThanRowsGoOnTheNextSheets)
     EXPECT_EQ(error, QStringLiteral("Classeur .xls non lu : enregistrez-le au format .xlsx"));
 }
 
+// A service that takes the request and never answers: the wait ends after
+// its delay with its message, the target left as it was.
+TEST_F(LoadSchedule, ASilentServiceEndsTheWaitAndKeepsTheTarget)
+{
+    shown();
+    TMDIChild& child = opened();
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    std::vector<QTcpSocket*> held;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] { held.push_back(server.nextPendingConnection()); });
+    setService(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
+    const QString csv = uploadCsv();
+    const QString target = projects + QStringLiteral("TGBT.xlsx");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    }
+    onTgbtWindow(child, [&](TEquilPhase& m) {
+        TEquilPhaseExport e(m);
+        e.TimeoutMs = 300;
+        QString said;
+        try {
+            e.EnvoieBilanCSV(csv, target);
+            ADD_FAILURE() << "the wait did not end";
+        } catch (const std::exception& x) {
+            said = QString::fromUtf8(x.what());
+        }
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Le service de bilan de charges n'a pas répondu"))) << said.toStdString();
+        QFile kept(target);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
+    });
+    setService(QString());
+}
+
 TEST_F(LoadSchedule, TheServiceAnswerIsKeptOnlyWhenItIs200)
 {
     shown();
@@ -418,12 +578,7 @@ TEST_F(LoadSchedule, TheServiceAnswerIsKeptOnlyWhenItIs200)
         });
     });
     setService(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
-    const QString csv = projects + QStringLiteral("bilan.csv");
-    {
-        QFile f(csv);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("RepCir;IBC\r\nC1;11,21\r\n");
-    }
+    const QString csv = uploadCsv();
     const QString target = projects + QStringLiteral("TGBT.xlsx");
     onTgbtWindow(child, [&](TEquilPhase& m) {
         TEquilPhaseExport e(m);
@@ -441,7 +596,10 @@ TEST_F(LoadSchedule, TheServiceAnswerIsKeptOnlyWhenItIs200)
         } catch (const std::exception& x) {
             EXPECT_EQ(QString::fromUtf8(x.what()), QStringLiteral("Erreur HTTP : 500 - Internal Server Error"));
         }
-        EXPECT_FALSE(QFile::exists(target));
+        // The workbook the user had there is kept.
+        QFile kept(target);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("PK-workbook"));
     });
     // The production service was chosen and the switch written.
     platform::TRegistry reg;

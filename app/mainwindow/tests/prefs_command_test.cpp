@@ -19,9 +19,15 @@
 #include "settings/prefs_form.h"
 #include "settings/prefs_form_model.h"
 #include "studies/cheminements.h"
+#include "route_records.h"
+#include "studies/route_diagram_view.h"
+#include "platform/metafile/gdi_constants.h"
+#include "platform/metafile/metafile.h"
 #include "projectwindow/work_views.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -272,4 +278,70 @@ TEST_F(PrefsCommand, TheRouteCommandsOpenTheirPageAndComputeWhatWaits)
     EXPECT_FALSE(routes->InProgress);
     w.UpdateMenuItems();
     EXPECT_FALSE(calcul->isEnabled());
+}
+
+namespace {
+
+// Counts the paint events of a widget.
+struct TPaints : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+QStringList DiagramTexts(TRouteDiagramView& view)
+{
+    QStringList texts;
+    for (const platform::TMetaRecord& r : view.Page().Records())
+        if (r.Type == platform::emr::EXTTEXTOUTW)
+            texts << r.Text;
+    return texts;
+}
+
+} // namespace
+
+// The routes' configuration confirmed: the network diagram shown takes the
+// options at once ("Avec lieux" cleared: the points lose their names).
+TEST_F(PrefsCommand, TheRoutesDiagramTakesTheOptionsOfTheConfiguration)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("chemlieux.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    test_support::AddRoutes(*child, {{"0", "A", 20, 0, 0, 20, 0, 0, 0}, {"A", "B", 0, 60, 0, 20, 60, 0, 1}});
+    ASSERT_FALSE(HasFatalFailure());
+    TOptCalcul opt = child->FOptCalc;
+    opt.OptChemin.AvecLieux = true;
+    opt.OptChemin.VueComplete = true;
+    child->SetOptCalc(opt);
+    w.RunCommand(QStringLiteral("ActDispChemins"), nullptr);
+    QCoreApplication::processEvents();
+    auto* routes = dynamic_cast<TCheminements*>(WorkView(*child, TShowVision::tvChemins));
+    ASSERT_NE(routes, nullptr);
+    routes->ShowPage(TCheminements::pgGraphe);
+    auto* view = routes->TSGraphe->findChild<TRouteDiagramView*>(QStringLiteral("PageSchema"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(DiagramTexts(*view).contains(QStringLiteral("B"))) << DiagramTexts(*view).join(',').toStdString();
+    QWidget* area = view->findChild<QWidget*>(QStringLiteral("PaintBox1"));
+    ASSERT_NE(area, nullptr);
+    QCoreApplication::processEvents();
+    TPaints paints;
+    area->installEventFilter(&paints);
+    ExecPrefsDialog = [](QDialog& d) {
+        auto* names = d.findChild<QCheckBox*>(QStringLiteral("AvecLieux"));
+        EXPECT_NE(names, nullptr);
+        if (names)
+            names->setChecked(false);
+        return true;
+    };
+    w.RunCommand(QStringLiteral("ActChemCgf"), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(child->FOptCalc.OptChemin.AvecLieux);
+    EXPECT_GT(paints.count, 0) << "the diagram shown is drawn again";
+    area->removeEventFilter(&paints);
+    EXPECT_FALSE(DiagramTexts(*view).contains(QStringLiteral("B"))) << DiagramTexts(*view).join(',').toStdString();
+    child->SetAffModified(false);
 }

@@ -3,6 +3,7 @@
 // (6, 8, 0) in the oblique view: one PDF page naming the points, and the
 // same page exported as a DXF drawing whose three segments are lines of
 // the network's proportions; printing leaves the project as it was.
+#include "route_records.h"
 #include "document/record_store.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/program_modules.h"
@@ -34,25 +35,11 @@ protected:
     // The three routes, their end points placed, written through the route list.
     void addNetwork(TMDIChild& child)
     {
-        struct TRoute {
-            const char *tenant, *about;
-            int dx, dy, dz, x, y, z, num;
-        };
-        for (const TRoute& r : {TRoute{"TGBT", "J", 3, 4, 0, 3, 4, 0, 0}, TRoute{"J", "R1", 0, 0, 12, 3, 4, 12, 1},
-                                TRoute{"J", "R2", 6, 8, 0, 9, 12, 0, 1}}) {
-            TRecChem rec{};
-            rec.ChemData.Tenant.setText(QString::fromLatin1(r.tenant));
-            rec.ChemData.Aboutissant.setText(QString::fromLatin1(r.about));
-            rec.ChemData.DeltaX = int16_t(r.dx);
-            rec.ChemData.DeltaY = int16_t(r.dy);
-            rec.ChemData.DeltaZ = int16_t(r.dz);
-            rec.ChemData.CoordX = int16_t(r.x);
-            rec.ChemData.CoordY = int16_t(r.y);
-            rec.ChemData.CoordZ = int16_t(r.z);
-            rec.ChemData.NumTenant = int16_t(r.num);
-            rec.ChemData.AfficheRep = true;
-            ASSERT_GT(TRecordStore(child).AddRecord(child.Chemins(), &rec), 0);
-        }
+        test_support::AddRoutes(child, {{"TGBT", "J", 3, 4, 0, 3, 4, 0, 0},
+                                        {"J", "R1", 0, 0, 12, 3, 4, 12, 1},
+                                        {"J", "R2", 6, 8, 0, 9, 12, 0, 1}});
+        if (HasFatalFailure())
+            return;
         child.FRecCan.Origine = QStringLiteral("TGBT");
         TOptCalcul k = child.FOptCalc;
         k.OptChemin.Vue3D = 1;

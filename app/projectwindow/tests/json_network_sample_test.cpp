@@ -21,7 +21,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -101,6 +100,8 @@ TEST_F(JsonNetworkSample, TheCalculatedSampleReadsBackAsItsNetwork)
     EXPECT_EQ(tr["id"].toInt(), 100);
     EXPECT_EQ(tr["entity_name"].toString(), "cAC2WTransformer");
     EXPECT_EQ(value(tr, "RatedApparentPower").toInt(), 630000);
+    // Its load losses of 6.5 kW, in watts.
+    EXPECT_DOUBLE_EQ(value(tr, "TRTotalLoss").toDouble(), 6500);
     EXPECT_EQ(value(tr, "NominalFrequency").toString(), "50");
     EXPECT_TRUE(prop(tr, "RatedApparentPower")["is_set_by_user"].toBool());
 
@@ -136,10 +137,9 @@ TEST_F(JsonNetworkSample, TheCalculatedSampleReadsBackAsItsNetwork)
     Doc().Circuits().GetItems(Doc().Circuits().NoItem(QStringLiteral("C3")), rec);
     const double ib = rec.DataResult.IBC;
     EXPECT_NEAR(ib, 12.74, 0.01);
-    EXPECT_NEAR(value(c3Load, "RatedActivePower").toDouble(), std::sqrt(3.0) * 400 * ib * double(rec.DataSais.CosPhi) / 1000,
-                1e-9);
-    EXPECT_NEAR(value(c3Load, "RatedApparentPower").toDouble(), std::sqrt(3.0) * 400 * ib / 1000, 1e-9);
-    EXPECT_NEAR(value(c3Load, "RatedApparentPower").toDouble(), 8.83, 0.01);
+    // 7.5 kW at cos φ 0.85: 7.5 / 0.85 = 8.82 kVA, √3 × 400 V × 12.74 A.
+    EXPECT_NEAR(value(c3Load, "RatedActivePower").toDouble(), 7.5, 0.005);
+    EXPECT_NEAR(value(c3Load, "RatedApparentPower").toDouble(), 8.824, 0.005);
     EXPECT_EQ(value(c3Cable, "Length").toInt(), rec.DataSais.Longueur);
     const QJsonObject forced = value(c3Cable, "PWCNAmbientTemperatureFactor").toObject();
     EXPECT_TRUE(forced["is_forced"].toBool());

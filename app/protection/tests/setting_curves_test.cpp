@@ -110,3 +110,31 @@ TEST(SettingCurves, APlainCurveOrNoSettingLeavesTheCurveAsItIs)
     EXPECT_EQ(c.fnc, kFncMultiplesReglages);
     EXPECT_EQ(c.PtData.at(4).x, 8);
 }
+
+// Each bound takes its own tolerance of the short-circuit setting (5 In on
+// 63 A, 315 A): the total-clearing bound 315 × (1 + max), the non-tripping
+// bound 315 × (1 − min), cut on the thermal segment where it falls (slope −2).
+TEST(SettingCurves, EachBoundTakesItsOwnTolerance)
+{
+    const struct {
+        int tolMax, tolMin, minMax, point;
+        double i, t;
+    } cases[] = {
+        {20, 20, 1, 4, 378, 15},                       // 1.2 × 315, 21.6 s × (315 / 378)²
+        {20, 20, 0, 3, 252, 33.75},                    // 0.8 × 315, 60 s × (189 / 252)²
+        {20, 10, 1, 4, 378, 15},                       // the total bound keeps 20 %
+        {20, 10, 0, 3, 283.5, 60.0 * 4 / 9},           // 0.9 × 315, 60 s × (189 / 283.5)²
+        {10, 20, 1, 4, 346.5, 21.6 / 1.21},            // 1.1 × 315, 21.6 s × (315 / 346.5)²
+        {10, 20, 0, 3, 252, 33.75},                    // the non-tripping bound keeps 20 %
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "max " << c.tolMax << " % min " << c.tolMin << " % bound " << c.minMax);
+        TDataCourbe band = Band(c.minMax);
+        TCurveSetting s = Setting(63, 315);
+        s.TolMax = c.tolMax;
+        s.TolMin = c.tolMin;
+        ASSERT_TRUE(CourbePourReglage(band, s));
+        ExpectPoint(band, c.point, c.i, c.t);
+        EXPECT_NEAR(band.PtData.at(7).x, c.i, 1e-9) << "the magnetic part starts at the threshold";
+    }
+}

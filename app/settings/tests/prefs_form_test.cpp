@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -560,6 +561,25 @@ TEST_F(PrefsForm, TheVisualStylesAreListedInTheirHiddenPanel)
 } // namespace
 
 namespace {
+
+// Shown on a 1280 × 800 screen, the page list holds every page name whole.
+TEST_F(PrefsForm, EveryPageNameIsReadableInThePageList)
+{
+    {
+        auto form = open(0);
+        auto* list = child<QListWidget>(*form, "ItemsPanel");
+        ASSERT_NE(list, nullptr);
+        form->resize(1280, 800);
+        form->show();
+        QCoreApplication::processEvents();
+        ASSERT_GT(list->count(), 10);
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->item(i)->text();
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(text) + 8, list->viewport()->width()) << text.toStdString();
+        }
+        form->hide();
+    }
+}
 
 TEST_F(PrefsForm, ThePageListsItemsAre24PixelsHighAt96DpiAndScaledOnDenserScreens)
 {

@@ -769,6 +769,12 @@ TEST_F(CircuitSizingCatalogue, TheRouteStartsAtTheBoardOrAtItsFeedersReceiver)
     const TRecCir given = rec;
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_EQ(rec.DataResult.LChemin, 10) << "from the board's point B";
+    // A board given no place stands at the network's origin.
+    up.Tab.TabData.PtTab.clear();
+    rec = given;
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataResult.LChemin, 45) << "from the origin O";
+    up.Tab.TabData.PtTab.setText("B");
 
     TRecTab tr = up.Tab;
     tr.DebR.tRec = 28;

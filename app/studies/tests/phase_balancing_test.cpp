@@ -2,42 +2,29 @@
 // single-phase circuits of 2.3 kW at cos φ 1 (10 A each): the save's silent
 // run and its report of the unbalanced boards, and the command of the current
 // distribution with its window, one undo step.
-#include "document/undo/tests/undo_fixture.h"
+#include "three_phase_board_fixture.h"
 #include "studies/balancing_commands.h"
 #include "studies/equil_phase.h"
 #include "studies/network_balancing.h"
-
-#include "sources/source.h"
 
 #include <QStringList>
 
 namespace fer::undotest {
 namespace {
 
-class PhaseBalancing : public ProjectFixture {
+class PhaseBalancing : public ThreePhaseBoardFixture {
 protected:
     void SetUp() override
     {
-        ProjectFixture::SetUp();
-        window->FNormale = TSource::CreateNormale();
-        window->FNormale->FData.Repere.setText("SRC");
-        TRecTab b1 = Board("B1", "SRC");
-        b1.TabData.UsTab = 400;
-        b1.TabData.kFoistT = 1;
-        b1.HorsData.ContenuTab = TContenu::tc3PNT;
-        ASSERT_GT(Add(b1), 0);
-        saved = RapportDesequilibresHook();
-        RapportDesequilibresHook() = [this](const QString& caption, const QStringList& lines) {
-            reportCaption = caption;
-            report << lines;
-        };
+        ThreePhaseBoardFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         savedShow = EquilPhaseShowHook();
     }
     void TearDown() override
     {
-        RapportDesequilibresHook() = saved;
         EquilPhaseShowHook() = savedShow;
-        ProjectFixture::TearDown();
+        ThreePhaseBoardFixture::TearDown();
     }
     // A calculated single-phase circuit of B1 drawing `ib` on `phase`.
     void AddLoad(const QString& ref, float ib, const QString& phase, bool forced)
@@ -69,10 +56,7 @@ protected:
     }
     QStringList Phases() { return {Phase("C1"), Phase("C2"), Phase("C3")}; }
 
-    std::function<void(const QString&, const QStringList&)> saved;
     std::function<bool(TEquilPhase&)> savedShow;
-    QString reportCaption;
-    QStringList report;
 };
 
 TEST_F(PhaseBalancing, TheSaveRunReportsOnlyBoardsMoreThanTenPercentApart)

@@ -11,6 +11,7 @@
 
 #include "document/source_data.h"
 #include "records/rec_source.h"
+#include "records/tt_rec.h"
 
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -66,13 +67,12 @@ TEST_F(PowerBalance, TheSampleBoardsDrawWhatTheirSupplyAndFeederAllow)
     // C5's design current is TD1's authorised current.
     const TRecCir c5 = Cir("C5");
     EXPECT_NEAR(td1->IAutorise, c5.DataResult.IBC, 0.01f);
-    // A single-phase load counts a third of its current on a three-phase board.
-    float expected = 0;
-    for (const char* ref : {"C6", "C7"}) {
-        const TRecCir c = Cir(QString::fromLatin1(ref));
-        expected += c.DataResult.IBC * c.DataSais.kUtil / 3;
-    }
-    EXPECT_NEAR(td1->SommeIB, expected, 0.05f);
+    // 30 kW at cos φ 0.85: 30 000 / (400 × √3 × 0.85) = 50.94 A.
+    EXPECT_NEAR(td1->IAutorise, 50.94f, 0.01f);
+    // A single-phase load counts a third of its current on a three-phase
+    // board: 1.1 kW and 1.2 kW at 400 / √3 V and cos φ 0.85 draw 5.604 A and
+    // 6.113 A, a third of their sum is 3.906 A.
+    EXPECT_NEAR(td1->SommeIB, 3.906f, 0.005f);
     EXPECT_NEAR(td1->IDispo, td1->IAutorise - td1->KSommeIB, 1e-3f);
 }
 
@@ -248,6 +248,38 @@ TEST_F(PowerBalance, TheWindowOpensWhereAndAsLargeAsItWasClosed)
     BilanPuissances(*doc, false);
     BilanShowHook() = savedShow;
     EXPECT_EQ(size, QSize(1111, 555));
+}
+
+// TD1 with a single-phase load of 30 A at cos φ 0.8 (24 A active, 18 A
+// reactive on its phase) and a three-phase capacitor bank of 4 A: the bank
+// takes 3 × 4 = 12 A off the reactive part, 18 − 12 = 6 A. The board draws
+// √(24² + 6²) / 3 = 8.25 A at cos φ 24 / √(24² + 6²) = 0.970.
+TEST_F(PowerBalance, ACapacitorBankCompensatesTheReactiveCurrentOfItsBoard)
+{
+    TTRec td1{};
+    ASSERT_TRUE(doc->LitTabKan(QStringLiteral("TD1"), td1));
+    td1.Tab.TabData.kFoistT = 1;
+    doc->EcritTabKan(QStringLiteral("TD1"), td1);
+    // The sample's consumptions stay: without the standard powers the
+    // calculated current stands for them.
+    const auto set = [this](const char* ref, TContenu contents, std::uint8_t kind, float cos, float ib) {
+        TRecCir c = Cir(QString::fromLatin1(ref));
+        ASSERT_FALSE(c.DataSais.Consommation.isEmpty());
+        c.DataSais.CabContenu = contents;
+        c.DataSais.TypRecepteur = kind;
+        c.DataSais.CosPhi = cos;
+        c.DataSais.kUtil = c.DataSais.KSimult = 1;
+        c.DataResult.IBC = ib;
+        Write(c);
+    };
+    set("C6", TContenu::tcPNT, 5, 0.8f, 30);
+    set("C7", TContenu::tc3P, 8, 0, 4);
+    TCalBilanP calc(*doc, false);
+    const TBilan* line = Line(calc, QStringLiteral("TD1"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->SommeIB, 8.246f, 0.005f);
+    EXPECT_NEAR(line->KSommeIB, 8.246f, 0.005f);
+    EXPECT_NEAR(line->CosPhi, 0.9701f, 0.0005f);
 }
 
 } // namespace

@@ -27,14 +27,21 @@ protected:
         if (HasFatalFailure())
             return;
         calc = std::make_unique<TRouteCalc>(*doc);
-        platform::AnswerDialogsFrom(shown, answer);
+        // The calculation asks and warns through its callbacks; the boxes are
+        // the project's log.
+        platform::AnswerDialogsFrom(boxes, answer);
+        calc->Ask = [this](const QString& question) {
+            shown << question;
+            return answer == mrYes;
+        };
+        calc->Warn = [this](const QString& text) { shown << text; };
     }
     void TearDown() override
     {
         calc.reset();
         SampleProjectTest::TearDown();
     }
-    QStringList shown;
+    QStringList shown, boxes;
     int answer = mrYes;
 
     int Add(const QString& tenant, const QString& about, int dx = 0, int dy = 0, int dz = 0, int length = 0)
@@ -90,9 +97,10 @@ protected:
         rec.Tab.TabData.PtTab.setText(place);
         doc->EcritTabKan(board, rec);
     }
+    // Asked, told or logged.
     bool Shown(const QString& text) const
     {
-        for (const QString& s : shown)
+        for (const QString& s : shown + boxes)
             if (s.contains(text))
                 return true;
         return false;
@@ -194,6 +202,36 @@ TEST_F(RouteCalc, CircuitsLoadTheSectionsOfTheirPath)
     EXPECT_EQ(trunk.SigmaI, 126);
     EXPECT_EQ(r1.Largeur1, 20);
     EXPECT_EQ(r2.Largeur1, 10) << "a circuit laid on no route (\"/\") adds nothing";
+}
+
+// A cable at least as wide as the largest small diameter counts its whole
+// width in Largeur2, a narrower one three fifths of it to the nearest mm.
+TEST_F(RouteCalc, TheReducedWidthOfACableAgainstTheLargestSmallDiameter)
+{
+    SampleNetwork();
+    Edit("C2", [](TRecCir& c) { c.DataSais.Pose.setText(QStringLiteral("/")); });
+    Edit("C3", [](TRecCir& c) { c.DataSais.Pose.setText(QStringLiteral("/")); });
+    const struct {
+        int width, diamMax, reduced;
+    } cases[] = {
+        {15, 15, 15}, // as wide as the largest small diameter: whole
+        {16, 15, 16}, {14, 15, 8}, // Round(8.4)
+        {10, 15, 6},  {12, 15, 7}, // Round(7.2)
+        {1, 15, 1},   // Round(0.6)
+        {0, 15, 0},   {20, 20, 20}, {19, 20, 11}, // Round(11.4)
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " mm against " << c.diamMax << " mm");
+        TOptCalcul opt = doc->FOptCalc;
+        opt.OptChemin.DiamMax = int16_t(c.diamMax);
+        doc->SetOptCalc(opt);
+        Edit("C1", [&c](TRecCir& r) { r.CtrlX2.LargLiaison = int16_t(c.width); });
+        ASSERT_EQ(calc->VerifReseauChemins(1), 0);
+        ASSERT_TRUE(calc->CalculCharges());
+        EXPECT_EQ(Section(2).Largeur1, c.width);
+        EXPECT_EQ(Section(2).Largeur2, c.reduced);
+        EXPECT_EQ(Section(1).Largeur2, c.reduced) << "the trunk carries C1 alone";
+    }
 }
 
 TEST_F(RouteCalc, TraysAreChosenWithTheirReserveAndLeaveTheirWidth)
@@ -321,6 +359,112 @@ TEST_F(RouteCalc, TheSampleNetworkGivesItsTablesAndRouteLengths)
     EXPECT_EQ(itinerary("C1").value(2), "40");
 }
 
+// The network a new user types from the grid's origin "0", the board given
+// no place: its circuits leave from the origin.
+TEST_F(RouteCalc, ABoardWithoutAPlaceFeedsItsCircuitsFromTheOrigin)
+{
+    Add("0", "A", 20, 0, 0);
+    Add("A", "B", 0, 60, 0);
+    Add("A", "C", 15, 0, 3);
+    BoardPlace(QStringLiteral("TGBT"), QString());
+    Places({{"C1", "C"}, {"C2", "B"}, {"C3", "B"}});
+    for (const char* ref : {"C1", "C2", "C3"})
+        Edit(QString::fromLatin1(ref), [](TRecCir& c) {
+            c.CtrlX2.LargLiaison = 20;
+            c.CtrlX2.hLiaison = 15;
+            c.CtrlX2.PoidsLiaison = 0.5f;
+            c.DataForc.NBCPH = 1;
+            c.DataSais.Pose.setText(QStringLiteral("E"));
+        });
+    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
+    ASSERT_TRUE(calc->ChargeFicTbl());
+    ASSERT_TRUE(calc->CalculsChemins()) << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+
+    // A→C: √(15² + 3²) = 15.3 m.
+    EXPECT_EQ(Section(3).LSegment, 15);
+    const std::vector<QStringList> itineraires = {
+        {"C1", "0, A, C", "35", ""}, {"C2", "0, A, B", "80", ""}, {"C3", "0, A, B", "80", ""}};
+    for (size_t i = 0; i < itineraires.size(); ++i)
+        EXPECT_EQ(calc->Itineraires.at(i), itineraires[i]) << i;
+    EXPECT_EQ(Cir("C1").DataResult.LChemin, 35);
+    EXPECT_EQ(Cir("C2").DataResult.LChemin, 80);
+    EXPECT_EQ(calc->Coupes.at(0), (QStringList{"1", "0", "A", "20", "3", "C1, C2, C3"}));
+
+    // Every section carries its cables on trays of the table, with the width left.
+    const int widths[] = {60, 40, 20};
+    const TOptChem& opt = doc->FOptCalc.OptChemin;
+    for (int i = 1; i <= 3; ++i) {
+        const TChemData d = Section(i);
+        EXPECT_EQ(d.Largeur1, widths[i - 1]) << i;
+        EXPECT_EQ(d.NbLiaisons, widths[i - 1] / 20) << i;
+        ASSERT_FALSE(d.Tablette.text().isEmpty()) << i;
+        ASSERT_GE(d.NombreTab, 1) << i;
+        int w = 0;
+        for (const TTrayType& t : calc->Tbl)
+            if (t.Name == d.Tablette.text())
+                w = t.LargeurUtile * d.NombreTab;
+        ASSERT_GT(w, 0) << i;
+        const int l = opt.DispoLarg1 == 1 ? d.Largeur1 : d.Largeur2;
+        EXPECT_EQ(d.LargDispo, int(std::nearbyint(100.0 * (w - l) / w))) << i;
+        EXPECT_GT(d.LargDispo, 0) << i;
+    }
+}
+
+// A circuit whose path cannot be loaded: the question says what is wrong and
+// what to change; No ends the loads, Yes goes on.
+TEST_F(RouteCalc, AWeightingFaultSaysWhatIsWrongAndWhatToChange)
+{
+    struct Case {
+        const char* boardPlace;
+        const char* c1Place;
+        QString why;
+    };
+    const Case cases[] = {
+        {"X", "C",
+         QStringLiteral("Le lieu 'X' de sa distribution 'TGBT' n'est ni l'origine '0' ni l'aboutissant d'un tronçon : "
+                        "ajoutez le tronçon qui y mène ou corrigez le lieu de la distribution.")},
+        {"", "Z",
+         QStringLiteral("Son lieu 'Z' n'est l'aboutissant d'aucun tronçon : ajoutez le tronçon qui y mène ou corrigez "
+                        "le lieu du récepteur.")},
+    };
+    Add("0", "A", 20, 0, 0);
+    Add("A", "B", 0, 60, 0);
+    Add("A", "C", 15, 0, 3);
+    ASSERT_EQ(calc->VerifReseauChemins(1), 0);
+    for (const Case& c : cases)
+        for (const int reply : {mrNo, mrYes}) {
+            BoardPlace(QStringLiteral("TGBT"), QString::fromLatin1(c.boardPlace));
+            Places({{"C1", QString::fromLatin1(c.c1Place)}, {"C2", "B"}});
+            answer = reply;
+            shown.clear();
+            ASSERT_TRUE(calc->CalculCharges());
+            ASSERT_GE(shown.size(), 1) << c.c1Place;
+            EXPECT_EQ(shown[0], QStringLiteral("Erreur de pondération du circuit 'C1'.\r") + c.why +
+                                    QStringLiteral("\rContinuer ?"));
+            // C2's cable, after C1, goes on B's section only when the user goes on.
+            EXPECT_EQ(Section(2).NbLiaisons > 0, reply == mrYes) << c.c1Place;
+            EXPECT_FALSE(Shown(QStringLiteral("n'est pas défini"))) << "one message per circuit";
+        }
+}
+
+// In a batch (no one to answer), the question goes to the log with the
+// answer taken, Yes, and the loads go on; the tables' loop question too.
+TEST_F(RouteCalc, WithoutAWindowTheQuestionsTakeTheirBatchAnswer)
+{
+    Add("0", "A", 20, 0, 0);
+    Add("A", "B", 0, 60, 0);
+    BoardPlace(QStringLiteral("TGBT"), QString());
+    Places({{"C1", "Z"}, {"C2", "B"}});
+    calc->Ask = nullptr;
+    calc->Warn = nullptr;
+    ASSERT_EQ(calc->VerifReseauChemins(1), 0);
+    ASSERT_TRUE(calc->CalculCharges());
+    EXPECT_TRUE(Shown(QStringLiteral("Erreur de pondération du circuit 'C1'. Son lieu 'Z'"))) << boxes.join('\n').toStdString();
+    EXPECT_TRUE(Shown(QStringLiteral("Continuer ? Oui")));
+    EXPECT_GT(Section(2).NbLiaisons, 0);
+}
+
 TEST_F(RouteCalc, APathThroughAJunctionReadsUpThenDown)
 {
     Add("O", "P1", 1);
@@ -350,9 +494,11 @@ TEST_F(RouteCalc, ALoopIsAskedAboutOnceAndNoEndsTheTable)
     doc->Chemins().GetIdx(2)->Chem.NumTenant = 3;
     answer = mrNo;
     shown.clear();
+    boxes.clear();
     ASSERT_TRUE(calc->CalculCoupes());
     EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Shown(QStringLiteral("Bouclage tronçon")));
+    EXPECT_TRUE(boxes.isEmpty()) << "asked through the calculation's callback, in no box of its own";
     ASSERT_EQ(calc->Coupes.size(), 1u);
     EXPECT_EQ(calc->Coupes[0].value(4), "-1");
     // Yes: each walk stops at the loop, asked once for both circuits.

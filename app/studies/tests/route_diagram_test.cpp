@@ -4,6 +4,10 @@
 // that shows it: the zoom box, the zoom rectangle, the middle-button drag,
 // the cross-section by a double click and the itinerary of a circuit.
 #include "document/project_file_layout.h"
+#include "route_records.h"
+#include "document/settings_file.h"
+#include "records/fixed_part.h"
+#include "records/opt_calcul.h"
 #include "document/record_store.h"
 #include "platform/gdi/canvas.h"
 #include "platform/metafile/gdi_constants.h"
@@ -71,17 +75,8 @@ protected:
     }
     void add(const std::vector<TRoute>& routes)
     {
-        for (const TRoute& r : routes) {
-            TRecChem rec{};
-            rec.ChemData.Tenant.setText(QString::fromLatin1(r.tenant));
-            rec.ChemData.Aboutissant.setText(QString::fromLatin1(r.about));
-            rec.ChemData.CoordX = int16_t(r.x);
-            rec.ChemData.CoordY = int16_t(r.y);
-            rec.ChemData.CoordZ = int16_t(r.z);
-            rec.ChemData.NumTenant = int16_t(r.numTenant);
-            rec.ChemData.AfficheRep = true;
-            ASSERT_GT(TRecordStore(*child).AddRecord(child->Chemins(), &rec), 0);
-        }
+        for (const TRoute& r : routes)
+            test_support::AddRoute(*child, {r.tenant, r.about, 0, 0, 0, r.x, r.y, r.z, r.numTenant});
     }
     // The lines and texts of the diagram recorded on a page of `size`.
     platform::TMetafile record(TTraceChem& d, QSize size = QSize(800, 600))
@@ -166,6 +161,32 @@ TEST_F(RouteDiagram, ThePlanPlacesTheEndPointsAtTheScaleWithTheirNames)
         if (r.Type == platform::emr::EXTTEXTOUTW)
             texts << r.Text;
     EXPECT_TRUE(texts.contains(QStringLiteral("TGBT"))) << texts.join(QLatin1Char(',')).toStdString();
+}
+
+// A new project's display options, as shipped: the section that climbs
+// (A → C, 3 m up) is drawn and counted in the fit like the others, and the
+// points carry their names.
+TEST_F(RouteDiagram, ANewProjectShowsEverySectionWithItsNames)
+{
+    TOptCalcul shipped{};
+    TSettingsFile wpa(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.wpa"));
+    ASSERT_TRUE(wpa.LoadWPA(int32_t(fixedpart::kOptCalculOffset), sizeof shipped, &shipped, QStringLiteral(".")));
+    child->FOptCalc.OptChemin = shipped.OptChemin;
+    child->FOptCalc.OptChemin.FactZoom = 100;
+    child->FRecCan.Origine = QStringLiteral("0");
+    add({{"0", "A", 20, 0, 0, 0}, {"A", "B", 20, 60, 0, 1}, {"A", "C", 35, 0, 3, 1}});
+    TTraceChem d;
+    d.InitSchema(*child, QRect(0, 0, 800, 600));
+    EXPECT_EQ(d.FxMax, 40) << "C, 35 m along, inside the fit";
+    EXPECT_EQ(d.FzMax, 65);
+    const platform::TMetafile page = record(d);
+    EXPECT_EQ(lines(page), 3);
+    QStringList texts;
+    for (const platform::TMetaRecord& r : page.Records())
+        if (r.Type == platform::emr::EXTTEXTOUTW)
+            texts << r.Text;
+    for (const char* name : {"0", "A", "B", "C"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(name))) << name << texts.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(RouteDiagram, TheHitTestFindsTheSegmentUnderThePointWithinTwoPixels)

@@ -706,3 +706,38 @@ TEST_F(RoutesWindow, TheListingAppearanceColoursTheRowsInTurn)
 
 } // namespace
 } // namespace fer::test
+
+namespace fer::test {
+namespace {
+
+// The calculation's question reaches the user as the window's box: a board
+// placed off the network, "Calculer", the weighting question with what to
+// change, once per circuit answered No.
+TEST_F(RoutesWindow, TheCalculationsQuestionsComeAsTheWindowsBoxes)
+{
+    Open(CopySample(dir));
+    ASSERT_TRUE(Type(1, "0", "A", 20, 0, 0));
+    ASSERT_TRUE(Type(2, "A", "B", 0, 60, 0));
+    {
+        TTRec board{};
+        ASSERT_TRUE(Doc().LitTabKan(QStringLiteral("TGBT"), board));
+        board.Tab.TabData.PtTab.setText(QStringLiteral("X"));
+        Doc().EcritTabKan(QStringLiteral("TGBT"), board);
+    }
+    for (const char* ref : {"C1", "C2"})
+        Edit(QString::fromLatin1(ref), [](TRecCir& c) { c.DataSais.PtRecepteur.setText(QStringLiteral("B")); });
+    answer = mrNo;
+    shown.clear();
+    routes->ChemCalculExecute();
+    QStringList asked;
+    for (const QString& s : shown)
+        if (s.contains(QStringLiteral("Erreur de pondération")))
+            asked << s;
+    ASSERT_EQ(asked.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("Le lieu 'X' de sa distribution 'TGBT' n'est ni l'origine '0'")))
+        << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].endsWith(QStringLiteral("Continuer ?")));
+}
+
+} // namespace
+} // namespace fer::test

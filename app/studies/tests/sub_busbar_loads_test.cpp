@@ -1,32 +1,17 @@
 // The loads of a sub-busbar added up per phase for the circuit that feeds it:
 // the factor of a two-phase load on a two-phase or three-phase sub-busbar,
 // the load's kUtil and the feeder's simultaneity.
-#include "document/undo/tests/undo_fixture.h"
+#include "three_phase_board_fixture.h"
 #include "studies/distrib_list.h"
 #include "studies/equil_run.h"
 #include "studies/sub_busbars.h"
-
-#include "sources/source.h"
 
 #include <cmath>
 
 namespace fer::undotest {
 namespace {
 
-class SubBusbarLoads : public ProjectFixture {
-protected:
-    void SetUp() override
-    {
-        ProjectFixture::SetUp();
-        window->FNormale = TSource::CreateNormale();
-        window->FNormale->FData.Repere.setText("SRC");
-        TRecTab b1 = Board("B1", "SRC");
-        b1.TabData.UsTab = 400;
-        b1.TabData.kFoistT = 1;
-        b1.HorsData.ContenuTab = TContenu::tc3PNT;
-        ASSERT_GT(Add(b1), 0);
-    }
-};
+class SubBusbarLoads : public ThreePhaseBoardFixture {};
 
 TEST_F(SubBusbarLoads, ALoadCountsOnItsPhasesWithTheFactorOfItsSubBusbar)
 {

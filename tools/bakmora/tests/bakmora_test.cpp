@@ -258,6 +258,33 @@ TEST(BakmoraArchive, FolderThatCannotBeArchivedGivesItsMessageAndTheNextIsArchiv
     EXPECT_TRUE(QFileInfo::exists(good + "/Backup/praveloBackup_Base.zip"));
 }
 
+// A link in a data folder is not followed: neither a file nor a folder it
+// names outside the data folder goes into the archive, nor does a link to a
+// file of the folder itself (its file is archived once, under its own name).
+TEST(BakmoraArchive, LinksInTheDataFolderAreLeftOut)
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + "/data", outside = tmp.path() + "/elsewhere";
+    makeDataFolder(root);
+    writeFile(outside + "/secret.dat", "not part of the data");
+    writeFile(outside + "/folder/inner.dat", "nor this");
+    ASSERT_TRUE(QFile::link(outside + "/secret.dat", root + "/Base/secret.dat"));
+    ASSERT_TRUE(QFile::link(outside + "/folder", root + "/Base/linked"));
+    ASSERT_TRUE(QFile::link(root + "/Base/catalogue.dat", root + "/Base/again.dat"));
+    const TZipMasks masks = DefaultMasks("pravelo", {"Base"});
+    const QStringList files = ChooseFiles(root, masks);
+    EXPECT_EQ(files, QStringList({"Base/catalogue.dat", "Base/noext", "Base/sous/liste.txt", "FOLIOS/Cartouche.fol",
+                                  "Labels/etiq.lbl"}));
+    const TArchiveResult r = ArchiveFolder(root, "pravelo", "Base", masks);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    const auto entries = zipEntries(r.zipFile);
+    EXPECT_EQ(entries.size(), 5u);
+    for (const auto& [name, data] : entries) {
+        EXPECT_NE(data, QByteArray("not part of the data")) << name.toStdString();
+        EXPECT_NE(data, QByteArray("nor this")) << name.toStdString();
+    }
+}
+
 TEST(BakmoraArchive, UnreadableFileFailsThatArchiveOnly)
 {
     if (::geteuid() == 0)

@@ -84,6 +84,28 @@ TEST(GradimoModel, SelectivityWithoutTableGivesTheIndicativeLimit)
               QString("Table d'association inexistante"));
 }
 
+// One upstream reference made in several ratings: the indicative limit is
+// the curve's multiple of the rating chosen, 5 x 40 = 200 A and 5 x 63 =
+// 315 A for curve C, 3 x 63 = 189 A for curve B over a C 16.
+TEST(GradimoModel, EachRatingOfOneReferenceGivesItsOwnIndicativeLimit)
+{
+    const struct {
+        int type;
+        double up;
+        const char* limit;
+    } cases[] = {{kModularC, 40, "200"}, {kModularC, 63, "315"}, {kModularC, 25, "125"}, {kModularB, 63, "189"},
+                 {kModularB, 40, "120"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.up);
+        Base base;
+        WriteCatalogue(base.path() + "Modul.dmi", Header(10, "ORVO", "2026"),
+                       Breakers({{"MX", 2, 25}, {"MX", 2, 40}, {"MX", 2, 63}, {"MBX", 3, 40}, {"MBX", 3, 63},
+                                 {"MD", 2, 16}}));
+        EXPECT_EQ(openModel(base, pair(c.type, c.up, kModularC, 16), kSelectivity)->Result(),
+                  QString("Table de sélectivité inexistante\nPour information, limite calculée: %1 A").arg(c.limit));
+    }
+}
+
 TEST(GradimoModel, TableValuesGiveTheResultTexts)
 {
     const struct {
