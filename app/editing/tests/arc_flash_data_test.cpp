@@ -230,48 +230,42 @@ std::vector<TRecArcFlashDetail> Cases(const TArcFlashStudy& study) { return stud
 
 } // namespace
 
-// 1 cal = 4.184 J: 1, 2, 3 cal/cm² are 4.184, 8.368, 12.552 J/cm².
-TEST_F(ArcFlashStudyFixture, AnEnergyUnitChangeConvertsEveryStudyCaseAndKeepsThemAll)
+// 1 cal = 4.184 J: 1, 2, 3 cal/cm² are 4.184, 8.368, 12.552 J/cm²; 25.4 mm
+// an inch: 100, 200, 300 mm are 3.937, 7.874, 11.811 in. Each unit change
+// converts its own figure of every case and of the row, and comes back.
+TEST_F(ArcFlashStudyFixture, AUnitChangeConvertsEveryStudyCaseAndKeepsThemAll)
 {
-    TArcFlashStudy study(*window);
-    AddRowWithThreeCases(study);
-    TArcFlashFormModel model(study);
-    model.ChangeEnergyUnit(1);
-    std::vector<TRecArcFlashDetail> cases = Cases(study);
-    ASSERT_EQ(cases.size(), 3u);
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(cases[k].StudyCase, k + 1);
-        EXPECT_NEAR(cases[k].Ei, 4.184 * (k + 1), 1e-9);
-        EXPECT_DOUBLE_EQ(cases[k].WdLimit, 100.0 * (k + 1));
+    const struct {
+        bool energy;
+        double factor;
+    } changes[] = {{true, 4.184}, {false, 1 / 25.4}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.energy ? "energy" : "distance");
+        TArcFlashStudy study(*window);
+        study.DelTabData(QStringLiteral("{T-TGBT}"));
+        study.DeleteRecDetail(QStringLiteral("{T-TGBT}"), tdaf_Tous, 0);
+        AddRowWithThreeCases(study);
+        TArcFlashFormModel model(study);
+        const auto change = [&](int unit) { c.energy ? model.ChangeEnergyUnit(unit) : model.ChangeDistanceUnit(unit); };
+        change(1);
+        std::vector<TRecArcFlashDetail> cases = Cases(study);
+        ASSERT_EQ(cases.size(), 3u);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(cases[k].StudyCase, k + 1);
+            EXPECT_NEAR(cases[k].Ei, (k + 1) * (c.energy ? c.factor : 1), 1e-9);
+            EXPECT_NEAR(cases[k].WdLimit, 100.0 * (k + 1) * (c.energy ? 1 : c.factor), 1e-9);
+        }
+        const TRecArcFlash row = study.Rows().front();
+        EXPECT_NEAR(c.energy ? row.Ei : row.WdLimit, (c.energy ? 2 : 200) * c.factor, 1e-9);
+        // And back: the cases read their first values again.
+        change(0);
+        cases = Cases(study);
+        ASSERT_EQ(cases.size(), 3u);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(cases[k].Ei, k + 1, 1e-9);
+            EXPECT_NEAR(cases[k].WdLimit, 100.0 * (k + 1), 1e-9);
+        }
     }
-    EXPECT_NEAR(study.Rows().front().Ei, 8.368, 1e-9);
-    // And back: the cases read their first values again.
-    model.ChangeEnergyUnit(0);
-    cases = Cases(study);
-    ASSERT_EQ(cases.size(), 3u);
-    for (int k = 0; k < 3; ++k)
-        EXPECT_NEAR(cases[k].Ei, k + 1, 1e-9);
-}
-
-// 25.4 mm an inch: 100, 200, 300 mm are 3.937, 7.874, 11.811 in.
-TEST_F(ArcFlashStudyFixture, ADistanceUnitChangeConvertsTheStudyCasesBoundariesWithTheRows)
-{
-    TArcFlashStudy study(*window);
-    AddRowWithThreeCases(study);
-    TArcFlashFormModel model(study);
-    model.ChangeDistanceUnit(1);
-    std::vector<TRecArcFlashDetail> cases = Cases(study);
-    ASSERT_EQ(cases.size(), 3u);
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_NEAR(cases[k].WdLimit, 100.0 * (k + 1) / 25.4, 1e-9);
-        EXPECT_DOUBLE_EQ(cases[k].Ei, k + 1);
-    }
-    EXPECT_NEAR(study.Rows().front().WdLimit, 200 / 25.4, 1e-9);
-    model.ChangeDistanceUnit(0);
-    cases = Cases(study);
-    ASSERT_EQ(cases.size(), 3u);
-    for (int k = 0; k < 3; ++k)
-        EXPECT_NEAR(cases[k].WdLimit, 100.0 * (k + 1), 1e-9);
 }
 
 // The callback answers for the run its query carries, whichever study is
