@@ -146,6 +146,8 @@ bool TUserFiles::InsideDataFolder(const QString& path) const
 
 bool TUserFiles::Usable(const QString& path)
 {
+    if (m_dataRoot.isEmpty() && !m_dataFolder.isEmpty())
+        m_dataRoot = QFileInfo(m_dataFolder).canonicalFilePath();
     if (InsideDataFolder(path))
         return true;
     Errors << QStringLiteral("%1 : lien vers l'extérieur du dossier des données, laissé de côté.").arg(nativeName(path));
@@ -179,8 +181,6 @@ QString TUserFiles::LanguageFolder(const QString& language, const QString& name)
     const QString path = existing(m_dataFolder, language + name);
     if (!QFileInfo(path).isDir())
         return QString();
-    if (m_dataRoot.isEmpty())
-        m_dataRoot = QFileInfo(m_dataFolder).canonicalFilePath();
     return Usable(path) ? path : QString();
 }
 
