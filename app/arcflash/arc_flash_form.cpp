@@ -188,11 +188,11 @@ void TArcFlashFormModel::ChangeEnergyUnit(int unit)
         if (rec.ckCalc)
             rec.Ei = convert(rec.Ei);
         Study.UpdateRow(rec);
-        for (TRecArcFlashDetail d : Study.Details(rec.TabGUID.text(), rec.ProtectionAFS, rec.ModeAlimAFS)) {
-            d.Ei = convert(d.Ei);
-            Study.DeleteRecDetail(d.TabGUID.text(), d.ProtectionAFS, d.ModeAlimAFS);
-            Study.SetRecDetail(d);
-        }
+    }
+    // Each study case converted once, in place: a row keeps all its cases.
+    for (TRecArcFlashDetail d : Study.AllDetails()) {
+        d.Ei = convert(d.Ei);
+        Study.UpdateRecDetail(d);
     }
     EnergyUnit = unit;
 }
@@ -211,6 +211,11 @@ void TArcFlashFormModel::ChangeDistanceUnit(int unit)
             rec.WdLimit = convert(rec.WdLimit);
         rec.DistanceUnit = std::int16_t(TArcFlashStudy::ConvDistanceUnit(unit));
         Study.UpdateRow(rec);
+    }
+    // The study cases' boundaries follow their rows' unit.
+    for (TRecArcFlashDetail d : Study.AllDetails()) {
+        d.WdLimit = convert(d.WdLimit);
+        Study.UpdateRecDetail(d);
     }
     DistanceUnit = unit;
 }
@@ -312,6 +317,7 @@ TArcFlashFrm::TArcFlashFrm(QWidget* owner, TProjectDocument& doc)
     : QDialog(owner), FDoc(doc), FStudy(std::make_unique<TArcFlashStudy>(doc)),
       FModel(std::make_unique<TArcFlashFormModel>(*FStudy))
 {
+    FStudy->Warn = [](const QString& text) { ShowMessageEx(text); };
     setWindowTitle(QStringLiteral("Etude de risque d'arc-flash"));
     setObjectName(QStringLiteral("ArcFlashForm"));
     auto* outer = new QVBoxLayout(this);

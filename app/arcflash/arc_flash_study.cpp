@@ -5,7 +5,6 @@
 #include "curves/hvlv_curves.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
-#include "helpers/message_dialogs.h"
 #include "protection/magnetic_tolerances.h"
 
 #include "platform/rtl/date_time.h"
@@ -20,11 +19,6 @@
 namespace fer {
 
 namespace {
-
-// The study whose engine is running, and a copy of the row it calculates:
-// the callback reads them.
-TArcFlashStudy* g_running = nullptr;
-TRecArcFlash g_current{};
 
 constexpr std::int32_t kUnknownInterface = std::int32_t(0x80020001u);
 
@@ -119,6 +113,26 @@ TRecArcFlash ReadRow(const platform::SqlRecordset& q)
     return r;
 }
 
+std::vector<TRecArcFlashDetail> ReadDetails(platform::SqlRecordset q)
+{
+    std::vector<TRecArcFlashDetail> rows;
+    for (q.first(); !q.eof(); q.next()) {
+        TRecArcFlashDetail d{};
+        d.Num = q.value(QStringLiteral("Num")).toInt();
+        d.TabGUID.setText(q.value(QStringLiteral("TabGUID")).toString());
+        d.ProtectionAFS = std::uint8_t(q.value(QStringLiteral("ProtectionAFS")).toInt());
+        d.StudyCase = std::int16_t(q.value(QStringLiteral("StudyCase")).toInt());
+        d.Ia = q.value(QStringLiteral("Ia")).toDouble();
+        d.ArcingTime = q.value(QStringLiteral("ArcingTime")).toDouble();
+        d.Ei = q.value(QStringLiteral("Ei")).toDouble();
+        d.WdLimit = q.value(QStringLiteral("WdLimit")).toDouble();
+        d.PPE = std::int16_t(q.value(QStringLiteral("PPE")).toInt());
+        d.ModeAlimAFS = std::uint8_t(q.value(QStringLiteral("ModeAlimAFS")).toInt());
+        rows.push_back(d);
+    }
+    return rows;
+}
+
 bool ThreePhase(TContenu c)
 {
     return c == TContenu::tc3PT || c == TContenu::tc3PNT || c == TContenu::tc3P || c == TContenu::tc3PN ||
@@ -170,8 +184,6 @@ TArcFlashStudy::TArcFlashStudy(TProjectDocument& doc) : FDoc(doc) {}
 TArcFlashStudy::~TArcFlashStudy()
 {
     DestroyAFSEngineInstance(hAFSEngine);
-    if (g_running == this)
-        g_running = nullptr;
 }
 
 platform::SqlConnection& TArcFlashStudy::Db() const
@@ -242,7 +254,6 @@ void TArcFlashStudy::InitParam(TRecArcFlash& rec, bool prevExist)
         return;
     }
     rec.ckCalc = true;
-    g_current = rec;
     RunSizing(rec);
 }
 
@@ -319,26 +330,26 @@ bool TArcFlashStudy::RunSizing(TRecArcFlash& rec)
         d.tripUnitType = std::uint16_t(rec.CBTripUnitTypeAFSstd);
         d.deviceVoltage = rec.Voltage;
         d.deviceRating = rec.ProtRating;
-        AFS_SetCallbackCallerData(hAFSEngine, &ArcFlashStudyElement());
     } else if (rec.ProtTypeAFSstd == 2) {
         d.deviceKind = 2;
         d.deviceType = std::uint16_t(rec.FuseClassAFSstd);
         d.deviceVoltage = rec.Voltage;
         d.deviceRating = rec.ProtRating;
-        AFS_SetCallbackCallerData(hAFSEngine, &ArcFlashStudyElement());
     }
-    g_current = rec;
-    g_running = this;
+    // What the callback reads travels with the engine's query: this study,
+    // its element and a copy of the row, for this run only.
+    TArcFlashRun run{this, &ArcFlashStudyElement(), rec};
+    AFS_SetCallbackCallerData(hAFSEngine, &run);
     MissingClearingTime() = false;
     std::int32_t result = AFS_E_INVALIDARG;
     try {
         if (AFS_SetSizingDataValues(hAFSEngine, &block) == AFS_OK)
             result = AFS_DoArcFlashSizing(hAFSEngine);
     } catch (const std::exception& e) {
-        ShowMessageEx(QString::fromUtf8(e.what()));
+        AddError(QString::fromUtf8(e.what()), rec);
         result = AFS_E_INVALIDARG;
     }
-    g_running = nullptr;
+    AFS_SetCallbackCallerData(hAFSEngine, nullptr);
     const bool cal = rec.EnergyUnit == 0;
     if (result != AFS_OK) {
         const QString text =
@@ -410,17 +421,16 @@ void TArcFlashStudy::ReadApproachBoundaries(TRecArcFlash& rec)
 
 std::int32_t ArcFlashDeviceTimeCallback(AFSDeviceQuery* query)
 {
-    TArcFlashStudy* study = g_running;
-    if (!study)
+    const auto* run = query ? static_cast<const TArcFlashRun*>(query->callerData) : nullptr;
+    if (!run || !run->study || !run->element)
         return kUnknownInterface;
-    TProjectDocument& doc = study->Doc();
+    TProjectDocument& doc = run->study->Doc();
+    const TRecArcFlash& current = run->row;
     TRecCan& can = doc.FRecCan;
     can.IErrDon = 0;
     TArcFlashStudy::MissingClearingTime() = false;
-    if (!query)
-        return 0;
     can.CalculArcFlashActif = true;
-    TArcFlashStudyElement& el = ArcFlashStudyElement();
+    TArcFlashStudyElement& el = *run->element;
     el.Cir.DataForc.ProtecForce = true;
     if (query->code == AFS_QUERY_FUSE)
         can.ProtFictiveCir = el.Cir.DataSais.ProtBase;
@@ -439,8 +449,8 @@ std::int32_t ArcFlashDeviceTimeCallback(AFSDeviceQuery* query)
         auto* b = static_cast<AFSBreakerQuery*>(query->device);
         out = &b->clearingTime;
         if (b->current > 0) {
-            if (g_current.TypeProtCan == 21) {
-                time = HVClearingTime(doc, g_current, b->current);
+            if (current.TypeProtCan == 21) {
+                time = HVClearingTime(doc, current, b->current);
             } else if (el.CurveSource == 0) {
                 const double k = GetCoefTolMagEx(can.DefVar, el.Dis.Tolerance_CC, el.Dis.Technologie);
                 time = GetTempsCoupureCourbe(doc, el.Cir, el.Tab, b->current * k / 1000, true, side) / 1000.0;
@@ -454,8 +464,8 @@ std::int32_t ArcFlashDeviceTimeCallback(AFSDeviceQuery* query)
         auto* f = static_cast<AFSFuseQuery*>(query->device);
         out = &f->clearingTime;
         if (f->current > 0) {
-            if (g_current.TypeProtCan == 22)
-                time = HVClearingTime(doc, g_current, f->current);
+            if (current.TypeProtCan == 22)
+                time = HVClearingTime(doc, current, f->current);
             else if (el.CurveSource == 0)
                 time = GetTempsCoupureCourbe(doc, el.Cir, el.Tab, f->current / 1000, true, side) / 1000.0;
             else
@@ -539,26 +549,23 @@ int TArcFlashStudy::RowCount() const
 
 std::vector<TRecArcFlashDetail> TArcFlashStudy::Details(const QString& tabGuid, int protectionAFS, int modeAlim) const
 {
-    platform::SqlRecordset q = Db().select(
+    return ReadDetails(Db().select(
         QStringLiteral("SELECT * FROM ArcFlashDetail WHERE UPPER(TabGUID) = UPPER(?) AND ProtectionAFS = ? AND "
                        "ModeAlimAFS = ? ORDER BY Num"),
-        {tabGuid, protectionAFS, modeAlim});
-    std::vector<TRecArcFlashDetail> rows;
-    for (q.first(); !q.eof(); q.next()) {
-        TRecArcFlashDetail d{};
-        d.Num = q.value(QStringLiteral("Num")).toInt();
-        d.TabGUID.setText(q.value(QStringLiteral("TabGUID")).toString());
-        d.ProtectionAFS = std::uint8_t(q.value(QStringLiteral("ProtectionAFS")).toInt());
-        d.StudyCase = std::int16_t(q.value(QStringLiteral("StudyCase")).toInt());
-        d.Ia = q.value(QStringLiteral("Ia")).toDouble();
-        d.ArcingTime = q.value(QStringLiteral("ArcingTime")).toDouble();
-        d.Ei = q.value(QStringLiteral("Ei")).toDouble();
-        d.WdLimit = q.value(QStringLiteral("WdLimit")).toDouble();
-        d.PPE = std::int16_t(q.value(QStringLiteral("PPE")).toInt());
-        d.ModeAlimAFS = std::uint8_t(q.value(QStringLiteral("ModeAlimAFS")).toInt());
-        rows.push_back(d);
-    }
-    return rows;
+        {tabGuid, protectionAFS, modeAlim}));
+}
+
+std::vector<TRecArcFlashDetail> TArcFlashStudy::AllDetails() const
+{
+    return ReadDetails(Db().select(QStringLiteral("SELECT * FROM ArcFlashDetail ORDER BY Num")));
+}
+
+void TArcFlashStudy::UpdateRecDetail(const TRecArcFlashDetail& rec)
+{
+    Db().execute(QStringLiteral("UPDATE ArcFlashDetail SET ArcingTime = ?, StudyCase = ?, Ia = ?, Ei = ?, WdLimit = ?, "
+                                "PPE = ? WHERE Num = ?"),
+                 {rec.ArcingTime, int(rec.StudyCase), rec.Ia, rec.Ei, rec.WdLimit, int(rec.PPE), rec.Num});
+    FModified = true;
 }
 
 bool TArcFlashStudy::GetPrevRecAndDelete(const QString& tabGuid, int modeAlim, TRecArcFlash* prev, int protectionAFS)
@@ -655,8 +662,11 @@ void TArcFlashStudy::ShowArcFlashErrors()
 {
     if (LogArcFlashErrors.isEmpty())
         return;
+    // Without a window to tell, the lines stay for the caller to read.
+    if (!Warn)
+        return;
     LogArcFlashErrors.prepend(QStringLiteral("Erreurs calcul arc-flash:"));
-    ShowMessageEx(LogArcFlashErrors.join(QLatin1Char('\n')));
+    Warn(LogArcFlashErrors.join(QLatin1Char('\n')));
     LogArcFlashErrors.clear();
 }
 

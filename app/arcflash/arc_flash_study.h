@@ -3,8 +3,8 @@
 // study rows and their study cases in the project's tables ArcFlash and
 // ArcFlashDetail, the translation of a row into the engine's sizing data and
 // back, the clearing times the engine asks of the program's device curves,
-// and the error lines. One study runs at a time (the study element and the
-// row being calculated are program-wide, the engine's callback reads them).
+// and the error lines. The engine's callback gets the study, its element and
+// the row being calculated through the query's caller data (TArcFlashRun).
 #include "records/arc_flash.h"
 #include "records/device_records.h"
 #include "records/rec_cir.h"
@@ -91,12 +91,18 @@ public:
     // The rows (of one board, ignoring case; all when empty) ordered by Num.
     std::vector<TRecArcFlash> Rows(const QString& tabGuid = QString()) const;
     std::vector<TRecArcFlashDetail> Details(const QString& tabGuid, int protectionAFS, int modeAlim) const;
+    // Every study case of every row, ordered by Num.
+    std::vector<TRecArcFlashDetail> AllDetails() const;
+    // Writes a study case's figures over the stored one of the same Num.
+    void UpdateRecDetail(const TRecArcFlashDetail& rec);
     // Writes a row over the stored one of the same Num.
     void UpdateRow(const TRecArcFlash& rec);
     int RowCount() const;
 
-    // The error lines shown together.
+    // The error lines shown together, through Warn (none: they are kept).
     void ShowArcFlashErrors();
+    // How the study tells its error lines; the window shows them in a box.
+    std::function<void(const QString& text)> Warn;
     QStringList LogArcFlashErrors;
     bool FModified = false;
     bool Q_AFSInitalementVide = false;
@@ -111,7 +117,15 @@ private:
     AFSEngineInstance* hAFSEngine = nullptr;
 };
 
-// The study's callback to the engine (the clearing time of the studied device at a current).
+// What a sizing run hands the engine's callback as its caller data.
+struct TArcFlashRun {
+    TArcFlashStudy* study = nullptr;
+    TArcFlashStudyElement* element = nullptr;
+    TRecArcFlash row{}; // a copy of the row being calculated
+};
+
+// The study's callback to the engine (the clearing time of the studied device
+// at a current); its query's caller data is a TArcFlashRun.
 std::int32_t ArcFlashDeviceTimeCallback(AFSDeviceQuery* query);
 
 } // namespace fer

@@ -60,12 +60,6 @@ TUpgradeOutcome Written(const QString& path, const QString& tempExt, const QByte
     return {TUpgradeResult::Upgraded, QString()};
 }
 
-platform::TDateTime DateTimeOf(const QDateTime& when)
-{
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    return double(epoch.msecsTo(when)) / 86400000.0;
-}
-
 // A text of 15 characters (16 bytes at `at`) as one of 25 (26 bytes).
 QByteArray Widened(const QByteArray& old, int at)
 {
@@ -333,7 +327,7 @@ TUpgradeOutcome RepairHeader(const QString& path)
         return {};
     TEnTeteDis made;
     made.Titre = QFileInfo(path).fileName().toLatin1().left(60);
-    made.DateCreation = DateTimeOf(QFileInfo(path).lastModified());
+    made.DateCreation = platform::QDateTimeToDateTime(QFileInfo(path).lastModified());
     made.MaJ = platform::Now();
     made.Signature = kIdFicBaseSignature;
     made.Version = NumVersionDe(ext);

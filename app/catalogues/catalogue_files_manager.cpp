@@ -1,5 +1,7 @@
 #include "catalogues/catalogue_files_manager.h"
 
+#include "platform/rtl/date_time.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -232,8 +234,7 @@ QString TFichiersDBModel::FileHint(const TMyRec& file)
         return QString();
     if (info.HasHeader) {
         const auto date = [](double value) {
-            return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addSecs(qint64(value * 86400.0)).toString(
-                QStringLiteral("dd/MM/yyyy"));
+            return platform::DateTimeToQDate(value).toString(QStringLiteral("dd/MM/yyyy"));
         };
         QStringList lines{QStringLiteral("Fichier : %1-%2").arg(file.Text).arg(int(info.Header.Version))};
         if (AvecEntete(file.Text) == TTypeEntete::te_Disj)

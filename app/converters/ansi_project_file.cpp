@@ -439,26 +439,11 @@ QByteArray TAnsiProjectFile::ConvertedBytes(bool installee, bool readOnly)
     });
     list("Conversion des chemins de câbles", m_chem, [&](const QByteArray& b) { return st.Chem(b); });
 
-    auto lengthChunk = [&](const QByteArray& data, std::uint32_t tag, const char* text) {
-        if (!data.isEmpty())
-            step(text, 0);
-        AppendLengthChunk(out, data, tag);
-    };
-    auto offsetChunk = [&](const QByteArray& data, std::uint32_t tag, const char* text) {
-        if (!data.isEmpty())
-            step(text, 0);
-        AppendOffsetChunk(out, data, tag);
-    };
-    lengthChunk(m_epc, chunk::EPC, "Conversion des coupes");
-    lengthChunk(m_nti, chunk::NTI, "Conversion des itinéraires");
-    offsetChunk(m_bib, chunk::V4E, "Conversion de la bibliotèque de symboles");
-    offsetChunk(m_sty, chunk::Sty, "Conversion des styles");
-    offsetChunk(m_cfg, chunk::Cfg, "");
-    if (st.writesDevCsf) {
-        offsetChunk(m_dev, chunk::deV, "");
-        offsetChunk(m_csf, chunk::CsF, "");
-    }
-    lengthChunk(st.PrintParams(m_paramImp), chunk::QMI, "");
+    AppendTrailingChunks(out,
+                         {.epc = m_epc, .nti = m_nti, .index = {}, .printParams = {}, .bib = m_bib, .cfg = m_cfg,
+                          .sty = m_sty, .csf = m_csf, .dev = m_dev},
+                         st.writesDevCsf, m_ctx);
+    AppendLengthChunk(out, st.PrintParams(m_paramImp), chunk::QMI);
     if (m_ctx.progress)
         m_ctx.progress(QString(), 0);
     return out;

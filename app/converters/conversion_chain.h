@@ -43,8 +43,9 @@ public:
 using TWarningSink = std::function<void(const QString& msg)>;
 using TConverterFactory = std::function<std::unique_ptr<TFerFileConverter>(const TConversionStep&)>;
 struct TConverterContext;
-// The converters of this version: those of 5.4 to 5.15 convert; the
-// older ones say they are not available and answer false.
+// The converters of this version: every step from the 4.x files (TFerFile16)
+// and 5.1 up to 5.15 converts; a step no converter is named for says it is
+// not available and answers false.
 TConverterFactory DefaultConverters(TWarningSink warn);
 TConverterFactory ProjectConverters(const TConverterContext& ctx);
 

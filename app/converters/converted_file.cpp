@@ -105,6 +105,28 @@ void AppendOffsetChunk(QByteArray& out, const QByteArray& data, std::uint32_t ta
     Put32(out, at);
 }
 
+void AppendTrailingChunks(QByteArray& out, const TTrailingChunks& chunks, bool withDevCsf,
+                          const TConverterContext& ctx)
+{
+    const auto step = [&ctx](const QByteArray& data, const char* text) {
+        if (!data.isEmpty() && *text && ctx.progress)
+            ctx.progress(QString::fromUtf8(text), 0);
+    };
+    step(chunks.epc, "Conversion des coupes");
+    AppendLengthChunk(out, chunks.epc, chunk::EPC);
+    step(chunks.nti, "Conversion des itinéraires");
+    AppendLengthChunk(out, chunks.nti, chunk::NTI);
+    step(chunks.bib, "Conversion de la bibliothèque de symboles");
+    AppendOffsetChunk(out, chunks.bib, chunk::V4E);
+    step(chunks.sty, "Conversion des styles");
+    AppendOffsetChunk(out, chunks.sty, chunk::Sty);
+    AppendOffsetChunk(out, chunks.cfg, chunk::Cfg);
+    if (withDevCsf) {
+        AppendOffsetChunk(out, chunks.dev, chunk::deV);
+        AppendOffsetChunk(out, chunks.csf, chunk::CsF);
+    }
+}
+
 void LogConversionStart(const TConverterContext& ctx, const TCertify& read, const char* stepName,
                         std::uint8_t toRevision)
 {

@@ -30,6 +30,12 @@ TTrailingChunks PeelTrailingChunks(QByteArray& s, qint64 headerSize, int printMa
 // offset chunk (its value the offset the chunk begins at); nothing for no data.
 void AppendLengthChunk(QByteArray& out, const QByteArray& data, std::uint32_t tag);
 void AppendOffsetChunk(QByteArray& out, const QByteArray& data, std::uint32_t tag);
+// The chunks a converted file ends with, after its records: the cuts and the
+// routes (length chunks), then the symbol library, the styles, the
+// configuration and, with `withDevCsf`, the devices and the side files (offset
+// chunks). Each named step with content is announced through ctx.progress.
+void AppendTrailingChunks(QByteArray& out, const TTrailingChunks& chunks, bool withDevCsf,
+                          const TConverterContext& ctx);
 
 // "Conversion affaire 5.6->5.16 Vérification effectuée le : …" and the step's line.
 void LogConversionStart(const TConverterContext& ctx, const TCertify& read, const char* stepName,

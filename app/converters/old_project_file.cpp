@@ -490,23 +490,10 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
         return W.chem.Pack(&r);
     });
 
-    auto lengthChunk = [&](const QByteArray& data, std::uint32_t tag, const char* text) {
-        if (!data.isEmpty())
-            step(text, 0);
-        AppendLengthChunk(out, data, tag);
-    };
-    auto offsetChunk = [&](const QByteArray& data, std::uint32_t tag, const char* text) {
-        if (!data.isEmpty())
-            step(text, 0);
-        AppendOffsetChunk(out, data, tag);
-    };
-    lengthChunk(m_epc, chunk::EPC, "Conversion des coupes");
-    lengthChunk(m_nti, chunk::NTI, "Conversion des itinéraires");
-    offsetChunk(m_bib, chunk::V4E, "Conversion de la bibliotèque de symboles");
-    offsetChunk(m_sty, chunk::Sty, "Conversion des styles");
-    offsetChunk(m_cfg, chunk::Cfg, "");
-    offsetChunk(m_dev, chunk::deV, "");
-    offsetChunk(m_csf, chunk::CsF, "");
+    AppendTrailingChunks(out,
+                         {.epc = m_epc, .nti = m_nti, .index = {}, .printParams = {}, .bib = m_bib, .cfg = m_cfg,
+                          .sty = m_sty, .csf = m_csf, .dev = m_dev},
+                         true, m_ctx);
     TOptPrintAfr p{};
     p.bDistri_Toutes = bool(m_paramImp.bDistri_Toutes);
     p.DossierParTableau = bool(m_paramImp.DossierParTableau);
@@ -523,7 +510,7 @@ QByteArray TOldProjectFile::ConvertedBytes(bool installee, bool readOnly)
     p.LogoAffaire4.setText(m_paramImp.LogoAffaire4.text().left(26));
     m_rules.Print(p);
     // In the written version's layout: 381 bytes of single-byte texts up to 5.8.
-    lengthChunk(W.print.size() > 0 ? W.print.Pack(&p) : Bytes(p), chunk::QMI, "");
+    AppendLengthChunk(out, W.print.size() > 0 ? W.print.Pack(&p) : Bytes(p), chunk::QMI);
     if (m_ctx.progress)
         m_ctx.progress(QString(), 0);
     return out;

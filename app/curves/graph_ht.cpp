@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
+#include <QDir>
 #include <QSaveFile>
 #include <QWidget>
 #include <QXmlStreamReader>
@@ -21,16 +22,6 @@
 #include <stdexcept>
 
 namespace fer {
-
-double ScaleMinX = 100, ScaleMaxX = 500000, ScaleMinY = 0.001, ScaleMaxY = 10000;
-
-void ResetScaleDefaults()
-{
-    ScaleMinX = 100;
-    ScaleMaxX = 500000;
-    ScaleMinY = 0.001;
-    ScaleMaxY = 10000;
-}
 
 namespace {
 
@@ -655,7 +646,7 @@ QByteArray TGraphHT::Document() const
     xml.writeStartElement(QStringLiteral("Graph"));
     xml.writeStartElement(QStringLiteral("scale"));
     const std::pair<const char*, double> scale[] = {
-        {"MinX", ScaleMinX}, {"MaxX", ScaleMaxX}, {"MinY", ScaleMinY}, {"MaxY", ScaleMaxY}};
+        {"MinX", Scale.MinX}, {"MaxX", Scale.MaxX}, {"MinY", Scale.MinY}, {"MaxY", Scale.MaxY}};
     for (const auto& [name, v] : scale) {
         xml.writeStartElement(QString::fromLatin1(name));
         AddValueChild(xml, QStringLiteral("Value"), v);
@@ -688,15 +679,18 @@ void TGraphHT::SaveToStream()
         *FStream = Document();
 }
 
-void TGraphHT::SaveToFile()
+bool TGraphHT::SaveToFile(QString* error)
 {
     if (FFileName.isEmpty())
-        return;
+        return true;
     QSaveFile f(FFileName);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(Document());
-        f.commit();
-    }
+    const QByteArray document = Document();
+    if (f.open(QIODevice::WriteOnly) && f.write(document) == document.size() && f.commit())
+        return true;
+    if (error)
+        *error = QStringLiteral("La mise en page du graphe n'a pas pu être enregistrée dans « %1 » : %2")
+                     .arg(QDir::toNativeSeparators(FFileName), f.errorString());
+    return false;
 }
 
 QByteArray TGraphHT::ReadDocument() const
@@ -723,7 +717,7 @@ void TGraphHT::LoadScale()
     const TNode* scale = root.Child(QStringLiteral("scale"));
     if (!scale)
         return;
-    double* targets[] = {&ScaleMinX, &ScaleMaxX, &ScaleMinY, &ScaleMaxY};
+    double* targets[] = {&Scale.MinX, &Scale.MaxX, &Scale.MinY, &Scale.MaxY};
     const char* names[] = {"MinX", "MaxX", "MinY", "MaxY"};
     for (int i = 0; i < 4; ++i)
         if (const TNode* n = scale->Child(QString::fromLatin1(names[i])))

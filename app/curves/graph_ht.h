@@ -25,9 +25,11 @@ class QWidget;
 
 namespace fer {
 
-// The shared scale of the HV/LV chart.
-extern double ScaleMinX, ScaleMaxX, ScaleMinY, ScaleMaxY;
-void ResetScaleDefaults();
+// The scale of an HV/LV chart (A, s), which its document records: each
+// chart has its own.
+struct THVLVScale {
+    double MinX = 100, MaxX = 500000, MinY = 0.001, MaxY = 10000;
+};
 
 // A Joule-loss window exists (some pens and fonts depend on it).
 bool JouleLossWindowExists();
@@ -93,7 +95,9 @@ public:
     void Draw();
 
     void SaveToStream();
-    void SaveToFile();
+    // Writes the document to the graph's file (none: nothing to do); false,
+    // with the reason in `error`, when it could not be written whole.
+    bool SaveToFile(QString* error = nullptr);
     QByteArray Document() const;
     void LoadScale();
     void InitMemoryProperties();
@@ -119,6 +123,8 @@ public:
     const std::vector<std::unique_ptr<TCurveHT>>& Curves() const { return FCurves; }
 
     double xMin = 0.01, xMax = 1000, yMin = 0.01, yMax = 1000;
+    // The chart's scale as its document records it (LoadScale reads it back).
+    THVLVScale Scale;
     double ScaleX = 0, ScaleY = 0;
     QString UnitX, UnitY;
     bool IsFirstDraw = true;

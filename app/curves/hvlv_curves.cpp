@@ -107,10 +107,10 @@ double TInterfaceFerlanBT::InverseTimeTripTime(double x) const
     if (x == -1)
         return -1;
     if (x <= r * p.SeuilIHTMin)
-        return ScaleMaxY;
+        return Scale().MaxY;
     if (x <= r * p.SeuilIHTMax) {
         const double m = std::pow(x / (r * p.SeuilIHTMin), Coef_alpha) - 1;
-        return m != 0 && Coef_beta != 0 ? Coef_k / m * (p.SeuilTHTMin / Coef_beta) : ScaleMaxY;
+        return m != 0 && Coef_beta != 0 ? Coef_k / m * (p.SeuilTHTMin / Coef_beta) : Scale().MaxY;
     }
     return p.SeuilTHTMax;
 }
@@ -130,14 +130,14 @@ void TInterfaceFerlanBT::BuildCurves()
     Derived();
     if (Ik3MaxHT > 0) {
         const int k = int(std::trunc(std::log10(Ik3MaxHT * RapportTranfo)));
-        ScaleMaxX = std::pow(10.0, k + 2);
+        Scale().MaxX = std::pow(10.0, k + 2);
         scaleMaxXBase = Ik3MaxHT * RapportTranfo;
     }
     if (IbHTsousTensionBT > 0)
-        ScaleMinX = std::pow(10.0, int(std::trunc(std::log10(IbHTsousTensionBT))));
+        Scale().MinX = std::pow(10.0, int(std::trunc(std::log10(IbHTsousTensionBT))));
     FGraph->LoadScale();
-    FGraph->SetScaleX(ScaleMinX, ScaleMaxX, QStringLiteral("I(A)"));
-    FGraph->SetScaleY(ScaleMinY, ScaleMaxY, QStringLiteral("t(s)"));
+    FGraph->SetScaleX(Scale().MinX, Scale().MaxX, QStringLiteral("I(A)"));
+    FGraph->SetScaleY(Scale().MinY, Scale().MaxY, QStringLiteral("t(s)"));
     // The axis tags.
     const bool normal = FRecSelectiviteHT.TypeGen != 2;
     const TTabNSData& ns = FRecTab.NSData;
@@ -222,7 +222,7 @@ void TInterfaceFerlanBT::AddRelayCurve()
                       Fixed(p.SeuilTHTMax, 2));
     if (p.TypeCourbeProtHT == 0) {
         auto c = std::make_unique<TCurvePoints>();
-        c->Add(r * p.SeuilIHTMin, ScaleMaxY);
+        c->Add(r * p.SeuilIHTMin, Scale().MaxY);
         c->Add(r * p.SeuilIHTMin, p.SeuilTHTMin);
         c->Add(r * p.SeuilIHTMax, p.SeuilTHTMin);
         c->Add(r * p.SeuilIHTMax, p.SeuilTHTMax);
@@ -321,7 +321,7 @@ void TInterfaceFerlanBT::AddHVCableCurve()
     c->TypeParcours = TTypeParcours::psXfY;
     const double n = cb.NbrCondHT > 0 ? cb.NbrCondHT : 1, k = cb.Coeff_K, s = cb.SCableHT, r = RapportTranfo;
     c->OnCalculate = [n, k, s, r](double t) { return t > 0 ? n * k * s / std::sqrt(t) * r : 0; };
-    c->MinY = ScaleMinY;
+    c->MinY = Scale().MinY;
     c->MaxY = 5;
     c->Color = kGreen;
     const QString label = QStringLiteral("%1 %2\r\n%3 V\r\n%4 %5\r\n%6 * %7 mm²\r\n%8")
@@ -412,7 +412,7 @@ void TInterfaceFerlanBT::AddLVCableCurves()
         const double i5 = cb.n * cb.k * cb.s / std::sqrt(5.0);
         auto c = std::make_unique<TCurvePoints>();
         c->Add(i5, 5);
-        c->Add(cb.n * cb.k * cb.s / std::sqrt(ScaleMinY), ScaleMinY);
+        c->Add(cb.n * cb.k * cb.s / std::sqrt(Scale().MinY), Scale().MinY);
         c->Color = cb.kind == 1 ? kPurple : kTeal;
         const QString label =
             QStringLiteral("%1-%2\r\n%3 V\r\n%4 %5\r\n%6 * %7\r\n%8")
@@ -435,9 +435,9 @@ void TInterfaceFerlanBT::AddLVCableCurves()
 void TInterfaceFerlanBT::AddNewPointContraintesThCableBT()
 {
     if (FCableBTPhase && FRecSource.NbPHG > 0)
-        FCableBTPhase->Add(FRecSource.NbPHG * FInputs.KPhase * FRecSource.SPHG / std::sqrt(ScaleMinY), ScaleMinY);
+        FCableBTPhase->Add(FRecSource.NbPHG * FInputs.KPhase * FRecSource.SPHG / std::sqrt(Scale().MinY), Scale().MinY);
     if (FCableBTNeutre && FRecSource.NbNEG > 0)
-        FCableBTNeutre->Add(FRecSource.NbNEG * FInputs.KNeutre * FRecSource.SNEG / std::sqrt(ScaleMinY), ScaleMinY);
+        FCableBTNeutre->Add(FRecSource.NbNEG * FInputs.KNeutre * FRecSource.SNEG / std::sqrt(Scale().MinY), Scale().MinY);
 }
 
 double TInterfaceFerlanBT::TraitementAFSDisjHT(double ia)
@@ -452,7 +452,7 @@ double TInterfaceFerlanBT::TraitementAFSDisjHT(double ia)
         return InverseTimeTripTime(ia);
     }
     if (ia < r * p.SeuilIHTMin)
-        return ScaleMaxY;
+        return Scale().MaxY;
     if (ia <= r * p.SeuilIHTMax)
         return p.SeuilTHTMin;
     return p.SeuilTHTMax;

@@ -45,6 +45,9 @@ public:
     ~TInterfaceFerlanBT();
 
     TGraphHT* GraphHT() const { return FGraph.get(); }
+    // The chart's scale (its graph's; without a graph, the defaults).
+    THVLVScale& Scale() { return FGraph ? FGraph->Scale : FScale; }
+    const THVLVScale& Scale() const { return FGraph ? FGraph->Scale : FScale; }
     const TRecSelectiviteHT& RecSelectiviteHT() const { return FRecSelectiviteHT; }
     double scaleMaxXBase = 0;
     double RapportTranfo = 0, IbHTsousTensionBT = 0, Ik2MinHT = 0, Ik3MaxHT = 0;
@@ -52,7 +55,7 @@ public:
     // Clearing time (s) of the HV relay or fuse at the LV-side current (A); 0 when none.
     double TraitementAFSDisjHT(double ia);
     double TraitementAFSFusHT(double ia);
-    // The LV cable curves carried down to the current ScaleMinY.
+    // The LV cable curves carried down to the scale's MinY.
     void AddNewPointContraintesThCableBT();
     // The inverse-time relay's time at an LV-side current, with the type's coefficients set.
     double InverseTimeTripTime(double x) const;
@@ -80,6 +83,7 @@ private:
     TRecTab FRecTab{};
     THVLVInputs FInputs;
     std::unique_ptr<TGraphHT> FGraph;
+    THVLVScale FScale;
     QByteArray FTabCourbes;
     QString FNomFichierCrbes;
     double Coef_k = 0, Coef_alpha = 0, Coef_beta = 1;

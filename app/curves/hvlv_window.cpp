@@ -183,7 +183,6 @@ TSelectiviteHTBTFrm::TSelectiviteHTBTFrm(QWidget* owner, TProjectDocument* doc, 
 {
     setWindowTitle(QStringLiteral("Sélectivité HT/BT"));
     setObjectName(QStringLiteral("SelectiviteHTBTFrm"));
-    ResetScaleDefaults();
     auto* main = new QVBoxLayout(this);
     auto* tools = new QHBoxLayout;
     ToolButtonEdit = Tool(this, QStringLiteral("Edition"), QStringLiteral("Suivi/Edition"), true);
@@ -338,13 +337,14 @@ void TSelectiviteHTBTFrm::BuildSelectivityGraph()
         const int m = int(std::trunc(std::log10(3.0 * AdvTrackBarMaxX->minimum())));
         AdvTrackBarMaxX->setMaximum(int(3 * std::pow(10.0, m)));
     }
-    dxSpinMinX->setValue(ScaleMinX);
-    dxSpinMaxX->setValue(ScaleMaxX);
-    dxSpinMinY->setValue(ScaleMinY);
-    dxSpinMaxY->setValue(ScaleMaxY);
-    AdvTrackBarMinX->setValue(int(std::nearbyint(ScaleMinX)));
-    AdvTrackBarMaxX->setValue(int(std::nearbyint(ScaleMaxX)));
-    AdvTrackBarMinY->setValue(int(std::nearbyint(ScaleMinY * 10000)));
+    const THVLVScale& scale = FInterface->Scale();
+    dxSpinMinX->setValue(scale.MinX);
+    dxSpinMaxX->setValue(scale.MaxX);
+    dxSpinMinY->setValue(scale.MinY);
+    dxSpinMaxY->setValue(scale.MaxY);
+    AdvTrackBarMinX->setValue(int(std::nearbyint(scale.MinX)));
+    AdvTrackBarMaxX->setValue(int(std::nearbyint(scale.MaxX)));
+    AdvTrackBarMinY->setValue(int(std::nearbyint(scale.MinY * 10000)));
     FApplyingScale = false;
     FInterface->GraphHT()->Draw();
 }
@@ -503,10 +503,10 @@ void TSelectiviteHTBTFrm::SetMinX(double v)
     if (!FInitialized || FApplyingScale || !g)
         return;
     g->InitMemoryProperties();
-    ScaleMinX = v;
+    g->Scale.MinX = v;
     const QSignalBlocker quiet(AdvTrackBarMinX);
     AdvTrackBarMinX->setValue(int(std::nearbyint(v)));
-    g->SetScaleX(ScaleMinX, ScaleMaxX, QStringLiteral("I(A)"));
+    g->SetScaleX(g->Scale.MinX, g->Scale.MaxX, QStringLiteral("I(A)"));
     Redraw();
 }
 
@@ -516,10 +516,10 @@ void TSelectiviteHTBTFrm::SetMaxX(double v)
     if (!FInitialized || FApplyingScale || !g)
         return;
     g->InitMemoryProperties();
-    ScaleMaxX = v;
+    g->Scale.MaxX = v;
     const QSignalBlocker quiet(AdvTrackBarMaxX);
     AdvTrackBarMaxX->setValue(int(std::nearbyint(v)));
-    g->SetScaleX(ScaleMinX, ScaleMaxX, QStringLiteral("I(A)"));
+    g->SetScaleX(g->Scale.MinX, g->Scale.MaxX, QStringLiteral("I(A)"));
     Redraw();
 }
 
@@ -529,10 +529,10 @@ void TSelectiviteHTBTFrm::SetMinY(double v)
     if (!FInitialized || FApplyingScale || !g)
         return;
     g->InitMemoryProperties();
-    ScaleMinY = v;
+    g->Scale.MinY = v;
     const QSignalBlocker quiet(AdvTrackBarMinY);
     AdvTrackBarMinY->setValue(int(std::nearbyint(v * 10000)));
-    g->SetScaleY(ScaleMinY, ScaleMaxY, QStringLiteral("t(s)"));
+    g->SetScaleY(g->Scale.MinY, g->Scale.MaxY, QStringLiteral("t(s)"));
     for (const char* name : {"Ik2MinHT", "Ik3MaxHT", "Ik1MaxBT", "Ik2MinBT", "Ik3MaxBT"})
         if (TTag* t = g->GetTag(QString::fromLatin1(name)))
             t->Y = v;
@@ -546,8 +546,8 @@ void TSelectiviteHTBTFrm::SetMaxY(double v)
     if (!FInitialized || FApplyingScale || !g)
         return;
     g->InitMemoryProperties();
-    ScaleMaxY = v;
-    g->SetScaleY(ScaleMinY, ScaleMaxY, QStringLiteral("t(s)"));
+    g->Scale.MaxY = v;
+    g->SetScaleY(g->Scale.MinY, g->Scale.MaxY, QStringLiteral("t(s)"));
     Redraw();
 }
 

@@ -127,7 +127,7 @@ void computeCosts(TPertesJoule& rec)
 
 void GetPertesJouleRec(TCfgDocument& document, const QString& cirGuid, uint8_t typRecepteur, TPertesJoule& rec)
 {
-    if (TPertesJouleForm* form = PertesJouleForm(); form && form->Initialized) {
+    if (TPertesJouleForm* form = PertesJouleForm(document); form && form->Initialized) {
         form->GetRecPertesJouleCourant(rec);
         return;
     }
@@ -147,7 +147,7 @@ void GetPertesJouleRec(TCfgDocument& document, const QString& cirGuid, uint8_t t
 
 void ReadPertesJouleRec(TCfgDocument& document, const QString& cirGuid, uint8_t typRecepteur, TPertesJoule& rec)
 {
-    if (TPertesJouleForm* form = PertesJouleForm(); form && form->Initialized) {
+    if (TPertesJouleForm* form = PertesJouleForm(document); form && form->Initialized) {
         form->GetRecPertesJouleCourant(rec);
         return;
     }
@@ -194,7 +194,7 @@ void SavePertesJoule(TCfgDocument& document, const QString& cirGuid, const TPert
 
 void SetPertesJouleRec(TCfgDocument& document, const QString& cirGuid, const TPertesJoule& rec, bool store)
 {
-    TPertesJouleForm* form = PertesJouleForm();
+    TPertesJouleForm* form = PertesJouleForm(document);
     if (store || !form)
         SavePertesJoule(document, cirGuid, rec);
     else if (form->Initialized)

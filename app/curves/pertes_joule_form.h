@@ -1,10 +1,13 @@
 #pragma once
 // The Joule-loss form as the study records see it: while it is open and
 // initialised, the study being edited lives in the form instead of the
-// database. The form registers itself; none is registered while it is closed.
+// database. The form registers itself with its project; none is registered
+// while it is closed, and another project's form is not this one's.
 #include "records/joule_losses.h"
 
 namespace fer {
+
+class TCfgDocument;
 
 class TPertesJouleForm {
 public:
@@ -15,8 +18,8 @@ public:
     virtual void SetRecPertesJouleCourant(const TPertesJoule& rec) = 0;
 };
 
-// The open Joule-loss form, or none.
-TPertesJouleForm* PertesJouleForm();
-void SetPertesJouleForm(TPertesJouleForm* form);
+// The Joule-loss form open on a project, or none.
+TPertesJouleForm* PertesJouleForm(const TCfgDocument& document);
+void SetPertesJouleForm(TCfgDocument& document, TPertesJouleForm* form);
 
 } // namespace fer

@@ -174,7 +174,7 @@ TPertesJouleModel::TResultats TPertesJouleModel::Resultats(const TRecCir& cir, c
 TPertesJouleWidget::TPertesJouleWidget(QWidget* parent, TProjectDocument& doc) : QWidget(parent), FDoc(doc)
 {
     setObjectName(QStringLiteral("PertesJouleForm"));
-    SetPertesJouleForm(this);
+    SetPertesJouleForm(FDoc, this);
     SetJouleLossWindowExists(true);
     auto* main = new QVBoxLayout(this);
     cbActiver = new QCheckBox(QStringLiteral("Activer simulation des pertes et de leur coût"), this);
@@ -240,8 +240,8 @@ TPertesJouleWidget::TPertesJouleWidget(QWidget* parent, TProjectDocument& doc) :
 TPertesJouleWidget::~TPertesJouleWidget()
 {
     FCurves.reset();
-    if (PertesJouleForm() == this)
-        SetPertesJouleForm(nullptr);
+    if (PertesJouleForm(FDoc) == this)
+        SetPertesJouleForm(FDoc, nullptr);
     SetJouleLossWindowExists(false);
 }
 

@@ -41,6 +41,7 @@ struct [[gnu::packed]] TOptAdjust {
 static_assert(sizeof(TOptAdjust) == 61);
 
 class TProjectDocument;
+class TEquilPhase;
 
 // The working state of the phase balancing and the power balance of one
 // project, kept between their steps while the project is open.
@@ -56,6 +57,9 @@ struct TBalanceState {
     uint8_t ModeAlimActifPourBP = 0;
     // The adjustment options of the power balance's distributions, in its order.
     std::vector<TOptAdjust> TabOptAdjust;
+    // The window object of this project's balancing that runs, none outside
+    // a run (set and cleared by its scope, app/studies/equil_phase.h).
+    TEquilPhase* EquilWindow = nullptr;
 };
 
 // The state of a project, made at its first use and freed with the project.

@@ -3,6 +3,7 @@
 #include "catalogues/catalogue_header.h"
 #include "helpers/file_helpers.h"
 #include "helpers/program_identity.h"
+#include "platform/rtl/date_time.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,7 +52,7 @@ QString readWide(const char* data, int units)
 
 QDate fromDelphiDate(double d)
 {
-    return QDate(1899, 12, 30).addDays(qint64(std::floor(d)));
+    return platform::DateTimeToQDate(d);
 }
 
 TSysInfoRow valueRow(const QString& caption, const QString& value)

@@ -75,7 +75,7 @@ void EquilibreTableau(TEquilRun& run, bool interactif1, bool global, bool intera
                       bool cosDistCourante)
 {
     TProjectDocument& doc = run.doc;
-    TEquilPhase* w = Equil_Phase();
+    TEquilPhase* w = Equil_Phase(doc);
     if (w)
         w->FCirDistrib = cirAmont;
     const bool interactif = interactif1 || interactif2;

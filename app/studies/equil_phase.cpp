@@ -50,18 +50,18 @@ bool Phase(int col) { return col >= Phase1 && col <= Phase3; }
 
 } // namespace
 
-TEquilPhase*& Equil_Phase()
-{
-    static TEquilPhase* current = nullptr;
-    return current;
-}
+TEquilPhase* Equil_Phase(const TProjectDocument& doc) { return BalanceState(doc).EquilWindow; }
 
-TEquilPhaseScope::TEquilPhaseScope(TProjectDocument& doc) : FWindow(doc) { Equil_Phase() = &FWindow; }
+TEquilPhaseScope::TEquilPhaseScope(TProjectDocument& doc) : FWindow(doc), FBefore(BalanceState(doc).EquilWindow)
+{
+    BalanceState(doc).EquilWindow = &FWindow;
+}
 
 TEquilPhaseScope::~TEquilPhaseScope()
 {
-    if (Equil_Phase() == &FWindow)
-        Equil_Phase() = nullptr;
+    TBalanceState& state = BalanceState(FWindow.CurDoc);
+    if (state.EquilWindow == &FWindow)
+        state.EquilWindow = FBefore;
 }
 
 TEquilPhase::TEquilPhase(TProjectDocument& doc) : CurDoc(doc)

@@ -206,10 +206,12 @@ private:
 // The capacitor current of the rows (or of the distribution's circuits)
 // taken off the reactive part of its totals; see compense_reactif.h.
 
-// The window object of the balancing that runs (none outside a run).
-TEquilPhase*& Equil_Phase();
+// The window object of a project's balancing that runs (none outside a run):
+// another project's run is not this one's.
+TEquilPhase* Equil_Phase(const TProjectDocument& doc);
 
-// Owns the window object of a run and clears the run's reference on every path.
+// Owns the window object of a run and gives the project's reference back, as
+// it was before the run, on every path.
 class TEquilPhaseScope {
 public:
     explicit TEquilPhaseScope(TProjectDocument& doc);
@@ -220,6 +222,7 @@ public:
 
 private:
     TEquilPhase FWindow;
+    TEquilPhase* FBefore = nullptr;
 };
 
 } // namespace fer

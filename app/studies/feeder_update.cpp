@@ -42,7 +42,7 @@ bool MajCircuitAmont(TProjectDocument& doc, TDistRec& distrib, uint8_t mode, TRe
         const bool adjusted = distrib.Adjusted();
         const float dispo = adjusted ? distrib.Disponibilite() : 0.0f;
         const float h0 = dispo > 0.01f ? 1.0f - dispo / 100.0f : 1.0f;
-        const TEquilPhase* w = Equil_Phase();
+        const TEquilPhase* w = Equil_Phase(doc);
         const float h = w && w->FAlreadyAdjusted ? 1.0f : h0;
         float j = cir.DataSais.CosPhi, k = cir.DataSais.CosPhi;
         const TContenu cc = cir.DataSais.CabContenu;

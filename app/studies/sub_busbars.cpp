@@ -112,7 +112,7 @@ void MajCircuitSousJdB(TEquilRun& run, int no, int d, bool sansEnfant, uint8_t m
             cos = sa / dv / i;
     }
     bool ecrire = BalanceState(doc).IsFromBP;
-    const TEquilPhase* w = Equil_Phase();
+    const TEquilPhase* w = Equil_Phase(doc);
     if (!ecrire && w && w->FOkClique && SameRef(BalanceState(doc).DistribEquilName, dist.Nom.text()) &&
         SameRef(b.DataSais.TabAmont, dist.Nom.text()))
         ecrire = b.DataResult.IBC < 0.01f || dist.Adjusted;

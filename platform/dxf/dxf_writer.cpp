@@ -193,7 +193,7 @@ public:
             m_out.raw(0, "ENDSEC");
         }
         tables();
-        blocks();
+        writeBlocks();
         entitiesSection();
         if (!m_r12)
             objects();
@@ -204,7 +204,7 @@ public:
 private:
     unsigned next() { return m_handle++; }
     // The table name of a name, made once.
-    const QString& name(const QString& raw)
+    const QString& tableNameOf(const QString& raw)
     {
         auto it = m_names.constFind(raw);
         if (it == m_names.constEnd())
@@ -216,7 +216,7 @@ private:
     void collectTables()
     {
         auto addLayer = [this](const QString& raw, int colour, const QString& lt) {
-            const QString& n = name(raw);
+            const QString& n = tableNameOf(raw);
             const QString key = n.toUpper();
             if (m_layerKeys.contains(key))
                 return;
@@ -229,15 +229,15 @@ private:
         for (const TDxfLayer& l : m_d.Layers)
             addLayer(l.LayerName, l.LayerColor, l.LineType);
         for (const TDxfLineType& lt : m_d.LineTypes) {
-            const QString n = name(lt.LineTypeName);
+            const QString n = tableNameOf(lt.LineTypeName);
             bool dup = isStandardLineType(n);
             for (const TDxfLineType* o : m_lineTypes)
-                dup = dup || sameName(name(o->LineTypeName), n);
+                dup = dup || sameName(tableNameOf(o->LineTypeName), n);
             if (!dup)
                 m_lineTypes.push_back(&lt);
         }
         for (const TDxfStyle& s : m_d.Styles) {
-            const QString n = name(s.StyleName);
+            const QString n = tableNameOf(s.StyleName);
             bool dup = false;
             for (const TDxfStyle& o : m_styles)
                 dup = dup || sameName(o.StyleName, n);
@@ -252,7 +252,7 @@ private:
             }
             if (!e.LineType.isEmpty() && e.LineType != lastLineType) {
                 lastLineType = e.LineType;
-                m_lineTypeNames.insert(name(e.LineType).toUpper());
+                m_lineTypeNames.insert(tableNameOf(e.LineType).toUpper());
             }
             if (!e.TextStyle.isEmpty() && e.TextStyle != lastStyle) {
                 lastStyle = e.TextStyle;
@@ -271,7 +271,7 @@ private:
             addLayer(m_d.CurrentLayer, 7, QString());
         // Blocks: one per name (the first of equal names), named inserts must exist.
         for (const TDxfBlock& b : m_d.Blocks) {
-            const QString key = name(b.BlockName).toUpper();
+            const QString key = tableNameOf(b.BlockName).toUpper();
             if (!m_blockKeys.contains(key)) {
                 m_blocks.push_back(&b);
                 m_blockKeys.insert(key);
@@ -280,7 +280,7 @@ private:
     }
     void addStyle(const QString& raw)
     {
-        const QString n = name(raw);
+        const QString n = tableNameOf(raw);
         for (const TDxfStyle& s : m_styles)
             if (sameName(s.StyleName, n))
                 return;
@@ -291,7 +291,7 @@ private:
         return sameName(name, QStringLiteral("BYLAYER")) || sameName(name, QStringLiteral("BYBLOCK")) ||
                sameName(name, QStringLiteral("CONTINUOUS"));
     }
-    bool blockExists(const QString& raw) { return m_blockKeys.contains(name(raw).toUpper()); }
+    bool blockExists(const QString& raw) { return m_blockKeys.contains(tableNameOf(raw).toUpper()); }
 
     // ---- sections
     void header()
@@ -324,7 +324,7 @@ private:
         m_out.str(9, QStringLiteral("$CELTSCALE"));
         m_out.real(40, m_celtscale > 0 ? m_celtscale : 1.0);
         m_out.str(9, QStringLiteral("$CLAYER"));
-        m_out.str(8, name(m_d.CurrentLayer));
+        m_out.str(8, tableNameOf(m_d.CurrentLayer));
         m_out.raw(0, "ENDSEC");
     }
 
@@ -392,7 +392,7 @@ private:
                 continue;
             bool found = false;
             for (const TDxfLineType* lt : m_lineTypes)
-                found = found || sameName(name(lt->LineTypeName), n);
+                found = found || sameName(tableNameOf(lt->LineTypeName), n);
             if (!found)
                 missing << n;
         }
@@ -422,7 +422,7 @@ private:
             double total = 0;
             for (const TDxfLineTypeElement& e : lt->LineTypeElements)
                 total += std::fabs(e.DashDotSpaceLength);
-            lineType(name(lt->LineTypeName), lt->DescriptiveText, total, &lt->LineTypeElements, 0);
+            lineType(tableNameOf(lt->LineTypeName), lt->DescriptiveText, total, &lt->LineTypeElements, 0);
         }
         for (const QString& n : missing)
             lineType(n, QStringLiteral("Continuous Line"), 0, nullptr, 0);
@@ -434,7 +434,7 @@ private:
             m_out.str(2, l.LayerName);
             m_out.integer(70, 0);
             m_out.integer(62, l.LayerColor < 0 ? l.LayerColor : std::max(1, std::min(l.LayerColor, 255)));
-            m_out.str(6, l.LineType.isEmpty() ? QStringLiteral("CONTINUOUS") : name(l.LineType));
+            m_out.str(6, l.LineType.isEmpty() ? QStringLiteral("CONTINUOUS") : tableNameOf(l.LineType));
         }
         m_out.raw(0, "ENDTAB");
         // Text styles.
@@ -479,7 +479,7 @@ private:
             m_modelSpace = record(QStringLiteral("*Model_Space"));
             m_paperSpace = record(QStringLiteral("*Paper_Space"));
             for (const TDxfBlock* b : m_blocks)
-                m_blockRecords.insert(name(b->BlockName).toUpper(), record(name(b->BlockName)));
+                m_blockRecords.insert(tableNameOf(b->BlockName).toUpper(), record(tableNameOf(b->BlockName)));
             m_out.raw(0, "ENDTAB");
         }
         m_out.raw(0, "ENDSEC");
@@ -516,7 +516,7 @@ private:
             m_out.raw(100, "AcDbBlockEnd");
     }
 
-    void blocks()
+    void writeBlocks()
     {
         m_out.raw(0, "SECTION");
         m_out.raw(2, "BLOCKS");
@@ -527,7 +527,7 @@ private:
             blockEnd(m_paperSpace);
         }
         for (const TDxfBlock* b : m_blocks) {
-            const QString blockName = name(b->BlockName);
+            const QString blockName = tableNameOf(b->BlockName);
             const unsigned record = m_blockRecords.value(blockName.toUpper());
             bool hasAttDef = false;
             for (const TDxfEntity& e : b->Entities)
@@ -579,9 +579,9 @@ private:
             m_out.handleGroup(330, owner);
             m_out.raw(100, "AcDbEntity");
         }
-        m_out.str(8, name(e.LayerName.isEmpty() ? QStringLiteral("0") : e.LayerName));
+        m_out.str(8, tableNameOf(e.LayerName.isEmpty() ? QStringLiteral("0") : e.LayerName));
         if (lineType && !e.LineType.isEmpty())
-            m_out.str(6, name(e.LineType));
+            m_out.str(6, tableNameOf(e.LineType));
         // BYLAYER for a negative or out-of-range colour.
         const int colour = e.Color < 0 || e.Color > 256 ? 256 : e.Color;
         if (colour != 256)
@@ -600,7 +600,7 @@ private:
             m_out.handleGroup(330, owner);
             m_out.raw(100, "AcDbEntity");
         }
-        m_out.str(8, name(layer.isEmpty() ? QStringLiteral("0") : layer));
+        m_out.str(8, tableNameOf(layer.isEmpty() ? QStringLiteral("0") : layer));
     }
 
     struct TVertexOut {
@@ -624,7 +624,7 @@ private:
                 m_out.handleGroup(330, h);
                 m_out.raw(100, "AcDbEntity");
             }
-            m_out.str(8, name(e.LayerName.isEmpty() ? QStringLiteral("0") : e.LayerName));
+            m_out.str(8, tableNameOf(e.LayerName.isEmpty() ? QStringLiteral("0") : e.LayerName));
             if (!m_r12) {
                 m_out.raw(100, "AcDbVertex");
                 m_out.raw(100, "AcDb2dVertex");
@@ -660,7 +660,7 @@ private:
         return v;
     }
 
-    void text(const char* type, const TDxfEntity& e, unsigned owner, bool attribute, bool definition)
+    void writeText(const char* type, const TDxfEntity& e, unsigned owner, bool attribute, bool definition)
     {
         entityHead(type, e, owner, "AcDbText");
         m_out.point(10, e.X0, e.Y0);
@@ -672,7 +672,7 @@ private:
         if (e.g41 && *e.g41 > 0)
             m_out.real(41, *e.g41);
         if (!e.TextStyle.isEmpty())
-            m_out.str(7, name(e.TextStyle));
+            m_out.str(7, tableNameOf(e.TextStyle));
         const int h = e.g72.value_or(0), v = e.g73.value_or(0);
         const bool aligned = (h >= 1 && h <= 5) || (v >= 1 && v <= 3);
         if (h >= 1 && h <= 5)
@@ -690,7 +690,7 @@ private:
             m_out.raw(100, definition ? "AcDbAttributeDefinition" : "AcDbAttribute");
         if (definition)
             m_out.str(3, e.PromptString);
-        m_out.str(2, QString(name(e.TagString)).replace(QLatin1Char(' '), QLatin1Char('_')));
+        m_out.str(2, QString(tableNameOf(e.TagString)).replace(QLatin1Char(' '), QLatin1Char('_')));
         m_out.integer(70, e.g70.value_or(0) & 15);
         if (v >= 1 && v <= 3)
             m_out.integer(74, v);
@@ -735,13 +735,13 @@ private:
                 m_out.real(41, e.g41.value_or(0));
                 m_out.real(42, e.g42.value_or(2 * kPi));
             } else if (type == QLatin1String("TEXT")) {
-                text("TEXT", e, owner, false, false);
+                writeText("TEXT", e, owner, false, false);
             } else if (type == QLatin1String("ATTDEF")) {
                 if (block.isEmpty() || e.TagString.trimmed().isEmpty())
                     continue;
-                text("ATTDEF", e, owner, true, true);
+                writeText("ATTDEF", e, owner, true, true);
             } else if (type == QLatin1String("INSERT")) {
-                if (!blockExists(e.BlockName) || sameName(name(e.BlockName), block))
+                if (!blockExists(e.BlockName) || sameName(tableNameOf(e.BlockName), block))
                     continue;
                 // The attributes that follow the insert are its own.
                 int last = i;
@@ -753,19 +753,19 @@ private:
                 const unsigned h = entityHead("INSERT", e, owner, "AcDbBlockReference");
                 if (any)
                     m_out.integer(66, 1);
-                m_out.str(2, name(e.BlockName));
+                m_out.str(2, tableNameOf(e.BlockName));
                 m_out.point(10, e.X0, e.Y0, e.Z0);
                 if (any) {
                     for (int k = i + 1; k <= last; ++k)
                         if (!list.Item(k).TagString.trimmed().isEmpty())
-                            text("ATTRIB", list.Item(k), h, true, false);
+                            writeText("ATTRIB", list.Item(k), h, true, false);
                     seqend(h, e.LayerName);
                 }
                 i = last;
             } else if (type == QLatin1String("ATTRIB")) {
                 // An attribute without its insert stays readable as a text.
                 if (!e.Text.isEmpty())
-                    text("TEXT", e, owner, false, false);
+                    writeText("TEXT", e, owner, false, false);
             }
         }
     }

@@ -559,12 +559,13 @@ int RemoveStaleTempFiles(const QStringList& targets)
     for (const QString& target : targets) {
         const QFileInfo info(target);
         const QString path = info.absolutePath();
-        auto it = std::find_if(folders.begin(), folders.end(), [&](const auto& f) { return f.first == path; });
-        if (it == folders.end())
-            it = folders.insert(folders.end(), {path, {}});
+        const auto found = std::ranges::find(std::as_const(folders), path, &std::pair<QString, QStringList>::first);
+        const qsizetype at = found - folders.cbegin();
+        if (at == folders.size())
+            folders.append({path, {}});
         const QString prefix = TempPrefix(info);
-        if (!it->second.contains(prefix))
-            it->second.append(prefix);
+        if (!folders[at].second.contains(prefix))
+            folders[at].second.append(prefix);
     }
     int removed = 0;
     for (const auto& [path, prefixes] : folders) {
@@ -572,7 +573,7 @@ int RemoveStaleTempFiles(const QStringList& targets)
         // Names are compared as they are: a project name may hold wildcard characters.
         const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QString& name : names) {
-            const bool ours = std::any_of(prefixes.begin(), prefixes.end(), [&](const QString& prefix) {
+            const bool ours = std::ranges::any_of(prefixes, [&](const QString& prefix) {
                 return name.size() == prefix.size() + 6 && name.startsWith(prefix);
             });
             if (!ours)

@@ -22,24 +22,6 @@ TBackupOptions ReadArguments(const QStringList& arguments)
     return o;
 }
 
-QString ShortVersion(const QString& version)
-{
-    if (version.count(QLatin1Char('.')) < 2)
-        return version;
-    const QStringList parts = version.split(QLatin1Char('.'));
-    return parts.at(0) + QLatin1Char('.') + parts.at(1);
-}
-
-QString RegistryRoot(const QString& productKey)
-{
-    const QString key = productKey.toLower();
-    if (key == QLatin1String("venthor"))
-        return QStringLiteral("Software\\KRDL\\");
-    if (key == QLatin1String("tessavo") || key == QLatin1String("pravelo"))
-        return QStringLiteral("Software\\Lumet\\");
-    return QStringLiteral("Software\\Orvo\\");
-}
-
 QStringList SplitCommaText(const QString& text)
 {
     QStringList items;

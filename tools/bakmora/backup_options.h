@@ -1,6 +1,8 @@
 #pragma once
 // What Bakmora reads from its command line and from the registry before it
 // archives anything: the product, its version key, the folders to archive.
+#include "helpers/product_registry.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,11 +21,9 @@ struct TBackupOptions {
 // them without the program name.
 TBackupOptions ReadArguments(const QStringList& arguments);
 // "5.16.0.21" gives "5.16"; a version with fewer than two points is kept.
-QString ShortVersion(const QString& version);
-// The registry root of a product key, compared without case:
-// "ferlan" "Software\Orvo\", "venthor" "Software\KRDL\", "tessavo" and
-// "pravelo" "Software\Lumet\", any other "Software\Orvo\".
-QString RegistryRoot(const QString& productKey);
+inline QString ShortVersion(const QString& version) { return fer::ProductVersionKey(version); }
+// The registry root of a product key (fer::ProductRegistryRoot).
+inline QString RegistryRoot(const QString& productKey) { return fer::ProductRegistryRoot(productKey); }
 // A comma text: items separated by commas or blanks, an item holding blanks
 // between double quotes (a doubled quote inside stands for one).
 QStringList SplitCommaText(const QString& text);

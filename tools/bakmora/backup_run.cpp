@@ -21,4 +21,18 @@ QList<TArchiveResult> RunBackup(const TBackupOptions& options, const QStringList
     return results;
 }
 
+int ExitStatus(const QList<TArchiveResult>& results)
+{
+    for (const TArchiveResult& result : results)
+        if (!result.ok)
+            return 1;
+    return 0;
+}
+
+bool CanShowMessageBoxes(const QString& platformName)
+{
+    return platformName.compare(QLatin1String("offscreen"), Qt::CaseInsensitive) != 0 &&
+           platformName.compare(QLatin1String("minimal"), Qt::CaseInsensitive) != 0;
+}
+
 } // namespace bakmora

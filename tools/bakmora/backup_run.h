@@ -18,5 +18,10 @@ struct TBackupHooks {
 // for beside the program. Returns the results, one per folder.
 QList<TArchiveResult> RunBackup(const TBackupOptions& options, const QStringList& folders, const QString& programFile,
                                 const TBackupHooks& hooks);
+// The program's exit status after a run: 0 when every folder was archived, 1 otherwise.
+int ExitStatus(const QList<TArchiveResult>& results);
+// Whether a failure may wait on a message box: not on a platform nobody
+// sees ("offscreen", "minimal"), where the message goes to the error output only.
+bool CanShowMessageBoxes(const QString& platformName);
 
 } // namespace bakmora

@@ -1,6 +1,6 @@
 #include "folder_archiver.h"
 
-#include "platform/zip/zip_archive.h"
+#include "platform/files/durable_file.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -48,10 +48,48 @@ void onSaveProgress(zip_t*, double fraction, void* state)
 
 QString zipError(zip_t* za)
 {
-    return QString::fromLocal8Bit(zip_strerror(za));
+    return ZipErrorText(zip_error_code_zip(zip_get_error(za)), zip_error_code_system(zip_get_error(za)));
+}
+
+// A relative path as the folder walk gives it: no part empty, "." or "..".
+// Any other character is kept, newlines and tabs too: the backup holds the
+// user's files whatever their names.
+bool isArchivablePath(const QString& relative)
+{
+    if (relative.isEmpty() || relative.startsWith(QLatin1Char('/')))
+        return false;
+    for (const QString& part : relative.split(QLatin1Char('/')))
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+    return true;
 }
 
 } // namespace
+
+QString ZipErrorText(int zipError, int systemError)
+{
+    QString text;
+    switch (zipError) {
+    case ZIP_ER_OK: return QStringLiteral("aucune erreur");
+    case ZIP_ER_WRITE: text = QStringLiteral("Erreur d'écriture"); break;
+    case ZIP_ER_READ: text = QStringLiteral("Erreur de lecture"); break;
+    case ZIP_ER_OPEN: text = QStringLiteral("Ouverture impossible"); break;
+    case ZIP_ER_TMPOPEN: text = QStringLiteral("Fichier temporaire impossible à créer"); break;
+    case ZIP_ER_RENAME: text = QStringLiteral("Renommage impossible"); break;
+    case ZIP_ER_CLOSE: text = QStringLiteral("Fermeture impossible"); break;
+    case ZIP_ER_REMOVE: text = QStringLiteral("Suppression impossible"); break;
+    case ZIP_ER_EXISTS: return QStringLiteral("le fichier existe déjà");
+    case ZIP_ER_MEMORY: return QStringLiteral("mémoire insuffisante");
+    case ZIP_ER_NOENT: return QStringLiteral("fichier introuvable");
+    case ZIP_ER_CHANGED: return QStringLiteral("un fichier a changé pendant la sauvegarde");
+    case ZIP_ER_INVAL: return QStringLiteral("argument non valable");
+    case ZIP_ER_RDONLY: return QStringLiteral("archive en lecture seule");
+    default: text = QStringLiteral("Erreur %1 de l'archive").arg(zipError); break;
+    }
+    if (systemError != 0)
+        text += QStringLiteral(" : ") + platform::SystemErrorText(systemError);
+    return text;
+}
 
 QStringList ChooseFiles(const QString& folder, const TZipMasks& masks)
 {
@@ -67,7 +105,7 @@ QStringList ChooseFiles(const QString& folder, const TZipMasks& masks)
         if (info.isSymLink())
             continue;
         const QString relative = base.relativeFilePath(info.filePath());
-        if (!platform::IsSafeEntryName(relative) || isBackupPath(relative))
+        if (!isArchivablePath(relative) || isBackupPath(relative))
             continue;
         if (include.Matches(relative) && !exclude.Matches(relative))
             files << relative;
@@ -91,6 +129,18 @@ TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, c
     TArchiveResult result;
     const QString root = QDir::cleanPath(folder);
     const QString backup = root + QStringLiteral("/Backup");
+    // A "Backup" that is a link leading out of the folder is not followed:
+    // the archive is written inside the folder or not at all.
+    if (QFileInfo(backup).isSymLink()) {
+        const QString target = QFileInfo(backup).canonicalFilePath();
+        const QString base = QFileInfo(root).canonicalFilePath();
+        if (target.isEmpty() || !target.startsWith(base + QLatin1Char('/'))) {
+            result.message = QStringLiteral("Le dossier « %1 » est un lien vers l'extérieur du dossier sauvegardé : "
+                                            "aucune archive n'y est écrite.")
+                                 .arg(QDir::toNativeSeparators(backup));
+            return result;
+        }
+    }
     if (!QFileInfo(backup).isDir() && !QDir().mkpath(backup)) {
         result.message = QStringLiteral("Impossible de créer le dossier « %1 ».").arg(QDir::toNativeSeparators(backup));
         return result;
@@ -109,7 +159,8 @@ TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, c
         zip_error_t error;
         zip_error_init_with_code(&error, openError);
         result.message = QStringLiteral("Impossible d'écrire l'archive « %1 » : %2")
-                             .arg(QDir::toNativeSeparators(zipName), QString::fromLocal8Bit(zip_error_strerror(&error)));
+                             .arg(QDir::toNativeSeparators(zipName),
+                                  ZipErrorText(zip_error_code_zip(&error), zip_error_code_system(&error)));
         zip_error_fini(&error);
         return result;
     }

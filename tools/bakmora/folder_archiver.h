@@ -24,11 +24,14 @@ struct TArchiveResult {
 
 // The files of `folder` (relative, "/" separated, sorted) that match the file
 // mask and none of the exclusion masks; the folder's own "Backup" sub-folder
-// is always left out, whatever the masks say, and so are links.
+// is always left out, whatever the masks say, and so are links. Names with
+// newlines or tabs are archived as they are.
 QStringList ChooseFiles(const QString& folder, const TZipMasks& masks);
 // The first free name of "<backup>/<product>Backup_<list>.zip", then "(1)",
 // "(2)" ... before ".zip".
 QString FreeZipName(const QString& backupFolder, const QString& productKey, const QString& folderList);
+// A libzip error (its code and the system's errno) said in French.
+QString ZipErrorText(int zipError, int systemError);
 // Archives `folder` with `masks`; a folder without any chosen file writes no
 // archive and succeeds.
 TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, const QString& folderList,

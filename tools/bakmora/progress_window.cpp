@@ -12,7 +12,7 @@ namespace bakmora {
 TProgressWindow::TProgressWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setWindowTitle(QStringLiteral("Backup"));
+    setWindowTitle(QStringLiteral("Sauvegarde"));
     setFixedSize(379, 117);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

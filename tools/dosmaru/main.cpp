@@ -1,11 +1,13 @@
 // Dosmaru: saves the user's configuration files of an installed product
-// before an update and restores them after it. No window; the exit code is
-// always 0 (an installer runs it and goes on whatever happens).
+// before an update and restores them after it. No window: a refused switch
+// or a file that could not be copied is said on the error output and the
+// exit code is 1; otherwise 0.
 //   Dosmaru /P=<product> /V=<version> /L=<languages> /D=<data folder> /F=<kinds> /T=S|R
 #include "user_files.h"
 
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <exception>
 
 int main(int argc, char** argv)
@@ -15,10 +17,18 @@ int main(int argc, char** argv)
         QStringList arguments = QCoreApplication::arguments();
         arguments.removeFirst();
         dosmaru::TSwitches switches;
-        if (switches.ReadSwitches(arguments))
-            dosmaru::TUserFiles(switches).Run();
+        if (!switches.ReadSwitches(arguments))
+            return 0;
+        dosmaru::TUserFiles files(switches);
+        if (files.Run())
+            return 0;
+        for (const QString& line : files.Errors)
+            std::fprintf(stderr, "Dosmaru : %s\n", line.toLocal8Bit().constData());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Dosmaru : %s\n", e.what());
     } catch (...) {
-        // Nothing is shown and the installer goes on.
+        std::fprintf(stderr, "Dosmaru : erreur inattendue.\n");
     }
-    return 0;
+    return 1;
 }

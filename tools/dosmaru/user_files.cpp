@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace dosmaru {
@@ -16,6 +17,9 @@ namespace dosmaru {
 namespace {
 
 const char* const kFixedKinds[] = {".wpa", ".fbt", ".bib", ".blk", ".sty", ".std"};
+
+// The languages the suite's programs can name (the rows of their language table).
+constexpr qsizetype kKnownLanguages = 58;
 
 // `folder` joined with `name` by "/", the existing spelling found whatever
 // the letter case of each part; empty when nothing exists there.
@@ -55,7 +59,19 @@ bool copyReplacing(const QString& source, const QString& target)
     return out.commit();
 }
 
+QString nativeName(const QString& path) { return QDir::toNativeSeparators(path); }
+
 } // namespace
+
+bool IsPlainProductName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QChar(0) || c == QLatin1Char(':'))
+            return false;
+    return true;
+}
 
 TUserFiles::TUserFiles(const TSwitches& switches)
     : m_product(switches.Value(QStringLiteral("/P")))
@@ -69,12 +85,73 @@ TUserFiles::TUserFiles(const TSwitches& switches)
             m_kinds << kind;
 }
 
-void TUserFiles::Run()
+bool TUserFiles::Run()
 {
-    if (m_operation.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0)
+    const bool save = m_operation.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+    const bool restore = m_operation.compare(QLatin1String("R"), Qt::CaseInsensitive) == 0;
+    if (!save && !restore)
+        return true;
+    if (!CheckSwitches())
+        return false;
+    if (save)
         SaveUserFiles();
-    else if (m_operation.compare(QLatin1String("R"), Qt::CaseInsensitive) == 0)
+    else
         RestoreUserFiles();
+    return Errors.isEmpty();
+}
+
+bool TUserFiles::CheckSwitches()
+{
+    if (!IsPlainProductName(m_product)) {
+        Errors << QStringLiteral("Nom de produit refusé : « %1 ». Un nom simple est attendu, sans séparateur ni "
+                                 "« .. ».")
+                      .arg(m_product);
+        return false;
+    }
+    m_dataRoot = m_dataFolder.isEmpty() ? QString() : QFileInfo(m_dataFolder).canonicalFilePath();
+    if (m_dataRoot.isEmpty())
+        return true; // no data folder: nothing to save or restore
+    // The same language twice is one language.
+    QStringList languages;
+    for (const QString& language : m_languages)
+        if (!languages.contains(language, Qt::CaseInsensitive))
+            languages << language;
+    m_languages = languages;
+    // A list may name languages not installed (they are passed over), but
+    // not more than there are: the data folder's sub-folders or the
+    // languages the suite can name, whichever is more.
+    const qsizetype folders = QDir(m_dataRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).size();
+    const qsizetype most = std::max<qsizetype>(folders, kKnownLanguages);
+    if (m_languages.size() > most) {
+        Errors << QStringLiteral("Liste de langues refusée : %1 langues demandées, il n'en existe que %2.")
+                      .arg(m_languages.size())
+                      .arg(most);
+        return false;
+    }
+    return true;
+}
+
+bool TUserFiles::InsideDataFolder(const QString& path) const
+{
+    if (m_dataRoot.isEmpty() || path.isEmpty())
+        return false;
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty()) {
+        // Not there yet: its folder must be inside.
+        const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+        return folder == m_dataRoot || folder.startsWith(m_dataRoot + QLatin1Char('/'));
+    }
+    return real.startsWith(m_dataRoot + QLatin1Char('/'));
+}
+
+bool TUserFiles::Usable(const QString& path)
+{
+    if (m_dataRoot.isEmpty() && !m_dataFolder.isEmpty())
+        m_dataRoot = QFileInfo(m_dataFolder).canonicalFilePath();
+    if (InsideDataFolder(path))
+        return true;
+    Errors << QStringLiteral("%1 : lien vers l'extérieur du dossier des données, laissé de côté.").arg(nativeName(path));
+    return false;
 }
 
 QString TUserFiles::versionRegistryKey() const
@@ -87,20 +164,24 @@ QString TUserFiles::productFile(const QString& folder, const QString& extension)
     return existing(folder, m_product + extension);
 }
 
-QString TUserFiles::ConfigFolder(const QString& language) const
+QString TUserFiles::ConfigFolder(const QString& language)
 {
-    if (m_dataFolder.isEmpty())
-        return QString();
-    const QString path = existing(m_dataFolder, language + QStringLiteral("/CFG"));
-    return QFileInfo(path).isDir() ? path : QString();
+    return LanguageFolder(language, QStringLiteral("/CFG"));
 }
 
-QString TUserFiles::UserFolder(const QString& language) const
+QString TUserFiles::UserFolder(const QString& language)
+{
+    return LanguageFolder(language, QStringLiteral("/UserFiles"));
+}
+
+QString TUserFiles::LanguageFolder(const QString& language, const QString& name)
 {
     if (m_dataFolder.isEmpty())
         return QString();
-    const QString path = existing(m_dataFolder, language + QStringLiteral("/UserFiles"));
-    return QFileInfo(path).isDir() ? path : QString();
+    const QString path = existing(m_dataFolder, language + name);
+    if (!QFileInfo(path).isDir())
+        return QString();
+    return Usable(path) ? path : QString();
 }
 
 bool TUserFiles::CheckSettingsHeader(const QString& file) const
@@ -118,9 +199,9 @@ bool TUserFiles::CheckSettingsHeader(const QString& file) const
     return m_version.startsWith(text, Qt::CaseInsensitive);
 }
 
-void TUserFiles::ClearUserFiles(const QString& userFolder, bool fixedList) const
+void TUserFiles::ClearUserFiles(const QString& userFolder, bool fixedList)
 {
-    if (userFolder.isEmpty() || !QFileInfo(userFolder).isDir())
+    if (userFolder.isEmpty() || !QFileInfo(userFolder).isDir() || !Usable(userFolder))
         return;
     QStringList kinds;
     if (fixedList) {
@@ -139,16 +220,32 @@ void TUserFiles::ClearUserFiles(const QString& userFolder, bool fixedList) const
     QDir().rmdir(userFolder);
 }
 
-void TUserFiles::CopyProductFile(const QString& kind, const QString& from, const QString& to) const
+bool TUserFiles::CopyProductFile(const QString& kind, const QString& from, const QString& to, QStringList* copied)
 {
+    QStringList sources;
     if (kind.compare(QLatin1String(".ini"), Qt::CaseInsensitive) == 0) {
-        for (const QString& file : iniFiles(from))
-            copyReplacing(file, to + QLatin1Char('/') + QFileInfo(file).fileName());
-        return;
+        sources = iniFiles(from);
+    } else {
+        const QString file = productFile(from, kind);
+        if (!file.isEmpty() && QFileInfo(file).isFile())
+            sources << file;
     }
-    const QString file = productFile(from, kind);
-    if (!file.isEmpty() && QFileInfo(file).isFile())
-        copyReplacing(file, to + QLatin1Char('/') + QFileInfo(file).fileName());
+    bool done = true;
+    for (const QString& file : sources) {
+        const QString target = to + QLatin1Char('/') + QFileInfo(file).fileName();
+        if (!Usable(file) || (QFileInfo(target).isSymLink() && !Usable(target))) {
+            done = false;
+            continue;
+        }
+        if (!copyReplacing(file, target)) {
+            Errors << QStringLiteral("Copie impossible de %1 vers %2.").arg(nativeName(file), nativeName(target));
+            done = false;
+            continue;
+        }
+        if (copied)
+            *copied << file;
+    }
+    return done;
 }
 
 void TUserFiles::SaveUserFiles()
@@ -172,13 +269,16 @@ void TUserFiles::SaveUserFiles()
             continue;
         // The check comes first: a settings file of another version leaves
         // the files saved before as they are.
-        if (!CheckSettingsHeader(productFile(config, QStringLiteral(".wpa"))))
+        const QString settings = productFile(config, QStringLiteral(".wpa"));
+        if (!settings.isEmpty() && !Usable(settings))
+            continue;
+        if (!CheckSettingsHeader(settings))
             continue;
         const QString parent = QFileInfo(config).path();
         QString user = UserFolder(language);
         ClearUserFiles(user, true);
         user = parent + QStringLiteral("/UserFiles");
-        if (!QDir().mkpath(user) || !QFileInfo(user).isDir())
+        if (!QDir().mkpath(user) || !QFileInfo(user).isDir() || !Usable(user))
             continue;
         for (const QString& kind : m_kinds)
             CopyProductFile(kind, config, user);
@@ -204,9 +304,30 @@ void TUserFiles::RestoreUserFiles()
         const QString user = UserFolder(language);
         if (config.isEmpty() || user.isEmpty())
             continue;
-        for (const QString& kind : m_kinds)
-            CopyProductFile(kind, user, config);
-        ClearUserFiles(user, false);
+        // Every file copied back is cleared; a file that could not be leaves
+        // the saved folder in place, the saved files copied back removed.
+        QStringList copied;
+        bool done = true;
+        for (const QString& kind : m_kinds) {
+            if (kind.compare(QLatin1String(".wpa"), Qt::CaseInsensitive) == 0) {
+                const QString settings = productFile(user, kind);
+                if (!settings.isEmpty() && Usable(settings) && !CheckSettingsHeader(settings)) {
+                    Errors << QStringLiteral("%1 : ce fichier de paramètres n'est pas celui de la version %2, il "
+                                             "n'est pas restauré.")
+                                  .arg(nativeName(settings), m_version);
+                    done = false;
+                    continue;
+                }
+            }
+            done = CopyProductFile(kind, user, config, &copied) && done;
+        }
+        if (done) {
+            ClearUserFiles(user, false);
+            continue;
+        }
+        for (const QString& file : copied)
+            QFile::remove(file);
+        Errors << QStringLiteral("Les fichiers qui n'ont pas pu être restaurés restent dans %1.").arg(nativeName(user));
     }
 }
 

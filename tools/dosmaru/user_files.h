@@ -1,7 +1,9 @@
 #pragma once
 // Saving and restoring the user's configuration files of an installed product
 // around an update: each language's "CFG" folder is copied into its sibling
-// "UserFiles" and back. Nothing is shown; missing folders and files are passed over.
+// "UserFiles" and back. Nothing is shown; missing folders and files are passed
+// over. A product name is a plain name, no link is followed out of the data
+// folder, and what could not be copied is kept and said in Errors.
 #include "user_files_switches.h"
 
 #include <QString>
@@ -9,12 +11,20 @@
 
 namespace dosmaru {
 
+// A product name as the switch "/P" may give it: not empty, no separator,
+// neither "." nor "..".
+bool IsPlainProductName(const QString& name);
+
 class TUserFiles {
 public:
     explicit TUserFiles(const TSwitches& switches);
 
     // "/T" "S" saves, "R" restores (without case); anything else does nothing.
-    void Run();
+    // False when the switches were refused or a file could not be copied
+    // (Errors says what).
+    bool Run();
+    // The product name and the language list checked (Errors says a refusal).
+    bool CheckSwitches();
     void SaveUserFiles();
     void RestoreUserFiles();
 
@@ -23,23 +33,33 @@ public:
     bool CheckSettingsHeader(const QString& file) const;
     // Deletes the product's files of the fixed kinds (or of the "/F" kinds),
     // every ".ini" file, then the folder when it is empty.
-    void ClearUserFiles(const QString& userFolder, bool fixedList) const;
+    void ClearUserFiles(const QString& userFolder, bool fixedList);
     // Copies one file kind (".ini": every ".ini" file; another extension: the
-    // product's file with it) from one folder to another, replacing files.
-    void CopyProductFile(const QString& kind, const QString& from, const QString& to) const;
+    // product's file with it) from one folder to another, replacing files;
+    // false when one could not be copied. The sources copied are added to `copied`.
+    bool CopyProductFile(const QString& kind, const QString& from, const QString& to, QStringList* copied = nullptr);
 
     // The existing configuration and user folders of a language (letter case
-    // of the stored names ignored); empty when missing.
-    QString ConfigFolder(const QString& language) const;
-    QString UserFolder(const QString& language) const;
+    // of the stored names ignored); empty when missing or leading out of the data folder.
+    QString ConfigFolder(const QString& language);
+    QString UserFolder(const QString& language);
+
+    // Whether a path, its links followed, lies inside the data folder.
+    bool InsideDataFolder(const QString& path) const;
+
+    QStringList Errors;
 
 private:
+    QString LanguageFolder(const QString& language, const QString& name);
+    // InsideDataFolder, an error line added when not.
+    bool Usable(const QString& path);
     QString versionRegistryKey() const;
     QString productFile(const QString& folder, const QString& extension) const;
 
     QString m_product;
     QString m_version;
     QString m_dataFolder;
+    QString m_dataRoot; // the data folder, links resolved
     QString m_operation;
     QStringList m_languages;
     QStringList m_kinds; // "/F", empty items left out

@@ -31,24 +31,6 @@ QStringList ListItems(const QString& list)
     return items;
 }
 
-QString VersionKey(const QString& version)
-{
-    if (version.count(QLatin1Char('.')) <= 1)
-        return version;
-    const QStringList parts = version.split(QLatin1Char('.'));
-    return parts.at(0) + QLatin1Char('.') + parts.at(1);
-}
-
-QString ProductRoot(const QString& productKey)
-{
-    const QString key = productKey.toLower();
-    if (key == QLatin1String("venthor"))
-        return QStringLiteral("Software\\KRDL\\");
-    if (key == QLatin1String("tessavo") || key == QLatin1String("pravelo"))
-        return QStringLiteral("Software\\Lumet\\");
-    return QStringLiteral("Software\\Orvo\\");
-}
-
 namespace {
 
 // Part `index` of a dotted version as a whole number (0 when missing or not

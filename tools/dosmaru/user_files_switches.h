@@ -1,6 +1,8 @@
 #pragma once
 // The switches of the user-files program, "/NAME=value": names are read
 // without case, values keep theirs (they hold folder and file names).
+#include "helpers/product_registry.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -22,9 +24,9 @@ private:
 QStringList ListItems(const QString& list);
 // The version key of "/V": unchanged with at most one point, else its first
 // two parts ("5.16.0.21" gives "5.16").
-QString VersionKey(const QString& version);
+inline QString VersionKey(const QString& version) { return fer::ProductVersionKey(version); }
 // The registry root of a product key, compared without case.
-QString ProductRoot(const QString& productKey);
+inline QString ProductRoot(const QString& productKey) { return fer::ProductRegistryRoot(productKey); }
 // Whether the version recorded by the save allows a restore for the version
 // being installed. `lastVersion` needs two points at least.
 bool IsRestoreAllowed(const QString& lastVersion, const QString& installing);

@@ -7,6 +7,7 @@
 #include "helpers/number_helpers.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/rtl/cp1252.h"
+#include "platform/rtl/date_time.h"
 #include "records/fixed_part.h"
 #include "services/folders.h"
 
@@ -49,7 +50,7 @@ bool Date16(std::uint16_t v, double& out)
     const QDate date(y, m, d);
     if (!date.isValid())
         return false;
-    out = double(QDate(1899, 12, 30).daysTo(date));
+    out = platform::QDateToDateTime(date);
     return true;
 }
 
@@ -384,7 +385,7 @@ void TFerFile16::Config16To32(const l16::TypConfig& c, const l16::TParamImp16& p
     out.OptPrintAfr.bDistri_Toutes = print.bDistri_Toutes;
     out.OptPrintAfr.LangueImp = print.LangueImp;
     const QDate date = QDate::fromString(QString::fromLatin1(PText(print.DateDoc)), QStringLiteral("dd/MM/yyyy"));
-    out.OptPrintAfr.DateDoc = date.isValid() ? double(QDate(1899, 12, 30).daysTo(date)) : 0.0;
+    out.OptPrintAfr.DateDoc = date.isValid() ? platform::QDateToDateTime(date) : 0.0;
     CopyPText(out.OptPrintAfr.NumeroPlan, print.NumeroPlan);
     out.OptPrintAfr.PageGarde = print.PageGarde;
     out.OptPrintAfr.ListeFolios = print.ListeFolios;
@@ -629,7 +630,7 @@ l51::TInfoAfr TFerFile16::InfosAfr() const
     if (created == 0) {
         const QFileInfo file(m_originalName.isEmpty() ? m_fileName : m_originalName);
         if (file.exists())
-            created = double(QDate(1899, 12, 30).daysTo(file.lastModified().date()));
+            created = platform::QDateToDateTime(file.lastModified().date());
     }
     i.DateCreation = created;
     i.nbIndices = std::min<std::uint16_t>(g.nbIndices, 12);

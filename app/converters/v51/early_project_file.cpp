@@ -354,7 +354,7 @@ void TEarlyProjectFile::AppendRecordChunks(QByteArray& out) const
         AppendLengthChunk(out, earlychunk::NTI, m_chemITN);
     }
     if (!m_bib.isEmpty()) {
-        Progress(QStringLiteral("Conversion de la bibliotèque de symboles"), 0);
+        Progress(QStringLiteral("Conversion de la bibliothèque de symboles"), 0);
         AppendOffsetChunk(out, earlychunk::V4E, m_bib);
     }
 }

@@ -82,7 +82,6 @@ TEST(CurveGraph, RefusedCurvesAndScalesLeaveTheGraphAsItWas)
 TEST(CurveGraph, TheStoredLayoutComesBackAndAStaleOneIsDropped)
 {
     platform::test_support::app();
-    ResetScaleDefaults();
     QByteArray stream;
     TCurvePoints c = Line(20, 100, 500, 0.1);
     {
@@ -100,15 +99,15 @@ TEST(CurveGraph, TheStoredLayoutComesBackAndAStaleOneIsDropped)
         t->ArrowLg = 77;
         t->Color = 0x00FF00;
         EXPECT_TRUE(g.IsModified());
-        ScaleMinX = 20;
+        g.Scale.MinX = 20;
         g.SaveToStream();
     }
     ASSERT_FALSE(stream.isEmpty());
-    ResetScaleDefaults();
     {
         TGraphHT g(QSize(600, 400), &stream, true);
+        EXPECT_DOUBLE_EQ(g.Scale.MinX, 100);
         g.LoadScale();
-        EXPECT_DOUBLE_EQ(ScaleMinX, 20);
+        EXPECT_DOUBLE_EQ(g.Scale.MinX, 20);
         g.AddCurve(&c, "Prot", "Protection", 100, 1, false, TAlignV::taAlignTop, 40);
         TTag* t = g.GetTag("Prot");
         ASSERT_NE(t, nullptr);
@@ -123,10 +122,9 @@ TEST(CurveGraph, TheStoredLayoutComesBackAndAStaleOneIsDropped)
     }
     // A malformed document changes nothing and is dropped.
     stream = "<Graph><scale><MinX><Value>abc";
-    ResetScaleDefaults();
     TGraphHT g(QSize(600, 400), &stream, true);
     g.LoadScale();
-    EXPECT_DOUBLE_EQ(ScaleMinX, 100);
+    EXPECT_DOUBLE_EQ(g.Scale.MinX, 100);
     g.AddCurve(&c, "Prot", "Protection", 100, 1, false, TAlignV::taAlignTop, 40);
     EXPECT_EQ(g.GetTag("Prot")->ArrowLg, 40);
 }
@@ -159,6 +157,28 @@ struct HVSupply {
 
 } // namespace
 
+// A chart's scale is its own: changing one chart's changes neither another
+// chart nor the clearing times the arc-flash study asks without a chart.
+TEST(HVLVCurves, EachChartKeepsItsOwnScale)
+{
+    platform::test_support::app();
+    HVSupply s;
+    const double r = 50;
+    QByteArray first, second;
+    TInterfaceFerlanBT a(nullptr, s.src, s.sht, TRecTab{}, QSize(600, 400), &first);
+    TInterfaceFerlanBT b(nullptr, s.src, s.sht, TRecTab{}, QSize(600, 400), &second);
+    ASSERT_NE(a.GraphHT(), nullptr);
+    a.GraphHT()->Scale.MaxY = 100;
+    EXPECT_DOUBLE_EQ(b.Scale().MaxY, 10000);
+    TInterfaceFerlanBT chartless = s.Relay(2, 20, 0.3f, 200, 0.05f);
+    EXPECT_DOUBLE_EQ(chartless.TraitementAFSDisjHT(20 * r), 10000);
+    // The document records the chart's own scale.
+    a.GraphHT()->SaveToStream();
+    TGraphHT back(QSize(600, 400), &first, true);
+    back.LoadScale();
+    EXPECT_DOUBLE_EQ(back.Scale.MaxY, 100);
+}
+
 TEST(HVLVCurves, RelayClearingTimesOnTheLowVoltageSide)
 {
     HVSupply s;
@@ -167,12 +187,13 @@ TEST(HVLVCurves, RelayClearingTimesOnTheLowVoltageSide)
     TInterfaceFerlanBT inv = s.Relay(2, 20, 0.3f, 200, 0.05f);
     EXPECT_NEAR(inv.TraitementAFSDisjHT(10 * 20 * r), 0.3, 1e-6);
     EXPECT_NEAR(inv.TraitementAFSDisjHT(2 * 20 * r), 9 * 0.3, 1e-5);
-    EXPECT_DOUBLE_EQ(inv.TraitementAFSDisjHT(20 * r), ScaleMaxY);
+    EXPECT_DOUBLE_EQ(inv.TraitementAFSDisjHT(20 * r), 10000); // "no trip": the scale's top
+    EXPECT_DOUBLE_EQ(inv.Scale().MaxY, 10000);
     EXPECT_NEAR(inv.TraitementAFSDisjHT(300 * r), 0.05, 1e-7);
     // Definite time: exactly at r × I> gives T>.
     TInterfaceFerlanBT def = s.Relay(0, 20, 0.3f, 200, 0.05f);
     EXPECT_NEAR(def.TraitementAFSDisjHT(20 * r), 0.3, 1e-7);
-    EXPECT_DOUBLE_EQ(def.TraitementAFSDisjHT(19 * r), ScaleMaxY);
+    EXPECT_DOUBLE_EQ(def.TraitementAFSDisjHT(19 * r), 10000);
     EXPECT_NEAR(def.TraitementAFSDisjHT(201 * r), 0.05, 1e-7);
     // A threshold of 0: no time.
     EXPECT_DOUBLE_EQ(s.Relay(0, 0, 0.3f, 200, 0.05f).TraitementAFSDisjHT(1000), 0);
@@ -226,7 +247,6 @@ TEST(HVLVCurves, TheChartOfASupplyHoldsItsCurvesAndAxisTags)
     s.sht.CableHT.NbrCondHT = 1;
     TRecTab tab{};
     tab.NSData.ICCMaxTabTriN = 20000;
-    ResetScaleDefaults();
     QByteArray stream;
     TInterfaceFerlanBT ht(nullptr, s.src, s.sht, TRecTab(tab), QSize(900, 600), &stream);
     TGraphHT* g = ht.GraphHT();
@@ -239,7 +259,8 @@ TEST(HVLVCurves, TheChartOfASupplyHoldsItsCurvesAndAxisTags)
     EXPECT_EQ(g->GetTag("Ik1MaxBT"), nullptr); // no single-phase current
     // Ik3MaxHT = 500 MVA / (√3 × 20 kV) on the LV side: the X scale to the next decade but one.
     EXPECT_NEAR(ht.scaleMaxXBase, 500e6 / (std::sqrt(3.0) * 20000) * 50, 1);
-    EXPECT_DOUBLE_EQ(ScaleMaxX, 1e7);
+    EXPECT_DOUBLE_EQ(ht.Scale().MaxX, 1e7);
+    EXPECT_DOUBLE_EQ(g->Scale.MaxX, 1e7);
     g->Draw();
     EXPECT_FALSE(g->Buffer().isNull());
     // The definite-time relay's curve has pixels on the graph.

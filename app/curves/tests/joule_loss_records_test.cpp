@@ -38,7 +38,7 @@ protected:
         doc.options.PrixElectriciteTauxAugmAnnuel = 3;
         doc.options.AnneeMax = 20;
     }
-    void TearDown() override { SetPertesJouleForm(nullptr); }
+    void TearDown() override { SetPertesJouleForm(doc, nullptr); }
     int rows() { return rowCount(cfg, QStringLiteral("PertesJoule")); }
     QTemporaryDir dir;
     QString cfg;
@@ -122,7 +122,7 @@ TEST_F(JouleLossRecords, OpenFormHoldsTheStudy)
 {
     FormStub form;
     form.current.AnneeMax = 33;
-    SetPertesJouleForm(&form);
+    SetPertesJouleForm(doc, &form);
     TPertesJoule rec{};
     GetPertesJouleRec(doc, QStringLiteral("{any}"), 1, rec); // form not initialised: the database
     EXPECT_EQ(rows(), 1);
@@ -139,6 +139,27 @@ TEST_F(JouleLossRecords, OpenFormHoldsTheStudy)
     form.Initialized = false;
     SetPertesJouleRec(doc, QStringLiteral("{third}"), rec, false); // form not ready: nothing stored
     EXPECT_EQ(rows(), 2);
+}
+
+// The form open on another project holds that project's study, not this one's.
+TEST_F(JouleLossRecords, AnotherProjectsOpenFormIsNotRead)
+{
+    FakeCfgDocument other;
+    FormStub form;
+    form.Initialized = true;
+    form.current.AnneeMax = 33;
+    SetPertesJouleForm(other, &form);
+    TPertesJoule rec{};
+    GetPertesJouleRec(doc, QStringLiteral("{mine}"), 1, rec);
+    EXPECT_EQ(rec.AnneeMax, 20); // this project's default, its row made
+    EXPECT_EQ(rows(), 1);
+    rec.AnneeMax = 7;
+    SetPertesJouleRec(doc, QStringLiteral("{mine}"), rec, false);
+    EXPECT_EQ(form.current.AnneeMax, 33);
+    GetPertesJouleRec(doc, QStringLiteral("{mine}"), 1, rec);
+    EXPECT_EQ(rec.AnneeMax, 7);
+    EXPECT_EQ(PertesJouleForm(doc), nullptr);
+    EXPECT_EQ(PertesJouleForm(other), &form);
 }
 
 TEST_F(JouleLossRecords, CopyNeedsASourceRow)

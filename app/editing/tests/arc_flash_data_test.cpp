@@ -1,6 +1,9 @@
 // The arc-flash study of a project's boards: which boards and protection
 // cases are studied, the engine's figures for a board row, the PPE category
-// and error texts, and the rows a run leaves in the project's tables.
+// and error texts, and the rows a run leaves in the project's tables; the
+// window's unit changes convert every row and study case (none is lost), the
+// engine's callback works on the run it is handed, the error lines go where
+// the caller says.
 #include "editing_fixture.h"
 
 #include "arcflash/arc_flash_form.h"
@@ -11,6 +14,8 @@
 #include "platform/sql/sql_connection.h"
 
 #include <QFile>
+
+#include <kelvrawrap/afs_records.h>
 
 #include <cmath>
 #include <memory>
@@ -191,6 +196,122 @@ TEST_F(ArcFlashStudyFixture, AFeederBreakerOfNoUseFallsBackAndTheBoardCaseIsStud
     EXPECT_TRUE(GetArcFlashData(*window, td1, c5, rec, TTypeCalculAF::tcaf_Gen, false));
     EXPECT_EQ(rec.ProtectionAFS, tdaf_Gen);
     EXPECT_TRUE(rec.RazResult);
+}
+
+namespace {
+
+// One calculated row of TGBT (upstream device, normal supply) in cal/cm² and
+// mm, with three study cases: 1, 2, 3 cal/cm² and 100, 200, 300 mm.
+void AddRowWithThreeCases(TArcFlashStudy& study)
+{
+    TRecArcFlash r{};
+    r.TabGUID.setText("{T-TGBT}");
+    r.TabRep.setText("TGBT");
+    r.ProtectionAFS = tdaf_Amont;
+    r.ModeAlimAFS = 1;
+    r.ckCalc = true;
+    r.Ei = 2;
+    r.WdLimit = 200;
+    r.Wd = 610;
+    study.SetRec(r);
+    for (int k = 1; k <= 3; ++k) {
+        TRecArcFlashDetail d{};
+        d.TabGUID.setText("{T-TGBT}");
+        d.ProtectionAFS = tdaf_Amont;
+        d.ModeAlimAFS = 1;
+        d.StudyCase = std::int16_t(k);
+        d.Ei = k;
+        d.WdLimit = 100.0 * k;
+        study.SetRecDetail(d);
+    }
+}
+
+std::vector<TRecArcFlashDetail> Cases(const TArcFlashStudy& study) { return study.Details("{T-TGBT}", tdaf_Amont, 1); }
+
+} // namespace
+
+// 1 cal = 4.184 J: 1, 2, 3 cal/cm² are 4.184, 8.368, 12.552 J/cm²; 25.4 mm
+// an inch: 100, 200, 300 mm are 3.937, 7.874, 11.811 in. Each unit change
+// converts its own figure of every case and of the row, and comes back.
+TEST_F(ArcFlashStudyFixture, AUnitChangeConvertsEveryStudyCaseAndKeepsThemAll)
+{
+    const struct {
+        bool energy;
+        double factor;
+    } changes[] = {{true, 4.184}, {false, 1 / 25.4}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.energy ? "energy" : "distance");
+        TArcFlashStudy study(*window);
+        study.DelTabData(QStringLiteral("{T-TGBT}"));
+        study.DeleteRecDetail(QStringLiteral("{T-TGBT}"), tdaf_Tous, 0);
+        AddRowWithThreeCases(study);
+        TArcFlashFormModel model(study);
+        const auto change = [&](int unit) { c.energy ? model.ChangeEnergyUnit(unit) : model.ChangeDistanceUnit(unit); };
+        change(1);
+        std::vector<TRecArcFlashDetail> cases = Cases(study);
+        ASSERT_EQ(cases.size(), 3u);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(cases[k].StudyCase, k + 1);
+            EXPECT_NEAR(cases[k].Ei, (k + 1) * (c.energy ? c.factor : 1), 1e-9);
+            EXPECT_NEAR(cases[k].WdLimit, 100.0 * (k + 1) * (c.energy ? 1 : c.factor), 1e-9);
+        }
+        const TRecArcFlash row = study.Rows().front();
+        EXPECT_NEAR(c.energy ? row.Ei : row.WdLimit, (c.energy ? 2 : 200) * c.factor, 1e-9);
+        // And back: the cases read their first values again.
+        change(0);
+        cases = Cases(study);
+        ASSERT_EQ(cases.size(), 3u);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(cases[k].Ei, k + 1, 1e-9);
+            EXPECT_NEAR(cases[k].WdLimit, 100.0 * (k + 1), 1e-9);
+        }
+    }
+}
+
+// The callback answers for the run its query carries, whichever study is
+// running or none: two projects' studies share nothing.
+TEST_F(ArcFlashStudyFixture, TheCallbackWorksOnTheRunItsQueryCarries)
+{
+    TProjectDocument* asked = nullptr;
+    ArcFlashServices().GetTempsCoupureArc = [&asked](TProjectDocument& doc, const TRecCir&, double, double& seconds) {
+        asked = &doc;
+        seconds = 0.25;
+        return true;
+    };
+    TArcFlashStudy study(*window);
+    TArcFlashStudyElement element{};
+    element.CurveSource = 1; // the protection's arc clearing time
+    TArcFlashRun run{&study, &element, BoardRow()};
+    AFSBreakerQuery breaker{};
+    breaker.current = 12000;
+    AFSDeviceQuery query{};
+    query.code = AFS_QUERY_BREAKER;
+    query.callerData = &run;
+    query.device = &breaker;
+    EXPECT_GE(ArcFlashDeviceTimeCallback(&query), 0);
+    EXPECT_DOUBLE_EQ(breaker.clearingTime, 0.25);
+    EXPECT_EQ(asked, window.get());
+    // No run handed: no time, and no other study's is taken.
+    query.callerData = nullptr;
+    EXPECT_LT(ArcFlashDeviceTimeCallback(&query), 0);
+}
+
+TEST_F(ArcFlashStudyFixture, ErrorLinesGoToTheCallersWarningOrStay)
+{
+    TArcFlashStudy study(*window);
+    study.LogArcFlashErrors << "Ligne 1" << "Ligne 2";
+    shown.clear();
+    study.ShowArcFlashErrors();
+    // No warning given (a batch, a test): no box, the lines stay.
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(study.LogArcFlashErrors.size(), 2);
+    QStringList told;
+    study.Warn = [&told](const QString& text) { told << text; };
+    study.ShowArcFlashErrors();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first(), QStringLiteral("Erreurs calcul arc-flash:\nLigne 1\nLigne 2"));
+    EXPECT_TRUE(study.LogArcFlashErrors.isEmpty());
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 // The same main board studied in inches: the working distance goes to the

@@ -579,7 +579,7 @@ protected:
     {
         CircuitSizingCatalogue::SetUp();
         Initialized = true;
-        SetPertesJouleForm(this);
+        SetPertesJouleForm(*window, this);
         window->FOptCalc.OptPertesJoule.IsPJActiver = true;
         NewStudy();
         rec.DataSais.CabContenu = TContenu::tc3P;
@@ -604,7 +604,7 @@ protected:
     }
     void TearDown() override
     {
-        SetPertesJouleForm(nullptr);
+        SetPertesJouleForm(*window, nullptr);
         CircuitSizingCatalogue::TearDown();
     }
     void GetRecPertesJouleCourant(TPertesJoule& r) const override

@@ -89,7 +89,7 @@ TEST_F(PhaseBalancing, TheSaveRunReportsOnlyBoardsMoreThanTenPercentApart)
         // Forced phases are kept; the run leaves no trace of itself.
         EXPECT_EQ(Phases(), QStringList({c.phases[0], c.phases[1], c.phases[2]}));
         EXPECT_FALSE(window->FModifInterne);
-        EXPECT_EQ(Equil_Phase(), nullptr);
+        EXPECT_EQ(Equil_Phase(*window), nullptr);
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(PhaseBalancing, BalancingTheCurrentBoardIsOneUndoStepAndCancelGivesEveryt
     EXPECT_TRUE(shown);
     EXPECT_EQ(Take(), start);
     EXPECT_EQ(Phases(), QStringList({"1", "1", "1"}));
-    EXPECT_EQ(Equil_Phase(), nullptr);
+    EXPECT_EQ(Equil_Phase(*window), nullptr);
 
     // "E&quilibrer" then OK: three equal rows go to phases 1, 2 and 3, 10 A each.
     TCumulLig totals{};
@@ -140,6 +140,25 @@ TEST_F(PhaseBalancing, NothingHappensWithoutADocument)
     EquilibrageDistrib(nullptr);
     EquilibrerPhases(nullptr, false, false, false);
     EXPECT_EQ(undo->Journal().Count(), 0);
+}
+
+// A balancing run belongs to its project: another project sees none, and a
+// run inside a run gives the outer one back when it ends.
+TEST_F(PhaseBalancing, ARunsWindowIsItsProjectsOnly)
+{
+    TMDIChild other;
+    EXPECT_EQ(Equil_Phase(*window), nullptr);
+    {
+        TEquilPhaseScope outer(*window);
+        EXPECT_EQ(Equil_Phase(*window), &outer.Window());
+        EXPECT_EQ(Equil_Phase(other), nullptr);
+        {
+            TEquilPhaseScope inner(*window);
+            EXPECT_EQ(Equil_Phase(*window), &inner.Window());
+        }
+        EXPECT_EQ(Equil_Phase(*window), &outer.Window());
+    }
+    EXPECT_EQ(Equil_Phase(*window), nullptr);
 }
 
 } // namespace

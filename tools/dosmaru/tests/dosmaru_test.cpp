@@ -242,3 +242,167 @@ TEST(DosmaruProgram, NothingHappensWithoutAnOperationOrARecordedVersion)
     EXPECT_TRUE(QFileInfo::exists(inst.user() + "/pravelo.wpa"));
     EXPECT_EQ(runProgram({}), 0);
 }
+
+namespace {
+
+struct TRunResult {
+    int code = -1;
+    QString err;
+};
+
+TRunResult runProgramSaying(const QStringList& arguments, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                     const QString& program = QStringLiteral(FERLAN_STAGE_DIR) + "/bin/Dosmaru")
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, arguments);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+} // namespace
+
+TEST(DosmaruRestore, AFileThatCannotBeCopiedBackKeepsTheSavedFolderAndIsSaid)
+{
+    Installation inst;
+    setInstalledVersion("5.16", "21");
+    ASSERT_EQ(runProgram(inst.args("5.16.0.21", "S")), 0);
+    const QByteArray saved = readFile(inst.user() + "/pravelo.wpa");
+    // The update leaves a folder where the settings file should be.
+    QFile::remove(inst.cfg() + "/pravelo.wpa");
+    ASSERT_TRUE(QDir().mkpath(inst.cfg() + "/pravelo.wpa"));
+    const TRunResult r = runProgramSaying(inst.args("5.16.0.21", "R"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("pravelo.wpa")) << r.err.toStdString();
+    // The settings file stays saved; the .ini files copied back are cleared.
+    EXPECT_EQ(readFile(inst.user() + "/pravelo.wpa"), saved);
+    EXPECT_EQ(files(inst.user()), QStringList({"pravelo.wpa"}));
+    EXPECT_EQ(readFile(inst.cfg() + "/Options.ini"), QByteArray("[Options]\nA=1\n"));
+}
+
+TEST(DosmaruSwitches, AProductNameIsAPlainName)
+{
+    for (const char* name : {"pravelo", "Pravelo", "ferlan-solar", "venthor 2"})
+        EXPECT_TRUE(IsPlainProductName(name)) << name;
+    for (const char* name : {"", ".", "..", "../../../O/victim", "a/b", "a\\b", "C:x"})
+        EXPECT_FALSE(IsPlainProductName(name)) << name;
+}
+
+// rel-make.sh part 5: "/P=../../../O/victim" moved O's files into CFG (/T=R)
+// and deleted them (/T=S).
+TEST(DosmaruProgram, AProductNameLeadingOutOfTheDataFolderIsRefused)
+{
+    QTemporaryDir tmp;
+    const QString data = tmp.path() + "/D", outside = tmp.path() + "/O";
+    writeFile(data + "/FRA/CFG/pravelo.wpa", settingsFile(5, 16));
+    ASSERT_TRUE(QDir().mkpath(data + "/FRA/UserFiles"));
+    writeFile(outside + "/victim.wpa", settingsFile(5, 16));
+    writeFile(outside + "/victim.fbt", "victim");
+    for (const char* op : {"R", "S"}) {
+        const TRunResult r = runProgramSaying({"/P=../../../O/victim", "/V=5.16.0.21", "/L=FRA", "/D=" + data, "/F=.wpa,.fbt",
+                                        QString("/T=") + op});
+        EXPECT_EQ(r.code, 1) << op;
+        EXPECT_TRUE(r.err.contains("../../../O/victim")) << r.err.toStdString();
+        EXPECT_EQ(files(outside), QStringList({"victim.fbt", "victim.wpa"})) << op;
+        EXPECT_EQ(files(data + "/FRA/CFG"), QStringList({"pravelo.wpa"})) << op;
+    }
+}
+
+TEST(DosmaruProgram, NoLinkIsFollowedOutOfTheDataFolder)
+{
+    Installation inst;
+    setInstalledVersion("5.16", "21");
+    QTemporaryDir outside;
+    writeFile(outside.path() + "/keep.ini", "outside ini");
+    writeFile(outside.path() + "/target.wpa", "outside file");
+    // A UserFiles that is a link: the save neither clears nor fills its target.
+    ASSERT_TRUE(QFile::link(outside.path(), inst.user()));
+    TRunResult r = runProgramSaying(inst.args("5.16.0.21", "S"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("UserFiles")) << r.err.toStdString();
+    EXPECT_EQ(files(outside.path()), QStringList({"keep.ini", "target.wpa"}));
+    EXPECT_EQ(readFile(outside.path() + "/keep.ini"), QByteArray("outside ini"));
+
+    // A configuration file that is a link to a file outside is not written through.
+    QFile::remove(inst.user());
+    ASSERT_EQ(runProgram(inst.args("5.16.0.21", "S")), 0);
+    QFile::remove(inst.cfg() + "/Options.ini");
+    ASSERT_TRUE(QFile::link(outside.path() + "/keep.ini", inst.cfg() + "/Options.ini"));
+    r = runProgramSaying(inst.args("5.16.0.21", "R"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(readFile(outside.path() + "/keep.ini"), QByteArray("outside ini"));
+    EXPECT_TRUE(QFileInfo::exists(inst.user() + "/Options.ini"));
+}
+
+TEST(DosmaruRestore, ARestoredSettingsFilePassesItsHeaderCheck)
+{
+    Installation inst;
+    setInstalledVersion("5.16", "21");
+    ASSERT_EQ(runProgram(inst.args("5.16.0.21", "S")), 0);
+    // The saved settings file is now a link to another file of the folder.
+    QFile::remove(inst.user() + "/pravelo.wpa");
+    ASSERT_TRUE(QFile::link(inst.cfg() + "/notes.txt", inst.user() + "/pravelo.wpa"));
+    const TRunResult r = runProgramSaying(inst.args("5.16.0.21", "R"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(readFile(inst.cfg() + "/pravelo.wpa"), settingsFile(5, 16));
+    EXPECT_TRUE(r.err.contains("pravelo.wpa")) << r.err.toStdString();
+}
+
+TEST(DosmaruSwitches, ALanguageListLongerThanTheLanguagesThereAreIsRefused)
+{
+    Installation inst;
+    QStringList many;
+    for (int i = 0; i < 10000; ++i)
+        many << QString("L%1").arg(i);
+    const TRunResult r = runProgramSaying(
+        {"/P=pravelo", "/V=5.16.0.21", "/L=" + many.join(','), "/D=" + inst.tmp.path(), "/F=.wpa", "/T=S"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("10000")) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(inst.user()));
+    // The same language many times is one language.
+    QStringList same(5000, "FRA");
+    EXPECT_EQ(runProgram({"/P=pravelo", "/V=5.16.0.21", "/L=" + same.join(','), "/D=" + inst.tmp.path(), "/F=.wpa",
+                          "/T=S"}),
+              0);
+    EXPECT_EQ(files(inst.user()), QStringList({"pravelo.wpa"}));
+}
+
+// The programs and the installation's settings as cmake --install lays them
+// out (bin/, etc/registry.ini), with the shipped settings file: the save
+// records the version the settings give and the restore takes it.
+TEST(DosmaruInstalled, SavesAndRestoresWithTheShippedSettings)
+{
+    QTemporaryDir root;
+    const QString stage = QStringLiteral(FERLAN_STAGE_DIR);
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/bin"));
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/etc"));
+    ASSERT_TRUE(QFile::copy(stage + "/bin/Dosmaru", root.path() + "/bin/Dosmaru"));
+    ASSERT_TRUE(QFile::copy(stage + "/etc/registry.ini", root.path() + "/etc/registry.ini"));
+    QFile::setPermissions(root.path() + "/etc/registry.ini", QFile::ReadOwner | QFile::WriteOwner);
+    const QString data = root.path() + "/data";
+    const QString cfg = data + "/FRA/CFG";
+    ASSERT_TRUE(QDir().mkpath(cfg));
+    ASSERT_TRUE(QFile::copy(stage + "/share/ferlan/Config/Pravelo.wpa", cfg + "/Pravelo.wpa"));
+    QFile::setPermissions(cfg + "/Pravelo.wpa", QFile::ReadOwner | QFile::WriteOwner);
+    writeFile(cfg + "/Options.ini", "[Options]\nA=user\n");
+    const QByteArray wpa = readFile(cfg + "/Pravelo.wpa");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("FERLAN_REGISTRY_DIR"); // the installation's own settings
+    const QString program = root.path() + "/bin/Dosmaru";
+    const QStringList args = {"/P=Pravelo", "/V=" FERLAN_TEST_PRODUCT_VERSION, "/L=FRA", "/D=" + data,
+                              "/F=.wpa,.ini"};
+    TRunResult r = runProgramSaying(args + QStringList{"/T=S"}, env, program);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(files(data + "/FRA/UserFiles"), QStringList({"Options.ini", "Pravelo.wpa"}));
+    const QString settings = QString::fromUtf8(readFile(root.path() + "/etc/registry.ini"));
+    EXPECT_TRUE(settings.contains("LastVersion=sz:" FERLAN_TEST_PRODUCT_VERSION)) << settings.toStdString();
+
+    // The update ships its own files; the restore gives the user's back.
+    writeFile(cfg + "/Options.ini", "[Options]\nA=shipped\n");
+    r = runProgramSaying(args + QStringList{"/T=R"}, env, program);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(readFile(cfg + "/Options.ini"), QByteArray("[Options]\nA=user\n"));
+    EXPECT_EQ(readFile(cfg + "/Pravelo.wpa"), wpa);
+    EXPECT_FALSE(QFileInfo::exists(data + "/FRA/UserFiles"));
+}
