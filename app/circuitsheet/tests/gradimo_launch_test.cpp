@@ -65,14 +65,24 @@ TEST(GradimoLaunch, ValuesWrittenForTheTwoDevices)
     EXPECT_EQ(GradimoArguments("Pravelo", "/base/"), (QStringList{"/A=Pravelo", "/B=/base/"}));
 }
 
+namespace {
+// A calculated circuit's modular breaker and its upstream one, of the catalogues named.
+void ModularPair(TRecCir& rec, TDonAmont& up, const char* own, const char* upstream)
+{
+    rec = TRecCir{};
+    rec.DataSais.ProtBase = 2;
+    rec.CtrlX1.FicConst.setText(own);
+    up = TDonAmont{};
+    up.ProtCCA = 2;
+    up.FicProtA = upstream;
+}
+} // namespace
+
 TEST(GradimoLaunch, OfferedForTwoBreakersOfOneCatalogue)
 {
-    TRecCir rec{};
-    rec.DataSais.ProtBase = 2;
-    rec.CtrlX1.FicConst.setText("DiziModulaires25kA.dmi");
+    TRecCir rec;
     TDonAmont up;
-    up.ProtCCA = 2;
-    up.FicProtA = "diziModulaires25kA.DMI";
+    ModularPair(rec, up, "DiziModulaires25kA.dmi", "diziModulaires25kA.DMI");
     EXPECT_TRUE(IsBoxSelectivitePossible("/bin/Gradimo", rec, &up));
     EXPECT_FALSE(IsBoxSelectivitePossible(QString(), rec, &up));
     up.FicProtA = "DiziBoitiers.dug";
@@ -87,12 +97,9 @@ TEST(GradimoLaunch, OfferedForTwoBreakersOfOneCatalogue)
 
 TEST(GradimoLaunch, AGreyedButtonSaysWhy)
 {
-    TRecCir rec{};
-    rec.DataSais.ProtBase = 2;
-    rec.CtrlX1.FicConst.setText("DiziModulaires.dmi");
+    TRecCir rec;
     TDonAmont up;
-    up.ProtCCA = 2;
-    up.FicProtA = "DiziModulaires.dmi";
+    ModularPair(rec, up, "DiziModulaires.dmi", "DiziModulaires.dmi");
     EXPECT_TRUE(BoxSelectiviteUnavailable("/bin/Gradimo", rec, &up).isEmpty());
     const struct {
         const char* what;
