@@ -107,5 +107,17 @@ TEST(ShippedHelpPages, EveryContextAWindowAsksHasItsOwnFrenchPage)
     }
 }
 
+// "Documentation" opens the documentation page the build ships beside the help.
+TEST(ShippedHelpPages, TheDocumentationPageShipsInTheDocumentationFolder)
+{
+    const QDir shipped(QStringLiteral(FERLAN_SHIPPED_HELP_DIR));
+    QFile page(shipped.filePath(QStringLiteral("Documentation.htm")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("Aide/index.html")));
+    QFile build(shipped.filePath(QStringLiteral("CMakeLists.txt")));
+    ASSERT_TRUE(build.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(build.readAll()).contains(QStringLiteral("Documentation FILES Documentation.htm")));
+}
+
 } // namespace
 } // namespace fer
