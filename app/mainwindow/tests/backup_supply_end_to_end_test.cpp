@@ -1,5 +1,6 @@
-// A backup generator added to a calculated sample, as a user does it: F3,
-// the supply's power, OK and "Oui" to calculate; then F8, save, open again.
+// A backup generator (or transformer) added to a calculated sample, as a user
+// does it: F3, the supply's nature and power, OK and "Oui" to calculate; then
+// F8, save, open again, and the batch run.
 // The backup feeds the main board in backup mode, the tree shows the
 // installation from both supplies, the calculation reaches every circuit,
 // and the saved project opens and calculates again.
@@ -33,6 +34,8 @@ namespace {
 // calculation then says so for each.
 struct TSampleCase {
     const char* sample;
+    int nature; // 2 a generator set, 1 a transformer
+    int kva;
     QStringList unprotected;
 };
 
@@ -119,8 +122,8 @@ TEST_P(BackupSupplyEndToEnd, AGeneratorAddedToACalculatedSampleFeedsItsMainBoard
     ExecGenForm = [&](TGenForm& form) {
         titleMark = form.Model().Record().Repere.text();
         fedBoard = form.Model().Source().FTabAval.TabData.RepTab.text();
-        form.Model().SetNature(2);
-        form.Model().SetPuissance(250);
+        form.Model().SetNature(c.nature);
+        form.Model().SetPuissance(c.kva);
         return true;
     };
     w.RunCommand(QStringLiteral("ActSrcSecours"), nullptr);
@@ -128,7 +131,7 @@ TEST_P(BackupSupplyEndToEnd, AGeneratorAddedToACalculatedSampleFeedsItsMainBoard
                                                     << dialogs.join('\n').toStdString();
     EXPECT_EQ(fedBoard, mainBoard);
     ASSERT_TRUE(child->SecoursExiste()) << dialogs.join('\n').toStdString();
-    EXPECT_EQ(child->SourceSecours()->FData.NatSource, 2);
+    EXPECT_EQ(child->SourceSecours()->FData.NatSource, c.nature);
     // The backup of the AC network is an AC supply with the main board's conductors.
     EXPECT_EQ(child->SourceSecours()->FData.Frequence, child->SourceNormale()->FData.Frequence);
     EXPECT_EQ(child->SourceSecours()->FData.NatureAlim, child->SourceNormale()->FData.NatureAlim);
@@ -186,6 +189,8 @@ TEST_P(BackupSupplyEndToEnd, AGeneratorAddedToACalculatedSampleFeedsItsMainBoard
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, BackupSupplyEndToEnd,
-                         ::testing::Values(TSampleCase{"Exemple", {QStringLiteral("C4")}}, TSampleCase{"Exemple2", {}}));
+                         ::testing::Values(TSampleCase{"Exemple", 2, 250, {QStringLiteral("C4")}},
+                                           TSampleCase{"Exemple2", 2, 250, {}},
+                                           TSampleCase{"Exemple", 1, 400, {QStringLiteral("C4")}}));
 
 } // namespace
