@@ -14,10 +14,6 @@
 
 namespace fer {
 
-namespace {
-
-// The frequency of the normal supply in Hz: 0 for direct current (code 3 or a
-// battery), 60 for code 2, 50 otherwise; 50 without a supply.
 int16_t FrequenceSourceNormale(const TProjectDocument* doc)
 {
     if (doc == nullptr || !doc->SourceNormale())
@@ -27,6 +23,8 @@ int16_t FrequenceSourceNormale(const TProjectDocument* doc)
         return 0;
     return s.Frequence == 2 ? 60 : 50;
 }
+
+namespace {
 
 int PreferenceParalleles()
 {

@@ -3,6 +3,8 @@
 // calculation record, the default standard and the values derived from it.
 #include <QString>
 
+#include <cstdint>
+
 namespace fer {
 
 class TProjectDocument;
@@ -20,6 +22,9 @@ bool ChargeFichierNorme(TProjectDocument& doc, TRecCan& can, QString& name, cons
 // The project's standard as a user knows it: the title and year of the loaded
 // standard when it is the normal supply's, else the supply's standard name.
 QString IntituleNormeAffaire(const TProjectDocument& doc);
+// The frequency of the normal supply in Hz: 0 for direct current (code 3 or a
+// battery), 60 for code 2, 50 otherwise; 50 without a supply.
+int16_t FrequenceSourceNormale(const TProjectDocument* doc);
 // Writes the default standard into can.DefVar; its frequency is that of the
 // project's normal supply when there is one (50, 60 or 0 for direct current).
 void InitNormeDefaut(TRecCan& can, const TProjectDocument* doc = nullptr);

@@ -73,7 +73,7 @@ int TCatalogueRecordFile::Load(const QString& folder, const QString& name, int k
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly)) {
         if (IsUserFile(QFileInfo(name).completeBaseName(), QString(), QString()))
-            error = QStringLiteral("Cannot open file %1").arg(name);
+            error = QStringLiteral("Impossible d'ouvrir le fichier %1").arg(name);
         else
             error = QStringLiteral("Fichier inexistant!");
         return -1;

@@ -3,6 +3,8 @@
 #include "calculation/c_amont.h"
 #include "catalogues/fic_const.h"
 #include "document/project_document.h"
+#include "helpers/message_dialogs.h"
+#include "helpers/program_launch.h"
 #include "records/rec_cir.h"
 #include "services/catalogue_file_service.h"
 #include "services/folders.h"
@@ -135,19 +137,54 @@ QString MakerOfCatalogue(int kind, const QString& file)
     return list ? TFicConst::ConstructOf(list, file) : QString();
 }
 
-bool IsBoxSelectivitePossible(const QString& program, const TRecCir& rec, const TDonAmont* up)
+QString BoxSelectiviteUnavailable(const QString& program, const TRecCir& rec, const TDonAmont* up)
 {
     const auto kindOk = [](int k) { return (k >= 1 && k <= 6) || k == 17; };
     const int etat = rec.DataResult.EtatCir;
-    if (program.isEmpty() || !up || !(etat == 0 || etat == 4 || etat == 8) || !kindOk(rec.DataSais.ProtBase) ||
-        !kindOk(up->ProtCCA))
-        return false;
+    if (program.isEmpty())
+        return QStringLiteral("Gradimo n'est pas installé à côté de Pravelo.");
+    if (!up)
+        return QStringLiteral("La protection amont du circuit n'est pas connue.");
+    if (!(etat == 0 || etat == 4 || etat == 8))
+        return QStringLiteral("Le circuit doit d'abord être calculé.");
+    if (!kindOk(rec.DataSais.ProtBase))
+        return QStringLiteral("Gradimo n'étudie pas le type de protection du circuit.");
+    if (!kindOk(up->ProtCCA))
+        return QStringLiteral("Gradimo n'étudie pas le type de la protection amont.");
     const QString own = QFileInfo(rec.CtrlX1.FicConst.text().trimmed()).completeBaseName();
     const QString theirs = QFileInfo(up->FicProtA.trimmed()).completeBaseName();
-    return !own.isEmpty() && own.compare(theirs, Qt::CaseInsensitive) == 0;
+    if (own.isEmpty())
+        return QStringLiteral("La protection du circuit ne vient d'aucun catalogue.");
+    if (own.compare(theirs, Qt::CaseInsensitive) != 0)
+        return QStringLiteral("Gradimo étudie deux appareils d'un même catalogue : la protection du circuit vient "
+                              "de « %1 », la protection amont de « %2 ».")
+            .arg(own, theirs.isEmpty() ? QStringLiteral("aucun catalogue") : theirs);
+    return QString();
 }
 
-bool LaunchGradimo(TProjectDocument& doc, const TRecCir& rec)
+bool IsBoxSelectivitePossible(const QString& program, const TRecCir& rec, const TDonAmont* up)
+{
+    return BoxSelectiviteUnavailable(program, rec, up).isEmpty();
+}
+
+bool StartGradimo(const QString& program, const QStringList& arguments, QWidget* parent)
+{
+    TMainWindowServices* services = MainWindowServices();
+    if (services)
+        services->CloseSelectivityProgram();
+    QString error;
+    QProcess* process = program.isEmpty() ? nullptr : StartProgram(program, arguments, error);
+    if (!process) {
+        ShowMessageEx(program.isEmpty() ? QStringLiteral("Gradimo n'est pas installé à côté de Pravelo.") : error,
+                      parent);
+        return false;
+    }
+    if (services)
+        services->SetSelectivityProgram(process);
+    return true;
+}
+
+bool LaunchGradimo(TProjectDocument& doc, const TRecCir& rec, QWidget* parent)
 {
     const TCAmont* amont = doc.Amont();
     const TDonAmont up = amont ? amont->FData : TDonAmont{};
@@ -155,20 +192,9 @@ bool LaunchGradimo(TProjectDocument& doc, const TRecCir& rec)
     const QString repBase = services ? services->GetRepBase() : QString();
     WriteGradimoValues(GradimoLaunchValues(repBase, up, rec, MakerOfCatalogue(up.ProtCCA, up.FicProtA),
                                            MakerOfCatalogue(rec.DataSais.ProtBase, rec.CtrlX1.FicConst.text())));
-    const QString program = GradimoProgram();
-    if (program.isEmpty())
-        return false;
-    if (services)
-        services->CloseSelectivityProgram();
-    auto* process = new QProcess;
-    process->setProgram(program);
-    process->setArguments(
-        GradimoArguments(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), repBase));
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    process->start();
-    if (services)
-        services->SetSelectivityProgram(process);
-    return true;
+    return StartGradimo(GradimoProgram(),
+                        GradimoArguments(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), repBase),
+                        parent);
 }
 
 } // namespace fer

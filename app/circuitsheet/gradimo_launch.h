@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+class QWidget;
+
 namespace fer {
 
 class TProjectDocument;
@@ -45,10 +47,16 @@ QString GradimoProgram();
 QStringList GradimoArguments(const QString& programFileName, const QString& repBase);
 // The maker's name of a device's catalogue file (kind chooses the list).
 QString MakerOfCatalogue(int kind, const QString& file);
+// Why the sheet may not offer Gradimo for its circuit (the button's tooltip);
+// empty when it may.
+QString BoxSelectiviteUnavailable(const QString& program, const TRecCir& rec, const TDonAmont* up);
 // Whether the sheet may offer Gradimo for its circuit.
 bool IsBoxSelectivitePossible(const QString& program, const TRecCir& rec, const TDonAmont* up);
-// Writes the values and starts Gradimo for the circuit (a previous instance
-// of the main window ended first); false when no program is found.
-bool LaunchGradimo(TProjectDocument& doc, const TRecCir& rec);
+// The one start of Gradimo, from the circuit sheet and the calculation boxes:
+// the copy started before is ended, the new one kept by the main window. A
+// start that fails (no program, a file that does not run) is told; false then.
+bool StartGradimo(const QString& program, const QStringList& arguments, QWidget* parent = nullptr);
+// Writes the values and starts Gradimo for the circuit; false when it did not start.
+bool LaunchGradimo(TProjectDocument& doc, const TRecCir& rec, QWidget* parent = nullptr);
 
 } // namespace fer

@@ -81,7 +81,7 @@ TSheetCurvePages::TSheetCurvePages(QWidget& sheet, TProjectDocument& doc, QStack
     CrbSelectiviteBtn->setToolTip(QStringLiteral("Affichage des courbes de sélectivité"));
     CrbSelectiviteBtn->setCheckable(true);
     connect(BoxSelectiviteBtn, &QToolButton::clicked, this, [this] {
-        LaunchGradimo(FDoc, FSelectivite->Model().FRecCir);
+        LaunchGradimo(FDoc, FSelectivite->Model().FRecCir, BoxSelectiviteBtn->window());
         BoxSelectiviteBtn->setDown(false);
     });
     connect(CrbSelectiviteBtn, &QToolButton::toggled, this, [this](bool down) {
@@ -123,8 +123,12 @@ void TSheetCurvePages::PageShown(QWidget* page)
 void TSheetCurvePages::UpdateButtons()
 {
     const TCAmont* a = FDoc.Amont();
-    BoxSelectiviteBtn->setEnabled(
-        IsBoxSelectivitePossible(GradimoProgram(), FSelectivite->Model().FRecCir, a ? &a->FData : nullptr));
+    // A greyed button says why.
+    const QString unavailable =
+        BoxSelectiviteUnavailable(GradimoProgram(), FSelectivite->Model().FRecCir, a ? &a->FData : nullptr);
+    BoxSelectiviteBtn->setEnabled(unavailable.isEmpty());
+    BoxSelectiviteBtn->setToolTip(unavailable.isEmpty() ? QStringLiteral("Association, Sélectivité")
+                                                        : QStringLiteral("Association, Sélectivité\n") + unavailable);
     const bool shown = FDoc.SelCrbFrm && FDoc.SelCrbFrm->IsVisible();
     const QSignalBlocker quiet(CrbSelectiviteBtn);
     CrbSelectiviteBtn->setChecked(shown);

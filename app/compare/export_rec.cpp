@@ -2,6 +2,7 @@
 #include "compare/export_rec.h"
 
 #include "compare/dump_comparison.h"
+#include "compare/dump_lines.h"
 
 #include "compare/dump_sections.h"
 #include "curves/joule_loss_records.h"
@@ -248,6 +249,7 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
     TRecCir cir{};
     if (ext.compare(QStringLiteral(".Ref"), Qt::CaseInsensitive) == 0) {
         FListRefElem.clear();
+        FListRefFile = output;
         for (int i = 1; i <= doc.Circuits().Count(); ++i) {
             if (!doc.LitCir(i, cir))
                 break;
@@ -305,6 +307,40 @@ void ExportRecords(QObject* sender, const QString& fileName, bool isRef, TProjec
         if (hooks.show && (showWindow || (hooks.visible && hooks.visible())))
             hooks.show(sender);
     }
+}
+
+QStringList ReferenceDumpMarks(const QString& refFile)
+{
+    bool read = false;
+    const QStringList lines = ReadDumpLines(refFile, read);
+    QStringList marks;
+    const QString title = QStringLiteral("RepCir=");
+    const QString separator = QStringLiteral("  \u00A8  (");
+    bool inCircuit = false;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("Signature="))) {
+            inCircuit = line == QLatin1String("Signature=CIR");
+            continue;
+        }
+        if (!inCircuit || !line.startsWith(title))
+            continue;
+        const int end = int(line.lastIndexOf(separator));
+        marks << line.mid(title.size(), end < 0 ? -1 : end - int(title.size()));
+        inCircuit = false;
+    }
+    return marks;
+}
+
+void ExportTestDump(QObject* sender, const QString& fileName, TProjectDocument* doc)
+{
+    const QFileInfo fi(fileName);
+    const QString ref = fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".Ref");
+    TExportRec* exporter = ExportRec();
+    if (exporter->FListRefFile != ref && QFileInfo(ref).isFile()) {
+        exporter->FListRefElem = ReferenceDumpMarks(ref);
+        exporter->FListRefFile = ref;
+    }
+    ExportRecords(sender, fileName, false, doc, true);
 }
 
 bool ConfirmOverwrite51(TProjectDocument& doc)

@@ -47,6 +47,8 @@ public:
     // Circuit marks of the last reference dump, in the order written: a test
     // dump writes its circuits in this order.
     QStringList FListRefElem;
+    // The reference dump file FListRefElem was written to (empty: none yet).
+    QString FListRefFile;
     // The Joule-loss study of a circuit; none set: read from FCurDoc's
     // database, with the defaults for a circuit without one (nothing stored).
     std::function<void(const TRecCir&, TPertesJoule&)> FJouleLosses;
@@ -79,6 +81,15 @@ TCompareWindowHooks& CompareWindowHooks();
 // (then opens the comparison window when `showWindow` or when it is visible).
 // Numbers are written with "." whatever the program's settings.
 void ExportRecords(QObject* sender, const QString& fileName, bool isRef, TProjectDocument* doc, bool showWindow);
+
+// The circuit marks of a reference dump file in the order it holds them
+// (the "RepCir" line of each CIR section); empty when it cannot be read.
+QStringList ReferenceDumpMarks(const QString& refFile);
+// The "Compare" command's test dump of `doc` beside `fileName`, shown in the
+// comparison window: its circuits in the order of the reference dump beside
+// the file (the one compared with, written by this run's opening or kept
+// from an earlier one), else of the last reference dump written.
+void ExportTestDump(QObject* sender, const QString& fileName, TProjectDocument* doc);
 
 // The overwrite question for a project opened as older than 5.2: true when the
 // user answered No (save under another name); on Yes the header kept from the

@@ -45,6 +45,17 @@ QString IOTypeLabel(TIOType type)
     return i < 10 ? QString::fromUtf8(labels[i]) : QString();
 }
 
+QString IOTypeGroupLabel(TIOType type)
+{
+    static const char* const later[] = {"Import-HT", "Import-BIM", "Export-XML", "Export-Arc électrique",
+                                        "Export-JSON"};
+    const int i = int(type);
+    if (i >= 10 && i < 15)
+        return QString::fromUtf8(later[i - 10]);
+    const QString label = IOTypeLabel(type);
+    return label.isEmpty() ? QStringLiteral("Inconnu") : label;
+}
+
 QString IOStatusLabel(int status)
 {
     static const char* const labels[] = {"Aucun", "Succès", "Erreurs-Données", "Erreurs-Structure",

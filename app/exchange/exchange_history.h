@@ -39,6 +39,9 @@ constexpr TIOTypes kAllIOTypes = 32767;
 // The label of a kind in the journal's Type column ("Inconnu" ...
 // "Export-MDB"); empty for the kinds 10 to 14.
 QString IOTypeLabel(TIOType type);
+// The heading of a kind's group in the grouped grid: its label, and a
+// name for the kinds the Type column leaves blank.
+QString IOTypeGroupLabel(TIOType type);
 // The label of an outcome code 0..4 ("Aucun" ... "Erreurs-Données/Structure"); empty otherwise.
 QString IOStatusLabel(int status);
 

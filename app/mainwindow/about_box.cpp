@@ -3,10 +3,9 @@
 #include "controls/start_pictures.h"
 #include "helpers/program_identity.h"
 #include "mainwindow/about_box_texts.h"
+#include "mainwindow/help_viewer.h"
 #include "mainwindow/label_url.h"
 #include "mainwindow/sys_infos_form.h"
-#include "platform/paths/install_layout.h"
-#include "services/folders.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -53,10 +52,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     support->setFixedWidth(240);
     layout->addWidget(support);
     // The local help: the suite has no web address.
-    QString docs = Folders().Folder(QStringLiteral("Documentation"));
-    if (docs.isEmpty())
-        docs = platform::installDataDir() + QStringLiteral("/Documentation");
-    const QString help = QDir(docs).filePath(QStringLiteral("Aide/index.html"));
+    const QString help = QDir(HelpFolder()).filePath(QStringLiteral("index.html"));
     FLink = new TLabelUrl(this);
     FLink->setObjectName(QStringLiteral("LabelUrl"));
     FLink->setText(QStringLiteral("Aide de Pravelo"));

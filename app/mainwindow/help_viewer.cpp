@@ -4,6 +4,8 @@
 #include "services/folders.h"
 #include "services/help_requests.h"
 
+#include "platform/paths/install_layout.h"
+
 #include <QDesktopServices>
 #include <QPoint>
 #include <QToolTip>
@@ -21,22 +23,26 @@ QPoint& PopupPoint()
     return point;
 }
 
-QString HelpFolder()
-{
-    const QString folder = Folders().Folder(QStringLiteral("Documentation"));
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Aide"));
-}
-
 void ShowPage(int context)
 {
     const QString page = HelpPageFile(HelpFolder(), context);
-    if (page.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+    const QUrl url = QUrl::fromLocalFile(page);
+    if (page.isEmpty() || !(HelpPageOpened ? HelpPageOpened(url) : QDesktopServices::openUrl(url)))
         ShowMessageEx(QStringLiteral("L'aide n'est pas disponible."));
 }
 
 } // namespace
 
+QString HelpFolder()
+{
+    QString folder = Folders().RepDoc();
+    if (folder.isEmpty())
+        folder = platform::installDataDir() + QStringLiteral("/Documentation");
+    return QDir(folder).filePath(QStringLiteral("Aide"));
+}
+
 std::function<void(const QPoint& at, const QString& text)> HelpPopupShown;
+std::function<bool(const QUrl& page)> HelpPageOpened;
 
 void InstallHelpViewer()
 {

@@ -3,6 +3,7 @@
 #include "platform/rtl/ini_file.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,22 @@ QStringList LaunchArguments(int kind, const TLaunchSettings& s, const QString& f
     }
 }
 
+namespace {
+
+// The file's content digest; empty when it cannot be read.
+QByteArray ContentDigest(const QString& fileName)
+{
+    QFile file(fileName);
+    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return hash.result();
+}
+
+} // namespace
+
 TLaunchWait* TLaunchWait::Creer(const QString& exeName, const QString& fileName, int kind, TMDIChild* child,
                                 const TLaunchSettings& settings, std::function<void(TLaunchWait&, bool)> onEnd)
 {
@@ -75,7 +92,7 @@ TLaunchWait* TLaunchWait::Creer(const QString& exeName, const QString& fileName,
 
 void TLaunchWait::start(const TLaunchSettings& s)
 {
-    m_startFileAge = QFileInfo(FFileName).lastModified();
+    m_startContent = ContentDigest(FFileName);
     if (m_kind == 0) {
         m_databaseConnected = FChild ? true : s.standardLibraryConnected;
         FExchange = WriteSymbolEditorExchange(s, FFileName, FChild != nullptr);
@@ -114,7 +131,10 @@ void TLaunchWait::finish()
     if (m_finished)
         return;
     m_finished = true;
-    const bool changed = !FFileName.isEmpty() && QFileInfo(FFileName).lastModified() != m_startFileAge;
+    // Changed only when the program wrote other content: a file merely
+    // touched, or one that cannot be read, is not taken back.
+    const QByteArray now = ContentDigest(FFileName);
+    const bool changed = !now.isEmpty() && now != m_startContent;
     try {
         if (m_onEnd)
             m_onEnd(*this, changed);

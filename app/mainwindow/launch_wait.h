@@ -6,7 +6,6 @@
 // child process; its end (also a crash, or a start that fails) runs the
 // kind's end handler once, on the user-interface thread, then the launch
 // frees itself. Started with an argument list, never through a shell.
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -46,8 +45,8 @@ class TLaunchWait : public QObject {
     Q_OBJECT
 public:
     // Starts `exeName` (none: the desktop's program of `fileName`, kinds 1-3)
-    // for `fileName`; `onEnd` runs once when it ends, told whether the file
-    // changed since the start.
+    // for `fileName`; `onEnd` runs once when it ends, told whether the
+    // program wrote the file (its content differs from the start's).
     static TLaunchWait* Creer(const QString& exeName, const QString& fileName, int kind, TMDIChild* child,
                               const TLaunchSettings& settings,
                               std::function<void(TLaunchWait& launch, bool fileChanged)> onEnd);
@@ -70,7 +69,7 @@ private:
     void finish();
 
     QString FFileName, FExeName, FExchange, m_startError;
-    QDateTime m_startFileAge;
+    QByteArray m_startContent;
     bool m_databaseConnected = false;
     bool m_finished = false;
     int m_kind = 0;

@@ -3,18 +3,24 @@
 #include "platform/files/durable_file.h"
 #include "platform/sql/sql_connection.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace fer {
 
 namespace {
 
-// The system symbols of the program's library into the exported one; any
-// failure leaves the exported library as it was copied.
-void CopyBibliotSys(const QString& target, const QString& programLibrary)
+// The system symbols of the program's library into the exported one; the
+// reason it could not (empty: done, or no program library to take them from).
+QString CopyBibliotSys(const QString& target, const QString& programLibrary)
 {
     if (!QFileInfo(programLibrary).isFile())
-        return;
+        return {};
     try {
         platform::SqlConnection db(target);
         db.open();
@@ -36,10 +42,12 @@ void CopyBibliotSys(const QString& target, const QString& programLibrary)
             db.execute(QStringLiteral("COMMIT"));
         } catch (const std::exception&) {
             db.execute(QStringLiteral("ROLLBACK"));
+            throw;
         }
-    } catch (const std::exception&) {
-        // the copy stays as copied
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
     }
+    return {};
 }
 
 } // namespace
@@ -47,9 +55,41 @@ void CopyBibliotSys(const QString& target, const QString& programLibrary)
 bool ExportProjectLibrary(const QString& projectLibrary, const QString& programLibrary, const QString& target,
                           QString* error)
 {
-    if (!platform::CopyFileAtomically(projectLibrary, target, error))
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
         return false;
-    CopyBibliotSys(target, programLibrary);
+    };
+    if (!QFileInfo(projectLibrary).isFile())
+        return fail(QStringLiteral("la bibliothèque de l'affaire %1 ne peut pas être lue")
+                        .arg(QDir::toNativeSeparators(projectLibrary)));
+    // Made whole under a name of its own beside the target, then put in its
+    // place: a failed step leaves the target as it was.
+    QTemporaryFile reserved(QFileInfo(target).absolutePath() + QStringLiteral("/.export-XXXXXX.bib"));
+    reserved.setAutoRemove(false);
+    if (!reserved.open())
+        return fail(QStringLiteral("écriture impossible dans %1").arg(QDir::toNativeSeparators(target)));
+    const QString work = reserved.fileName();
+    reserved.close();
+    struct TRemove {
+        QString file;
+        ~TRemove()
+        {
+            if (!file.isEmpty())
+                QFile::remove(file);
+        }
+    } cleanup{work};
+    QString why;
+    if (!platform::CopyFileAtomically(projectLibrary, work, &why))
+        return fail(why);
+    const QString system = CopyBibliotSys(work, programLibrary);
+    if (!system.isEmpty())
+        return fail(QStringLiteral("les symboles système de la bibliothèque du programme %1 n'ont pas pu être "
+                                   "copiés (%2)")
+                        .arg(QDir::toNativeSeparators(programLibrary), system));
+    if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(target).constData()) != 0)
+        return fail(QStringLiteral("%1 : %2").arg(QDir::toNativeSeparators(target), platform::FileErrorText(errno)));
+    cleanup.file.clear();
     return true;
 }
 

@@ -6,10 +6,10 @@
 
 namespace fer {
 
-// Copies `projectLibrary` onto `target` (replacing it); then, as far as it
-// can, replaces the copy's system-symbol table by `programLibrary`'s. False
-// (with `error`) only when the copy itself fails; a failed system-symbol
-// step leaves the copy as copied.
+// Copies `projectLibrary` onto `target` (replacing it), the copy's
+// system-symbol table replaced by `programLibrary`'s (without a program
+// library the copy keeps its own). False, with `error`, when the copy or the
+// system symbols could not be written: the target is then left as it was.
 bool ExportProjectLibrary(const QString& projectLibrary, const QString& programLibrary, const QString& target,
                           QString* error = nullptr);
 

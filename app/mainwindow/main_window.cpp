@@ -1209,6 +1209,19 @@ void TMainFerlan5::closeEvent(QCloseEvent* event)
     else if (closeWrites)
         closeWrites->Commit();
     event->accept();
+    endProgram();
+}
+
+void TMainFerlan5::endProgram()
+{
+    // The program ends with its main window: a later start no longer hands
+    // its files to this process, and the program's other windows (the
+    // comparison window, the curves) close with it, so that the main window
+    // is the last one and its close ends the run.
+    CloseInstanceCheck();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isWindow() && !w->inherits("fer::TMDIChild") && w->isVisible())
+            w->close();
 }
 
 void TMainFerlan5::saveSettingsAtExit(platform::TRegistryBatch* held)

@@ -1060,6 +1060,8 @@ private:
     // is the batch that holds the close's other settings: it is written here,
     // together with the stores, and its failure told the same way.
     void saveSettingsAtExit(platform::TRegistryBatch* held = nullptr);
+    // After the main window accepted its close: the program ends with it.
+    void endProgram();
     bool m_settingsFailureTold = false;
     bool m_openMultiples = false;
     bool m_surfacesUnseen = false;

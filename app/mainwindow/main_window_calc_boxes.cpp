@@ -4,6 +4,7 @@
 
 #include "circuitsheet/gradimo_launch.h"
 #include "helpers/message_dialogs.h"
+#include "helpers/program_launch.h"
 #include "mainwindow/splash_box.h"
 #include "services/folders.h"
 #include "services/usage_analytics.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace fer {
 
@@ -45,32 +45,21 @@ void TMainFerlan5::StartCalcBox(const TCalcBox& box)
         ReportUsagePage(box.page);
     const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     switch (box.code) {
-    case 1005: {
-        // Gradimo: the program's file name and the catalogue folder; a failure is told.
-        CloseBoxSelectivite();
-        auto* process = new QProcess;
-        process->setProgram(box.program);
-        process->setArguments(GradimoArguments(self, Folders().RepBase()));
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-        QObject::connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
-            if (error != QProcess::FailedToStart)
-                return;
-            ShowMessageEx(process->errorString(), this);
-            process->deleteLater();
-        });
-        process->start();
-        SetBoxSelectivite(process);
+    case 1005:
+        // Gradimo: the program's file name and the catalogue folder.
+        StartGradimo(box.program, GradimoArguments(self, Folders().RepBase()), this);
         break;
-    }
     case 1006:
-        QProcess::startDetached(box.program, TkrBoxArguments());
+        if (QString error; !StartDetachedProgram(box.program, TkrBoxArguments(), error))
+            ShowMessageEx(error, this);
         break;
     case 1009:
         // The HV box is never offered here.
         break;
     default:
         // Started directly, not through a shell: the path comes from the registry.
-        QProcess::startDetached(box.program, CalcBoxArguments(box, self));
+        if (QString error; !StartDetachedProgram(box.program, CalcBoxArguments(box, self), error))
+            ShowMessageEx(error, this);
     }
 }
 

@@ -596,7 +596,7 @@ void TMainFerlan5::ActFileDeleteExecute()
         name = platform::GetOpenFileName(this, QString(), QDir::currentPath(), kOpenCommandFilter);
     if (name.isEmpty())
         return;
-    if (MessageDlgEx(QStringLiteral("Suppimer l'affaire :\r%1").arg(name), mtConfirmation, mbYes | mbNo, 0, this) !=
+    if (MessageDlgEx(QStringLiteral("Supprimer l'affaire :\r%1").arg(name), mtConfirmation, mbYes | mbNo, 0, this) !=
         mrYes)
         return;
     // Only a project file is deleted (with its side files): anything else is left and the user told so.

@@ -117,7 +117,7 @@ void TMainFerlan5::ActCompareExecute()
     TMDIChild* child = ActiveChild();
     if (!child)
         return;
-    ExportRecords(this, projectFileOf(child), false, child, true);
+    ExportTestDump(this, projectFileOf(child), child);
 }
 
 void TMainFerlan5::ActCompareUpdate()

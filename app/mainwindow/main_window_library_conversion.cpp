@@ -108,13 +108,15 @@ void TMainFerlan5::EditSymbolLibrary(TMDIChild* child)
     const QString copy = child ? QFileInfo(source).path() + QLatin1Char('/') + QFileInfo(source).completeBaseName() +
                                      QStringLiteral("1.bib")
                                : GetTempPathForAfr() + QStringLiteral("Pravelo1.bib");
+    // Without its copy the editor would work on nothing (or on an older
+    // copy, written back later over the library): it is not started.
     QString error;
-    if (!platform::CopyFileAtomically(source, copy, &error) && !child) {
-        ShowMessageEx(QStringLiteral("Fichier %1 non trouvé").arg(copy), this);
+    if (!platform::CopyFileAtomically(source, copy, &error)) {
+        ShowMessageEx(QStringLiteral("La bibliothèque %1 n'a pas pu être copiée pour l'éditeur de symboles : %2")
+                          .arg(QDir::toNativeSeparators(source), error),
+                      this);
         return;
     }
-    if (!error.isEmpty())
-        ShowMessageEx(error, this);
     TLaunchSettings settings;
     settings.devuDora32 = true;
     settings.language = QLocale(QLocale::French).nativeLanguageName();

@@ -236,8 +236,8 @@ void TRecoveryPanel::showMenu(const QPoint& at)
 QString RecoveryDeleteQuestion(const std::vector<TRecoveredDocument>& documents, const std::vector<int>& rows)
 {
     if (rows.size() == 1 && rows.front() >= 0 && rows.front() < int(documents.size()))
-        return QStringLiteral("Suppimer l'affaire :\r%1").arg(documents[size_t(rows.front())].workingCopy);
-    return QStringLiteral("Suppimer les affaires sélectionnées");
+        return QStringLiteral("Supprimer l'affaire :\r%1").arg(documents[size_t(rows.front())].workingCopy);
+    return QStringLiteral("Supprimer les affaires sélectionnées");
 }
 
 } // namespace fer

@@ -234,8 +234,17 @@ void TMDIChild::EditSource(bool srcNormale)
     try {
         CellToDraw = -1;
         TSource* source = (srcNormale ? FNormale : FSecours).get();
+        const bool nouvelle = !srcNormale && !SecoursExiste();
+        // A project without a backup may hold a copy of the normal supply in
+        // its backup record (its mark, its kind): a new backup starts from an
+        // empty backup record, so that it takes its own defaults (its mark, a
+        // generator set).
+        if (source && nouvelle) {
+            source->FData.TypeGen = 2;
+            source->DeleteSecours(false);
+        }
         if (source && ShowSourceDialog)
-            ShowSourceDialog(*source, srcNormale ? false : !SecoursExiste());
+            ShowSourceDialog(*source, nouvelle);
     } catch (...) {
         EndUndo();
         throw;

@@ -2,6 +2,7 @@
 #include "sources/source.h"
 
 #include "calcrules/install_tables.h"
+#include "calcrules/standards_file.h"
 #include "calculation/earth_network.h"
 #include "calculation/supply_contents.h"
 #include "document/project_document.h"
@@ -170,7 +171,12 @@ void TSource::DefaultSource(uint8_t typeGen, uint8_t natureSource, TRecSource& r
         FData.NameNorme.setText(norme.left(12));
     }
     // 3.
-    const int32_t frequency = doc ? doc->FRecCan.DefVar.NrmFrequence : 50;
+    // The backup's is the normal supply's: the standard is read only for the
+    // first calculation, and a project just opened would give it 0 Hz (a DC
+    // battery on the AC network).
+    const int32_t frequency = !doc ? 50
+                              : typeGen == 2 && normale ? FrequenceSourceNormale(doc)
+                                                        : doc->FRecCan.DefVar.NrmFrequence;
     FData.Frequence = FreqToCode(frequency);
     // 4.
     FData.UTransfo = 400;
@@ -196,6 +202,9 @@ void TSource::DefaultSource(uint8_t typeGen, uint8_t natureSource, TRecSource& r
         if (normale) {
             FData.Schema = normale->FData.Schema;
             FData.UTransfo = normale->FData.UTransfo;
+            // It feeds the normal supply's main board: with its conductors,
+            // else the board is refused as fed by two different polarities.
+            FData.NatureAlim = normale->FData.NatureAlim;
         }
     } else if (FData.Repere.isEmpty()) {
         FData.Repere.setText(QStringLiteral("SOURCE"));

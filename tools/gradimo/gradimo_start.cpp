@@ -33,6 +33,20 @@ std::optional<platform::HKEY> ReadDataBaseKey()
     return std::nullopt;
 }
 
+std::optional<platform::HKEY> StartRoot(const TGradimoStart& start, QString* why)
+{
+    if (const std::optional<platform::HKEY> root = ReadDataBaseKey())
+        return root;
+    if (start.baseFromSwitch)
+        return platform::HKEY::HKEY_CURRENT_USER;
+    if (why)
+        *why = QStringLiteral("Gradimo ne peut pas démarrer : le dossier des catalogues n'est pas connu. Les réglages "
+                              "de l'installation ne le donnent pas (valeur « DataBase » de la clé « %1 ») et la "
+                              "ligne de commande ne nomme pas un dossier existant (« /B=<dossier> »).")
+                   .arg(kGradimoKey);
+    return std::nullopt;
+}
+
 TGradimoStart ReadCommandLine(const QStringList& arguments)
 {
     QMap<QString, QString> values;

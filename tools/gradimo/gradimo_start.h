@@ -28,6 +28,11 @@ struct TGradimoStart {
     double ratingLimit = 0;    // "/LC"; 0 when not given
 };
 
+// The root the program starts from: the one whose key holds a "DataBase"
+// value, else the user's when "/B" gives an existing base folder. None when
+// neither does: `why` then holds what the user is told.
+std::optional<platform::HKEY> StartRoot(const TGradimoStart& start, QString* why = nullptr);
+
 // The language's three-letter code as Gradimo takes it: upper-cased, the
 // two-letter codes FR, DE, EN, ES, IT, NL, PT given their program's forms
 // (FRB, DEU, ENG, ESP, ITA, NLD, PTG), any other code kept.

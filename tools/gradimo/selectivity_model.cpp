@@ -183,6 +183,15 @@ void TSelectivityModel::TypeChanged(bool upstream, int index)
     if (!upstream && m_curSel > 100)
         index = int(s.types.size()) - 1; // coordination keeps the switch
     s.type = std::clamp(index, 0, int(s.types.size()) - 1);
+    // A maker whose catalogues are split by kind (its moulded-case breakers in
+    // one, its modular ones in another): the kind's own catalogue of that maker.
+    if (const int other = makerOfKind(s, s.type); other >= 0 && other != s.maker) {
+        if (upstream)
+            MakerChanged(other);
+        else
+            MakerAvalChanged(other);
+        return;
+    }
     ReadSideKinds(upstream);
     const double cal = FillSideLists(upstream);
     (upstream ? m_cal1 : m_cal2) = cal;
@@ -190,6 +199,23 @@ void TSelectivityModel::TypeChanged(bool upstream, int index)
         s.ref = m_sRefAval;
     takeRef(upstream);
     ComputeResult();
+}
+
+int TSelectivityModel::makerOfKind(const TSideState& s, int kind) const
+{
+    const QString extension = KindExtension(kind);
+    if (extension.isEmpty() || s.maker < 0 || s.maker >= s.makers.size())
+        return -1;
+    const auto holds = [&](const TMakerEntry& e) {
+        return QFileInfo::exists(baseFile(m_repConstr, QFileInfo(e.file).completeBaseName() + extension));
+    };
+    if (holds(s.makers[s.maker]))
+        return s.maker;
+    const QString maker = MakerNameKey(s.makers[s.maker].text);
+    for (int i = 0; i < s.makers.size(); ++i)
+        if (MakerNameKey(s.makers[i].text) == maker && holds(s.makers[i]))
+            return i;
+    return -1;
 }
 
 void TSelectivityModel::NormeChanged(bool upstream, int index)

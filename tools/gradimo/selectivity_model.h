@@ -145,6 +145,10 @@ private:
     static int slotOf(int kind, bool subscriber);
     void loadSlot(int slot, int kind, const QString& file, QByteArray& header);
     void chooseStoredMaker();
+    // The side's maker entry whose catalogue holds the kind's file: the
+    // chosen one when it does, else another catalogue of the same maker; -1
+    // when none does.
+    int makerOfKind(const TSideState& s, int kind) const;
     void chooseReference(bool upstream, int storedIndex, const QString& storedValue);
     void takeRef(bool upstream);
     void takeSideNumbers(bool upstream);

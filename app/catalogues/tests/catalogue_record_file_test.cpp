@@ -285,7 +285,7 @@ TEST_F(CatalogueRecordFile, AMissingFileIsToldByItsKindOfOwner)
     EXPECT_EQ(file.Load(folder, QStringLiteral("Absent.dmi"), 8, false, false, error), -1);
     EXPECT_EQ(error, QStringLiteral("Fichier inexistant!"));
     EXPECT_EQ(file.Load(folder, QStringLiteral("User.dmi"), 8, false, false, error), -1);
-    EXPECT_EQ(error, QStringLiteral("Cannot open file User.dmi"));
+    EXPECT_EQ(error, QStringLiteral("Impossible d'ouvrir le fichier User.dmi"));
 }
 
 TEST_F(CatalogueRecordFile, SavingWritesTheEditedRecordAndDropsEmptyRows)

@@ -4,9 +4,18 @@
 #include "circuitsheet/gradimo_launch.h"
 #include "records/rec_cir.h"
 
+#include "services/main_window_services.h"
+
+#include "platform/dialogs/dialog_test_hook.h"
 #include "platform/registry/registry.h"
+#include "platform/testing/test_application.h"
 #include "platform/rtl/format_settings.h"
 
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -56,14 +65,24 @@ TEST(GradimoLaunch, ValuesWrittenForTheTwoDevices)
     EXPECT_EQ(GradimoArguments("Pravelo", "/base/"), (QStringList{"/A=Pravelo", "/B=/base/"}));
 }
 
+namespace {
+// A calculated circuit's modular breaker and its upstream one, of the catalogues named.
+void ModularPair(TRecCir& rec, TDonAmont& up, const char* own, const char* upstream)
+{
+    rec = TRecCir{};
+    rec.DataSais.ProtBase = 2;
+    rec.CtrlX1.FicConst.setText(own);
+    up = TDonAmont{};
+    up.ProtCCA = 2;
+    up.FicProtA = upstream;
+}
+} // namespace
+
 TEST(GradimoLaunch, OfferedForTwoBreakersOfOneCatalogue)
 {
-    TRecCir rec{};
-    rec.DataSais.ProtBase = 2;
-    rec.CtrlX1.FicConst.setText("DiziModulaires25kA.dmi");
+    TRecCir rec;
     TDonAmont up;
-    up.ProtCCA = 2;
-    up.FicProtA = "diziModulaires25kA.DMI";
+    ModularPair(rec, up, "DiziModulaires25kA.dmi", "diziModulaires25kA.DMI");
     EXPECT_TRUE(IsBoxSelectivitePossible("/bin/Gradimo", rec, &up));
     EXPECT_FALSE(IsBoxSelectivitePossible(QString(), rec, &up));
     up.FicProtA = "DiziBoitiers.dug";
@@ -74,4 +93,84 @@ TEST(GradimoLaunch, OfferedForTwoBreakersOfOneCatalogue)
     rec.DataResult.EtatCir = 0;
     up.ProtCCA = 7;
     EXPECT_FALSE(IsBoxSelectivitePossible("/bin/Gradimo", rec, &up));
+}
+
+TEST(GradimoLaunch, AGreyedButtonSaysWhy)
+{
+    TRecCir rec;
+    TDonAmont up;
+    ModularPair(rec, up, "DiziModulaires.dmi", "DiziModulaires.dmi");
+    EXPECT_TRUE(BoxSelectiviteUnavailable("/bin/Gradimo", rec, &up).isEmpty());
+    const struct {
+        const char* what;
+        std::function<void(TRecCir&, TDonAmont&, QString&)> change;
+        const char* said;
+    } cases[] = {
+        {"no program", [](TRecCir&, TDonAmont&, QString& p) { p.clear(); }, "n'est pas installé"},
+        {"not calculated", [](TRecCir& r, TDonAmont&, QString&) { r.DataResult.EtatCir = 2; }, "calculé"},
+        {"a fuse", [](TRecCir& r, TDonAmont&, QString&) { r.DataSais.ProtBase = 7; }, "type de protection du circuit"},
+        {"a fuse upstream", [](TRecCir&, TDonAmont& u, QString&) { u.ProtCCA = 7; }, "protection amont"},
+        {"no catalogue", [](TRecCir& r, TDonAmont&, QString&) { r.CtrlX1.FicConst.setText(""); }, "aucun catalogue"},
+        // The samples' circuits: a modular breaker under a moulded-case one.
+        {"two catalogues", [](TRecCir&, TDonAmont& u, QString&) { u.FicProtA = "DiziCompacts.dug"; },
+         "la protection du circuit vient de « DiziModulaires », la protection amont de « DiziCompacts »"},
+    };
+    for (const auto& c : cases) {
+        TRecCir r = rec;
+        TDonAmont u = up;
+        QString program = QStringLiteral("/bin/Gradimo");
+        c.change(r, u, program);
+        const QString why = BoxSelectiviteUnavailable(program, r, &u);
+        EXPECT_TRUE(why.contains(QString::fromUtf8(c.said))) << c.what << ": " << why.toStdString();
+        EXPECT_FALSE(IsBoxSelectivitePossible(program, r, &u)) << c.what;
+    }
+    EXPECT_FALSE(BoxSelectiviteUnavailable("/bin/Gradimo", rec, nullptr).isEmpty());
+}
+
+namespace {
+struct SelectivityServices : TMainWindowServices {
+    QPointer<QProcess> kept;
+    int closed = 0;
+    void CloseSelectivityProgram() override { ++closed; }
+    void SetSelectivityProgram(QProcess* process) override { kept = process; }
+};
+} // namespace
+
+// The one launcher of the sheet's button and of the calculation box: a
+// program that does not start is told and nothing is kept; one that starts
+// is kept by the main window, the copy started before ended first.
+TEST(GradimoLaunch, AStartThatFailsIsToldAndOneThatStartsIsKept)
+{
+    platform::test_support::app();
+    SelectivityServices services;
+    SetMainWindowServices(&services);
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, 0);
+    QTemporaryDir dir;
+    const QString notAProgram = dir.filePath("Gradimo");
+    {
+        QFile f(notAProgram);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a program");
+    }
+    for (const QString& program : {dir.filePath("absent/Gradimo"), notAProgram, QString()}) {
+        shown.clear();
+        EXPECT_FALSE(StartGradimo(program, {"/A=Pravelo", "/B=/base"}));
+        ASSERT_EQ(shown.size(), 1) << program.toStdString();
+        EXPECT_TRUE(shown[0].contains(program.isEmpty() ? QStringLiteral("n'est pas installé")
+                                                        : QStringLiteral("Impossible de lancer Gradimo")))
+            << shown[0].toStdString();
+        EXPECT_TRUE(services.kept.isNull());
+    }
+    shown.clear();
+    EXPECT_TRUE(StartGradimo(QStringLiteral("/bin/sleep"), {"5"}));
+    EXPECT_TRUE(shown.isEmpty());
+    ASSERT_FALSE(services.kept.isNull());
+    EXPECT_EQ(services.kept->state(), QProcess::Running);
+    EXPECT_EQ(services.closed, 4);
+    services.kept->kill();
+    services.kept->waitForFinished(5000);
+    delete services.kept.data();
+    platform::DialogTestHook::reset();
+    SetMainWindowServices(nullptr);
 }

@@ -193,7 +193,7 @@ TCompareWindow::TCompareWindow(TFenFerlanComp& model, QWidget* parent) : QMainWi
         SetThresholdText(ok ? text : QString::number(m_model.FSeuilComp));
     });
     connect(acLight, &QAction::toggled, this, [this, recompare](bool on) {
-        if (on && MessageDlgEx(QStringLiteral("Attention: Seuls les différences essentiels seront affichées. Les "
+        if (on && MessageDlgEx(QStringLiteral("Attention: Seules les différences essentielles seront affichées. Les "
                                               "différences masquées peuvent être l'indice de problèmes potentiels.\r"
                                               "Vous voulez vraiment choisir cette option ?"),
                                mtConfirmation, mbYes | mbNo, 0, this) != mrYes) {

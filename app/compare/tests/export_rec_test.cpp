@@ -1,5 +1,6 @@
 // The record dump of an open project and the overwrite question of 5.1 projects.
 #include "compare/export_rec.h"
+#include "compare/dump_comparison.h"
 #include "circuits/list_circuits.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
@@ -90,6 +91,42 @@ TEST_F(RecordDump, ATestDumpFollowsTheReferenceOrderAndNeedsAReference)
     EXPECT_EQ(Count(lines, "Signature=CIR"), 2);
     const int first = int(lines.indexOf("Signature=CIR"));
     EXPECT_TRUE(lines[first + 2].startsWith("RepCir=C3 "));
+}
+
+// The "Compare" command of a run that wrote no reference dump (the project
+// opened outside the comparison mode, its .Ref kept beside it): the test dump
+// takes its circuits from that .Ref, so the pair compares and one changed
+// length is the one difference.
+TEST_F(RecordDump, TheCompareCommandsTestDumpHoldsTheCircuitsOfTheReferenceBesideTheProject)
+{
+    ExportRecords(nullptr, doc->FileName(), true, doc.get(), false);
+    const QStringList ref = Lines(".Ref");
+    EXPECT_EQ(ReferenceDumpMarks(dir.filePath("Exemple.Ref")),
+              (QStringList{"C1", "C2", "C3", "C4", "C5", "C6", "C7"}));
+    // Another run: the exporter knows no reference dump.
+    ReleaseExportRec();
+    TRecCir cir{};
+    ASSERT_TRUE(doc->LitCir(QStringLiteral("C2"), cir));
+    const int16_t length = cir.DataSais.Longueur;
+    cir.DataSais.Longueur = int16_t(length + 7);
+    ASSERT_TRUE(doc->EcritCir(QStringLiteral("C2"), cir, nullptr));
+
+    ExportTestDump(nullptr, doc->FileName(), doc.get());
+    const QStringList tst = Lines(".Tst");
+    EXPECT_EQ(Count(tst, "Signature=CIR"), 7);
+    ASSERT_EQ(tst.size(), ref.size());
+    // The edit's own date aside (a "#" line), the length is the one difference.
+    QStringList changed;
+    for (int i = 0; i < ref.size(); ++i)
+        if (ref[i] != tst[i] && !ref[i].startsWith(QLatin1Char('#')))
+            changed << ref[i] + " -> " + tst[i];
+    EXPECT_EQ(changed, QStringList{QStringLiteral("Longueur=%1 -> Longueur=%2").arg(length).arg(length + 7)});
+
+    TFenFerlanComp comparison;
+    QStringList told;
+    comparison.Message = [&told](const QString& text) { told << text; };
+    EXPECT_EQ(comparison.OpenTable(dir.filePath("Exemple.Tst")), 2);
+    EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
 }
 
 TEST_F(RecordDump, EachDumpShowsTheRecordsAsLastWrittenAndLeavesTheFileReadAsBefore)

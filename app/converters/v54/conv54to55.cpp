@@ -164,7 +164,7 @@ void TStep54To55::Begin(bool installee, bool readOnly, const TConverterContext& 
     m_keepCables = false;
     if (!installee && !readOnly && ctx.ask)
         m_keepCables = ctx.ask(QStringLiteral(
-            "Les câbles sont suceptibles d'être modifiés.\rCliquez sur l'action que vous souhaitez réaliser.\r\r"
+            "Les câbles sont susceptibles d'être modifiés.\rCliquez sur l'action que vous souhaitez réaliser.\r\r"
             "Oui : Conserver les câbles calculés avec les versions précédentes\r"
             "   Les éléments des câbles des circuits seront forcés.\r"
             "Non : Ne pas conserver les câbles calculés avec les versions précédentes\r"

@@ -135,8 +135,7 @@ void TExchangeHistoryFrm::Refresh()
         if (grouped && int(e.IOType) != groupType) {
             groupType = int(e.IOType);
             group = new QTreeWidgetItem(FGrid);
-            const QString label = IOTypeLabel(e.IOType);
-            group->setText(int(C::Modele), QStringLiteral("Type : %1").arg(label.isEmpty() ? QString::number(groupType) : label));
+            group->setText(int(C::Modele), QStringLiteral("Type : %1").arg(IOTypeGroupLabel(e.IOType)));
             group->setFlags(Qt::ItemIsEnabled);
         }
         auto* item = grouped ? new QTreeWidgetItem(group) : new QTreeWidgetItem(FGrid);

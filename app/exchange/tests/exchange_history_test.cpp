@@ -234,3 +234,16 @@ TEST(JournalViews, LayoutLabelsAndGroupingChoice)
     EXPECT_EQ(IOTypeLabel(TIOType::ioExportImplant), QStringLiteral("Export-Implantation"));
     EXPECT_TRUE(IOTypeLabel(TIOType::ioExportVXL).isEmpty());
 }
+
+TEST(ExchangeHistoryLabels, EveryKindsGroupHasAFrenchHeading)
+{
+    const struct {
+        TIOType type;
+        const char* heading;
+    } cases[] = {{TIOType::ioPrinter, "Impression-Imprimante"}, {TIOType::ioImportHT, "Import-HT"},
+                 {TIOType::ioImportFBIM, "Import-BIM"},         {TIOType::ioExportXML, "Export-XML"},
+                 {TIOType::ioExportArcFlash, "Export-Arc électrique"}, {TIOType::ioExportVXL, "Export-JSON"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IOTypeGroupLabel(c.type), QString::fromUtf8(c.heading)) << int(c.type);
+    EXPECT_EQ(IOTypeGroupLabel(TIOType(200)), QStringLiteral("Inconnu"));
+}

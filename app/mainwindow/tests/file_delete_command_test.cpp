@@ -72,7 +72,7 @@ TEST_F(FileDeleteCommand, TheUserLearnsWhyAFileWasNotDeleted)
         window->ActFileDeleteExecute();
 
         ASSERT_FALSE(dialogs.isEmpty());
-        EXPECT_TRUE(dialogs.first().contains(QStringLiteral("Suppimer l'affaire :"))) << dialogs.first().toStdString();
+        EXPECT_TRUE(dialogs.first().contains(QStringLiteral("Supprimer l'affaire :"))) << dialogs.first().toStdString();
         EXPECT_TRUE(dialogs.first().contains(chosen)) << dialogs.first().toStdString();
         if (*c.message) {
             ASSERT_EQ(dialogs.size(), 2) << dialogs.join(QLatin1Char('|')).toStdString();

@@ -5,6 +5,7 @@
 #include "platform/sql/sql_connection.h"
 #include "platform/testing/test_application.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -66,6 +67,36 @@ TEST(LibraryExport, TheCopyKeepsTheProjectsSymbolsAndTakesTheProgramsSystemOnes)
     EXPECT_FALSE(ExportProjectLibrary(dir.filePath(QStringLiteral("none.bib")), program,
                                       dir.filePath(QStringLiteral("Third.bib")), &error));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Third.bib"))));
+}
+
+} // namespace
+
+namespace {
+
+// The system symbols that cannot be taken from the program's library: the
+// export says so and leaves the file of that name as it was.
+TEST(LibraryExport, SystemSymbolsThatCannotBeCopiedAreToldAndTheTargetStays)
+{
+    platform::test_support::app();
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("Usine.bib")), program = dir.filePath(QStringLiteral("Pravelo.bib")),
+                  target = dir.filePath(QStringLiteral("Export.bib"));
+    MakeLibrary(project, {QStringLiteral("Moteur")}, {QStringLiteral("Ancien")});
+    {
+        QFile broken(program);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(4096, 'x'));
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the user's older export");
+    }
+    QString error;
+    EXPECT_FALSE(ExportProjectLibrary(project, program, target, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("les symboles système"))) << error.toStdString();
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the user's older export"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << "no temporary file is left";
 }
 
 } // namespace

@@ -147,7 +147,7 @@ TEST_F(Recovery, AWorkingCopyLeftBehindIsOfferedAndOpensAsARecoveredProject)
     dialogs.clear();
     w.DeleteRecoveredRows({0});
     ASSERT_FALSE(dialogs.isEmpty());
-    EXPECT_TRUE(dialogs.first().contains(QStringLiteral("Suppimer l'affaire :")));
+    EXPECT_TRUE(dialogs.first().contains(QStringLiteral("Supprimer l'affaire :")));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(copy).absolutePath()));
     EXPECT_EQ(panel->Count(), 0);
     EXPECT_FALSE(panel->isVisible());

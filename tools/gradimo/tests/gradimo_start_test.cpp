@@ -14,6 +14,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -262,4 +265,77 @@ TEST(GradimoWindow, ThePlaceTheContextMenuAndThePictureOfEachFunction)
     reopened.show();
     QApplication::processEvents();
     EXPECT_EQ(reopened.saveGeometry(), place);
+}
+
+// The start: the settings' base folder, else the command line's; without
+// either the program says why.
+TEST(GradimoStart, StartsFromTheSettingsOrTheCommandLineElseSaysWhy)
+{
+    for (platform::HKEY root : {platform::HKEY::HKEY_CURRENT_USER, platform::HKEY::HKEY_LOCAL_MACHINE})
+        platform::TRegistry(root).DeleteKey(kGradimoKey);
+    QTemporaryDir base;
+    QString why;
+    EXPECT_FALSE(StartRoot(ReadCommandLine({"/A=PRAVELO"}), &why).has_value());
+    EXPECT_TRUE(why.contains(QStringLiteral("le dossier des catalogues n'est pas connu"))) << why.toStdString();
+    EXPECT_TRUE(why.contains(QStringLiteral("/B="))) << why.toStdString();
+    // A folder that does not exist is no base folder.
+    EXPECT_FALSE(StartRoot(ReadCommandLine({"/B=" + base.filePath("absent")})).has_value());
+    EXPECT_EQ(StartRoot(ReadCommandLine({"/A=PRAVELO", "/B=" + base.path()})), platform::HKEY::HKEY_CURRENT_USER);
+    {
+        platform::TRegistry machine(platform::HKEY::HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(machine.OpenKey(kGradimoKey, true));
+        machine.WriteString("DataBase", base.path());
+    }
+    EXPECT_EQ(StartRoot(ReadCommandLine({})), platform::HKEY::HKEY_LOCAL_MACHINE);
+}
+
+namespace {
+
+// The staged program, started as a user starts it: its own settings folder
+// holding the installation's settings (or none), no display.
+int RunStaged(const QStringList& arguments, bool installedSettings, QByteArray& err, bool& keptRunning)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("registry"));
+    if (installedSettings && !QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/etc/registry.ini"),
+                                          dir.filePath("registry/HKLM.ini")))
+        return -10;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("FERLAN_REGISTRY_DIR", dir.filePath("registry"));
+    env.insert("HOME", dir.path());
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(FERLAN_STAGE_DIR "/bin/Gradimo"), arguments);
+    if (!p.waitForStarted(10000))
+        return -11;
+    keptRunning = !p.waitForFinished(3000);
+    if (keptRunning) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    err = p.readAllStandardError();
+    return keptRunning ? 0 : p.exitCode();
+}
+
+} // namespace
+
+TEST(GradimoStart, AFreshInstallationStartsItAndAStartWithoutBaseSaysWhy)
+{
+    QByteArray err;
+    bool running = false;
+    // As the menu starts it, and by hand.
+    for (const QStringList& args : {QStringList{"/A=Pravelo", "/B=" FERLAN_STAGE_DIR "/share/ferlan/Base/"}, QStringList{}}) {
+        EXPECT_EQ(RunStaged(args, true, err, running), 0) << err.toStdString();
+        EXPECT_TRUE(running) << args.join(' ').toStdString() << err.toStdString();
+    }
+    // The command line's folder alone starts it.
+    EXPECT_EQ(RunStaged({"/B=" FERLAN_STAGE_DIR "/share/ferlan/Base/"}, false, err, running), 0);
+    EXPECT_TRUE(running) << err.toStdString();
+    // Without any: ended, and said.
+    EXPECT_EQ(RunStaged({}, false, err, running), 255);
+    EXPECT_FALSE(running);
+    EXPECT_TRUE(QString::fromUtf8(err).contains(QStringLiteral("le dossier des catalogues n'est pas connu")))
+        << err.toStdString();
 }

@@ -1,6 +1,7 @@
 #include "catalogue_fixture.h"
 #include "selectivity_model.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -272,4 +273,43 @@ TEST(GradimoModel, CatalogueOfTheStoredDeviceAmongCataloguesOfOneMaker)
     EXPECT_EQ(m.Result(), QString("Table de sélectivité inexistante\nPour information, limite calculée: 315 A"));
     EXPECT_EQ(MakerNameKey("DIZI 2026/EN 60898 (Tarnel)"), MakerNameKey("DIZI  2026 (Tarnel) [Beta]"));
     EXPECT_EQ(MakerNameKey("DIZI 2026/IEC (Tarnel)[1]"), MakerNameKey("DIZI 2026 (Tarnel)"));
+}
+
+// The shipped catalogue folder: the modular breakers list their ratings on
+// both sides, and a C10 under a C63 of the modular catalogue gives the
+// indicative limit of the upstream's magnetic threshold (5 x 63 A).
+TEST(GradimoModel, TheShippedModularBreakersListTheirRatingsAndGiveTheIndicativeLimit)
+{
+    TSelectivityModel m;
+    m.SetBaseFolder(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base"));
+    m.ApplyStored(TStoredChoices{});
+    // The first catalogue listed is the maker's moulded-case one: choosing a
+    // modular kind takes the maker's modular catalogue.
+    ASSERT_GE(m.Side(true).maker, 0);
+    EXPECT_FALSE(m.Side(true).MakerFile().contains(QStringLiteral("Modulaires")));
+    for (const int type : {kModularC, kModularB}) {
+        for (const int norme : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << "type " << type << " norme " << norme);
+            m.TypeChanged(true, type);
+            m.NormeChanged(true, norme);
+            EXPECT_TRUE(m.Side(true).MakerFile().contains(QStringLiteral("Modulaires")))
+                << m.Side(true).MakerFile().toStdString();
+            EXPECT_TRUE(m.Side(true).ratings.contains(QStringLiteral("63"))) << m.Side(true).ratings.join(' ').toStdString();
+            m.TypeChanged(false, type);
+            m.NormeChanged(false, norme);
+            EXPECT_TRUE(m.Side(false).ratings.contains(QStringLiteral("10"))) << m.Side(false).ratings.join(' ').toStdString();
+        }
+    }
+    m.TypeChanged(true, kModularC);
+    m.NormeChanged(true, 0);
+    m.TypeChanged(false, kModularC);
+    m.NormeChanged(false, 0);
+    m.RatingChanged(true, int(m.Side(true).ratings.indexOf(QStringLiteral("63"))));
+    m.RatingChanged(false, int(m.Side(false).ratings.indexOf(QStringLiteral("10"))));
+    for (const int voltage : {0, 1}) {
+        m.FunctionClicked(kSelectivity);
+        m.VoltageClicked(voltage);
+        EXPECT_TRUE(m.Result().contains(QStringLiteral("Pour information, limite calculée: 315 A")))
+            << voltage << ": " << m.Result().toStdString();
+    }
 }

@@ -1,0 +1,123 @@
+// The help the program asks for: every context opens its own page of the
+// documentation folder the settings give, and the build ships a page for
+// each context a window asks.
+#include "mainwindow/help_viewer.h"
+
+#include "boardforms/distribution_form_lock.h"
+#include "circuitsheet/sheet_help.h"
+#include "services/folders.h"
+#include "services/help_requests.h"
+#include "settings/prefs_form.h"
+
+#include "platform/dialogs/dialog_test_hook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace fer {
+namespace {
+
+// The contexts the windows ask: the distribution forms, the circuit sheet's
+// pages, the print manager's translations, the preferences, the power
+// balance and the three style windows.
+std::vector<int> AskedContexts()
+{
+    std::vector<int> contexts{kBoardFormHelpContext, kTrunkingFormHelpContext, kTransformerFormHelpContext,
+                              kPrefsHelpContext, 2003, 3006, 4002, 4003, 4004};
+    for (const char* page : {"TSCircuit", "TSConformite", "TSDonneeSup", "TSResultSup", "TSSelectivite", "TSCourbe"})
+        contexts.push_back(PageHelpContext(QString::fromLatin1(page), TSheetDistribForm::Aucune,
+                                           TSheetDistribForm::Aucune));
+    contexts.push_back(PageHelpContext(QStringLiteral("TSTabAmont"), TSheetDistribForm::Aucune,
+                                       TSheetDistribForm::Aucune));
+    return contexts;
+}
+
+struct HelpPagesTest : ::testing::Test {
+    void SetUp() override
+    {
+        savedDoc = Folders().RepDoc();
+        InstallHelpViewer();
+        HelpPageOpened = [this](const QUrl& url) {
+            opened << url.toLocalFile();
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        HelpPageOpened = nullptr;
+        SetHelpHandler(nullptr);
+        Folders().SetRepDoc(savedDoc);
+    }
+    QString savedDoc;
+    QStringList opened;
+    platform::ScopedDialogAnswers answers;
+};
+
+TEST_F(HelpPagesTest, AContextOpensItsPageInTheDocumentationFolderOfTheSettings)
+{
+    QTemporaryDir doc;
+    ASSERT_TRUE(QDir(doc.path()).mkpath(QStringLiteral("Aide")));
+    for (const char* name : {"index.html", "1001.html"}) {
+        QFile page(QDir(doc.path()).filePath(QStringLiteral("Aide/") + QLatin1String(name)));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    }
+    // The "Documentation" setting restores into the documentation folder.
+    Folders().SetRepDoc(doc.path() + QLatin1Char('/'));
+    ShowHelpContext(1001);
+    ShowHelpContext(0);
+    // A context without a page of its own shows the contents.
+    ShowHelpContext(4003);
+    const QString aide = QDir(doc.path()).filePath(QStringLiteral("Aide/"));
+    EXPECT_EQ(opened, (QStringList{aide + "1001.html", aide + "index.html", aide + "index.html"}));
+    EXPECT_TRUE(platform::DialogTestHook::shown().isEmpty());
+}
+
+TEST_F(HelpPagesTest, AFolderWithoutPagesSaysTheHelpIsMissing)
+{
+    QTemporaryDir doc;
+    Folders().SetRepDoc(doc.path() + QLatin1Char('/'));
+    ShowHelpContext(1001);
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(platform::DialogTestHook::shown().size(), 1);
+    EXPECT_TRUE(platform::DialogTestHook::shown().front().content.contains(QStringLiteral("L'aide n'est pas disponible.")) ||
+                platform::DialogTestHook::shown().front().instruction.contains(
+                    QStringLiteral("L'aide n'est pas disponible.")));
+}
+
+TEST(ShippedHelpPages, EveryContextAWindowAsksHasItsOwnFrenchPage)
+{
+    const QDir shipped(QStringLiteral(FERLAN_SHIPPED_HELP_DIR));
+    QFile build(shipped.filePath(QStringLiteral("CMakeLists.txt")));
+    ASSERT_TRUE(build.open(QIODevice::ReadOnly));
+    const QString staged = QString::fromUtf8(build.readAll());
+    for (const int context : AskedContexts()) {
+        SCOPED_TRACE(context);
+        const QString name = QString::number(context) + QStringLiteral(".html");
+        QFile page(shipped.filePath(name));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("<html lang=\"fr\">")));
+        EXPECT_TRUE(text.contains(QStringLiteral("index.html")));
+        // The build stages it with the others.
+        EXPECT_TRUE(staged.contains(name));
+    }
+}
+
+// "Documentation" opens the documentation page the build ships beside the help.
+TEST(ShippedHelpPages, TheDocumentationPageShipsInTheDocumentationFolder)
+{
+    const QDir shipped(QStringLiteral(FERLAN_SHIPPED_HELP_DIR));
+    QFile page(shipped.filePath(QStringLiteral("Documentation.htm")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("Aide/index.html")));
+    QFile build(shipped.filePath(QStringLiteral("CMakeLists.txt")));
+    ASSERT_TRUE(build.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(build.readAll()).contains(QStringLiteral("Documentation FILES Documentation.htm")));
+}
+
+} // namespace
+} // namespace fer
