@@ -137,6 +137,8 @@ TEST(ShippedProgramDatabase, EveryKeyIsADeclaredFieldNumberedAsDeclared)
     c.open();
     const QStringList workLists = {"Selectivite", "CabMode", "CabModeCENELEC", "SchemaDC", "EspCabEnter",
                                    "ProtNeutreDisj", "ProtNeutreFus", "LES", "Lst_NoYes",
+                                   // the terminal types offered by name
+                                   "TypeBorne",
                                    // the circuits' attribute lists
                                    "MotorAttr1", "MotorAttr2a", "MotorAttr2b", "MotorAttr3a", "LightAttr1",
                                    "LightAttr2a", "LightAttr2b", "MiscAttr1", "MiscAttr2a", "MiscAttr2b",
