@@ -71,6 +71,15 @@ QString FloatToStrDec(double x, int decimals)
     return t;
 }
 
+QString ShownDecimal(double x, int decimals)
+{
+    QString t = platform::FloatToStrFixed(x, std::max(decimals, 0), platform::FormatSettings().DecimalSeparator);
+    // No "-0,00" for a value that rounds to zero.
+    if (t.startsWith(QLatin1Char('-')) && t.count(QLatin1Char('0')) == t.size() - 1 - (decimals > 0 ? 1 : 0))
+        t.remove(0, 1);
+    return t;
+}
+
 char16_t* FloatToStrDecBuf(double x, int decimals, char16_t* buffer, int size)
 {
     if (!buffer || size <= 0)
