@@ -27,7 +27,10 @@ int LanguageIDOfLocale(const QLocale& locale)
 
 QLocale ChooseThreadLocale(bool respectRegional, int currentLCID, const QLocale& userDefault)
 {
-    if (respectRegional || currentLCID == LanguageIDOfLocale(userDefault))
+    // Unless asked, the numbers shown read as the program's language writes
+    // them, as its printed pages do: the user's own options may write a
+    // French interface's decimals with a point.
+    if (respectRegional)
         return userDefault;
     return LocaleOfLanguageID(currentLCID, userDefault);
 }
