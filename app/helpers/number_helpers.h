@@ -28,6 +28,11 @@ QString FloatToStrDec(double x, int decimals);
 // separator of the user's conventions (the comma in French); what is stored or
 // exchanged keeps the point (FloatToStrDec).
 QString ShownDecimal(double x, int decimals);
+// The decimal separator ShownDecimal writes: the main window gives it the
+// program's language's (the one its printed pages use) unless the user's
+// regional options are asked for; QChar() goes back to the user's conventions.
+// Only what windows show follows it: files and exchanges never do.
+void SetShownDecimalSeparator(QChar separator);
 inline QString FloatToStrDecStr(double x, int decimals) { return FloatToStrDec(x, decimals); }
 // Into a caller buffer of `size` characters (null-terminated, cut to fit).
 char16_t* FloatToStrDecBuf(double x, int decimals, char16_t* buffer, int size);

@@ -27,10 +27,7 @@ int LanguageIDOfLocale(const QLocale& locale)
 
 QLocale ChooseThreadLocale(bool respectRegional, int currentLCID, const QLocale& userDefault)
 {
-    // Unless asked, the numbers shown read as the program's language writes
-    // them, as its printed pages do: the user's own options may write a
-    // French interface's decimals with a point.
-    if (respectRegional)
+    if (respectRegional || currentLCID == LanguageIDOfLocale(userDefault))
         return userDefault;
     return LocaleOfLanguageID(currentLCID, userDefault);
 }

@@ -10,8 +10,8 @@ QLocale LocaleOfLanguageID(int lcid, const QLocale& fallback);
 // The language number of a locale (its name in the program's table); 0 when none.
 int LanguageIDOfLocale(const QLocale& locale);
 
-// The user's locale when `respectRegional` is set; otherwise the locale of the
-// program's language (the user's when the language is not in the table).
+// The user's locale when `respectRegional` is set or when the program's
+// language is the user's own; otherwise the locale of the program's language.
 QLocale ChooseThreadLocale(bool respectRegional, int currentLCID, const QLocale& userDefault = QLocale::system());
 
 } // namespace fer

@@ -255,4 +255,16 @@ TEST(ShownDecimal, FixedPlacesWithTheUsersDecimalSeparator)
     }
 }
 
+// The main window gives the separator of its language: a French interface
+// shows the comma whatever the user's conventions, files keep the point.
+TEST(ShownDecimal, TheSeparatorGivenByTheProgramsLanguageWins)
+{
+    const platform::ThreadLocaleScope english(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    SetShownDecimalSeparator(QLatin1Char(','));
+    EXPECT_EQ(ShownDecimal(62.456, 2), QStringLiteral("62,46"));
+    EXPECT_EQ(FloatToStrDec(62.456, 2), QStringLiteral("62.46"));
+    SetShownDecimalSeparator(QChar());
+    EXPECT_EQ(ShownDecimal(62.456, 2), QStringLiteral("62.46"));
+}
+
 } // namespace

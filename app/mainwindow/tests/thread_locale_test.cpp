@@ -1,5 +1,6 @@
 // The locale of displayed numbers: the user's regional options when asked
-// for, else the program's language; and what that locale changes and leaves alone.
+// for or when the program's language is the user's, else the program's
+// language; and what that locale changes and leaves alone.
 #include "helpers/number_helpers.h"
 #include "mainwindow/thread_locale.h"
 #include "platform/rtl/float_text.h"
@@ -23,7 +24,7 @@ TEST(ThreadLocale, ChoiceFollowsTheSettingAndTheLanguage)
     const ChoiceCase cases[] = {
         {true, 1036, "de_DE", "de_DE"},  // the regional options win
         {false, 1036, "de_DE", "fr_FR"}, // the program's language
-        {false, 1031, "de_DE", "de_DE"}, // the program speaks the user's language: its own locale
+        {false, 1031, "de_DE", "de_DE"}, // the program speaks the user's language
         {false, 1033, "en_GB", "en_US"},
         {false, 4108, "C", "fr_CH"},
         {false, 9999, "de_DE", "de_DE"}, // an unknown language leaves the user's locale
