@@ -2,31 +2,19 @@
 // nominal sizes of the link's conductors (a 50 mm² conductor, 47.5 mm² in the
 // calculations, prints 50), the transformer's RT and XT however it is given,
 // and each figure in its caption's font.
-#include "boarddiagram/tests/calculated_sample.h"
+#include "sheet_printer_fixture.h"
+
 #include "catalogues/field_numbers.h"
 #include "catalogues/field_references.h"
 #include "controls/record_dataset.h"
 #include "document/source_data.h"
-#include "folios/fer_composite_printer.h"
-#include "folios/folio_screen_pages.h"
 #include "platform/dataset/field.h"
-#include "print/documents/document_model.h"
-#include "services/folders.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 using namespace fer;
 
 namespace {
-
-QString shippedFrame()
-{
-    QFile frame(QStringLiteral(FERLAN_TEST_DATA_DIR "/../../../../data/folios/A4_FicheSource_Cadre.frame"));
-    EXPECT_TRUE(frame.open(QIODevice::ReadOnly)) << frame.fileName().toStdString();
-    return QString::fromUtf8(frame.readAll());
-}
 
 // The supply field the sheet prints on the row of a caption.
 int fieldOfRow(const QString& frame, const QString& caption)
@@ -36,22 +24,13 @@ int fieldOfRow(const QString& frame, const QString& caption)
     return m.hasMatch() ? m.captured(2).toInt() : 0;
 }
 
-class SupplySheetRows : public test::CalculatedSample {
+class SupplySheetRows : public test::SheetPrinterFixture {
 protected:
     void SetUp() override
     {
-        OpenCopy();
+        OpenSheet(3, QStringLiteral("A4_FicheSource.inf"));
         if (HasFatalFailure())
             return;
-        run.SetDocAff(doc.get());
-        dossier = new TFerCompositePrinterOut(&run);
-        dossier->SetDocAff(doc.get());
-        model.ModelType = 3;
-        model.NomFdFolio = QStringLiteral("A4_FicheSource.inf");
-        Folders().SetFolder(QStringLiteral("FOLIOS"), QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Folios/"));
-        printer = new TPrintEcran(dossier, model);
-        printer->SetDocAff(doc.get());
-        printer->SetModele(model);
         gen = GetTableFromSignature(QStringLiteral("GEN"));
         ASSERT_NE(gen, nullptr);
     }
@@ -66,23 +45,13 @@ protected:
         gen->Open();
         gen->SetRec(-1, &s, sizeof s);
     }
-    QString text(int field)
-    {
-        QString value;
-        bool handled = false;
-        printer->TexteChampUnique(QStringLiteral("@GEN %1").arg(field), handled, nullptr, nullptr, value);
-        return value.trimmed();
-    }
-    TFerCompositePrinterOutExt run;
-    TFerCompositePrinterOut* dossier = nullptr;
-    TPrintEcran* printer = nullptr;
+    QString text(int field) { return SheetPrinterFixture::text(QStringLiteral("@GEN %1").arg(field)); }
     TJvKprFerDataset* gen = nullptr;
-    TModeleDoc model;
 };
 
 TEST_F(SupplySheetRows, TheConductorsPrintTheirNominalSizes)
 {
-    const QString frame = shippedFrame();
+    const QString frame = shippedFrame("A4_FicheSource_Cadre.frame");
     TRecSource s = doc->SourceNormale()->FData;
     // A 50 mm² protective conductor: 47.5 mm² in the calculations.
     s.STG = 47.5f;
@@ -101,7 +70,7 @@ TEST_F(SupplySheetRows, TheConductorsPrintTheirNominalSizes)
 
 TEST_F(SupplySheetRows, ATransformerGivenByItsUkrPrintsItsRtAndXt)
 {
-    const QString frame = shippedFrame();
+    const QString frame = shippedFrame("A4_FicheSource_Cadre.frame");
     const TRecSource& s = doc->SourceNormale()->FData;
     ASSERT_EQ(int(s.NatSource), 1);
     ASSERT_NE(int(s.CaractSource), 5) << "the sample's transformer is given by its Ukr";
@@ -117,7 +86,7 @@ TEST_F(SupplySheetRows, ATransformerGivenByItsUkrPrintsItsRtAndXt)
 // Each figure is drawn in the font of its caption: its box is as high as the captions' letters.
 TEST_F(SupplySheetRows, TheFiguresAreAsHighAsTheirCaptions)
 {
-    const QString frame = shippedFrame();
+    const QString frame = shippedFrame("A4_FicheSource_Cadre.frame");
     const QRegularExpression font(QStringLiteral("^FONT Arial (\\d+)$"), QRegularExpression::MultilineOption);
     const QRegularExpression value(QStringLiteral("^TEXT \\d+ \\d+ @GEN \\d+\\|J \\d+ (\\d+)$"),
                                    QRegularExpression::MultilineOption);
