@@ -122,8 +122,8 @@ TEST_F(PageSetupRun, APreviewFromThePageSetupLeavesTheNextPrintAsItWas)
     EXPECT_FALSE(child.AffModified());
 }
 
-// A print that would write over the PDF of another document asks first; "Non"
-// keeps the file as it was.
+// A print that would write over the PDF of another document asks first; any
+// answer but "Oui" keeps the file as it was.
 TEST_F(PageSetupRun, APrintOverThePdfOfAnotherDocumentAsksFirst)
 {
     TMainFerlan5& w = shown();
@@ -143,11 +143,8 @@ TEST_F(PageSetupRun, APrintOverThePdfOfAnotherDocumentAsksFirst)
     child.FParamImp.IDDoc = 5;
     child.FParamImp.PageGarde = false;
     child.FParamImp.ListeFolios = false;
-    QStringList asked;
-    platform::DialogTestHook::setHandler([&](const platform::DialogSnapshot& s) {
-        asked << s.instruction + QLatin1Char('\n') + s.content;
-        return platform::DialogAnswer{mrNo, std::nullopt, QString()};
-    });
+    // The fixture's answer to every question is not "Oui".
+    dialogs.clear();
     {
         platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
             platform::PrintAnswer a;
@@ -156,9 +153,9 @@ TEST_F(PageSetupRun, APrintOverThePdfOfAnotherDocumentAsksFirst)
         });
         w.ActFilePrintExecute(child);
     }
-    ASSERT_EQ(asked.size(), 1) << asked.join('|').toStdString();
-    EXPECT_TRUE(asked[0].contains(QStringLiteral("Exemple.pdf"))) << asked[0].toStdString();
-    EXPECT_TRUE(asked[0].contains(QStringLiteral("Le remplacer"))) << asked[0].toStdString();
+    ASSERT_EQ(dialogs.size(), 1) << dialogs.join('|').toStdString();
+    EXPECT_TRUE(dialogs[0].contains(QStringLiteral("Exemple.pdf"))) << dialogs[0].toStdString();
+    EXPECT_TRUE(dialogs[0].contains(QStringLiteral("Le remplacer"))) << dialogs[0].toStdString();
     EXPECT_EQ(pdfPages(pdf), dossier) << "the dossier's file kept";
 }
 
