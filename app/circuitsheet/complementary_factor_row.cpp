@@ -10,6 +10,7 @@
 #include "document/project_document.h"
 #include "helpers/circuit_adjustments.h"
 #include "helpers/message_dialogs.h"
+#include "helpers/number_helpers.h"
 #include "records/rec_cir.h"
 
 #include <QCheckBox>
@@ -76,7 +77,7 @@ void TCirForm::UpdateCoefficientComplementaire()
     // The product of the circuit's factors as they stand now.
     TRecCir factors = r;
     UpdateKCumule(factors);
-    dxDBKCumule->setText(QString::number(double(factors.CirCoefs.KCumule), 'f', 3));
+    dxDBKCumule->setText(ShownDecimal(double(factors.CirCoefs.KCumule), 3));
     const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
     dxKexp->setReadOnly(!libre);
     // The busbar's receiver has no cable factors.

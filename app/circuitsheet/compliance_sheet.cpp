@@ -12,6 +12,7 @@
 #include "circuitsheet/sheet_pick_lists.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "helpers/number_helpers.h"
 #include "helpers/cir_predicates.h"
 #include "protection/selectivity_text.h"
 
@@ -337,7 +338,7 @@ void TConformiForm::TextesSimples()
     R("dxIndice").Text = Data.CtrlX2.Indice.text();
     if (doc.SourceNormale())
         R("dxNorme").Text = IntituleNormeAffaire(doc);
-    R("dxConsommation").Text = s.Consommation.text();
+    R("dxConsommation").Text = NormalizeDecimalSep(s.Consommation.text(), rfReplaceAll);
     R("dxKFoison").Text = Fmt("%.2f", s.KFoison);
     // Voltage: that of the upstream distribution, divided by √3 for a
     // single-phase circuit under three-phase contents.
@@ -361,8 +362,10 @@ void TConformiForm::TextesSimples()
     R("dxAmeCable").Text = Pick("CI", "AmeCable", s.AmeCable);
     R("dxCabMode").Text = Pick("WRK", "CabMode", int(s.CabMode));
     R("dxTypCable").Text = s.TypCable.text();
-    R("dxCable").Text = Data.DataResult.Cable.text();
-    const auto section = [](const QString& t) { return t.isEmpty() || t.mid(1, 1) == QLatin1String("+") ? QString() : t; };
+    R("dxCable").Text = NormalizeDecimalSep(Data.DataResult.Cable.text(), rfReplaceAll);
+    const auto section = [](const QString& t) {
+        return t.isEmpty() || t.mid(1, 1) == QLatin1String("+") ? QString() : NormalizeDecimalSep(t, rfReplaceAll);
+    };
     R("dxDBNeutre").Text = section(Data.DataResult.Neutre.text());
     R("dxPE").Text = section(Data.DataResult.PE.text());
     R("dxPE").Caption = FDC ? QStringLiteral("PE") : QStringLiteral("Section PE(PEN)");

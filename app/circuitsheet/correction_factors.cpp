@@ -7,6 +7,7 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/circuit_adjustments.h"
+#include "helpers/number_helpers.h"
 #include "sizing/cable_kind.h"
 
 #include <algorithm>
@@ -93,7 +94,7 @@ QString TexteKT(TProjectDocument& doc, const TRecCir& rec)
 {
     ChargeNorme(doc, rec);
     const int t = Arrondi(CalculTempAmbiante(doc, rec.DataSais.TypCable.text(), Enterre(doc, rec), rec.DataSais.KT));
-    return QStringLiteral("%1 (%2°C)").arg(double(rec.DataSais.KT), 0, 'f', 2).arg(t);
+    return QStringLiteral("%1 (%2°C)").arg(ShownDecimal(double(rec.DataSais.KT), 2)).arg(t);
 }
 
 float KAutreDe(float kexp, const TCirCoefs& coefs, const QString& famille)

@@ -1,6 +1,7 @@
 #include "circuitsheet/external_influences_dialog.h"
 
 #include "controls/form_placement.h"
+#include "helpers/number_helpers.h"
 #include "platform/dialogs/modal_dialogs.h"
 
 #include <QCheckBox>
@@ -93,10 +94,10 @@ void TCoeffCir::Affiche()
     dxKResSol->setValue(FModel.KResSol);
     dxKResSol->setEnabled(FModel.FPoseEnterree && FModel.ResSol);
     dxKAutre->setValue(FModel.KAutre);
-    ValBE2->setText(QString::number(FModel.ValBE2, 'f', 2));
-    ValBE3->setText(QString::number(FModel.ValBE3, 'f', 2));
-    ValAN3->setText(QString::number(FModel.ValAN3, 'f', 2));
-    dxKExp->setText(QString::number(FModel.KExp, 'f', 4));
+    ValBE2->setText(ShownDecimal(FModel.ValBE2, 2));
+    ValBE3->setText(ShownDecimal(FModel.ValBE3, 2));
+    ValAN3->setText(ShownDecimal(FModel.ValAN3, 2));
+    dxKExp->setText(ShownDecimal(FModel.KExp, 4));
     FInitialized = was;
 }
 

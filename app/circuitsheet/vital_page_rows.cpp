@@ -5,6 +5,7 @@
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/sheet_pick_lists.h"
 #include "document/project_document.h"
+#include "helpers/number_helpers.h"
 #include "records/rec_cir.h"
 
 #include <algorithm>
@@ -125,7 +126,7 @@ QList<TCompCategory> CategoriesVital(const TRecCir& rec, const TPageVital& page)
                             v.LongVital);
     // The drop in fire conditions, taken into the circuit's total or not.
     incendie.Rows << Ligne("dxVitalDU", QStringLiteral("Chute de tension en condition d'incendie"),
-                           v.VitalDU > 0 ? QString::number(double(v.VitalDU), 'f', 2) + QStringLiteral(" %")
+                           v.VitalDU > 0 ? ShownDecimal(double(v.VitalDU), 2) + QStringLiteral(" %")
                                          : QString());
     TCompRow force = Ligne("dxVitalDUForce", QStringLiteral("Prise en compte avec ΔU Total"),
                            v.VitalDUForce ? QStringLiteral("Oui") : QStringLiteral("Non"));

@@ -962,8 +962,10 @@ void TFerPrinterOutFolio::TexteChampUnique(const QString& codeIn, bool& handled,
     }
     // 8. The label.
     if (def.Entitie == teName) {
+        // A field whose filter leaves its value out has no label either; one
+        // that the filter writes (a consumption with its unit, a cable) keeps it.
         QString filtered;
-        if (Filtrage(DocAff(), table, def.Field, def.Table2, filtered, false)) {
+        if (Filtrage(DocAff(), table, def.Field, def.Table2, filtered, false) && filtered.trimmed().isEmpty()) {
             handled = true;
             return;
         }

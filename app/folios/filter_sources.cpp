@@ -174,7 +174,9 @@ bool FiltreChpSource(TProjectDocument* doc, TJvKprFerDataset& t, platform::TFiel
     if (f.is("Xo") && nature != 2)
         return Blank(value);
     const bool rtXt = !standardInRanges(norme) && nature == 1 && caract == 5;
-    if (f.in({"Rt", "Xt"}) && !rtXt)
+    // A transformer's resistance and reactance are its figures however it is
+    // given (by its Ukr or by them): its sheet and its tables print them.
+    if (f.in({"Rt", "Xt"}) && nature != 1)
         return Blank(value);
     if (f.is("Xt0") && !(rtXt && couplage == 4))
         return Blank(value);

@@ -485,10 +485,13 @@ void TBillCollector::mergeProtection(int kind, int noDist, const QString& distri
     // 3. A head device says so.
     if (head && m_o.Label)
         d += QLatin1Char(' ') + m_o.Label(QStringLiteral("OrganeTete"));
+    // A separate residual-current device has no curve of its own: equal
+    // devices after breakers of different curves are one row.
+    const int curve = kind == kSeparateRcd ? 0 : base;
     // 4.
     auto it = std::find_if(m_items.begin(), m_items.end(), [&](const TNomenclature& n) {
         return n.TypProt == kind && n.FicConst == file && n.DesiProt == d && n.PNeutre == poles && n.Calibre == r &&
-               n.Courbe == base && n.Diff == diff && n.Distribution == dist;
+               n.Courbe == curve && n.Diff == diff && n.Distribution == dist;
     });
     if (it == m_items.end()) {
         TNomenclature n;
@@ -498,7 +501,7 @@ void TBillCollector::mergeProtection(int kind, int noDist, const QString& distri
         n.DesiProt = d;
         n.PNeutre = uint8_t(poles);
         n.Calibre = r;
-        n.Courbe = uint8_t(base);
+        n.Courbe = uint8_t(curve);
         n.Diff = uint8_t(diff);
         n.Distribution = dist;
         m_items.push_back(n);

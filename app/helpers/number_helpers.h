@@ -5,6 +5,7 @@
 //  - NormalizeDecimalSep (typed entries): "." and "," become the locale separator.
 //  - StrToFloatNoThousands: the locale's thousands separators removed; raises on a bad text.
 //  - FloatToStrDec (files, outside tools): a point, no trailing zeros.
+//  - ShownDecimal (what a window shows): fixed places, the locale separator.
 #include "platform/rtl/date_time.h"
 
 #include <QString>
@@ -23,6 +24,15 @@ QString NormalizeDecimalSep(const QString& text, unsigned flags = 0);
 bool HoldsDecimalDesignation(const QString& fieldName);
 
 QString FloatToStrDec(double x, int decimals);
+// A number as a window shows it to the user: `decimals` places and the decimal
+// separator of the user's conventions (the comma in French); what is stored or
+// exchanged keeps the point (FloatToStrDec).
+QString ShownDecimal(double x, int decimals);
+// The decimal separator ShownDecimal writes: the main window gives it the
+// program's language's (the one its printed pages use) unless the user's
+// regional options are asked for; QChar() goes back to the user's conventions.
+// Only what windows show follows it: files and exchanges never do.
+void SetShownDecimalSeparator(QChar separator);
 inline QString FloatToStrDecStr(double x, int decimals) { return FloatToStrDec(x, decimals); }
 // Into a caller buffer of `size` characters (null-terminated, cut to fit).
 char16_t* FloatToStrDecBuf(double x, int decimals, char16_t* buffer, int size);

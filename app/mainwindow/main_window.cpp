@@ -76,6 +76,7 @@
 #include "mainwindow/startup_configuration.h"
 #include "mainwindow/system_fonts.h"
 #include "mainwindow/thread_locale.h"
+#include "helpers/number_helpers.h"
 #include "mainwindow/typical_block_index.h"
 #include "services/watch_dog.h"
 #include "platform/paths/install_layout.h"
@@ -956,6 +957,12 @@ void TMainFerlan5::firstShow()
     // Displayed numbers and dates follow the regional options or the program's language.
     TSplashBox::SetStatus(QStringLiteral("Initialisation des langues"));
     platform::SetThreadLocale(ChooseThreadLocale(m_settings.RespectCurOptRegionales, FCurrentLCID));
+    // The numbers the windows show read as the program's language writes them
+    // (its printed pages' separator), unless the regional options are asked for.
+    const QString languageSeparator = LocaleOfLanguageID(FCurrentLCID, QLocale()).decimalPoint();
+    SetShownDecimalSeparator(m_settings.RespectCurOptRegionales || languageSeparator.isEmpty()
+                                 ? QChar()
+                                 : languageSeparator.at(0));
     // The program's cable catalogue for the settings file's default manufacturer.
     ReadGblFerCables();
     // "Initialisation aide & remarques": the help topics named after the program.

@@ -3,6 +3,7 @@
 // It keeps the program's settings (restored at its first showing, saved when
 // a close is accepted), its busy and dialog counters, and takes the files of
 // the command line and of a second start.
+#include "mainwindow/print_choices_kept.h"
 #include "document/recovered_documents.h"
 #include "mainwindow/batch_compare.h"
 #include "mainwindow/busy_state.h"
@@ -34,6 +35,7 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QPointer>
+#include <optional>
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QHash>
@@ -1084,6 +1086,10 @@ private:
     QElapsedTimer m_runClock;
     std::unique_ptr<TPageSetupDialogEx> m_pageSetup;
     TPageSetupForm* m_pageSetupForm = nullptr;
+    // The choices the page setup stored, counted; those its preview replaced
+    // until the preview ends.
+    int m_pageSetupStores = 0;
+    std::optional<TPrintChoicesKept> m_choicesBeforePreview;
     QString m_oldFileName;
     class TWatchDog* m_watchDog = nullptr;
     QHash<QString, std::function<void(TMDIChild*)>> m_commandHandlers;

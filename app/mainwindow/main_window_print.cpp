@@ -25,6 +25,7 @@
 #include "print/documents/print_dialog_rules.h"
 #include "helpers/page_list.h"
 #include "services/app_language.h"
+#include "print/framework/pdf_replacement.h"
 #include "print/framework/print_dialogs.h"
 #include "projectwindow/project_window.h"
 #include "mainwindow/transfer_sources.h"
@@ -117,6 +118,16 @@ void TMainFerlan5::createPrinting()
             return window && window->m_compositePrinter ? window->m_compositePrinter->Margins() : TPageRect{};
         }};
     m_compositePrinter->PreparePrinting = [this](TFerCompositePrinterOutExt* run) { PreparePrinting(*run); };
+    // The PDF of another document (the project's dossier, a model printed
+    // alone) is written over only when the user says so.
+    m_compositePrinter->ConfirmOutput = [this] {
+        const platform::TPrinterObject& printer = platform::Printer();
+        const QString title = m_compositePrinter->Title;
+        if (!printer.IsPdfOutput() || !ReplacesOtherDocument(printer.PdfFile, title))
+            return true;
+        return MessageDlgEx(ReplaceOtherDocumentQuestion(printer.PdfFile, PdfDocumentTitle(printer.PdfFile), title),
+                            mtConfirmation, mbYes | mbNo, 0, this) == mrYes;
+    };
     m_compositePrinter->DonePrinting = [this](TFerCompositePrinterOutExt*) { DonePrinting(); };
     m_pageSetup = std::make_unique<TPageSetupDialogEx>();
     m_pageSetup->SetTemplateDialogEx(QStringLiteral("PGSETUPFERLAN4"));
@@ -136,6 +147,7 @@ void TMainFerlan5::createPrinting()
         return true;
     };
     m_pageSetupForm->Store = [this](const TPageSetupResult& result) {
+        ++m_pageSetupStores;
         if (auto* child = qobject_cast<TMDIChild*>(m_compositePrinter->DocAff()))
             StorePageSetupChoices(*child, result);
     };
@@ -234,6 +246,12 @@ void TMainFerlan5::PreviewAfterPageSetup()
     TMDIChild* child = ActiveChild();
     if (affaireActive(child))
         ActFilePreviewExecute(*child);
+    // The preview showed the dialog's choices; the project keeps its own.
+    if (m_choicesBeforePreview) {
+        const TPrintChoicesKept kept = *m_choicesBeforePreview;
+        m_choicesBeforePreview.reset();
+        RestorePrintChoices(kept, m_pageSetupStores);
+    }
 }
 
 void TMainFerlan5::ActFilePrintExecute(TMDIChild& child)
@@ -304,10 +322,16 @@ void TMainFerlan5::ActFilePageSetupExecute(TMDIChild* child)
             m_pageSetup->ShowBtnPreview = true;
             m_compositePrinter->PageCount = 0;
             m_compositePrinter->SetDocAff(child);
+            // What the project prints now: its preview from the dialog only shows the dialog's choices.
+            m_choicesBeforePreview.reset();
+            TPrintChoicesKept kept = KeepPrintChoices(*child, m_pageSetupStores);
             FPertesJouleActif = child->FOptCalc.OptPertesJoule.IsPJActiver;
             const auto preview = m_pageSetup->OnPreview;
             m_pageSetup->OnPreview = [&](TCustomPrintCommonDialog* d) {
                 previewing = true;
+                // The choices the dialog's close stored are the preview's.
+                kept.stores = m_pageSetupStores;
+                m_choicesBeforePreview = kept;
                 preview(d);
             };
             try {

@@ -9,6 +9,7 @@
 #include "document/project_document.h"
 #include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
+#include "helpers/number_helpers.h"
 #include "helpers/misc_helpers.h"
 #include "helpers/program_identity.h"
 #include "platform/settings/settings_store.h"
@@ -62,7 +63,7 @@ void Remplit(QComboBox* box, const std::vector<TValeurListe>& valeurs, int coura
 }
 
 // Decimal texts are shown and read with a point, whatever the locale.
-QString Decimal(double v, int decimals) { return QString::number(v, 'f', decimals); }
+QString Decimal(double v, int decimals) { return ShownDecimal(v, decimals); }
 
 void Lecture(QLineEdit* e)
 {

@@ -6,6 +6,7 @@
 #include "document/source_data.h"
 #include "helpers/balance_unit_text.h"
 #include "helpers/message_dialogs.h"
+#include "helpers/number_helpers.h"
 #include "records/rec_source.h"
 #include "services/help_requests.h"
 #include "studies/power_balance_commands.h"
@@ -45,7 +46,7 @@ int Nature(const TSourceData* s) { return s ? s->FData.NatSource : 0; }
 
 SSColor Bgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
-QString Nombre(float v, int decimals) { return QString::number(double(v), 'f', decimals); }
+QString Nombre(float v, int decimals) { return ShownDecimal(double(v), decimals); }
 
 // The columns the user edits: designation, "= Ib", diversity factor, plan number.
 bool Editable(int col) { return col == 2 || col == 3 || col == 5 || col == 11; }

@@ -24,6 +24,7 @@
 #include "controls/record_dataset.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
+#include "platform/rtl/format_settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -414,6 +415,18 @@ TEST_F(CircuitSheetPagesWalk, AProjectJustOpenedShowsTheFactorAtItsStandardsTemp
     EXPECT_EQ(TexteKT(*doc, c4rec), "0.91 (40°C)");
     c4rec.DataSais.KT = 1.0f;
     EXPECT_EQ(TexteKT(*doc, c4rec), "1.00 (30°C)");
+}
+
+// A French interface reads the factor with its decimal comma; the record keeps its number.
+TEST_F(CircuitSheetPagesWalk, TheFactorReadsWithTheInterfacesDecimalComma)
+{
+    Open("Exemple");
+    const platform::ThreadLocaleScope french(QLocale(QLocale::French, QLocale::France));
+    TRecCir c4rec = Read("C4");
+    c4rec.DataSais.KT = 0.9129f;
+    EXPECT_EQ(TexteKT(*doc, c4rec), QStringLiteral("0,91 (40°C)"));
+    c4rec.DataSais.KT = 1.0f;
+    EXPECT_EQ(TexteKT(*doc, c4rec), QStringLiteral("1,00 (30°C)"));
 }
 
 TEST_F(CircuitSheetPagesWalk, ATemperatureOutsideTheCablesRangeIsRefusedAndChangesNothing)

@@ -4,6 +4,7 @@
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/compliance_sheet.h"
 #include "document/source_data.h"
+#include "platform/rtl/format_settings.h"
 
 #include <QRegularExpression>
 
@@ -83,6 +84,24 @@ TEST_F(ComplianceSheet, ACircuitNotCalculatedShowsTheMessageAndNoRowsThenACalcul
     EXPECT_TRUE(f.Panel1Caption().isEmpty());
     EXPECT_EQ(f.Panel3Caption(), "Tous les résultats sont conformes");
     EXPECT_FALSE(f.DefautsVisible());
+}
+
+// A French interface reads every figure of the page with its decimal comma,
+// the designations of the conductors too, as the printed page does.
+TEST_F(ComplianceSheet, AFrenchInterfaceReadsTheFiguresAndTheSectionsWithTheDecimalComma)
+{
+    const platform::ThreadLocaleScope french(QLocale(QLocale::French, QLocale::France));
+    TRecCir c = Calcule();
+    c.DataResult.Cable.setText("3G1.5");
+    c.DataResult.PE.setText("1G1.5");
+    c.DataSais.Consommation.setText("7.5kW");
+    const TConformiForm f = Fill(c);
+    EXPECT_EQ(f.Row("dxCable")->Text, QStringLiteral("3G1,5"));
+    EXPECT_EQ(f.Row("dxPE")->Text, QStringLiteral("1G1,5"));
+    EXPECT_EQ(f.Row("dxConsommation")->Text, QStringLiteral("7,5kW"));
+    EXPECT_EQ(f.Row("dxAllDuMax")->LeftText, QStringLiteral("5,00 %"));
+    // The record keeps its own text.
+    EXPECT_EQ(c.DataResult.Cable.text(), QStringLiteral("3G1.5"));
 }
 
 TEST_F(ComplianceSheet, VoltageDropAndMinimumCurrentShowTheCalculatedFigures)

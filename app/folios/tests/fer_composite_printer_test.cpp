@@ -62,6 +62,23 @@ TEST_F(Run, PrintCountsThePagesForTheDialogAndEndsTheRunOnce)
     EXPECT_FALSE(run.Running());
 }
 
+// The dialog of a dossier not yet built shows the dossier's pages, not the
+// "1 to 1" of a printer that has not counted them.
+TEST_F(Run, ThePrintDialogOffersTheDossiersWholeRange)
+{
+    int from = -1, to = -1;
+    platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot& s) {
+        from = s.fromPage;
+        to = s.toPage;
+        return acceptInto(file("range.pdf"));
+    });
+    run.FromPage = run.ToPage = 1;
+    EXPECT_TRUE(run.Print(false, true));
+    EXPECT_EQ(from, 1);
+    EXPECT_EQ(to, 2);
+    EXPECT_EQ(pdfPages(file("range.pdf")), 2);
+}
+
 TEST_F(Run, TheDialogsPreviewButtonEndsTheRunAndIsToldToTheCaller)
 {
     platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot& s) {

@@ -8,6 +8,8 @@
 #include "folios/folio_bill_collection.h"
 
 #include <QProcess>
+#include <map>
+#include <tuple>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -198,6 +200,45 @@ TEST_F(TTBill, TheProtectionsBillListsTheResidualCurrentDevices)
     }
     EXPECT_EQ(rcds, separate);
     EXPECT_EQ(breakers, doc->Circuits().Count());
+}
+
+// Devices of one kind, rating, sensitivity and poles are one row with their
+// count, whatever the curve of the breaker each one follows: two of the
+// project's 30 mA devices rated 63 A on four poles follow breakers of two curves.
+TEST_F(TTBill, EqualResidualCurrentDevicesAreOneRowWithTheirCount)
+{
+    struct Key {
+        QString sensitivity;
+        double rating;
+        int poles, kind;
+        bool operator<(const Key& o) const
+        {
+            return std::tie(sensitivity, rating, poles, kind) < std::tie(o.sensitivity, o.rating, o.poles, o.kind);
+        }
+        bool operator==(const Key& o) const = default;
+    };
+    std::map<Key, int> circuits;
+    for (int i = 1; i <= doc->Circuits().Count(); ++i) {
+        TRecCir rec{};
+        ASSERT_TRUE(doc->LitCir(i, rec));
+        if (!rec.ConfHarmoV5.DDRSepare || rec.DataResult.EtatCir == 2 || rec.DataResult.EtatCir == 16)
+            continue;
+        ++circuits[Key{QStringLiteral("30 mA"), double(rec.DataForc.ProtCalibre), int(rec.CtrlX1.ProtNeutre),
+                       int(rec.DataSais.ProtUC)}];
+    }
+    std::map<Key, int> rows, counts;
+    for (const TNomenclature& n : bill(1, 0)) {
+        if (n.TypProt != 7)
+            continue;
+        const Key key{n.DesiProt, n.Calibre, int(n.PNeutre), int(n.Diff)};
+        ++rows[key];
+        counts[key] += n.Qtt;
+    }
+    ASSERT_FALSE(rows.empty());
+    for (const auto& [key, number] : rows)
+        EXPECT_EQ(number, 1) << key.sensitivity.toStdString() << " " << key.rating << " A " << key.poles << "P";
+    EXPECT_EQ(counts, circuits);
+    EXPECT_EQ(counts[(Key{QStringLiteral("30 mA"), 63.0, 4, 3})], 2);
 }
 
 } // namespace

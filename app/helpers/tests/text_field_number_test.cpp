@@ -1,6 +1,7 @@
 #include "helpers/field_helpers.h"
 #include "helpers/number_helpers.h"
 #include "helpers/text_helpers.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/rtl/rtl_errors.h"
 #include "platform/testing/comma_locale.h"
 
@@ -224,6 +225,46 @@ TEST(NumberHelpers, IndependentOfTheProcessLocale)
     for (const auto& c : read)
         EXPECT_DOUBLE_EQ(StrToRealVal(QString::fromLatin1(c.text)), c.v) << c.text;
     EXPECT_EQ(NormalizeDecimalSep(QStringLiteral("1,5")), QStringLiteral("1.5"));
+}
+
+} // namespace
+
+namespace {
+
+// What a window shows reads in the user's conventions: the comma of a French
+// interface, the point of an English one; fixed places, no "-0".
+TEST(ShownDecimal, FixedPlacesWithTheUsersDecimalSeparator)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char* french;
+        const char* english;
+    };
+    const Case cases[] = {
+        {62.456, 2, "62,46", "62.46"}, {83.3, 1, "83,3", "83.3"},   {0.7, 3, "0,700", "0.700"},
+        {1.0, 2, "1,00", "1.00"},      {0.141, 3, "0,141", "0.141"}, {-0.001, 2, "0,00", "0.00"},
+        {12.0, 0, "12", "12"},         {-2.25, 1, "-2,3", "-2.3"},
+    };
+    for (const auto& [locale, french] : {std::pair{QLocale(QLocale::French, QLocale::France), true},
+                                         std::pair{QLocale(QLocale::English, QLocale::UnitedKingdom), false}}) {
+        const platform::ThreadLocaleScope scope(locale);
+        for (const Case& c : cases)
+            EXPECT_EQ(ShownDecimal(c.value, c.decimals), QString::fromLatin1(french ? c.french : c.english))
+                << c.value << " " << c.decimals;
+    }
+}
+
+// The main window gives the separator of its language: a French interface
+// shows the comma whatever the user's conventions, files keep the point.
+TEST(ShownDecimal, TheSeparatorGivenByTheProgramsLanguageWins)
+{
+    const platform::ThreadLocaleScope english(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    SetShownDecimalSeparator(QLatin1Char(','));
+    EXPECT_EQ(ShownDecimal(62.456, 2), QStringLiteral("62,46"));
+    EXPECT_EQ(FloatToStrDec(62.456, 2), QStringLiteral("62.46"));
+    SetShownDecimalSeparator(QChar());
+    EXPECT_EQ(ShownDecimal(62.456, 2), QStringLiteral("62.46"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "projectwindow/mdi_child.h"
 #include "printing_fixture.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTreeWidgetItemIterator>
 
@@ -88,6 +89,74 @@ TEST_F(PageSetupRun, TheBoardsModelAndOneBoardChosenPrintThatBoardAlone)
     const QString text = pages.join(QLatin1Char('\f'));
     EXPECT_TRUE(text.contains(QStringLiteral("TD1")));
     EXPECT_FALSE(text.contains(QStringLiteral("TGBT ")));
+}
+
+// The preview asked from the page setup shows the dialog's choice; the
+// project keeps its own for the next print, and is not marked modified.
+TEST_F(PageSetupRun, APreviewFromThePageSetupLeavesTheNextPrintAsItWas)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    child.SetAffModified(false);
+    const TOptPrintAfr before = child.FParamImp;
+    QStringList previewed;
+    {
+        platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot& s) {
+            platform::PrintAnswer a;
+            if (s.kind == QLatin1String("pagesetup")) {
+                TPageSetupForm& form = w.PageSetupForm();
+                form.DocumentsTree()->setCurrentItem(node(form.DocumentsTree(), QStringLiteral("Tableaux")));
+                a.preview = true;
+            } else if (s.kind == QLatin1String("preview")) {
+                previewed << s.document;
+            }
+            return a;
+        });
+        w.ActFilePageSetupExecute(&child);
+        for (int i = 0; i < 5 && previewed.isEmpty(); ++i)
+            QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(previewed.size(), 1) << kinds().join(',').toStdString();
+    EXPECT_EQ(child.FParamImp.TypeDoc, before.TypeDoc);
+    EXPECT_EQ(child.FParamImp.IDDoc, before.IDDoc);
+    EXPECT_FALSE(child.AffModified());
+}
+
+// A print that would write over the PDF of another document asks first; any
+// answer but "Oui" keeps the file as it was.
+TEST_F(PageSetupRun, APrintOverThePdfOfAnotherDocumentAsksFirst)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    const QString pdf = projects + QStringLiteral("Exemple.pdf");
+    {
+        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+            platform::PrintAnswer a;
+            a.accepted = true;
+            return a;
+        });
+        w.ActFilePrintExecute(child);
+    }
+    const QStringList dossier = pdfPages(pdf);
+    ASSERT_GT(dossier.size(), 1);
+    child.FParamImp.TypeDoc = 1;
+    child.FParamImp.IDDoc = 5;
+    child.FParamImp.PageGarde = false;
+    child.FParamImp.ListeFolios = false;
+    // The fixture's answer to every question is not "Oui".
+    dialogs.clear();
+    {
+        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+            platform::PrintAnswer a;
+            a.accepted = true;
+            return a;
+        });
+        w.ActFilePrintExecute(child);
+    }
+    ASSERT_EQ(dialogs.size(), 1) << dialogs.join('|').toStdString();
+    EXPECT_TRUE(dialogs[0].contains(QStringLiteral("Exemple.pdf"))) << dialogs[0].toStdString();
+    EXPECT_TRUE(dialogs[0].contains(QStringLiteral("Le remplacer"))) << dialogs[0].toStdString();
+    EXPECT_EQ(pdfPages(pdf), dossier) << "the dossier's file kept";
 }
 
 // Each shipped model printed alone (no cover, no folio list): its pages and

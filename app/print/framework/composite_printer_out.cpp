@@ -534,6 +534,8 @@ bool TCompositePrinterOutExt::Print(bool bCanPreview, bool bPrompt, QWidget* par
         if (!ok)
             return false;
     }
+    if (ConfirmOutput && !ConfirmOutput())
+        return false;
     if (!counted)
         BeginPrintJob();
     bool ended = false;

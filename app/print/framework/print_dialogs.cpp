@@ -137,15 +137,26 @@ void TPrintDialogEx::confirm(bool allPages, bool pageNums, int copies)
     SetCopies(copies == 1 ? platform::Printer().Copies() : copies);
 }
 
+TShownPageRange ShownPageRange(TPrintRange range, int fromPage, int toPage, int minPage, int maxPage)
+{
+    if (maxPage < 1)
+        return {};
+    const int first = std::max(minPage, 1);
+    if (range == prPageNums && fromPage >= first && toPage >= fromPage && toPage <= maxPage)
+        return {fromPage, toPage};
+    return {first, maxPage};
+}
+
 bool TPrintDialogEx::Execute(QWidget* parent)
 {
     const bool withPreview = PreviewShown();
+    const TShownPageRange shownRange = ShownPageRange(PrintRange, FromPage, ToPage, MinPage, MaxPage);
     if (platform::PrintTestHook::active()) {
         platform::PrintSnapshot s = snapshotOf(QStringLiteral("print"), TemplateDialogEx(), withPreview);
         s.pages = MaxPage;
         s.document = CurrentDocPrinted;
-        s.fromPage = FromPage;
-        s.toPage = ToPage;
+        s.fromPage = shownRange.from;
+        s.toPage = shownRange.to;
         s.minPage = MinPage;
         s.maxPage = MaxPage;
         s.listPages = ListePages;
@@ -221,8 +232,14 @@ bool TPrintDialogEx::Execute(QWidget* parent)
     auto* to = new QSpinBox(range);
     from->setRange(std::max(0, MinPage), std::max(MinPage, MaxPage));
     to->setRange(std::max(0, MinPage), std::max(MinPage, MaxPage));
-    from->setValue(FromPage);
-    to->setValue(ToPage > 0 ? ToPage : MaxPage);
+    from->setValue(shownRange.from);
+    to->setValue(shownRange.to);
+    // Before the pages are counted the range shows no number.
+    if (MaxPage < 1)
+        for (QSpinBox* box : {from, to}) {
+            box->setSpecialValueText(QStringLiteral(" "));
+            box->setEnabled(false);
+        }
     rl->addWidget(all, 0, 0);
     rl->addWidget(pages, 1, 0);
     auto* fromLabel = new QLabel(QStringLiteral("&de :"), range);

@@ -102,6 +102,14 @@ private:
     QPointer<QObject> m_printerOut;
 };
 
+// The pages the print dialog's range shows: the user's own range while it lies
+// in the document, else the whole document; no range (0 to 0) while the
+// document's pages are not counted.
+struct TShownPageRange {
+    int from = 0, to = 0;
+};
+TShownPageRange ShownPageRange(TPrintRange range, int fromPage, int toPage, int minPage, int maxPage);
+
 class TPrintDialogEx : public TCustomPrintCommonDialog {
     Q_OBJECT
 public:

@@ -69,6 +69,49 @@ TEST_F(PrintDialog, ThePreviewButtonNeedsItsHandler)
     EXPECT_EQ(previews, 1);
 }
 
+// The range offered is the whole document unless the user's own range lies in
+// it; a document not counted yet offers no range.
+TEST(PrintDialogPages, TheRangeShownIsTheDocumentsPagesOrTheUsersOwnRange)
+{
+    struct Case {
+        TPrintRange range;
+        int from, to, min, max;
+        int shownFrom, shownTo;
+    };
+    const Case cases[] = {
+        {prAllPages, 1, 1, 1, 24, 1, 24},  // a dossier of 24 pages, the last run's "1 to 1" is not offered
+        {prAllPages, 0, 0, 1, 24, 1, 24},  // a fresh dialog
+        {prPageNums, 3, 8, 1, 24, 3, 8},   // the user's pages, inside the dossier
+        {prPageNums, 3, 30, 1, 24, 1, 24}, // past the last page: the whole dossier
+        {prPageNums, 5, 2, 1, 24, 1, 24},  // upside down
+        {prAllPages, 1, 1, 0, 0, 0, 0},    // not counted: no range
+        {prPageNums, 1, 1, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const TShownPageRange r = ShownPageRange(c.range, c.from, c.to, c.min, c.max);
+        EXPECT_EQ(r.from, c.shownFrom) << c.from << "-" << c.to << " of " << c.max;
+        EXPECT_EQ(r.to, c.shownTo) << c.from << "-" << c.to << " of " << c.max;
+    }
+}
+
+TEST_F(PrintDialog, TheDialogShowsTheWholeDocumentAfterARunOfOnePage)
+{
+    int from = -1, to = -1;
+    platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot& s) {
+        from = s.fromPage;
+        to = s.toPage;
+        return platform::PrintAnswer{};
+    });
+    TPrintDialogEx dialog;
+    dialog.PrintRange = prAllPages;
+    dialog.FromPage = dialog.ToPage = 1;
+    dialog.MinPage = 1;
+    dialog.MaxPage = 24;
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(from, 1);
+    EXPECT_EQ(to, 24);
+}
+
 TEST_F(PrintDialog, OnlyAPrinterOutIsTakenAsTheDialogsPrinterOut)
 {
     TPageSetupDialogEx dialog;

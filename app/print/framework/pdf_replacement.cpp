@@ -1,0 +1,31 @@
+#include "print/framework/pdf_replacement.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfDocument>
+
+namespace fer {
+
+QString PdfDocumentTitle(const QString& file)
+{
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return QString();
+    QPdfDocument pdf;
+    if (pdf.load(file) != QPdfDocument::Error::None)
+        return QString();
+    return pdf.metaData(QPdfDocument::MetaDataField::Title).toString().trimmed();
+}
+
+bool ReplacesOtherDocument(const QString& file, const QString& title)
+{
+    const QString held = PdfDocumentTitle(file);
+    return !held.isEmpty() && held.compare(title.trimmed(), Qt::CaseInsensitive) != 0;
+}
+
+QString ReplaceOtherDocumentQuestion(const QString& file, const QString& held, const QString& title)
+{
+    return QStringLiteral("Le fichier %1 contient « %2 ».\rLe remplacer par « %3 » ?")
+        .arg(QDir::toNativeSeparators(file), held, title);
+}
+
+} // namespace fer
