@@ -6,6 +6,7 @@
 #include "boarddiagram/board_drawing.h"
 #include "boarddiagram/board_model.h"
 #include "calculated_sample.h"
+#include "document/tests/circuit_records.h"
 #include "circuits/list_circuits.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
@@ -58,12 +59,7 @@ struct BoardTerminals : test::CalculatedSample {
     }
     void SetCircuit(const char* mark, const std::function<void(TRecCir&)>& change)
     {
-        const int no = doc->Circuits().NoItem(QLatin1String(mark));
-        ASSERT_GT(no, 0);
-        TRecCir rec{};
-        ASSERT_TRUE(doc->LitCir(no, rec));
-        change(rec);
-        ASSERT_TRUE(TRecordStore(*doc).WriteRecord(doc->Circuits(), no, &rec));
+        test_support::ChangeCircuit(*doc, mark, change);
     }
 };
 

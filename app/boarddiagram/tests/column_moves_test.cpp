@@ -6,6 +6,7 @@
 #include "boarddiagram/board_model.h"
 #include "circuits/list_circuits.h"
 #include "document/record_store.h"
+#include "document/tests/circuit_records.h"
 #include "document/tests/sample_project_fixture.h"
 #include "editing/diagram_order.h"
 #include "projectwindow/project_undo.h"
@@ -76,18 +77,7 @@ struct ColumnMoves : test::SampleProjectTest {
     }
     QStringList Steps() const { return undo->Journal().ListeUndo(); }
     // Circuit CJ1 of TGBT feeding busbar JDB1.
-    TRecCir AddBusbar()
-    {
-        TRecCir jdb{};
-        jdb.DebR.tRec = 10;
-        jdb.DataSais.TypRecepteur = 10;
-        jdb.DataSais.RepCir.setText("CJ1");
-        jdb.DataSais.TabAmont.setText("TGBT");
-        jdb.DataSais.ModeCir = 1;
-        jdb.CtrlX2.JdBAval.setText("JDB1");
-        EXPECT_GT(TRecordStore(*doc).AddRecord(doc->Circuits(), &jdb), 0);
-        return jdb;
-    }
+    TRecCir AddBusbar() { return test_support::AddBusbarCircuit(*doc); }
 };
 
 TEST(SymbolMoves, ASymbolMovedUpPushesTheRowsBetweenDownWithTheirArticles)

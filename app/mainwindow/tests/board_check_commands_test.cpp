@@ -10,6 +10,7 @@
 #include "document/record_store.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
+#include "circuit_records.h"
 #include "sample_projects_fixture.h"
 
 #include <QAction>
@@ -47,15 +48,8 @@ TEST_F(BoardCheckCommands, TheBusbarCheckGivesABusbarItsReturnAndItsReceiverMark
     ASSERT_NE(child, nullptr);
     QAction* check = window->Command(QStringLiteral("ActMaintenanceVerifJdb"));
     ASSERT_NE(check, nullptr);
-    TRecCir jdb{};
-    jdb.DebR.tRec = 10;
-    jdb.DataSais.TypRecepteur = 10;
-    jdb.DataSais.RepCir.setText("CJ1");
-    jdb.DataSais.TabAmont.setText("TGBT");
-    jdb.DataSais.ModeCir = 1;
-    jdb.CtrlX2.JdBAval.setText("JDB1");
-    jdb.CtrlX2.RepRecept.setText("AUTRE");
-    ASSERT_GT(TRecordStore(*child).AddRecord(child->Circuits(), &jdb), 0);
+    test_support::AddBusbarCircuit(*child);
+    test_support::ChangeCircuit(*child, "CJ1", [](TRecCir& c) { c.CtrlX2.RepRecept.setText("AUTRE"); });
     const int returns = child->CircuitsAsso().Count();
     ASSERT_EQ(child->RemonteeJdbOf("TGBT", "CJ1"), 0);
 

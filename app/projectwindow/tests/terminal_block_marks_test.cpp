@@ -3,6 +3,7 @@
 #include "circuits/list_circuits.h"
 #include "document/record_store.h"
 #include "editing/diagram_order.h"
+#include "circuit_records.h"
 #include "sample_project_fixture.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,7 @@ namespace {
 struct TerminalBlockMarks : SampleProjectTest {
     void Circuit(const char* mark, const std::function<void(TRecCir&)>& change)
     {
-        const int no = doc->Circuits().NoItem(QLatin1String(mark));
-        ASSERT_GT(no, 0);
-        TRecCir rec{};
-        ASSERT_TRUE(doc->LitCir(no, rec));
-        change(rec);
-        ASSERT_TRUE(TRecordStore(*doc).WriteRecord(doc->Circuits(), no, &rec));
+        test_support::ChangeCircuit(*doc, mark, change);
     }
     TBorneState StoredMark()
     {

@@ -15,6 +15,7 @@
 #include "projectwindow/tree_repair.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
+#include "circuit_records.h"
 #include "sample_project_fixture.h"
 
 #include <QFile>
@@ -254,14 +255,7 @@ TEST_F(TreeCheck, ABusbarCircuitWithoutReturnGetsOneAndTheNextRunFindsIt)
 {
     TMDIChild c;
     Open(c, CopySample(dir));
-    TRecCir jdb{};
-    jdb.DebR.tRec = 10;
-    jdb.DataSais.TypRecepteur = 10;
-    jdb.DataSais.RepCir.setText("CJ1");
-    jdb.DataSais.TabAmont.setText("TGBT");
-    jdb.DataSais.ModeCir = 1;
-    jdb.CtrlX2.JdBAval.setText("JDB1");
-    ASSERT_GT(TRecordStore(c).AddRecord(c.Circuits(), &jdb), 0);
+    test_support::AddBusbarCircuit(c);
     const int before = c.CircuitsAsso().Count();
     c.CtrlRemonteeJdb();
     ASSERT_EQ(c.CircuitsAsso().Count(), before + 1);
