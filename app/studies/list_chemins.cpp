@@ -152,13 +152,16 @@ bool TListChemins::PairKey(const QString& tenant, const QString& about, QString&
 
 int TListChemins::FirstOf(const QString& tenant, const QString& about)
 {
-    QString key;
-    if (!PairKey(tenant, about, key)) {
+    // The first item matching the search, walked for.
+    const auto walk = [this] {
         for (int i = 1; i <= Count(); ++i)
             if (MatchSearchItem(*GetIdx(i)))
                 return i;
         return 0;
-    }
+    };
+    QString key;
+    if (!PairKey(tenant, about, key))
+        return walk();
     if (FFirstRevision != Revision()) {
         FFirst.clear();
         FFirst.reserve(std::size_t(Count()));
@@ -174,10 +177,7 @@ int TListChemins::FirstOf(const QString& tenant, const QString& about)
         if (!whole) {
             // An item's end point holding a terminator cannot be filed: the list is walked.
             ForgetFirsts();
-            for (int i = 1; i <= Count(); ++i)
-                if (MatchSearchItem(*GetIdx(i)))
-                    return i;
-            return 0;
+            return walk();
         }
         FFirstRevision = Revision();
     }
