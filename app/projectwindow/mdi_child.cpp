@@ -5,6 +5,7 @@
 #include "projectwindow/circuit_sheet_install.h"
 #include "projectwindow/working_copy_scope.h"
 #include <cerrno>
+#include <sys/mman.h>
 #include <unistd.h>
 #include "compare/export_rec.h"
 #include "symbols/base_dao.h"
@@ -59,6 +60,28 @@ void keptWritesFlushed(TMDIChild& w, bool written, const QString& error)
                                 "sont gardés ; ils seront écrits à la prochaine écriture ou à l'enregistrement.")
                      .arg(QDir::toNativeSeparators(w.TmpFileName()), error),
                  mtError, btn(mbOK), 0, w.HostWidget());
+}
+
+// Gives the journal `size` bytes of a record as they stand, read over the
+// file with the writes kept in memory, without writing them to the file: the
+// bytes go through an anonymous file in memory. Returns the count loaded, -1
+// when the bytes could not be given that way.
+int32_t LoadRecordAsItStands(TMDIChild& doc, TUndoRecorder& undo, int32_t position, int32_t size)
+{
+    QByteArray bytes(size, '\0');
+    if (!doc.ReadAff(bytes.data(), size, position))
+        return -1;
+    const int fd = ::memfd_create("record-as-it-stands", MFD_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    QFile memory;
+    if (!memory.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return -1;
+    }
+    if (memory.write(bytes) != size || !memory.seek(0))
+        return -1;
+    return undo.ChargeBufUndo(memory, size);
 }
 
 } // namespace
@@ -327,9 +350,13 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
         int32_t expected = size;
         if (typUndo == kUndoLibre && FFerUndo->ItemToDel().Item != 0 && size > 8)
             expected = SizeRec(static_cast<const uint8_t*>(rec)[8]);
-        bool agree = false;
-        // The record's bytes as they stand are journaled: those kept go to the file first.
-        if (kept && position != fileSize && kept->Buffer.Holds(position, expected)) {
+        // The record's bytes as they stand are journaled: those kept are read
+        // over the file's and stay kept; when they cannot be read so, they go
+        // to the file first and are read from there.
+        const bool holdsKept = kept && position != fileSize && kept->Buffer.Holds(position, expected);
+        int32_t loaded = holdsKept ? LoadRecordAsItStands(*this, *FFerUndo, position, expected) : -1;
+        if (holdsKept && loaded != expected) {
+            loaded = -1;
             if (FlushKeptRecordWrites(FTmpFileName)) {
                 kept = &KeepRecordWrites(FTmpFileName, file->size());
                 kept->Flushed = [this](bool written, const QString& error) { keptWritesFlushed(*this, written, error); };
@@ -337,11 +364,13 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
                 kept = KeptRecordWrites(FTmpFileName);
             }
         }
-        if (position == fileSize) {
+        bool agree = false;
+        if (loaded < 0 && position == fileSize) {
             expected = FFerUndo->ComputeNewRec(entryType, true, rec);
             agree = expected > 0;
-        } else if (file->seek(position)) {
-            const int32_t loaded = FFerUndo->ChargeBufUndo(*file, expected);
+        } else {
+            if (loaded < 0 && file->seek(position))
+                loaded = FFerUndo->ChargeBufUndo(*file, expected);
             agree = loaded == expected;
             if (agree && IsItemWriteUndoType(typUndo) && GetAndClearNouveau(rec, typUndo))
                 expected = FFerUndo->ComputeNewRec(entryType, false, rec);

@@ -48,8 +48,12 @@ int TListChemins::MajIdx(int index, int32_t aSeek, void* value)
     TAfrListOwner* owner = Owner();
     const bool init = owner && owner->DocState() == tsInitialize;
     const int found = init ? 0 : NoItem(tenant, about);
+    const uint64_t revision = Revision();
     bool appended = false;
     TIdx* item = GetIdx(index);
+    // The first sections of the pairs stay right when the item keeps its end
+    // points, or when a new last item is appended.
+    const bool samePair = item && SameLieu(item->Chem.Tenant.text(), tenant) && SameLieu(item->Chem.About.text(), about);
     if (!item) {
         item = TAfrListItems::Add();
         appended = true;
@@ -85,6 +89,15 @@ int TListChemins::MajIdx(int index, int32_t aSeek, void* value)
     item->Chem.Force = bool(d.Force);
     item->Chem.Couleur = d.Couleur;
     item->GUID.setText(d.GUID.text());
+    QString key;
+    if (FFirstRevision != revision || !(samePair || appended))
+        ForgetFirsts();
+    else if (appended && PairKey(item->Chem.Tenant.text(), item->Chem.About.text(), key))
+        FFirst.try_emplace(key, Count());
+    else if (appended)
+        ForgetFirsts();
+    if (FFirstRevision == revision)
+        FFirstRevision = Revision();
     return std::max(Count(), index);
 }
 
@@ -126,10 +139,50 @@ int TListChemins::NoItem(const QString& tenant, const QString& about)
     FAboutSearch = about;
     if (tenant.isEmpty())
         return 0;
-    for (int i = 1; i <= Count(); ++i)
-        if (MatchSearchItem(*GetIdx(i)))
-            return i;
-    return 0;
+    return FirstOf(tenant, about);
+}
+
+bool TListChemins::PairKey(const QString& tenant, const QString& about, QString& key)
+{
+    if (tenant.contains(QChar(0)) || about.contains(QChar(0)))
+        return false;
+    key = tenant.toCaseFolded() + QChar(0) + about.toCaseFolded();
+    return true;
+}
+
+int TListChemins::FirstOf(const QString& tenant, const QString& about)
+{
+    // The first item matching the search, walked for.
+    const auto walk = [this] {
+        for (int i = 1; i <= Count(); ++i)
+            if (MatchSearchItem(*GetIdx(i)))
+                return i;
+        return 0;
+    };
+    QString key;
+    if (!PairKey(tenant, about, key))
+        return walk();
+    if (FFirstRevision != Revision()) {
+        FFirst.clear();
+        FFirst.reserve(std::size_t(Count()));
+        bool whole = true;
+        for (int i = 1; i <= Count(); ++i) {
+            const TIdx* item = GetIdx(i);
+            QString itemKey;
+            if (PairKey(item->Chem.Tenant.text(), item->Chem.About.text(), itemKey))
+                FFirst.try_emplace(itemKey, i);
+            else
+                whole = false;
+        }
+        if (!whole) {
+            // An item's end point holding a terminator cannot be filed: the list is walked.
+            ForgetFirsts();
+            return walk();
+        }
+        FFirstRevision = Revision();
+    }
+    const auto it = FFirst.find(key);
+    return it == FFirst.end() ? 0 : it->second;
 }
 
 int TListChemins::IndexOf(const QString& tenant, const QString& about)
@@ -189,12 +242,14 @@ void TListChemins::Rename(int index, const QString& newTenant, const QString& ne
         item->Chem.Tenant.setText(tenant);
         item->Chem.About.setText(about);
         item->Repere.setText(tenant);
+        ForgetFirsts(); // end points renamed in place
         if (readable) {
             rec.ChemData.Tenant.setText(tenant);
             rec.ChemData.Aboutissant.setText(about);
             TRecordStore(*doc).WriteRecord(*this, k, &rec);
         }
     }
+    ForgetFirsts();
     if (OnRenamed)
         OnRenamed();
 }

@@ -6,7 +6,9 @@
 #include "document/afr_list_items.h"
 #include "records/rec_chem.h"
 
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 
 namespace fer {
 
@@ -52,7 +54,16 @@ protected:
     bool MatchSearchItem(const TIdx& item) const override;
 
 private:
+    // The first section of each pair of end points, kept while the list's
+    // revision stays FFirstRevision and no end point is renamed; a pair
+    // holding a terminator is not kept (found by walking the list).
+    int FirstOf(const QString& tenant, const QString& about);
+    static bool PairKey(const QString& tenant, const QString& about, QString& key);
+    void ForgetFirsts() { FFirstRevision = ~uint64_t(0); }
+
     QString FTenantSearch, FAboutSearch;
+    std::unordered_map<QString, int> FFirst;
+    uint64_t FFirstRevision = ~uint64_t(0);
 };
 
 // Places are compared without regard to case.

@@ -17,6 +17,7 @@
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/sql/sql_connection.h"
 #include "projectwindow/bench/bench_goals.h"
+#include "projectwindow/bench/generated_project.h"
 #include "projectwindow/bench/sample_window.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The staged catalogues and tables, not those of the build root.
+    bench::UseStagedFolders(QStringLiteral(FERLAN_STAGE_DIR));
     platform::DialogTestHook::setHandler(
         [](const platform::DialogSnapshot&) { return platform::DialogAnswer{mrYes, std::nullopt, QString()}; });
     QTemporaryDir dir;

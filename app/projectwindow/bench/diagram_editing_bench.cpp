@@ -4,6 +4,7 @@
 // others (recorded as one step) and undone, a palette symbol applied to a
 // cell (written and repainted, 20 ms, median of 21).
 #include "bench_goals.h"
+#include "projectwindow/bench/generated_project.h"
 #include "projectwindow/bench/sample_window.h"
 #include "boarddiagram/image_geometry.h"
 #include "boarddiagram/unif_tab.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The staged catalogues and tables, not those of the build root.
+    bench::UseStagedFolders(QStringLiteral(FERLAN_STAGE_DIR));
     platform::DialogTestHook::setHandler(
         [](const platform::DialogSnapshot&) { return platform::DialogAnswer{mrYes, std::nullopt, QString()}; });
     QTemporaryDir dir;

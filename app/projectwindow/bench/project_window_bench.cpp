@@ -3,6 +3,7 @@
 // consumption of the editing bar applied to 1,000 selected rows and undone,
 // and the index listing into the calculation log.
 #include "projectwindow/bench/bench_goals.h"
+#include "projectwindow/bench/generated_project.h"
 #include "projectwindow/bench/sample_window.h"
 #include "circuits/list_circuits.h"
 #include "circuits/quick_entry_columns.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The staged catalogues and tables, not those of the build root.
+    bench::UseStagedFolders(QStringLiteral(FERLAN_STAGE_DIR));
     platform::DialogTestHook::setHandler(
         [](const platform::DialogSnapshot&) { return platform::DialogAnswer{mrOk, std::nullopt, QString()}; });
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 // left (checks, circuit commit, undo step), 1,000 circuits pasted in the
 // private format and undone, a text paste of 200 rows by 5 columns, and the
 // sort of the 5,000 circuits on three keys.
+#include "projectwindow/bench/generated_project.h"
 #include "projectwindow/bench/sample_window.h"
 #include "projectwindow/bench/bench_goals.h"
 #include "circuits/circuit_clipboard.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The staged catalogues and tables, not those of the build root.
+    bench::UseStagedFolders(QStringLiteral(FERLAN_STAGE_DIR));
     platform::DialogTestHook::setHandler(
         [](const platform::DialogSnapshot&) { return platform::DialogAnswer{mrYes, std::nullopt, QString()}; });
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 // Times the supply dialog on the shipped sample (offscreen): the dialog
 // filled and shown on the normal supply (goal: 150 ms, median of 11), and
 // 100 nature changes 1 -> 2 -> 3 -> 1 with their layouts (goal: 2 s).
+#include "projectwindow/bench/generated_project.h"
 #include "projectwindow/bench/sample_window.h"
 #include "projectwindow/bench/bench_goals.h"
 #include "helpers/message_dialogs.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The staged catalogues and tables, not those of the build root.
+    bench::UseStagedFolders(QStringLiteral(FERLAN_STAGE_DIR));
     platform::DialogTestHook::setHandler(
         [](const platform::DialogSnapshot&) { return platform::DialogAnswer{mrNo, std::nullopt, QString()}; });
     QTemporaryDir dir;

@@ -8,6 +8,9 @@
 #include "document/record_store.h"
 #include "studies/list_chemins.h"
 
+#include <functional>
+#include <vector>
+
 namespace fer::test {
 namespace {
 
@@ -85,6 +88,43 @@ TEST_F(RouteList, SectionsAreFoundByBothEndsWhateverTheirCase)
     EXPECT_EQ(List().NoItem(QStringLiteral("J"), QStringLiteral("R2")), 0);
     EXPECT_EQ(List().IndexOf(QStringLiteral("J"), QStringLiteral("R2")), -1);
     EXPECT_EQ(List().NoItem(QString(), QStringLiteral("J")), 0);
+}
+
+TEST_F(RouteList, TheLookUpByBothEndsFollowsEveryChangeOfTheList)
+{
+    // Each change is followed by the look-ups it may have moved, asked in turn.
+    struct Ask {
+        const char *tenant, *about;
+        int expected;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<Ask> asks;
+    };
+    const Step steps[] = {
+        {"a twin appended: the first stays", [&] { Add("j", "r1"); }, {{"J", "R1", 2}, {"TGBT", "J", 1}}},
+        {"a section rewritten with other ends",
+         [&] {
+             TRecChem r = Read(2);
+             r.ChemData.Aboutissant.setText(QStringLiteral("R9"));
+             List().MajIdx(2, List().GetIdx(2)->IdxSeek, &r);
+         },
+         {{"J", "R1", 3}, {"J", "R9", 2}}},
+        {"a point renamed", [&] { List().Rename(1, QStringLiteral("TGBT"), QStringLiteral("K")); },
+         {{"J", "R9", 0}, {"K", "R9", 2}, {"TGBT", "K", 1}}},
+        {"a section deleted", [&] { TRecordStore(*doc).DeleteRecord(List(), 1); }, {{"TGBT", "K", 0}, {"K", "R9", 1}}},
+        {"the list cleared", [&] { List().Clear(); }, {{"K", "R9", 0}}},
+    };
+    Add("TGBT", "J");
+    Add("J", "R1");
+    ASSERT_EQ(List().NoItem(QStringLiteral("J"), QStringLiteral("R1")), 2);
+    for (const Step& step : steps) {
+        step.change();
+        for (const Ask& a : step.asks)
+            EXPECT_EQ(List().NoItem(QString::fromLatin1(a.tenant), QString::fromLatin1(a.about)), a.expected)
+                << step.what << ": " << a.tenant << " -> " << a.about;
+    }
 }
 
 TEST_F(RouteList, RenamingAPointCarriesThroughTheNetwork)

@@ -1,5 +1,9 @@
 #include "undo_fixture.h"
 
+#include "document/record_write_batch.h"
+
+#include <QFile>
+
 using namespace fer;
 using namespace fer::undotest;
 
@@ -72,6 +76,43 @@ TEST_F(ProjectFixture, UndoGivesBackEveryStateOfASeriesOfEdits)
     EXPECT_EQ(undo->Journal().Count(), 0);
     EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
     EXPECT_EQ(window->DocState(), tsOperational);
+}
+
+TEST_F(ProjectFixture, RecordsWrittenTwiceInAJournaledBatchStayInMemoryUntilItsEndAndUndoGivesThemBack)
+{
+    ASSERT_GT(Add(Board("TGBT", "")), 0);
+    ASSERT_GT(Add(Circuit("C1", "TGBT")), 0);
+    ASSERT_GT(Add(Circuit("C2", "TGBT")), 0);
+    const Snapshot before = Take();
+    const auto fileBytes = [&] {
+        QFile f(window->TmpFileName());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray onDisk = fileBytes();
+    TRecordStore store = Store();
+    TAfrListItems& cirs = window->Circuits();
+    undo->BeginUndo("Calcul");
+    {
+        const TRecordWriteBatch batch;
+        // Each circuit written twice, as a run writes a circuit and then the
+        // board it feeds: the second write journals what the first one kept.
+        for (const float length : {10.0f, 20.0f})
+            for (const char* rep : {"C1", "C2"}) {
+                TRecCir c{};
+                ASSERT_TRUE(store.ReadRecord(cirs, cirs.NoItem(rep), &c));
+                c.DataSais.Longueur = length;
+                ASSERT_TRUE(store.WriteRecord(cirs, cirs.NoItem(rep), &c));
+            }
+        EXPECT_EQ(fileBytes(), onDisk) << "nothing reaches the file during the batch";
+        TRecCir c{};
+        ASSERT_TRUE(store.ReadRecord(cirs, cirs.NoItem("C2"), &c));
+        EXPECT_EQ(c.DataSais.Longueur, 20.0f) << "read as last written";
+    }
+    undo->EndUndo();
+    EXPECT_NE(fileBytes(), onDisk) << "the batch's end writes the records";
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Take(), before);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
 }
 
 TEST_F(ProjectFixture, UndoingSeveralActionsAtOnce)
