@@ -45,7 +45,7 @@ int TRouteEnds::LastEndingAt(const QString& place) const
 
 // ---------------------------------------------------------------- progress
 
-TRouteRun::TRouteRun(TRouteCalc& calc) : FCalc(calc)
+TRouteRun::TRouteRun(TRouteCalc& calc) : FCalc(calc), FReads(calc.Doc())
 {
     FCalc.InProgress = true;
     FCalc.StopCalc = false;

@@ -2,6 +2,8 @@
 // Progress of a route calculation on the main window's progress bar: shown at
 // most every 50 ms, pending events let through at the same pace (the stop key),
 // hidden at the end.
+#include "document/project_document.h"
+
 #include <QElapsedTimer>
 #include <QString>
 
@@ -10,7 +12,8 @@ namespace fer {
 class TRouteCalc;
 
 // A route calculation running: InProgress set and StopCalc cleared for its
-// length, both cleared at its end (an exception included).
+// length, both cleared at its end (an exception included); the records it
+// reads come through one view of the working copy meanwhile.
 class TRouteRun {
 public:
     explicit TRouteRun(TRouteCalc& calc);
@@ -20,6 +23,7 @@ public:
 
 private:
     TRouteCalc& FCalc;
+    TRecordReads FReads;
 };
 
 class TRouteProgress {
