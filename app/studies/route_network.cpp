@@ -1,6 +1,7 @@
 // The network check of the cable routes and the driver of their calculations.
 #include "document/project_document.h"
 #include "document/record_store.h"
+#include "document/record_write_batch.h"
 #include "records/fixed_part.h"
 #include "services/main_window_services.h"
 #include "studies/list_chemins.h"
@@ -45,7 +46,7 @@ int TRouteEnds::LastEndingAt(const QString& place) const
 
 // ---------------------------------------------------------------- progress
 
-TRouteRun::TRouteRun(TRouteCalc& calc) : FCalc(calc)
+TRouteRun::TRouteRun(TRouteCalc& calc) : FCalc(calc), FReads(calc.Doc())
 {
     FCalc.InProgress = true;
     FCalc.StopCalc = false;
@@ -225,10 +226,23 @@ int TRouteCalc::VerifTronconAvec(int index, bool withMessages, TCheckState* stat
     return code;
 }
 
+namespace {
+
+// A run about to wait for the user: what it wrote so far goes to the working copy first.
+void WritesShown()
+{
+    if (RecordWriteBatchOpen())
+        FlushRecordWriteBatch();
+}
+
+} // namespace
+
 bool TRouteCalc::AskUser(const QString& question, bool batchAnswer)
 {
-    if (Ask)
+    if (Ask) {
+        WritesShown();
         return Ask(question);
+    }
     FDoc.Warning(QString(),
                  QString(question).replace(QLatin1Char('\r'), QLatin1Char(' ')) +
                      (batchAnswer ? QStringLiteral(" Oui") : QStringLiteral(" Non")),
@@ -238,10 +252,12 @@ bool TRouteCalc::AskUser(const QString& question, bool batchAnswer)
 
 void TRouteCalc::WarnUser(const QString& text)
 {
-    if (Warn)
-        Warn(text);
-    else
+    if (!Warn) {
         FDoc.Warning(QString(), QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')), 0, mtWarning);
+        return;
+    }
+    WritesShown();
+    Warn(text);
 }
 
 bool TRouteCalc::DemandeArret()

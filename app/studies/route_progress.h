@@ -2,6 +2,9 @@
 // Progress of a route calculation on the main window's progress bar: shown at
 // most every 50 ms, pending events let through at the same pace (the stop key),
 // hidden at the end.
+#include "document/project_document.h"
+#include "document/record_write_batch.h"
+
 #include <QElapsedTimer>
 #include <QString>
 
@@ -10,7 +13,9 @@ namespace fer {
 class TRouteCalc;
 
 // A route calculation running: InProgress set and StopCalc cleared for its
-// length, both cleared at its end (an exception included).
+// length, both cleared at its end (an exception included); the records it
+// reads come through one view of the working copy meanwhile, and those it
+// writes are kept in memory and written at its end (or before a question).
 class TRouteRun {
 public:
     explicit TRouteRun(TRouteCalc& calc);
@@ -20,6 +25,8 @@ public:
 
 private:
     TRouteCalc& FCalc;
+    TRecordReads FReads;
+    TRecordWriteBatch FWrites;
 };
 
 class TRouteProgress {

@@ -191,6 +191,7 @@ bool TRouteCalc::CalculItineraires()
     std::vector<uint32_t> mark(size_t(sections) + 1, 0);
     uint32_t stamp = 0;
     bool ended = false;
+    TRouteLengths lengths(FDoc); // no section is written in this run
 
     // The places from S to D; empty when there is no path or on a loop.
     const auto itinerairePoints = [&](const QString& s, const QString& d) -> QStringList {
@@ -261,7 +262,7 @@ bool TRouteCalc::CalculItineraires()
                 QString from = s, to = rec.DataSais.PtRecepteur.text();
                 float length = 0;
                 bool found = false;
-                VerifLiaisonsTenant(FDoc, rep, from, to, length, found);
+                lengths.Measure(rep, from, to, length, found);
                 if (found) {
                     const TRecCir before = rec;
                     rec.DataResult.LChemin = int16_t(std::clamp(std::nearbyint(length), 0.0f, 32000.0f));

@@ -516,6 +516,38 @@ TEST_F(RouteCalc, ALoopIsAskedAboutOnceAndNoEndsTheTable)
     EXPECT_THROW(calc->CalculCoupes(), EChemBouclage);
 }
 
+TEST_F(RouteCalc, WhatARunWritesIsInTheWorkingCopyBeforeItAsksAndAtItsEnd)
+{
+    // C1 at R1 is measured and written first; C2 at Y meets the loop X <-> Y.
+    SampleNetwork();
+    Add("R2", "X", 1, 0, 0);
+    Add("X", "Y", 1, 0, 0);
+    Places({{"C1", "R1"}, {"C2", "Y"}});
+    ASSERT_EQ(calc->VerifReseauChemins(1), 0);
+    doc->Chemins().GetIdx(4)->Chem.NumTenant = 5;
+    // The route length as the working copy's file holds it, read past the program.
+    const auto inFile = [this](const QString& ref) {
+        TRecCir rec{};
+        QFile f(doc->TmpFileName());
+        const TIdx* idx = doc->Circuits().GetIdx(doc->Circuits().IndexOf(ref));
+        if (!idx || !f.open(QIODevice::ReadOnly) || !f.seek(idx->IdxSeek) ||
+            f.read(reinterpret_cast<char*>(&rec), sizeof rec) != qint64(sizeof rec))
+            return -1;
+        return int(rec.DataResult.LChemin);
+    };
+    int atQuestion = -1;
+    calc->Ask = [&](const QString& question) {
+        shown << question;
+        atQuestion = inFile("C1");
+        return true;
+    };
+    ASSERT_TRUE(calc->CalculItineraires());
+    EXPECT_TRUE(Shown(QStringLiteral("Bouclage tronçon")));
+    EXPECT_EQ(atQuestion, 17) << "written before the question";
+    EXPECT_EQ(inFile("C1"), 17);
+    EXPECT_EQ(Cir("C1").DataResult.LChemin, 17);
+}
+
 TEST_F(RouteCalc, LongListsAndLargeSideFilesAreKeptWhole)
 {
     std::vector<QStringList> rows;
