@@ -2,7 +2,7 @@
 
 #include "calcrules/link_routes.h"
 #include "catalogues/cable_results.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 namespace fer::calctest {
 namespace {

@@ -16,8 +16,8 @@
 #include "projectwindow/project_lists.h"
 #include "boards/board_list.h"
 #include "sources/source.h"
-#include "studies/list_chemins.h"
-#include "studies/route_calc.h"
+#include "studies/routes/list_chemins.h"
+#include "studies/routes/route_calc.h"
 
 #include <QApplication>
 #include <QFile>
