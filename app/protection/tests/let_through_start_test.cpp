@@ -12,7 +12,9 @@
 #include "records/opt_calcul.h"
 
 #include <QDir>
+#include <QFile>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -88,6 +90,19 @@ TEST(LetThroughStart, EveryCurveStartsAtItsBandsEnergyAndNeverFalls)
         }
     }
     EXPECT_GT(walked, 100);
+    // Every energy curve of every shipped curve file was walked, none left out.
+    int shipped = 0;
+    for (const QString& name : QDir(Base()).entryList({QStringLiteral("*.crb")}, QDir::Files)) {
+        QFile file(Base() + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = file.readAll();
+        for (qsizetype at = 0; at + kCurveRecordSize <= bytes.size(); at += kCurveRecordSize) {
+            TDataCourbe c;
+            std::memcpy(&c, bytes.constData() + at, sizeof c);
+            shipped += c.fnc == 4;
+        }
+    }
+    EXPECT_EQ(walked, shipped);
 }
 
 // A large electronic frame's curves start at its instantaneous release, 12.5 In
