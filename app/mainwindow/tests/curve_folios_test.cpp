@@ -21,6 +21,7 @@
 #include "print/documents/document_model.h"
 #include "dxfexport/dxf_export.h"
 #include "print/framework/print_globals.h"
+#include "protection/selectivity_text.h"
 #include "printing_fixture.h"
 #include "upstream/install_upstream.h"
 
@@ -372,6 +373,60 @@ TEST_F(CurveFolios, TheSelectivityChartHoldsTheUpstreamDevicesBandWhenThereIsOne
     EXPECT_EQ(chartOf("C4", texts), (std::vector<int>{5, 4})) << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Sélectivité par superposition de courbes non traitée")))
         << texts.join(QLatin1Char('|')).toStdString();
+}
+
+// The curves window's chart states the circuit's selectivity in words, the
+// same verdict and limit (A) as its results: every circuit of TD1 under C5,
+// none where there is no upstream device (C4) or the diagnosis is hidden.
+TEST_F(CurveFolios, TheSelectivityChartStatesTheCircuitsVerdictInWords)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    const TCourbesChartScope scope;
+    const auto drawn = [&](const TRecCir& rec) {
+        SetTabName(*child, rec.DataSais.TabAmont.text());
+        TRecCir r = rec;
+        child->MajAmont(&r, false);
+        platform::TMetafile page(900, 600);
+        platform::TMetafileCanvas mc(page);
+        TChartTarget target;
+        target.Canvas = &mc.canvas();
+        FreeCourbesChart();
+        DrawCourbesCir(*child, target, platform::TRect{0, 0, 900, 600}, false, false, false, false, 0, 0, 0, true, r);
+        mc.End();
+        return page.Texts();
+    };
+    const auto verdicts = [](const QStringList& texts) {
+        QStringList v;
+        for (const QString& s : texts)
+            if (s.startsWith(QStringLiteral("Sélectivité totale")) ||
+                s.startsWith(QStringLiteral("Sélectivité partielle")) ||
+                s.startsWith(QStringLiteral("Aucune sélectivité")))
+                v << s;
+        return v;
+    };
+    int stated = 0;
+    for (int i = 1; i <= child->Circuits().Count(); ++i) {
+        TRecCir rec{};
+        ASSERT_TRUE(child->LitCir(i, rec));
+        if (rec.DataSais.TabAmont.text() != QStringLiteral("TD1") || rec.DataSais.RepCir.text() == QStringLiteral("C5"))
+            continue;
+        const QString expected = VerdictCourbesCir(rec);
+        if (expected.isEmpty())
+            continue;
+        SCOPED_TRACE(rec.DataSais.RepCir.text().toStdString());
+        EXPECT_EQ(verdicts(drawn(rec)), QStringList{expected});
+        if (rec.CtrlX1.LimSelect > 0 && rec.DataResult.Selectivite.text().startsWith(QStringLiteral("I<"))) {
+            EXPECT_TRUE(expected.endsWith(TexteLimiteSelectivite(rec.CtrlX1.LimSelect) + QLatin1Char(')')));
+        }
+        rec.IsDiagSelMasq = true;
+        EXPECT_TRUE(verdicts(drawn(rec)).isEmpty()) << "the diagnosis hidden";
+        ++stated;
+    }
+    EXPECT_GT(stated, 0) << "TD1's circuits are evaluated";
+    TRecCir c4{};
+    ASSERT_TRUE(child->LitCir(QStringLiteral("C4"), c4));
+    EXPECT_TRUE(verdicts(drawn(c4)).isEmpty()) << "no upstream device";
 }
 
 // A dossier of the selectivity, thermal-stress and arc-flash folios: its PDF
