@@ -332,6 +332,23 @@ TEST_F(CurveFolios, TheArcFlashFoliosHoldTheirNumberOfRowsEach)
     }
 }
 
+// The texts of a circuit's selectivity chart drawn as the curves window draws
+// it, its upstream data gathered first; the chart stays in GCourbesChart.
+QStringList DrawnSelectivityChart(TMDIChild& child, const TRecCir& rec)
+{
+    TRecCir r = rec;
+    SetTabName(child, r.DataSais.TabAmont.text());
+    child.MajAmont(&r, false);
+    platform::TMetafile page(900, 600);
+    platform::TMetafileCanvas mc(page);
+    TChartTarget target;
+    target.Canvas = &mc.canvas();
+    FreeCourbesChart();
+    DrawCourbesCir(child, target, platform::TRect{0, 0, 900, 600}, false, false, false, false, 0, 0, 0, true, r);
+    mc.End();
+    return page.Texts();
+}
+
 // The selectivity chart of a circuit as the curves window draws it: C7 on
 // TD1 with the band of C5, the device feeding TD1; C4 on TGBT, whose supply
 // reaches it without an incoming device, with its own band and the reason
@@ -343,16 +360,7 @@ TEST_F(CurveFolios, TheSelectivityChartHoldsTheUpstreamDevicesBandWhenThereIsOne
     const auto chartOf = [&](const char* mark, QStringList& texts) {
         TRecCir rec{};
         EXPECT_TRUE(child->LitCir(QString::fromLatin1(mark), rec));
-        SetTabName(*child, rec.DataSais.TabAmont.text());
-        child->MajAmont(&rec, false);
-        platform::TMetafile page(900, 600);
-        platform::TMetafileCanvas mc(page);
-        TChartTarget target;
-        target.Canvas = &mc.canvas();
-        FreeCourbesChart();
-        DrawCourbesCir(*child, target, platform::TRect{0, 0, 900, 600}, false, false, false, false, 0, 0, 0, true, rec);
-        mc.End();
-        texts = page.Texts();
+        texts = DrawnSelectivityChart(*child, rec);
         std::vector<int> roles;
         if (const auto& chart = GCourbesChart())
             for (int role : {5, 4, 1, 0}) {
@@ -383,19 +391,7 @@ TEST_F(CurveFolios, TheSelectivityChartStatesTheCircuitsVerdictInWords)
     TMDIChild* child = openCalculated();
     ASSERT_NE(child, nullptr);
     const TCourbesChartScope scope;
-    const auto drawn = [&](const TRecCir& rec) {
-        SetTabName(*child, rec.DataSais.TabAmont.text());
-        TRecCir r = rec;
-        child->MajAmont(&r, false);
-        platform::TMetafile page(900, 600);
-        platform::TMetafileCanvas mc(page);
-        TChartTarget target;
-        target.Canvas = &mc.canvas();
-        FreeCourbesChart();
-        DrawCourbesCir(*child, target, platform::TRect{0, 0, 900, 600}, false, false, false, false, 0, 0, 0, true, r);
-        mc.End();
-        return page.Texts();
-    };
+    const auto drawn = [&](const TRecCir& rec) { return DrawnSelectivityChart(*child, rec); };
     const auto verdicts = [](const QStringList& texts) {
         QStringList v;
         for (const QString& s : texts)
