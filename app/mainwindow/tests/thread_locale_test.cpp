@@ -37,6 +37,48 @@ TEST(ThreadLocale, ChoiceFollowsTheSettingAndTheLanguage)
     }
 }
 
+// The account's number conventions decide whether the program's language is
+// the user's: the process's French messages give the system locale a French
+// name over the account's point, which is not a French user.
+TEST(ThreadLocale, TheUsersLanguageIsTheOneItWritesNumbersIn)
+{
+    struct Case {
+        const char* lcAll;
+        const char* lcNumeric;
+        const char* lang;
+        const char* numbers;
+        const char* chosen; // with the program in French, the system locale named fr_FR
+        const char* separator;
+    } cases[] = {
+        {"", "", "C.UTF-8", "C", "fr_FR", ","},          // the account's point: the program's French
+        {"", "", "", "C", "fr_FR", ","},                 // nothing set
+        {"", "", "POSIX", "C", "fr_FR", ","},
+        {"", "", "en_US.UTF-8", "en_US", "fr_FR", ","},
+        {"", "fr_FR.UTF-8", "C.UTF-8", "fr_FR", "fr_FR", ","}, // French numbers: the user's own
+        {"fr_FR.UTF-8", "en_US.UTF-8", "C", "fr_FR", "fr_FR", ","},
+        {"", "de_DE@euro", "fr_FR.UTF-8", "de_DE", "fr_FR", ","},
+    };
+    const QLocale frenchNamed(QStringLiteral("fr_FR"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll) + "|" + c.lcNumeric + "|" + c.lang);
+        const QLocale numbers = UserNumbersLocale([&c](const char* name) {
+            const std::string n(name);
+            return QByteArray(n == "LC_ALL" ? c.lcAll : n == "LC_NUMERIC" ? c.lcNumeric : n == "LANG" ? c.lang : "");
+        });
+        EXPECT_EQ(numbers.name(), QLocale(QString::fromLatin1(c.numbers)).name());
+        const QLocale chosen = ChooseThreadLocale(false, 1036, frenchNamed, numbers);
+        EXPECT_EQ(chosen.name(), QString::fromLatin1(c.chosen));
+        EXPECT_EQ(chosen.decimalPoint(), QString::fromLatin1(c.separator));
+    }
+    // The user's own conventions are kept when they are the program's language's
+    // or when the regional options are asked for.
+    const QLocale german(QStringLiteral("de_DE"));
+    EXPECT_EQ(ChooseThreadLocale(false, 1031, german, german).name(), QStringLiteral("de_DE"));
+    EXPECT_EQ(ChooseThreadLocale(false, 1036, german, QLocale(QStringLiteral("fr_FR"))).name(), QStringLiteral("de_DE"));
+    EXPECT_EQ(ChooseThreadLocale(true, 1036, QLocale::c(), QLocale::c()), QLocale::c());
+    EXPECT_EQ(ChooseThreadLocale(false, 1036, QLocale::c(), QLocale::c()).name(), QStringLiteral("fr_FR"));
+}
+
 TEST(ThreadLocale, LanguageNumbersAndLocales)
 {
     EXPECT_EQ(LanguageIDOfLocale(QLocale(QStringLiteral("fr_FR"))), 1036);
