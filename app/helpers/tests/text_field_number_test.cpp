@@ -255,6 +255,29 @@ TEST(ShownDecimal, FixedPlacesWithTheUsersDecimalSeparator)
     }
 }
 
+// At most the places asked: no trailing zeros nor lone separator, the
+// user's separator as ShownDecimal's.
+TEST(ShownDecimal, TheShortFormDropsTrailingZeros)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char* french;
+        const char* english;
+    };
+    const Case cases[] = {
+        {3.5, 2, "3,5", "3.5"}, {4.0, 2, "4", "4"}, {4.304, 2, "4,3", "4.3"}, {-0.001, 2, "0", "0"},
+        {12.345, 2, "12,35", "12.35"}, {-7.25, 1, "-7,3", "-7.3"},
+    };
+    for (const auto& [locale, french] : {std::pair{QLocale(QLocale::French, QLocale::France), true},
+                                         std::pair{QLocale(QLocale::English, QLocale::UnitedKingdom), false}}) {
+        const platform::ThreadLocaleScope scope(locale);
+        for (const Case& c : cases)
+            EXPECT_EQ(ShownDecimalShort(c.value, c.decimals), QString::fromLatin1(french ? c.french : c.english))
+                << c.value << " " << c.decimals;
+    }
+}
+
 // The main window gives the separator of its language: a French interface
 // shows the comma whatever the user's conventions, files keep the point.
 TEST(ShownDecimal, TheSeparatorGivenByTheProgramsLanguageWins)
