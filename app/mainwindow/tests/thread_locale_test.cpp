@@ -5,7 +5,11 @@
 #include "mainwindow/thread_locale.h"
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/format_settings.h"
+#include "platform/testing/test_application.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -77,6 +81,47 @@ TEST(ThreadLocale, TheUsersLanguageIsTheOneItWritesNumbersIn)
     EXPECT_EQ(ChooseThreadLocale(false, 1036, german, QLocale(QStringLiteral("fr_FR"))).name(), QStringLiteral("de_DE"));
     EXPECT_EQ(ChooseThreadLocale(true, 1036, QLocale::c(), QLocale::c()), QLocale::c());
     EXPECT_EQ(ChooseThreadLocale(false, 1036, QLocale::c(), QLocale::c()).name(), QStringLiteral("fr_FR"));
+}
+
+// Run again as the program runs: the account's point (LANG=C.UTF-8) under the
+// French messages and dates the program gives itself, which name the system
+// locale French. The program's French then writes the comma.
+constexpr const char* kChildMark = "FERLAN_THREAD_LOCALE_CHILD";
+
+TEST(ThreadLocale, UnderItsOwnFrenchMessagesTheProgramWritesTheComma)
+{
+    platform::test_support::app();
+    if (qEnvironmentVariableIsSet(kChildMark)) {
+        // The situation the program is in.
+        ASSERT_EQ(QLocale::system().name(), QStringLiteral("fr_FR"));
+        ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral("."));
+        const QLocale chosen = ProgramThreadLocale(false, 1036);
+        EXPECT_EQ(chosen.name(), QStringLiteral("fr_FR"));
+        EXPECT_EQ(chosen.decimalPoint(), QStringLiteral(","));
+        // The regional options asked for: the account's own point.
+        EXPECT_EQ(ProgramThreadLocale(true, 1036).decimalPoint(), QStringLiteral("."));
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_NUMERIC"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("fr_FR.UTF-8"));
+    env.insert(QStringLiteral("LC_TIME"), QStringLiteral("fr_FR.UTF-8"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fr_FR:fr"));
+    env.insert(QString::fromLatin1(kChildMark), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(QDir::tempPath());
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ThreadLocale.UnderItsOwnFrenchMessagesTheProgramWritesTheComma")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << qPrintable(out);
+    EXPECT_EQ(child.exitCode(), 0) << qPrintable(out);
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(out);
 }
 
 TEST(ThreadLocale, LanguageNumbersAndLocales)
