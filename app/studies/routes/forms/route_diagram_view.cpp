@@ -1,6 +1,7 @@
 #include "studies/routes/forms/route_diagram_view.h"
 
 #include "document/project_document.h"
+#include "helpers/number_helpers.h"
 #include "services/main_window_services.h"
 #include "services/route_colours.h"
 #include "studies/routes/list_chemins.h"
@@ -34,20 +35,8 @@ constexpr float kZoomMax = 50;
 
 int RoundI(double v) { return int(std::nearbyint(v)); }
 
-// At most two decimals, a point, no trailing zeros nor trailing point.
-QString Decimals2(double v)
-{
-    QString s = QString::number(v, 'f', 2);
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return s;
-}
+// At most two decimals, no trailing zeros nor trailing separator.
+QString Decimals2(double v) { return ShownDecimalShort(v, 2); }
 
 // Names compared folding the letters A to Z only.
 bool SameAscii(const QString& a, const QString& b)

@@ -14,6 +14,7 @@
 #include "platform/metafile/metafile.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
@@ -553,6 +554,11 @@ TEST_F(RouteDiagramPage, TheStatusTextGivesTheMouseInMetres)
     view->Page();
     EXPECT_EQ(view->CoordinatesText(QPoint(80, 130)), QStringLiteral("x 3 m; y 4 m"));
     EXPECT_EQ(view->CoordinatesText(QPoint(85, 127)), QStringLiteral("x 3.5 m; y 4.3 m"));
+    {
+        // A French interface reads them with the decimal comma.
+        const platform::ThreadLocaleScope french(QLocale(QLocale::French, QLocale::France));
+        EXPECT_EQ(view->CoordinatesText(QPoint(85, 127)), QStringLiteral("x 3,5 m; y 4,3 m"));
+    }
     child->FOptCalc.OptChemin.Vue3D = 2;
     EXPECT_TRUE(view->CoordinatesText(QPoint(85, 127)).isEmpty());
 }
