@@ -15,8 +15,8 @@
 #include "sources/source.h"
 #include "sources/source_dialog.h"
 #include "sources/source_form_model.h"
-#include "studies/power_balance.h"
-#include "studies/power_balance_dialog.h"
+#include "studies/powerbalance/forms/power_balance.h"
+#include "studies/powerbalance/forms/power_balance_dialog.h"
 #include "sample_projects_fixture.h"
 
 #include <QApplication>
