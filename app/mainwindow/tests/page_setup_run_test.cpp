@@ -3,9 +3,12 @@
 // shipped document model printed alone, on its own pages.
 #include "folios/fer_composite_printer.h"
 #include "mainwindow/main_window.h"
+#include "print/documents/model_documents.h"
 #include "print/documents/page_setup_form.h"
+#include "print/framework/folio_run.h"
 #include "print/framework/print_dialogs.h"
 #include "projectwindow/mdi_child.h"
+#include "sources/source_print.h"
 #include "printing_fixture.h"
 
 #include <QCoreApplication>
@@ -157,6 +160,53 @@ TEST_F(PageSetupRun, APrintOverThePdfOfAnotherDocumentAsksFirst)
     EXPECT_TRUE(dialogs[0].contains(QStringLiteral("Exemple.pdf"))) << dialogs[0].toStdString();
     EXPECT_TRUE(dialogs[0].contains(QStringLiteral("Le remplacer"))) << dialogs[0].toStdString();
     EXPECT_EQ(pdfPages(pdf), dossier) << "the dossier's file kept";
+}
+
+// The supply dialog's print follows the dossier's rule: over the dossier's
+// PDF it asks first, and any answer but "Oui" keeps the file; printed again
+// over its own sheet it asks nothing.
+TEST_F(PageSetupRun, TheSupplyDialogsPrintOverTheDossiersPdfAsksFirst)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    const QString pdf = projects + QStringLiteral("Exemple.pdf");
+    const auto accept = [](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    };
+    {
+        platform::ScopedPrintAnswers answers(accept);
+        w.ActFilePrintExecute(child);
+    }
+    const QStringList dossier = pdfPages(pdf);
+    ASSERT_GT(dossier.size(), 1);
+    const TModeleDoc sheet = SourcePrintModels().SourceN;
+    ASSERT_GE(sheet.IdxModel, 0);
+    TSourcePrintRun run;
+    run.run = [](TPrinterOut& folio) { PreviewOrPrint(folio, false); };
+    dialogs.clear();
+    EXPECT_TRUE(PrintSourceFolio(child, sheet, run));
+    ASSERT_EQ(dialogs.size(), 1) << dialogs.join('|').toStdString();
+    EXPECT_TRUE(dialogs[0].contains(QStringLiteral("Exemple.pdf"))) << dialogs[0].toStdString();
+    EXPECT_TRUE(dialogs[0].contains(QStringLiteral("Le remplacer"))) << dialogs[0].toStdString();
+    EXPECT_EQ(pdfPages(pdf), dossier) << "the dossier's file kept";
+
+    // Answered "Oui": the sheet is written; printed again, no question.
+    platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+        dialogs << s.instruction + QLatin1Char('\n') + s.content;
+        return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+    });
+    dialogs.clear();
+    EXPECT_TRUE(PrintSourceFolio(child, sheet, run));
+    EXPECT_EQ(dialogs.size(), 1) << dialogs.join('|').toStdString();
+    const QStringList written = pdfPages(pdf);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_NE(written, dossier);
+    dialogs.clear();
+    EXPECT_TRUE(PrintSourceFolio(child, sheet, run));
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join('|').toStdString();
+    EXPECT_EQ(pdfPages(pdf).size(), 1);
 }
 
 // Each shipped model printed alone (no cover, no folio list): its pages and
