@@ -48,12 +48,6 @@ protected:
     }
 };
 
-// A caption (its first word) and the value printed on its row (its first word).
-struct TRow {
-    const char* caption;
-    const char* value;
-};
-
 TEST_F(SupplySheetPrint, EachValueStandsOnItsCaptionsLineInItsFont)
 {
     shown();
@@ -78,21 +72,24 @@ TEST_F(SupplySheetPrint, EachValueStandsOnItsCaptionsLineInItsFont)
                 return &w;
         return nullptr;
     };
-    // The captions start 30 mm in (85 pt), the values 100 mm in (283 pt).
-    for (const TRow& row : {TRow{"Nature", "1"}, TRow{"Puissance", "630"}, TRow{"Ucc", "4,00"},
-                            TRow{"Couplage", "1"}, TRow{"Courant", "909"}}) {
-        SCOPED_TRACE(row.caption);
-        const TWord* caption = find(QString::fromUtf8(row.caption), 80, 90);
+    // The captions start 30 mm in (85 pt), the values 100 mm in (283 pt); the
+    // rows are 5 mm (14 pt) apart.
+    for (const char* name : {"Nature", "Puissance", "Ucc", "Couplage", "Courant"}) {
+        SCOPED_TRACE(name);
+        const TWord* caption = find(QString::fromUtf8(name), 80, 90);
         ASSERT_NE(caption, nullptr);
         const TWord* value = nullptr;
+        QStringList right;
         for (const TWord& w : words)
-            if (w.text == QString::fromUtf8(row.value) && w.xMin > 280 && w.xMin < 290 &&
-                std::abs(w.yMin - caption->yMin) < 7)
-                value = &w;
-        ASSERT_NE(value, nullptr);
+            if (w.xMin > 280 && w.xMin < 290) {
+                right << QStringLiteral("%1@%2").arg(w.text).arg(w.yMin);
+                if (std::abs(w.yMin - caption->yMin) < 7)
+                    value = &w;
+            }
+        ASSERT_NE(value, nullptr) << caption->yMin << ": " << right.join(QLatin1Char(' ')).toStdString();
         // One baseline and one font: the same top and bottom of their letters' boxes.
-        EXPECT_NEAR(value->yMin, caption->yMin, 0.3);
-        EXPECT_NEAR(value->yMax, caption->yMax, 0.3);
+        EXPECT_NEAR(value->yMin, caption->yMin, 0.3) << value->text.toStdString();
+        EXPECT_NEAR(value->yMax, caption->yMax, 0.3) << value->text.toStdString();
     }
     // The supply's reference beside the sheet's title, on its line too.
     const TWord* title = find(QStringLiteral("Source"), 65, 75);

@@ -1,0 +1,117 @@
+// A session of prints and previews, then the project closed and opened again
+// from its file: the reopened project previews and prints its dossier.
+#include "mainwindow/main_window.h"
+#include "print/documents/model_documents.h"
+#include "print/documents/page_setup_form.h"
+#include "print/framework/folio_run.h"
+#include "projectwindow/mdi_child.h"
+#include "sources/source_print.h"
+#include "printing_fixture.h"
+
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QTreeWidgetItemIterator>
+
+using namespace fer;
+
+namespace {
+
+int pdfPageCount(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return int(pages.size());
+}
+
+QTreeWidgetItem* node(QTreeWidget* tree, const QString& text)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(0) == text)
+            return *it;
+    return nullptr;
+}
+
+class PrintReopen : public fer::test_support::PrintingFixture {
+protected:
+    void SetUp() override
+    {
+        PrintingFixture::SetUp();
+        platform::Printer().ListPrinters = [] { return QStringList(); };
+    }
+};
+
+TEST_F(PrintReopen, AProjectClosedAfterPreviewsAndPrintsReopensAndPrintsItsDossier)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    const QString file = child.FileName();
+    QStringList previewed;
+    bool hvChosen = false;
+    platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot& s) {
+        platform::PrintAnswer a;
+        if (s.kind == QLatin1String("pagesetup")) {
+            // The HV/LV selectivity model, previewed from the dialog.
+            TPageSetupForm& form = w.PageSetupForm();
+            if (QTreeWidgetItem* hv = node(form.DocumentsTree(), QStringLiteral("Sélectivité HTA/BT"))) {
+                form.DocumentsTree()->setCurrentItem(hv);
+                hvChosen = true;
+            }
+            a.preview = true;
+        } else if (s.kind == QLatin1String("preview")) {
+            previewed << s.document;
+        } else {
+            a.accepted = true;
+        }
+        return a;
+    });
+    // 1. The dossier previewed, then the page setup's preview.
+    w.ActFilePreviewExecute(child);
+    w.ActFilePageSetupExecute(&child);
+    for (int i = 0; i < 5 && previewed.size() < 2; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(previewed.size(), 2);
+    EXPECT_TRUE(hvChosen);
+    // 2. The supply dialog's HV/LV selectivity folio previewed and printed.
+    const TModeleDoc selectivity = SourcePrintModels().SelectiviteHTN;
+    ASSERT_GE(selectivity.IdxModel, 0);
+    for (const bool preview : {true, false}) {
+        TSourcePrintRun run;
+        run.run = [preview](TPrinterOut& folio) { PreviewOrPrint(folio, preview); };
+        EXPECT_TRUE(PrintSourceFolio(child, selectivity, run));
+    }
+    EXPECT_EQ(previewed.size(), 3);
+    // 3. The dossier printed.
+    w.ActFilePrintExecute(child);
+    // 4. Closed, saved ("Oui" to every question), and the events of the close handled.
+    platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+        dialogs << s.instruction + QLatin1Char('\n') + s.content;
+        return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+    });
+    QPointer<TMDIChild> closing(&child);
+    w.SubWindowOf(&child)->close();
+    for (int i = 0; i < 20 && closing; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(closing.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    // 5. Opened again: its dossier previews and prints whole.
+    TMDIChild* reopened = w.OpenOrCreateDocument(file, false, false);
+    ASSERT_NE(reopened, nullptr);
+    QCoreApplication::processEvents();
+    previewed.clear();
+    w.ActFilePreviewExecute(*reopened);
+    w.ActFilePageSetupExecute(reopened);
+    for (int i = 0; i < 5 && previewed.size() < 2; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(previewed.size(), 2);
+    QFile::remove(projects + QStringLiteral("Exemple.pdf"));
+    w.ActFilePrintExecute(*reopened);
+    EXPECT_GT(pdfPageCount(projects + QStringLiteral("Exemple.pdf")), 1);
+}
+
+} // namespace
