@@ -10,31 +10,10 @@
 
 #include <QCoreApplication>
 #include <QMdiSubWindow>
-#include <QProcess>
-#include <QTreeWidgetItemIterator>
 
 using namespace fer;
 
 namespace {
-
-int pdfPageCount(const QString& file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return int(pages.size());
-}
-
-QTreeWidgetItem* node(QTreeWidget* tree, const QString& text)
-{
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->text(0) == text)
-            return *it;
-    return nullptr;
-}
 
 class PrintReopen : public fer::test_support::PrintingFixture {
 protected:
@@ -57,7 +36,7 @@ TEST_F(PrintReopen, AProjectClosedAfterPreviewsAndPrintsReopensAndPrintsItsDossi
         if (s.kind == QLatin1String("pagesetup")) {
             // The HV/LV selectivity model, previewed from the dialog.
             TPageSetupForm& form = w.PageSetupForm();
-            if (QTreeWidgetItem* hv = node(form.DocumentsTree(), QStringLiteral("Sélectivité HTA/BT"))) {
+            if (QTreeWidgetItem* hv = fer::test_support::TreeNode(form.DocumentsTree(), QStringLiteral("Sélectivité HTA/BT"))) {
                 form.DocumentsTree()->setCurrentItem(hv);
                 hvChosen = true;
             }
@@ -111,7 +90,7 @@ TEST_F(PrintReopen, AProjectClosedAfterPreviewsAndPrintsReopensAndPrintsItsDossi
     EXPECT_EQ(previewed.size(), 2);
     QFile::remove(projects + QStringLiteral("Exemple.pdf"));
     w.ActFilePrintExecute(*reopened);
-    EXPECT_GT(pdfPageCount(projects + QStringLiteral("Exemple.pdf")), 1);
+    EXPECT_GT(fer::test_support::PdfPageTexts(projects + QStringLiteral("Exemple.pdf")).size(), 1);
 }
 
 } // namespace
