@@ -55,6 +55,8 @@ TEST_F(PrintReopen, AProjectClosedAfterPreviewsAndPrintsReopensAndPrintsItsDossi
         QCoreApplication::processEvents();
     ASSERT_EQ(previewed.size(), 2);
     EXPECT_TRUE(hvChosen);
+    EXPECT_FALSE(w.InPrinting());
+    EXPECT_TRUE(w.PrinterOutArray.isEmpty()) << w.PrinterOutArray.size();
     // 2. The supply dialog's HV/LV selectivity folio previewed and printed.
     const TModeleDoc selectivity = SourcePrintModels().SelectiviteHTN;
     ASSERT_GE(selectivity.IdxModel, 0);
@@ -64,8 +66,10 @@ TEST_F(PrintReopen, AProjectClosedAfterPreviewsAndPrintsReopensAndPrintsItsDossi
         EXPECT_TRUE(PrintSourceFolio(child, selectivity, run));
     }
     EXPECT_EQ(previewed.size(), 3);
-    // 3. The dossier printed.
+    // 3. The dossier printed. No run stays open, no folio printer is left.
     w.ActFilePrintExecute(child);
+    EXPECT_FALSE(w.InPrinting());
+    EXPECT_TRUE(w.PrinterOutArray.isEmpty()) << w.PrinterOutArray.size();
     // 4. Closed, saved ("Oui" to every question), and the events of the close handled.
     platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
         dialogs << s.instruction + QLatin1Char('\n') + s.content;
