@@ -43,6 +43,11 @@ TTypDIS CatalogueRecord(TProjectDocument& doc, int kind, const QString& file, co
 
 } // namespace
 
+double StudyEnergyLimit(const TOptArcFlash& options)
+{
+    return options.EnergyLimit > 0 ? options.EnergyLimit : TArcFlashFormModel::DefaultEnergyLimit(options.EnergyUnit);
+}
+
 bool IsBoardStudied(const TRecTab& tab)
 {
     const int c = int(tab.HorsData.ContenuTab);
@@ -187,7 +192,7 @@ bool GetArcFlashData(TProjectDocument& doc, const TRecTab& tab, const TRecCir& c
     rec.ContenuTab = tab.HorsData.ContenuTab;
     rec.EnergyUnit = o.EnergyUnit;
     rec.DistanceUnit = o.DistanceUnit;
-    rec.ArcEnergyLimit = o.EnergyLimit;
+    rec.ArcEnergyLimit = StudyEnergyLimit(o);
     rec.TabRep.setText(tab.TabData.RepTab.text());
     rec.TabGUID.setText(tab.TabEx.GUID.text());
     const QString feeder = backup ? tab.TabData.CircAmontS.text() : tab.TabData.CircAmontN.text();
@@ -263,7 +268,7 @@ int StudyBoards(TProjectDocument& doc, const TRecTab* only, TArcFlashStudy& stud
     const bool defaultsChanged =
         hasReference && (reference.EnergyUnit != o.EnergyUnit ||
                          reference.DistanceUnit != TArcFlashStudy::ConvDistanceUnit(o.DistanceUnit) ||
-                         reference.ArcEnergyLimit != o.EnergyLimit);
+                         reference.ArcEnergyLimit != StudyEnergyLimit(o));
     const int calc = hasReference ? reference.CalcStandard : 0;
     const int safety = hasReference ? reference.SafetyStandard : 0;
     study.InitEngine(calc == 1 ? 3001 : 3002, safety == 1 ? 4001 : 4002);

@@ -18,6 +18,7 @@ class TCAmont;
 class TProjectDocument;
 class TSourceData;
 struct TArcFlashStudyElement;
+struct TOptArcFlash;
 
 enum class TTypeCalculAF { tcaf_Optimal = 0, tcaf_HT, tcaf_Gen, tcaf_Amont, tcaf_Tableau, tcaf_ASI, tcaf_Circuit };
 
@@ -32,6 +33,9 @@ bool ProtectionHTAF(TRecArcFlash& rec, const TSourceData* source);
 bool GetArcFlashData(TProjectDocument& doc, const TRecTab& tab, const TRecCir& cir, TRecArcFlash& rec,
                      TTypeCalculAF type, bool backup, TArcFlashStudyElement& el);
 void GetFacteurFormeOfTab(TProjectDocument& doc, TRecArcFlash& rec);
+// The incident energy limit the study's rows take: the project's, or the
+// default of its unit (1.2 cal/cm², 5.0 J/cm²) when the project has none.
+double StudyEnergyLimit(const TOptArcFlash& options);
 // The boards a study looks at: three-phase, at 208 V or more.
 bool IsBoardStudied(const TRecTab& tab);
 // The element of a row made again for its protection location (a row recalculated in the window).

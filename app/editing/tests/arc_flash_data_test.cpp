@@ -559,3 +559,26 @@ TEST(ArcFlashWindow, TheCurrentRowIsKeptElseTheSelectedOneElseTheFirstCalculated
         EXPECT_EQ(TArcFlashFormModel::CurrentRowOf(*c.rows, c.before), c.current) << c.before;
     EXPECT_EQ(TArcFlashFormModel::CurrentRowOf({}, -1), -1);
 }
+
+// A project without an energy limit (a new one) studies its rows at the
+// default limit of its unit, as the window shows it, not at 0, which the
+// engine refuses.
+TEST_F(ArcFlashStudyFixture, ARowTakesTheDefaultLimitWhenTheProjectHasNone)
+{
+    Sample();
+    TRecTab td1{};
+    ASSERT_TRUE(window->LitTab(window->Tableaux().NoItem("TD1"), td1));
+    td1.TabData.ProtTabN = 2;
+    const struct {
+        std::uint8_t unit;
+        double limit, row;
+    } cases[] = {{0, 0, 1.2}, {1, 0, 5.0}, {0, 2.5, 2.5}, {1, -1, 5.0}};
+    for (const auto& c : cases) {
+        window->FOptCalc.OptArcFlash.EnergyUnit = c.unit;
+        window->FOptCalc.OptArcFlash.EnergyLimit = c.limit;
+        TRecArcFlash rec{};
+        TArcFlashStudyElement element{};
+        GetArcFlashData(*window, td1, Read("C5"), rec, TTypeCalculAF::tcaf_Tableau, false, element);
+        EXPECT_DOUBLE_EQ(rec.ArcEnergyLimit, c.row) << int(c.unit) << " " << c.limit;
+    }
+}
