@@ -554,6 +554,7 @@ void TArcFlashFrm::ShowDetails()
         for (int c = 0; c < t.size(); ++c)
             cxGrid2->setItem(i, c, new QTableWidgetItem(t[c]));
     }
+    cxGrid2->resizeColumnsToContents();
 }
 
 void TArcFlashFrm::CellChanged(int row, int column)
