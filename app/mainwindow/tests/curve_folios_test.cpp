@@ -155,8 +155,8 @@ protected:
             return true;
         };
         TRecArcFlash r = BoardRow(tgbt.Tab.TabEx.GUID.text(), QStringLiteral("TGBT"), 1);
-        ArcFlashStudyElement() = TArcFlashStudyElement{};
-        ArcFlashStudyElement().CurveSource = 1;
+        study.Element() = TArcFlashStudyElement{};
+        study.Element().CurveSource = 1;
         study.InitParam(r, false);
         ArcFlashServices() = saved;
         r.Selection = true;

@@ -400,8 +400,9 @@ void LitCirAmontDistrib(TProjectDocument& doc, const TDistRec& rec, uint8_t mode
 
 float CosPhiEquil(const TRecCir& rec)
 {
-    if (rec.DataSais.Consommation.text().toUpper().contains(QLatin1String("VA")))
-        return 1;
+    // A consumption in VA or kVA gives the apparent current; it is composed
+    // with the circuit's own power factor, as the calculation sums its board,
+    // so that the feeder the balancing sets draws what the board draws.
     return std::min(1.0f, float(rec.DataSais.CosPhi));
 }
 

@@ -49,7 +49,8 @@ TCumulLig VecteursPhasesDistrib(const TEquilRun& run, int k, const TCumulLig& ba
 // The circuit that feeds the distribution in network `mode`, or a record
 // made from the supply that feeds it directly.
 void LitCirAmontDistrib(TProjectDocument& doc, const TDistRec& rec, uint8_t mode, TRecCir& out);
-// The power factor a circuit counts with: 1 for a consumption in VA or kVA.
+// The power factor a circuit counts with: its own, capped at 1, whatever the
+// unit of its consumption (the calculation's board sums take the same).
 float CosPhiEquil(const TRecCir& rec);
 // The contents of an upstream LV/LV transformer's board, else `defaut`.
 TContenu IsAmontTransfo(TProjectDocument& doc, const QString& amont, TContenu defaut);

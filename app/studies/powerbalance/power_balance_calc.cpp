@@ -291,12 +291,19 @@ void TCalBilanP::ChargeCircuits()
             ps.SetConso(rec);
             c.IDPuisStd = ps.IDPuisStd();
             c.IbCalc = float(ps.GetIB(rec, 0));
+            // A consumption in VA or kVA keeps the circuit's power factor: the
+            // board's sums are the calculation's (its current composed with
+            // the circuit's cos φ), in every column.
             c.CosPhiReel = rec.DataSais.CosPhi;
-            if (ps.TypeConso() == 4 || ps.TypeConso() == 5) {
-                rec.DataSais.CosPhi = 1;
-                c.CosPhi = 1;
-            }
             c.PuisCalc = rec.PuisCir;
+            // A feeder draws the current the calculation gave it, not the one
+            // read back from its consumption text (rounded to a tenth of its
+            // unit when the balancing wrote it): its power follows.
+            const float calcule = rec.DataResult.IBC;
+            if (EstDistribution(c.TypeRec) && calcule >= 0.01f && c.IbCalc > 0) {
+                c.PuisCalc *= calcule / c.IbCalc;
+                c.IbCalc = calcule;
+            }
             c.IbOrg = c.IbCalc;
             c.PuisOrig = c.PuisCalc;
             c.CosPhiOrg = c.CosPhi;
