@@ -133,8 +133,12 @@ int main(int argc, char** argv)
         TEquilPhase equil(w);
         TCumulLig fixed{};
         t0 = Clock::now();
-        equil.EquilibreDistribution(true, rows, fixed, 1, QStringLiteral("TD1"), true, 1, false, 400,
-                                    TContenu::tc3PNT, TTRec{});
+        TEquilEntree entree;
+        entree.Nom = QStringLiteral("TD1");
+        entree.EquilibreAFaire = true;
+        entree.Us = 400;
+        entree.Contenu = TContenu::tc3PNT;
+        equil.EquilibreDistribution(entree, rows, fixed);
         board.push_back(Ms(Clock::now() - t0));
         if (run == kRuns - 1) {
             // What the spreading did: the load of each phase.

@@ -115,13 +115,13 @@ void EquilibrageDistrib(TProjectDocument* pdoc)
             return;
         EquilibreTableau(run, true, false, true, courant, doc.CurTabIdx().IdxDist, nom, change, mode, cirAmont, false,
                          false);
-        doc.SetaEquilibrer(change || w.FOkClique);
-        if (w.FOkClique) {
+        doc.SetaEquilibrer(change || w.Sortie().OkClique);
+        if (w.Sortie().OkClique) {
             LitCirAmontDistrib(doc, courant, mode, cirAmont);
             EquilibreReseau(doc, false, false, false, true);
             doc.SetaEquilibrer(false);
             if (courant.Lit(doc, nom)) {
-                if (courant.Adjusted() || w.FAjusterAlaSortie) {
+                if (courant.Adjusted() || w.Sortie().AjusterALaSortie) {
                     courant.SetAdjusted(true);
                     courant.Ecrit(doc);
                 }

@@ -68,12 +68,80 @@ TEST_F(AutomaticAssignment, FreeRowsGoToTheLeastLoadedPhases)
         }
         TEquilPhase w(*window);
         TCumulLig fixed = c.fixed;
-        w.EquilibreDistribution(true, rows, fixed, 1, QStringLiteral("B1"), true, 1, false, 400, TContenu::tc3PNT,
-                                TTRec{});
+        TEquilEntree entree;
+        entree.Nom = QStringLiteral("B1");
+        entree.EquilibreAFaire = true;
+        entree.Us = 400;
+        entree.Contenu = TContenu::tc3PNT;
+        w.EquilibreDistribution(entree, rows, fixed);
         QStringList phases;
         for (const auto& r : rows)
             phases << r->RepPhase;
         EXPECT_EQ(phases, c.expected);
+    }
+}
+
+TEST_F(AutomaticAssignment, TheWindowShowsTheRunsInputsAndItsAnswerIsTheRunsOutput)
+{
+    // A balance in amperes: the caption gives the feeding circuit's current alone.
+    window->FOptCalc.OptBilanPuis.UniteBilan = 0;
+    struct Case {
+        const char* what;
+        float feederIb;
+        bool ok;
+        QString caption;
+    };
+    const QString title = QStringLiteral("Bilan des intensités / Equilibrage des phases de B1");
+    const Case cases[] = {
+        {"a fed board closed with OK", 12.5f, true, title + QStringLiteral("  -  Ib = 12.50 A")},
+        {"an unfed board cancelled", 0, false, title},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRepPhCirList rows;
+        for (int i = 1; i <= 3; ++i) {
+            auto item = std::make_unique<TRepPhCir>();
+            item->Repere = QStringLiteral("C%1").arg(i);
+            item->Ordre = int16_t(i);
+            item->Mode = 1;
+            item->Ib = 10;
+            item->CosPhic = 1;
+            item->Contenu = TContenu::tcPN;
+            item->RepPhase = QStringLiteral("1");
+            item->TypeRec = 5;
+            item->KSimult = item->kUtil = item->KFoisonTerm = 1;
+            rows.push_back(std::move(item));
+        }
+        TEquilPhase w(*window);
+        TEquilEntree entree;
+        entree.Nom = QStringLiteral("B1");
+        entree.ModeAuto = false;
+        entree.EquilibreAFaire = true;
+        entree.Us = 400;
+        entree.Contenu = TContenu::tc3PNT;
+        entree.CirDistrib.DataResult.IBC = c.feederIb;
+        entree.CirDistrib.DataSais.CosPhi = 1;
+        QString shownCaption;
+        size_t shownRows = 0;
+        bool canBalance = false;
+        w.ShowModal = [&](TEquilPhase& m) {
+            shownCaption = m.Vue().Caption;
+            shownRows = m.Vue().Grille.size();
+            canBalance = m.Vue().EquilibrerEnabled;
+            return c.ok;
+        };
+        TCumulLig fixed = Fixed(0, 0, 0);
+        // Nothing was changed in the window: its answer assigns nothing.
+        EXPECT_FALSE(w.EquilibreDistribution(entree, rows, fixed));
+        EXPECT_EQ(shownCaption, c.caption);
+        EXPECT_EQ(shownRows, 3u);
+        EXPECT_TRUE(canBalance);
+        EXPECT_EQ(w.Sortie().OkClique, c.ok);
+        EXPECT_FALSE(w.Sortie().Resultat);
+        EXPECT_EQ(w.Entree().Nom, QStringLiteral("B1"));
+        EXPECT_FLOAT_EQ(w.Entree().CirDistrib.DataResult.IBC, c.feederIb);
+        for (const auto& r : rows)
+            EXPECT_EQ(r->RepPhase, QStringLiteral("1"));
     }
 }
 

@@ -106,7 +106,7 @@ TEST_F(PhaseBalancing, BalancingTheCurrentBoardIsOneUndoStepAndCancelGivesEveryt
     bool shown = false;
     EquilPhaseShowHook() = [&](TEquilPhase& w) {
         shown = true;
-        EXPECT_TRUE(w.EquilibrerEnabled);
+        EXPECT_TRUE(w.Vue().EquilibrerEnabled);
         w.bEquilibreClick();
         return false;
     };
@@ -120,7 +120,7 @@ TEST_F(PhaseBalancing, BalancingTheCurrentBoardIsOneUndoStepAndCancelGivesEveryt
     TCumulLig totals{};
     EquilPhaseShowHook() = [&](TEquilPhase& w) {
         w.bEquilibreClick();
-        totals = w.CumulLig;
+        totals = w.CumulPhases();
         EXPECT_TRUE(w.FormClose(true));
         return true;
     };
