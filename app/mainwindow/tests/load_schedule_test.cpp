@@ -11,7 +11,7 @@
 #include "printing_fixture.h"
 #include "studies/phasebalance/balancing_commands.h"
 #include "studies/phasebalance/equil_phase.h"
-#include "studies/phasebalance/equil_phase_export.h"
+#include "studies/phasebalance/forms/equil_phase_export.h"
 #include "studies/phasebalance/forms/equil_phase_dialog.h"
 #include "arcflash/arc_flash_form.h"
 #include "platform/spread/spread_view.h"

@@ -9,7 +9,6 @@
 #include "studies/phasebalance/distrib_list.h"
 #include "studies/common/distribution_fields.h"
 #include "studies/phasebalance/equil_phase.h"
-#include "studies/phasebalance/forms/equil_phase_dialog.h"
 #include "studies/phasebalance/equil_run.h"
 #include "studies/phasebalance/feeder_update.h"
 #include "studies/phasebalance/network_balancing.h"
@@ -63,7 +62,7 @@ void MajFeeder(TProjectDocument& doc, TDistRec& rec, uint8_t mode, TRecCir& cir)
 
 std::function<bool(TEquilPhase&)>& EquilPhaseShowHook()
 {
-    static std::function<bool(TEquilPhase&)> hook = [](TEquilPhase& model) { return ExecEquilPhaseDialog(model); };
+    static std::function<bool(TEquilPhase&)> hook;
     return hook;
 }
 

@@ -1,7 +1,7 @@
 #include "studies/phasebalance/forms/equil_phase_dialog.h"
 
 #include "services/folders.h"
-#include "studies/phasebalance/equil_phase_export.h"
+#include "studies/phasebalance/forms/equil_phase_export.h"
 
 #include "document/project_document.h"
 #include "studies/phasebalance/equil_phase.h"

@@ -142,6 +142,49 @@ TEST_F(PhaseBalancing, NothingHappensWithoutADocument)
     EXPECT_EQ(undo->Journal().Count(), 0);
 }
 
+// The global balancing asks its question through what the project window
+// installs: the window's answer decides, and without any window nothing is
+// balanced.
+TEST_F(PhaseBalancing, TheGlobalBalancingAsksThroughTheProjectWindowsQuestion)
+{
+    EXPECT_TRUE(EquilPhaseShowHook());
+    EXPECT_TRUE(QuestionEquilGlobalHook());
+    EXPECT_TRUE(FenetreDesequilibresHook());
+    const auto savedQuestion = QuestionEquilGlobalHook();
+    struct Case {
+        const char* what;
+        bool window;
+        int answer;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"no window", false, 0, {"1", "1", "1"}},
+        {"cancelled", true, 2, {"1", "1", "1"}},
+        {"OK, forced phases cancelled first", true, 1, {"1", "2", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* ref : {"C1", "C2", "C3"})
+            AddLoad(QString::fromLatin1(ref), 10, "1", true);
+        int asked = 0;
+        if (c.window)
+            QuestionEquilGlobalHook() = [&](bool& forcer, bool& annuler) {
+                ++asked;
+                forcer = false;
+                annuler = true;
+                return c.answer;
+            };
+        else
+            QuestionEquilGlobalHook() = nullptr;
+        EquilibrerPhases(window.get(), true, false, false);
+        QuestionEquilGlobalHook() = savedQuestion;
+        EXPECT_EQ(asked, c.window ? 1 : 0);
+        QStringList phases = Phases();
+        phases.sort();
+        EXPECT_EQ(phases, c.expected);
+    }
+}
+
 // A balancing run belongs to its project: another project sees none, and a
 // run inside a run gives the outer one back when it ends.
 TEST_F(PhaseBalancing, ARunsWindowIsItsProjectsOnly)

@@ -1,4 +1,4 @@
-#include "studies/phasebalance/equil_phase_export.h"
+#include "studies/phasebalance/forms/equil_phase_export.h"
 
 #include "catalogues/print_module.h"
 #include "circuits/list_circuits.h"
