@@ -132,12 +132,9 @@ int main(int argc, char** argv)
         TRepPhCirList rows = Rangees();
         TEquilPhase equil(w);
         TCumulLig fixed{};
+        const TEquilEntree entree{
+            .Nom = QStringLiteral("TD1"), .EquilibreAFaire = true, .Us = 400, .Contenu = TContenu::tc3PNT};
         t0 = Clock::now();
-        TEquilEntree entree;
-        entree.Nom = QStringLiteral("TD1");
-        entree.EquilibreAFaire = true;
-        entree.Us = 400;
-        entree.Contenu = TContenu::tc3PNT;
         equil.EquilibreDistribution(entree, rows, fixed);
         board.push_back(Ms(Clock::now() - t0));
         if (run == kRuns - 1) {

@@ -9,6 +9,26 @@ namespace {
 
 class AutomaticAssignment : public ProjectFixture {};
 
+// A calculated receiver row C<ordre> of the board, at cos φ 1.
+std::unique_ptr<TRepPhCir> Rangee(int ordre, float ib, TContenu contenu, const char* phase, bool forced)
+{
+    auto item = std::make_unique<TRepPhCir>();
+    item->Repere = QStringLiteral("C%1").arg(ordre);
+    item->Ordre = int16_t(ordre);
+    item->Mode = 1;
+    item->Ib = ib;
+    item->CosPhic = 1;
+    item->Contenu = contenu;
+    item->RepPhase = QString::fromLatin1(phase);
+    item->Force = forced;
+    item->TypeRec = 5;
+    item->KSimult = item->kUtil = item->KFoisonTerm = 1;
+    return item;
+}
+
+// The inputs of an automatic run of the three-phase board B1 at 400 V.
+const TEquilEntree kB1{.Nom = QStringLiteral("B1"), .EquilibreAFaire = true, .Us = 400, .Contenu = TContenu::tc3PNT};
+
 TCumulLig Fixed(float i1, float i2, float i3)
 {
     TCumulLig c{};
@@ -52,28 +72,11 @@ TEST_F(AutomaticAssignment, FreeRowsGoToTheLeastLoadedPhases)
         SCOPED_TRACE(c.what);
         TRepPhCirList rows;
         int ordre = 0;
-        for (const Row& r : c.rows) {
-            auto item = std::make_unique<TRepPhCir>();
-            item->Repere = QStringLiteral("C%1").arg(++ordre);
-            item->Ordre = int16_t(ordre);
-            item->Mode = 1;
-            item->Ib = r.ib;
-            item->CosPhic = 1;
-            item->Contenu = r.contenu;
-            item->RepPhase = QString::fromLatin1(r.phase);
-            item->Force = r.forced;
-            item->TypeRec = 5;
-            item->KSimult = item->kUtil = item->KFoisonTerm = 1;
-            rows.push_back(std::move(item));
-        }
+        for (const Row& r : c.rows)
+            rows.push_back(Rangee(++ordre, r.ib, r.contenu, r.phase, r.forced));
         TEquilPhase w(*window);
         TCumulLig fixed = c.fixed;
-        TEquilEntree entree;
-        entree.Nom = QStringLiteral("B1");
-        entree.EquilibreAFaire = true;
-        entree.Us = 400;
-        entree.Contenu = TContenu::tc3PNT;
-        w.EquilibreDistribution(entree, rows, fixed);
+        w.EquilibreDistribution(kB1, rows, fixed);
         QStringList phases;
         for (const auto& r : rows)
             phases << r->RepPhase;
@@ -99,26 +102,11 @@ TEST_F(AutomaticAssignment, TheWindowShowsTheRunsInputsAndItsAnswerIsTheRunsOutp
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TRepPhCirList rows;
-        for (int i = 1; i <= 3; ++i) {
-            auto item = std::make_unique<TRepPhCir>();
-            item->Repere = QStringLiteral("C%1").arg(i);
-            item->Ordre = int16_t(i);
-            item->Mode = 1;
-            item->Ib = 10;
-            item->CosPhic = 1;
-            item->Contenu = TContenu::tcPN;
-            item->RepPhase = QStringLiteral("1");
-            item->TypeRec = 5;
-            item->KSimult = item->kUtil = item->KFoisonTerm = 1;
-            rows.push_back(std::move(item));
-        }
+        for (int i = 1; i <= 3; ++i)
+            rows.push_back(Rangee(i, 10, TContenu::tcPN, "1", false));
         TEquilPhase w(*window);
-        TEquilEntree entree;
-        entree.Nom = QStringLiteral("B1");
+        TEquilEntree entree = kB1;
         entree.ModeAuto = false;
-        entree.EquilibreAFaire = true;
-        entree.Us = 400;
-        entree.Contenu = TContenu::tc3PNT;
         entree.CirDistrib.DataResult.IBC = c.feederIb;
         entree.CirDistrib.DataSais.CosPhi = 1;
         QString shownCaption;

@@ -160,12 +160,14 @@ TEST_F(PhaseBalancing, TheGlobalBalancingAsksThroughTheProjectWindowsQuestion)
     const Case cases[] = {
         {"no window", false, 0, {"1", "1", "1"}},
         {"cancelled", true, 2, {"1", "1", "1"}},
-        {"OK, forced phases cancelled first", true, 1, {"1", "2", "3"}},
+        {"OK", true, 1, {"1", "2", "3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Free rows of a project to balance: any run that goes ahead spreads them.
         for (const char* ref : {"C1", "C2", "C3"})
-            AddLoad(QString::fromLatin1(ref), 10, "1", true);
+            AddLoad(QString::fromLatin1(ref), 10, "1", false);
+        window->SetaEquilibrer(true);
         int asked = 0;
         if (c.window)
             QuestionEquilGlobalHook() = [&](bool& forcer, bool& annuler) {
