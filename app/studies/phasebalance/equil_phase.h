@@ -118,14 +118,37 @@ public:
     // The phase totals of the rows as they stand.
     const TCumulLig& CumulPhases() const { return CumulLig; }
 
+    // ---- what the window does
+    // Closing with OK or not: the save question when something changed;
+    // false when the window stays open (the question cancelled).
+    bool FormClose(bool ok);
+    // A click on a cell as the grid reports it: the click, the check box of
+    // column 14 toggled, then the release.
+    void Clic(int col, int row);
+    // A cell typed in the window: its new text, then what follows from it.
+    void Saisie(int col, int row, const QString& texte);
+    void bToutForceClick();
+    void bEquilibreClick();
+    void btnAjusterClick();
+    void DisponibiliteChange(float value);
+    void ModeCalcChange(uint8_t value);
+    void SJBAdjustedChange(bool value);
+    void BilVideChange(bool value);
+    void mAffichIntensiteClick();
+    void OngletChange(int index);
+    void ChargeClassesConso();
+    // The grid as tab-separated text, the caption in its top-left cell.
+    QString CopieGrille() const;
+
+    const QString& Cell(int col, int row) const { return FVue.Grille[size_t(row - 1)].Cells[col]; }
+    bool EstLigne(int row) const { return row >= 1 && row <= int(FVue.Grille.size()); }
+
+private:
     // ---- the window's life
     // Fills what the window needs from the project (the options of the
     // current distribution, the classes); run at creation.
     void FormCreate();
     void FormActivate();
-    // Closing with OK or not: the save question when something changed;
-    // false when the window stays open (the question cancelled).
-    bool FormClose(bool ok);
 
     // ---- rows
     void ChargeListeLocale(TRepPhCirList& liste);
@@ -150,54 +173,31 @@ public:
     void AffecteRepPhase(bool garder, int col, int index);
     void EffaceNonForces();
     void EffacePhases();
-    void bToutForceClick();
     void bEffacerClick();
 
     // ---- automatic assignment
     bool EquilibreAuto();
     void ChoisitPaire(TContenu contenu, bool fixe, int col, int index, float i1, float i2, float i3);
     void TrieCircuits(int col);
-    void bEquilibreClick();
 
     // ---- the grid's interaction
-    // A click on a cell as the grid reports it: the click, the check box of
-    // column 14 toggled, then the release.
-    void Clic(int col, int row);
     void fsGrilleClick(int col, int row);
     void fsGrilleMouseUp(int col, int row);
     void fsGrilleEnterCell(int col, int row);
     // A cell typed: its new text is already in the grid.
     void fsGrilleChange(int col, int row);
-    // A cell typed in the window: its new text, then what follows from it.
-    void Saisie(int col, int row, const QString& texte);
     void RecalculeLigne(int col, int row);
     void ChangeClasseConso(int row, int oldClass);
     void MajClassesGrille(const TRecCir& rec);
     void AfficheKSimultClasses();
-    void btnAjusterClick();
-    void DisponibiliteChange(float value);
-    void ModeCalcChange(uint8_t value);
-    void SJBAdjustedChange(bool value);
-    void BilVideChange(bool value);
     QString JdbMonoLigneActive();
     bool JdbAlimenteEnTri(const QString& nom) const;
     void TeteChaineJdb(const QString& nom, QString& top, int depth = 0);
     void PropagePhaseJdb(const QString& nom, const QString& phase, bool garderColonne, bool force, int depth = 0);
     void AppliquePhaseJdb(const QString& nom, const QString& phase, bool force);
     void RepercutePhasesJdb();
-
-    // ---- small commands
     void ValideTypeAff();
-    void mAffichIntensiteClick();
-    void OngletChange(int index);
-    void ChargeClassesConso();
-    // The grid as tab-separated text, the caption in its top-left cell.
-    QString CopieGrille() const;
 
-    const QString& Cell(int col, int row) const { return FVue.Grille[size_t(row - 1)].Cells[col]; }
-    bool EstLigne(int row) const { return row >= 1 && row <= int(FVue.Grille.size()); }
-
-private:
     TEquilEntree FEntree;
     TEquilSortie FSortie;
     TEquilVue FVue;
