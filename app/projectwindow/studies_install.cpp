@@ -11,6 +11,10 @@
 #include "projectwindow/project_undo.h"
 #include "sources/source_form_model.h"
 #include "studies/phasebalance/balancing_commands.h"
+#include "studies/phasebalance/forms/equil_phase_dialog.h"
+#include "studies/phasebalance/forms/global_balance_dialog.h"
+#include "studies/phasebalance/forms/unbalance_report.h"
+#include "studies/phasebalance/network_balancing.h"
 #include "studies/common/study_services.h"
 
 #include "platform/orgchart/org_chart.h"
@@ -26,6 +30,12 @@ void InstallServices()
     TStudyServices& s = StudyServices();
     if (s.GetUnDistrib)
         return;
+    // The balancing's windows, which its engine and commands ask through these.
+    EquilPhaseShowHook() = [](TEquilPhase& model) { return ExecEquilPhaseDialog(model); };
+    QuestionEquilGlobalHook() = [](bool& forcer, bool& annuler) { return ExecuteDialEquilGlob(forcer, annuler); };
+    FenetreDesequilibresHook() = [](TProjectDocument& doc, const QString& caption, const QStringList& lignes) {
+        ShowRapportDesequilibres(doc.HostWidget(), caption, lignes);
+    };
     s.GetUnDistrib = [](TProjectDocument& doc, const TRecCir& rec, const QString& name) {
         return GetUnDistrib(doc, rec, name);
     };

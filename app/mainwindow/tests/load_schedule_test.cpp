@@ -11,7 +11,7 @@
 #include "printing_fixture.h"
 #include "studies/phasebalance/balancing_commands.h"
 #include "studies/phasebalance/equil_phase.h"
-#include "studies/phasebalance/equil_phase_export.h"
+#include "studies/phasebalance/forms/equil_phase_export.h"
 #include "studies/phasebalance/forms/equil_phase_dialog.h"
 #include "arcflash/arc_flash_form.h"
 #include "platform/spread/spread_view.h"
@@ -148,19 +148,19 @@ TEST_F(LoadSchedule, TheGridAndTheCsvOfTheModelAreWrittenAndTheCsvJournaled)
         EXPECT_EQ(captions, (QStringList{QStringLiteral("Imprimer..."), QStringLiteral("Exporter..."),
                                           QStringLiteral("Bilan de charges"), QStringLiteral("Envoi du bilan MEA")}));
         EXPECT_EQ(e.Entrees[3].Kind, TEntreeExport::EnvoiBilan);
-        rows = m.Grille.size();
-        const QString first = m.Grille.front().Cells[equilcol::Repere];
+        rows = m.Vue().Grille.size();
+        const QString first = m.Vue().Grille.front().Cells[equilcol::Repere];
         e.Execute(1);
         // The button repeats the entry last chosen.
         EXPECT_EQ(e.BoutonCaption(), QStringLiteral("Exporter..."));
-        EXPECT_EQ(m.Grille.size(), rows);
+        EXPECT_EQ(m.Vue().Grille.size(), rows);
         platform::spread::SpreadSheet back;
         QString error;
         ASSERT_TRUE(platform::spread::SpreadXlsx::readSheet(back, out + QStringLiteral("TGBT.xlsx"), 0, &error))
             << error.toStdString();
-        EXPECT_EQ(back.data(equilcol::Repere, 1), m.Titres[equilcol::Repere]);
+        EXPECT_EQ(back.data(equilcol::Repere, 1), m.Vue().Titres[equilcol::Repere]);
         EXPECT_EQ(back.data(equilcol::Repere, 3), first);
-        EXPECT_EQ(back.data(equilcol::Repere, int(rows) + 2), m.Grille.back().Cells[equilcol::Repere]);
+        EXPECT_EQ(back.data(equilcol::Repere, int(rows) + 2), m.Vue().Grille.back().Cells[equilcol::Repere]);
 
         csv = e.ExporteCSVMEA(out);
         // No service is configured: the upload says so and writes nothing.
@@ -242,7 +242,7 @@ TEST_F(LoadSchedule, ThePrintShowsBothHeaderRowsAndLeavesTheWindowsGridAlone)
         // The window's grid as the window shows it, columns 18-19 hidden.
         platform::spread::SpreadSheet window;
         window.setMaxCols(equilcol::Count);
-        window.setMaxRows(int(m.Grille.size()));
+        window.setMaxRows(int(m.Vue().Grille.size()));
         window.showCol(equilcol::Contenu, false);
         window.showCol(equilcol::Ordre, false);
         window.setColWidth(equilcol::Designation, 30);
@@ -255,23 +255,23 @@ TEST_F(LoadSchedule, ThePrintShowsBothHeaderRowsAndLeavesTheWindowsGridAlone)
             const platform::spread::SpreadSheet& s = *grid.Handle();
             using platform::spread::SS_HEADER;
             EXPECT_EQ(s.settings.colHeaderRows, 2);
-            EXPECT_EQ(s.data(equilcol::Repere, SS_HEADER), m.Titres[equilcol::Repere]);
+            EXPECT_EQ(s.data(equilcol::Repere, SS_HEADER), m.Vue().Titres[equilcol::Repere]);
             for (int c : {equilcol::Ib, equilcol::Phase1, equilcol::Phase2, equilcol::Phase3})
-                EXPECT_EQ(s.data(c, SS_HEADER + 1), m.Totaux[c]) << c;
-            EXPECT_EQ(s.maxRows(), int(m.Grille.size()));
-            EXPECT_EQ(s.data(equilcol::Repere, 1), m.Grille.front().Cells[equilcol::Repere]);
+                EXPECT_EQ(s.data(c, SS_HEADER + 1), m.Vue().Totaux[c]) << c;
+            EXPECT_EQ(s.maxRows(), int(m.Vue().Grille.size()));
+            EXPECT_EQ(s.data(equilcol::Repere, 1), m.Vue().Grille.front().Cells[equilcol::Repere]);
             EXPECT_TRUE(s.isColHidden(equilcol::Contenu));
             EXPECT_TRUE(s.isColHidden(equilcol::Ordre));
             EXPECT_FALSE(s.isColHidden(equilcol::Phase3));
             EXPECT_DOUBLE_EQ(s.colWidth(equilcol::Designation), 30);
-            for (int r = 1; r <= int(m.Grille.size()); ++r)
-                EXPECT_EQ(s.isRowHidden(r), m.Grille[size_t(r - 1)].Hidden) << r;
+            for (int r = 1; r <= int(m.Vue().Grille.size()); ++r)
+                EXPECT_EQ(s.isRowHidden(r), m.Vue().Grille[size_t(r - 1)].Hidden) << r;
         };
         e.Execute(0);
         GridPrinter() = saved;
         EXPECT_EQ(printed, 1);
         // The window's grid keeps its rows, its header rows and its data.
-        EXPECT_EQ(window.maxRows(), int(m.Grille.size()));
+        EXPECT_EQ(window.maxRows(), int(m.Vue().Grille.size()));
         EXPECT_EQ(window.settings.colHeaderRows, 1);
         EXPECT_TRUE(window.data(equilcol::Repere, 1).isEmpty());
     });

@@ -132,9 +132,10 @@ int main(int argc, char** argv)
         TRepPhCirList rows = Rangees();
         TEquilPhase equil(w);
         TCumulLig fixed{};
+        const TEquilEntree entree{
+            .Nom = QStringLiteral("TD1"), .EquilibreAFaire = true, .Us = 400, .Contenu = TContenu::tc3PNT};
         t0 = Clock::now();
-        equil.EquilibreDistribution(true, rows, fixed, 1, QStringLiteral("TD1"), true, 1, false, 400,
-                                    TContenu::tc3PNT, TTRec{});
+        equil.EquilibreDistribution(entree, rows, fixed);
         board.push_back(Ms(Clock::now() - t0));
         if (run == kRuns - 1) {
             // What the spreading did: the load of each phase.

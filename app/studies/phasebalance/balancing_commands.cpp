@@ -9,7 +9,6 @@
 #include "studies/phasebalance/distrib_list.h"
 #include "studies/common/distribution_fields.h"
 #include "studies/phasebalance/equil_phase.h"
-#include "studies/phasebalance/forms/equil_phase_dialog.h"
 #include "studies/phasebalance/equil_run.h"
 #include "studies/phasebalance/feeder_update.h"
 #include "studies/phasebalance/network_balancing.h"
@@ -63,7 +62,7 @@ void MajFeeder(TProjectDocument& doc, TDistRec& rec, uint8_t mode, TRecCir& cir)
 
 std::function<bool(TEquilPhase&)>& EquilPhaseShowHook()
 {
-    static std::function<bool(TEquilPhase&)> hook = [](TEquilPhase& model) { return ExecEquilPhaseDialog(model); };
+    static std::function<bool(TEquilPhase&)> hook;
     return hook;
 }
 
@@ -115,13 +114,13 @@ void EquilibrageDistrib(TProjectDocument* pdoc)
             return;
         EquilibreTableau(run, true, false, true, courant, doc.CurTabIdx().IdxDist, nom, change, mode, cirAmont, false,
                          false);
-        doc.SetaEquilibrer(change || w.FOkClique);
-        if (w.FOkClique) {
+        doc.SetaEquilibrer(change || w.Sortie().OkClique);
+        if (w.Sortie().OkClique) {
             LitCirAmontDistrib(doc, courant, mode, cirAmont);
             EquilibreReseau(doc, false, false, false, true);
             doc.SetaEquilibrer(false);
             if (courant.Lit(doc, nom)) {
-                if (courant.Adjusted() || w.FAjusterAlaSortie) {
+                if (courant.Adjusted() || w.Sortie().AjusterALaSortie) {
                     courant.SetAdjusted(true);
                     courant.Ecrit(doc);
                 }

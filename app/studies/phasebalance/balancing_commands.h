@@ -26,7 +26,8 @@ void EquilibrerPhases(TProjectDocument* doc, bool avecDialogue, bool bilan, bool
 bool EquilibreSilencieux(TProjectDocument& doc);
 
 // Shows the window of a distribution modally; true when it closed with OK.
-// The window of the suite by default; tests answer in its place.
+// The project window installs the suite's window; tests answer in its place.
+// Unset, the window counts as closed without OK.
 std::function<bool(TEquilPhase&)>& EquilPhaseShowHook();
 
 } // namespace fer

@@ -76,8 +76,6 @@ void EquilibreTableau(TEquilRun& run, bool interactif1, bool global, bool intera
 {
     TProjectDocument& doc = run.doc;
     TEquilPhase* w = Equil_Phase(doc);
-    if (w)
-        w->FCirDistrib = cirAmont;
     const bool interactif = interactif1 || interactif2;
     const bool item = noTab >= 1 && noTab <= run.Lst.Count() && !interactif;
     // The board's data.
@@ -124,11 +122,8 @@ void EquilibreTableau(TEquilRun& run, bool interactif1, bool global, bool intera
             for (int p = 0; p < 3; ++p)
                 AjouteVecteurs(cumulITab, p, false, fixe.I[p], fixe.Cos[p]);
         }
-        if (triAmont) {
+        if (triAmont)
             cumulITab = LitCumulITab(doc, rec, mode, interactif2);
-            if (w)
-                w->FCumulITriTab = cumulITab;
-        }
     }
     // 3. The rows.
     TRepPhCirList rows;
@@ -190,9 +185,20 @@ void EquilibreTableau(TEquilRun& run, bool interactif1, bool global, bool intera
     }
     // 4. The window assigns the phases.
     bool reponse = false;
-    if (w)
-        reponse = w->EquilibreDistribution(global, rows, cumulITab, kFoist, nom, triAmont || amont == TContenu::tcNeant,
-                                           mode, triAmont && EstMonoOuBi(propre), us, propre, rec.R);
+    if (w) {
+        TEquilEntree entree;
+        entree.Nom = nom;
+        entree.ModeAuto = global;
+        entree.EquilibreAFaire = triAmont || amont == TContenu::tcNeant;
+        entree.Mode = mode;
+        entree.IsBTBT = triAmont && EstMonoOuBi(propre);
+        entree.KFoison = kFoist;
+        entree.Us = us;
+        entree.Contenu = propre;
+        entree.DonDis = rec.R;
+        entree.CirDistrib = cirAmont;
+        reponse = w->EquilibreDistribution(entree, rows, cumulITab);
+    }
     // A three-phase board whose window kept its own assignment stays as it was.
     if (!reponse && triAmont)
         return;
@@ -233,7 +239,7 @@ void EquilibreTableau(TEquilRun& run, bool interactif1, bool global, bool intera
                 }
             }
             const bool ajustChange = std::fabs(cir.DataSais.KFoison - r.KFoisonTerm) > 1e-5f ||
-                                     std::fabs(cir.DataSais.kUtil - r.kUtil) > 1e-5f || (w && w->FAdjustModifie);
+                                     std::fabs(cir.DataSais.kUtil - r.kUtil) > 1e-5f || (w && w->Sortie().AdjustModifie);
             const bool change = r.Force != bool(cir.DataHors.RepPhFor) ||
                                 r.RepPhase.compare(cir.DataHors.RepPh.text(), Qt::CaseInsensitive) != 0 ||
                                 r.ClasseConso != cir.DataSais.ClasseConso ||
@@ -317,7 +323,7 @@ void EquilibreTableau(TEquilRun& run, bool interactif1, bool global, bool intera
             NoteDesequilibre(run, noTab);
         }
         // 7. A single- or two-phase feeder carries the movable and fixed loads.
-        if (w && EstMonoOuBi(w->FCirDistrib.DataSais.CabContenu)) {
+        if (w && EstMonoOuBi(w->Entree().CirDistrib.DataSais.CabContenu)) {
             SommeCumulLig(cumulITab, flot, cumulITab);
             SommeCumulLig(cumulITab, fixe, cumulITab);
         }

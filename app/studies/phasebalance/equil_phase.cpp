@@ -68,7 +68,7 @@ TEquilPhase::TEquilPhase(TProjectDocument& doc) : CurDoc(doc)
 {
     const QStringList t = kTitres.split(QLatin1Char('\t'));
     for (int c = 1; c <= Count && c <= t.size(); ++c)
-        Titres[c] = t.at(c - 1);
+        FVue.Titres[c] = t.at(c - 1);
     FormCreate();
 }
 
@@ -92,9 +92,9 @@ QString TEquilPhase::FormatPuissance(const TRepPhCir& item, float v) const
 void TEquilPhase::FormCreate()
 {
     const TCurDist cur = CurDoc.CurTabIdx();
-    AjustCEP = cur.TypeDist == kRecKan;
+    FVue.AjustCEP = cur.TypeDist == kRecKan;
     TTRec rec{};
-    if (AjustCEP) {
+    if (FVue.AjustCEP) {
         if (cur.IdxDist >= 1 && cur.IdxDist <= CurDoc.KanaPrefs().Count()) {
             TRecKan k{};
             CurDoc.KanaPrefs().GetItems(cur.IdxDist, k);
@@ -107,50 +107,50 @@ void TEquilPhase::FormCreate()
     }
     TDistRec d;
     d.R = rec;
-    if (AjustCEP)
+    if (FVue.AjustCEP)
         d.R.DebR.tRec = kRecKan;
     float dispo = d.Disponibilite();
     if (dispo <= 0.0001f)
         dispo = BalanceState(CurDoc).IsFromBP ? 0.0f : float(CurDoc.FOptCalc.OptBilanPuis.DispoBP);
-    Ajust = TEquilAjust{d.Adjusted(), dispo, d.ModeCalc(), d.SJBAdjusted(), d.BilVide()};
-    OngletVisible = UniteElecBilan(CurDoc.FOptCalc.OptBilanPuis) != 1;
+    FVue.Ajust = TEquilAjust{d.Adjusted(), dispo, d.ModeCalc(), d.SJBAdjusted(), d.BilVide()};
+    FVue.OngletVisible = UniteElecBilan(CurDoc.FOptCalc.OptBilanPuis) != 1;
 }
 
 void TEquilPhase::FormActivate()
 {
-    EquilibrerEnabled = EquilibreAFaire && !FIsBTBTTriBiMono;
-    ToutForcerEnabled = EquilibrerEnabled && !Grille.empty();
-    OngletVisible = UniteElecBilan(CurDoc.FOptCalc.OptBilanPuis) != 1;
+    FVue.EquilibrerEnabled = FEntree.EquilibreAFaire && !FEntree.IsBTBT;
+    FVue.ToutForcerEnabled = FVue.EquilibrerEnabled && !FVue.Grille.empty();
+    FVue.OngletVisible = UniteElecBilan(CurDoc.FOptCalc.OptBilanPuis) != 1;
     CalculeHauteursPhases();
 }
 
 bool TEquilPhase::FormClose(bool ok)
 {
-    FAdjustModifie = false;
-    if (!(bModifie && ok))
+    FSortie.AdjustModifie = false;
+    if (!(FSortie.Modifie && ok))
         return true;
     const int r = MessageDlgEx(QStringLiteral("Bilan des intensités / Equilibrage des phases de %1\r"
                                               "Voulez-vous enregistrer les modifications ?")
-                                   .arg(FNomDistrib),
+                                   .arg(FEntree.Nom),
                                mtConfirmation, mbYes | mbNo | mbCancel, 0);
     if (r == mrYes) {
-        Resultat = true;
+        FSortie.Resultat = true;
         // The adjustment options go into the distribution's record.
         TDistRec d;
-        if (d.Lit(CurDoc, FNomDistrib)) {
-            d.SetAdjusted(Ajust.Adjusted);
-            d.SetDisponibilite(Ajust.Disponibilite);
-            d.SetModeCalc(Ajust.ModeCalc);
-            d.SetSJBAdjusted(Ajust.SJBAdjusted);
-            d.SetBilVide(Ajust.BilVide);
+        if (d.Lit(CurDoc, FEntree.Nom)) {
+            d.SetAdjusted(FVue.Ajust.Adjusted);
+            d.SetDisponibilite(FVue.Ajust.Disponibilite);
+            d.SetModeCalc(FVue.Ajust.ModeCalc);
+            d.SetSJBAdjusted(FVue.Ajust.SJBAdjusted);
+            d.SetBilVide(FVue.Ajust.BilVide);
             d.Ecrit(CurDoc);
         }
-        FAdjustModifie = !AjusterEnabled;
+        FSortie.AdjustModifie = !FVue.AjusterEnabled;
         return true;
     }
     if (r == mrNo) {
-        Resultat = false;
-        FOkClique = false;
+        FSortie.Resultat = false;
+        FSortie.OkClique = false;
         return true;
     }
     return false;
@@ -158,35 +158,26 @@ bool TEquilPhase::FormClose(bool ok)
 
 // ---------------------------------------------------------------- the engine's entry
 
-bool TEquilPhase::EquilibreDistribution(bool modeAuto, TRepPhCirList& liste, TCumulLig& cumulITab, float kFoison,
-                                        const QString& nom, bool equilAFaire, uint8_t currentMode, bool isBTBT,
-                                        int16_t us, TContenu contenu, const TTRec& donDis)
+bool TEquilPhase::EquilibreDistribution(const TEquilEntree& entree, TRepPhCirList& liste, TCumulLig& cumulITab)
 {
     struct TLibere {
         TEquilPhase& w;
         ~TLibere() { w.lstCircLocale.clear(); }
     } libere{*this};
-    FDonDis = donDis;
-    FUs = us;
-    FNomDistrib = nom;
-    FContenu = contenu;
-    FCurrentMode = currentMode;
-    Caption = QStringLiteral("Bilan des intensités / Equilibrage des phases de %1").arg(nom);
-    const float ib = FCirDistrib.DataResult.IBC;
+    FEntree = entree;
+    FVue.Caption = QStringLiteral("Bilan des intensités / Equilibrage des phases de %1").arg(entree.Nom);
+    const float ib = FEntree.CirDistrib.DataResult.IBC;
     if (ib > 0.01f) {
         if (UniteElecBilan(CurDoc.FOptCalc.OptBilanPuis) == 1) {
-            Caption += platform::Format(QStringLiteral("  -  Ib = %0.2f A"), {ib});
+            FVue.Caption += platform::Format(QStringLiteral("  -  Ib = %0.2f A"), {ib});
         } else {
-            const double p = CalculIPhaseEquil(CurDoc, us, contenu, false, ib, FCirDistrib.DataSais.CosPhi);
-            Caption += platform::Format(QStringLiteral("  -  Ib = %0.2f A / P = %0.2f %s"),
-                                        {ib, p, UniteTexteBilan(CurDoc.FOptCalc.OptBilanPuis)});
+            const double p = CalculIPhaseEquil(CurDoc, entree.Us, entree.Contenu, false, ib,
+                                               FEntree.CirDistrib.DataSais.CosPhi);
+            FVue.Caption += platform::Format(QStringLiteral("  -  Ib = %0.2f A / P = %0.2f %s"),
+                                             {ib, p, UniteTexteBilan(CurDoc.FOptCalc.OptBilanPuis)});
         }
     }
-    FAdjustModifie = bClickmAffich = bModifie = Resultat = false;
-    FIsBTBTTriBiMono = isBTBT;
-    FKFoisonTab = kFoison;
-    ModeAuto = modeAuto;
-    EquilibreAFaire = equilAFaire;
+    FSortie.AdjustModifie = bClickmAffich = FSortie.Modifie = FSortie.Resultat = false;
     EquilForce = true;
     CumulLig = TCumulLig{};
     CumulMoyen = TCumul{};
@@ -196,31 +187,31 @@ bool TEquilPhase::EquilibreDistribution(bool modeAuto, TRepPhCirList& liste, TCu
     moyen.CosPhic = 0.85f;
     AjouteVecteur(true, CumulMoyen, moyen);
     ChargeListeLocale(liste);
-    Grille.assign(lstCircLocale.size(), TEquilGridRow{});
+    FVue.Grille.assign(lstCircLocale.size(), TEquilGridRow{});
     NbreCir = int(lstCircLocale.size());
-    if (!modeAuto) {
-        EquilibrerEnabled = NbreCir >= 2;
-        AffichIntensite = true;
-        Onglet = 0;
+    if (!entree.ModeAuto) {
+        FVue.EquilibrerEnabled = NbreCir >= 2;
+        FVue.AffichIntensite = true;
+        FVue.Onglet = 0;
         FFormatAff = QStringLiteral("%.2fA");
         ValideTypeAff();
         InitTotaux();
-        ModeTexte = svc::SrcNormaleActive(CurDoc) ? QStringLiteral("Normal") : QStringLiteral("Secours");
+        FVue.ModeTexte = svc::SrcNormaleActive(CurDoc) ? QStringLiteral("Normal") : QStringLiteral("Secours");
         FormActivate();
-        FOkClique = ShowModal ? ShowModal(*this) : false;
-        if (SameRef(BalanceState(CurDoc).DistribEquilName, nom))
+        FSortie.OkClique = ShowModal ? ShowModal(*this) : false;
+        if (SameRef(BalanceState(CurDoc).DistribEquilName, entree.Nom))
             BalanceState(CurDoc).CumulICurDist = CumulLig;
-        if (!Resultat)
+        if (!FSortie.Resultat)
             return false;
         LitGrille();
     }
-    if (equilAFaire) {
-        Resultat = EquilibreAuto();
+    if (entree.EquilibreAFaire) {
+        FSortie.Resultat = EquilibreAuto();
         RepercutePhasesJdb();
     }
-    if (Resultat)
+    if (FSortie.Resultat)
         RenvoieForcages(liste, cumulITab);
-    return Resultat;
+    return FSortie.Resultat;
 }
 
 // ---------------------------------------------------------------- rows
@@ -230,7 +221,7 @@ void TEquilPhase::ChargeListeLocale(TRepPhCirList& liste)
     lstCircLocale.clear();
     for (auto& p : liste) {
         TRepPhCir& it = *p;
-        if (it.Mode != 2 && it.Mode != FCurrentMode)
+        if (it.Mode != 2 && it.Mode != FEntree.Mode)
             continue;
         lstCircLocale.push_back(&it);
         if (EstMonoOuBi(it.Contenu) && !(EstCirDistrib(it.TypeRec) && !it.JdbAmont.isEmpty()))
@@ -248,11 +239,11 @@ void TEquilPhase::TransfereLigne(int row, bool versItem)
         ~TFin() { f = true; }
     } fin{SpreadInitialized};
     TRepPhCir& it = *lstCircLocale[size_t(row - 1)];
-    TEquilGridRow& g = Grille[size_t(row - 1)];
+    TEquilGridRow& g = FVue.Grille[size_t(row - 1)];
     if (versItem) {
         it.Repere = g.Cells[Repere];
         if (g.Cells[NbRecep].toInt() > 1) {
-            if (AffichIntensite)
+            if (FVue.AffichIntensite)
                 it.Ib = Nombre(g.Cells[Ib]);
             else
                 it.PuiSim = Nombre(g.Cells[Ib]);
@@ -276,7 +267,7 @@ void TEquilPhase::TransfereLigne(int row, bool versItem)
         return;
     }
     g.Cells[Repere] = it.Repere;
-    g.Cells[Ib] = AffichIntensite ? Format(it.IbAff) : FormatPuissance(it, it.PuiAff);
+    g.Cells[Ib] = FVue.AffichIntensite ? Format(it.IbAff) : FormatPuissance(it, it.PuiAff);
     g.Cells[Designation] = it.Designation;
     g.Cells[Recepteur] = it.RepereAval;
     g.Cells[TypeRec] = TStyleDef::BuiltInStyleName(it.TypeRec, false);
@@ -294,7 +285,7 @@ void TEquilPhase::TransfereLigne(int row, bool versItem)
     for (int c = Phase1; c <= Phase3; ++c)
         g.Cells[c].clear();
     for (int c = Force; c <= Phase3; ++c)
-        g.CellLocked[c] = !EquilibreAFaire || g.Locked;
+        g.CellLocked[c] = !FEntree.EquilibreAFaire || g.Locked;
     const bool classes = (CurDoc.FOptCalc.OptBilanPuis.TypeCoefSimult == 1 || it.ClasseConso != 0) &&
                          !EstCirDistrib(it.TypeRec) && it.TypeRec != 10;
     g.CellLocked[Classe] = g.CellLocked[KSimult] = !classes || g.Locked;
@@ -313,8 +304,8 @@ void TEquilPhase::TransfereLigne(int row, bool versItem)
         float v[3];
         LitPhasesDistribAval(it, v[0], v[1], v[2]);
         for (int p = 0; p < 3; ++p)
-            g.Cells[Phase1 + p] = AffichIntensite ? Format(v[p]) : FormatPuissance(it, v[p]);
-        g.Cells[Ib] = AffichIntensite ? Format((v[0] + v[1] + v[2]) / 3) : FormatPuissance(it, v[0] + v[1] + v[2]);
+            g.Cells[Phase1 + p] = FVue.AffichIntensite ? Format(v[p]) : FormatPuissance(it, v[p]);
+        g.Cells[Ib] = FVue.AffichIntensite ? Format((v[0] + v[1] + v[2]) / 3) : FormatPuissance(it, v[0] + v[1] + v[2]);
         g.Cells[Consommation] = it.Consommation;
         it.Ib = 0;
     }
@@ -325,13 +316,13 @@ void TEquilPhase::TransfereLigne(int row, bool versItem)
 
 void TEquilPhase::LitGrille()
 {
-    for (int r = 1; r <= int(Grille.size()); ++r)
+    for (int r = 1; r <= int(FVue.Grille.size()); ++r)
         TransfereLigne(r, true);
 }
 
 void TEquilPhase::RemplitGrille()
 {
-    for (int r = 1; r <= int(Grille.size()); ++r)
+    for (int r = 1; r <= int(FVue.Grille.size()); ++r)
         TransfereLigne(r, false);
     Changed();
 }
@@ -341,11 +332,11 @@ void TEquilPhase::LitPhasesDistribAval(TRepPhCir& item, float& v1, float& v2, fl
     float ib = item.Ib, pui = item.PuiSim;
     if (!EstCirDistrib(item.TypeRec)) {
         TRecCir cir{};
-        if ((AffichIntensite ? item.Ib <= 0.01f : item.PuiAff <= 0.01f) && CurDoc.LitCir(item.Repere, cir)) {
+        if ((FVue.AffichIntensite ? item.Ib <= 0.01f : item.PuiAff <= 0.01f) && CurDoc.LitCir(item.Repere, cir)) {
             item.Ib = cir.DataResult.IBC;
             item.PuiSim = PuissanceParPhase(item.Contenu, cir.PuisCir);
         }
-        v1 = v2 = v3 = AffichIntensite ? item.Ib : item.PuiSim;
+        v1 = v2 = v3 = FVue.AffichIntensite ? item.Ib : item.PuiSim;
         return;
     }
     TDistRec d;
@@ -355,20 +346,20 @@ void TEquilPhase::LitPhasesDistribAval(TRepPhCir& item, float& v1, float& v2, fl
     }
     const TITotalDistEquil t = d.ITotal();
     const TPTotalDistEquil p = d.PTotal();
-    const bool n = FCurrentMode == 1;
+    const bool n = FEntree.Mode == 1;
     const float i[3] = {n ? t.IPh1N : t.IPh1S, n ? t.IPh2N : t.IPh2S, n ? t.IPh3N : t.IPh3S};
     const float w[3] = {n ? p.PPh1N : p.PPh1S, n ? p.PPh2N : p.PPh2S, n ? p.PPh3N : p.PPh3S};
     if (!d.BilVide() || item.Ib <= 0.01f) {
         ib = (i[0] + i[1] + i[2]) / 3;
         pui = (w[0] + w[1] + w[2]) / 3;
     }
-    v1 = AffichIntensite ? i[0] : w[0];
-    v2 = AffichIntensite ? i[1] : w[1];
-    v3 = AffichIntensite ? i[2] : w[2];
+    v1 = FVue.AffichIntensite ? i[0] : w[0];
+    v2 = FVue.AffichIntensite ? i[1] : w[1];
+    v3 = FVue.AffichIntensite ? i[2] : w[2];
     TRecCir cir{};
     if (item.Ib <= 0.01f && CurDoc.PuisStd && CurDoc.LitCir(item.Repere, cir)) {
         CurDoc.PuisStd->SetConso(cir);
-        item.Consommation = CurDoc.PuisStd->GetConsoText(cir, AffichIntensite ? ib : pui);
+        item.Consommation = CurDoc.PuisStd->GetConsoText(cir, FVue.AffichIntensite ? ib : pui);
     }
     item.Ib = ib;
     item.PuiSim = pui;
@@ -381,24 +372,24 @@ void TEquilPhase::AfficheValeurPhase(int col, int row, float courant, float puis
     const TRepPhCir& it = *lstCircLocale[size_t(row - 1)];
     QString& cell = Cell(col, row);
     cell.clear();
-    const float v = AffichIntensite ? courant : puissance;
+    const float v = FVue.AffichIntensite ? courant : puissance;
     const bool montre = v > 0.01f && !(EstCirDistrib(it.TypeRec) && !it.JdbAmont.isEmpty() && it.IbAff != 0) &&
                         !(it.TypeRec == 10 && EstTriphase(it.Contenu));
     if (montre)
-        cell = AffichIntensite ? Format(courant) : FormatPuissance(it, puissance);
+        cell = FVue.AffichIntensite ? Format(courant) : FormatPuissance(it, puissance);
     else
-        cell = AffichIntensite ? Format(it.IbAff) : FormatPuissance(it, it.PuiAff);
+        cell = FVue.AffichIntensite ? Format(it.IbAff) : FormatPuissance(it, it.PuiAff);
 }
 
 bool TEquilPhase::EstForce(int row) const { return EstLigne(row) && Cell(Force, row) == QLatin1String("1"); }
 
-bool TEquilPhase::EstVerrouille(int row) const { return EstLigne(row) && Grille[size_t(row - 1)].Locked; }
+bool TEquilPhase::EstVerrouille(int row) const { return EstLigne(row) && FVue.Grille[size_t(row - 1)].Locked; }
 
 void TEquilPhase::VerrouilleLigne(int row, bool lock)
 {
     if (!EstLigne(row))
         return;
-    TEquilGridRow& g = Grille[size_t(row - 1)];
+    TEquilGridRow& g = FVue.Grille[size_t(row - 1)];
     g.Locked = lock;
     if (lock)
         for (bool& l : g.CellLocked)
@@ -495,16 +486,16 @@ void TEquilPhase::CumuleLigne(TCumulLig& c, int index, bool ajout)
 uint8_t TEquilPhase::NbPhasesDistrib() const
 {
     TDistRec d;
-    d.R = FDonDis;
+    d.R = FEntree.DonDis;
     const TContenu c = d.Contenu();
     return EstTriphase(c) || c == TContenu::tcNeant ? 3 : EstBiphase(c) ? 2 : 1;
 }
 
 float TEquilPhase::FacteurDispo(bool avecDispo) const
 {
-    if (!avecDispo || !Ajust.Adjusted)
+    if (!avecDispo || !FVue.Ajust.Adjusted)
         return 1;
-    const float d = Ajust.Disponibilite;
+    const float d = FVue.Ajust.Disponibilite;
     float f = d > 0 ? 1 - d / 100 : 1.0f;
     return f > 0 ? f : 1.0f;
 }
@@ -523,18 +514,18 @@ void TEquilPhase::MajTotaux(bool avecDispo, bool recalcul)
         CumulLig[p].ICosPhi /= f;
         CumulLig[p].ISinPhi /= f;
     }
-    CumulLig = CompenseReactif(CurDoc, FDonDis, &lstCircLocale, FCurrentMode, CumulLig);
-    const bool transfo = FDonDis.DebR.tRec == kRecTransfo;
+    CumulLig = CompenseReactif(CurDoc, FEntree.DonDis, &lstCircLocale, FEntree.Mode, CumulLig);
+    const bool transfo = FEntree.DonDis.DebR.tRec == kRecTransfo;
     for (int p = 0; p < 3; ++p) {
         const TCumul& c = CumulLig[p];
         float v = c.Iabs;
-        if (!AffichIntensite)
-            v = c.Iabs > 0 ? float(CalculIPhaseEquil(CurDoc, FUs, FContenu, transfo, c.Iabs, c.ICosPhi / c.Iabs)) / nPh
+        if (!FVue.AffichIntensite)
+            v = c.Iabs > 0 ? float(CalculIPhaseEquil(CurDoc, FEntree.Us, FEntree.Contenu, transfo, c.Iabs, c.ICosPhi / c.Iabs)) / nPh
                            : 0.0f;
-        Totaux[Phase1 + p] = Format(v);
+        FVue.Totaux[Phase1 + p] = Format(v);
     }
     int div = 3;
-    if (!EquilibreAFaire) {
+    if (!FEntree.EquilibreAFaire) {
         int n = 0;
         for (int p = 0; p < 3; ++p)
             n += CumulLig[p].Iabs > 0.01f;
@@ -549,18 +540,18 @@ void TEquilPhase::MajTotaux(bool avecDispo, bool recalcul)
         charge = charge || CumulLig[p].Iabs > 0.01f;
     }
     float total = 0;
-    if (Ajust.ModeCalc == 0) {
+    if (FVue.Ajust.ModeCalc == 0) {
         total = std::sqrt(sa * sa + sr * sr) / div;
     } else {
         for (int p = 0; p < 3; ++p)
             total = std::max(total, std::sqrt(CumulLig[p].ICosPhi * CumulLig[p].ICosPhi +
                                               CumulLig[p].ISinPhi * CumulLig[p].ISinPhi));
     }
-    if (!AffichIntensite) {
+    if (!FVue.AffichIntensite) {
         const float pf = charge ? (sa / div) / (sabs / div) : 0.8f;
-        total = float(CalculIPhaseEquil(CurDoc, FUs, FContenu, transfo, total, pf));
+        total = float(CalculIPhaseEquil(CurDoc, FEntree.Us, FEntree.Contenu, transfo, total, pf));
     }
-    Totaux[Ib] = Format(total);
+    FVue.Totaux[Ib] = Format(total);
     CalculeHauteursPhases();
 }
 
@@ -572,10 +563,10 @@ void TEquilPhase::InitTotaux()
         ~TFin() { f = false; }
     } fin{CumulIPourTitre};
     CumulLig = FCumulITab;
-    for (int r = 1; r <= int(Grille.size()); ++r) {
+    for (int r = 1; r <= int(FVue.Grille.size()); ++r) {
         TransfereLigne(r, false);
         CumuleLigne(CumulLig, r - 1, true);
-        Grille[size_t(r - 1)].Hidden = lstCircLocale[size_t(r - 1)]->TypeRec == 10;
+        FVue.Grille[size_t(r - 1)].Hidden = lstCircLocale[size_t(r - 1)]->TypeRec == 10;
     }
     MajTotaux(false, true);
     Changed();
@@ -585,13 +576,13 @@ void TEquilPhase::CalculeHauteursPhases()
 {
     const float sum = CumulLig[0].Iabs + CumulLig[1].Iabs + CumulLig[2].Iabs;
     for (int p = 0; p < 3; ++p)
-        FHautPh[p] = 0;
+        FVue.HautPh[p] = 0;
     if (!(sum > 0) || !std::isfinite(sum))
         return;
-    const float x = float(HauteurEntete) / sum;
+    const float x = float(FVue.HauteurEntete) / sum;
     for (int p = 0; p < 3; ++p) {
         const float h = x * CumulLig[p].Iabs;
-        FHautPh[p] = std::isfinite(h) ? int(std::trunc(h)) : 0;
+        FVue.HautPh[p] = std::isfinite(h) ? int(std::trunc(h)) : 0;
     }
 }
 
@@ -610,7 +601,7 @@ void TEquilPhase::AffecteRepPhase(bool garder, int col, int index)
 
 bool TEquilPhase::TraiteLigne(bool toModif)
 {
-    const int c = ActiveCol, r = ActiveRow;
+    const int c = FVue.ActiveCol, r = FVue.ActiveRow;
     if (!EstLigne(r))
         return false;
     TRepPhCir& it = *lstCircLocale[size_t(r - 1)];
@@ -632,7 +623,7 @@ bool TEquilPhase::TraiteLigne(bool toModif)
         if (EstMonophase(it.Contenu)) {
             for (int s = Phase1; s <= Phase3; ++s) {
                 const QString t = Cell(s, r);
-                if (!AffichIntensite ? !t.isEmpty() : t == QString(QChar(u'0' + (s - 14))))
+                if (!FVue.AffichIntensite ? !t.isEmpty() : t == QString(QChar(u'0' + (s - 14))))
                     retire(s);
                 Cell(s, r).clear();
             }
@@ -685,14 +676,14 @@ bool TEquilPhase::TraiteLigne(bool toModif)
                 it.RepPhase = rep;
         }
     }
-    MajTotaux(!FAlreadyAdjusted, true);
+    MajTotaux(!FSortie.DejaAjuste, true);
     Changed();
     return change;
 }
 
 void TEquilPhase::EffaceNonForces()
 {
-    for (int r = 1; r <= int(Grille.size()); ++r)
+    for (int r = 1; r <= int(FVue.Grille.size()); ++r)
         if (!EstForce(r) && !EstVerrouille(r))
             for (int c = Phase1; c <= Phase3; ++c)
                 Cell(c, r).clear();
@@ -713,14 +704,14 @@ void TEquilPhase::bToutForceClick()
 {
     QString valeur;
     if (EquilForce) {
-        ToutForcerCaption = QStringLiteral("&Tout Dé-Forcer");
+        FVue.ToutForcerCaption = QStringLiteral("&Tout Dé-Forcer");
         valeur = QStringLiteral("1");
         EquilForce = false;
     } else {
-        ToutForcerCaption = QStringLiteral("&Tout Forcer");
+        FVue.ToutForcerCaption = QStringLiteral("&Tout Forcer");
         EquilForce = true;
     }
-    for (int r = 1; r <= int(Grille.size()); ++r) {
+    for (int r = 1; r <= int(FVue.Grille.size()); ++r) {
         if (EstVerrouille(r))
             continue;
         bool texte = false;
@@ -730,7 +721,7 @@ void TEquilPhase::bToutForceClick()
             continue;
         Cell(Force, r) = valeur;
         lstCircLocale[size_t(r - 1)]->Force = valeur == QLatin1String("1");
-        bModifie = true;
+        FSortie.Modifie = true;
     }
     Changed();
 }
@@ -740,7 +731,7 @@ void TEquilPhase::bEffacerClick()
     EffaceNonForces();
     EffacePhases();
     MajTotaux(true, true);
-    bModifie = true;
+    FSortie.Modifie = true;
     Changed();
 }
 
@@ -847,11 +838,11 @@ void TEquilPhase::bEquilibreClick()
     EffaceNonForces();
     EquilibreAuto();
     MajTotaux(true, true);
-    const bool deja = FAlreadyAdjusted;
-    FAlreadyAdjusted = false;
+    const bool deja = FSortie.DejaAjuste;
+    FSortie.DejaAjuste = false;
     RepercutePhasesJdb();
     RemplitGrille();
-    FAlreadyAdjusted = deja;
+    FSortie.DejaAjuste = deja;
     EquilForce = true;
     Changed();
 }
@@ -860,24 +851,24 @@ void TEquilPhase::bEquilibreClick()
 
 void TEquilPhase::ValideTypeAff()
 {
-    if (AffichIntensite) {
-        Titres[Ib] = QStringLiteral("Ib");
+    if (FVue.AffichIntensite) {
+        FVue.Titres[Ib] = QStringLiteral("Ib");
         FFormatAff = QStringLiteral("%.2fA");
     } else {
-        Titres[Ib] = QStringLiteral("P");
+        FVue.Titres[Ib] = QStringLiteral("P");
         FFormatAff = QStringLiteral("%.1f") + UniteTexteBilan(CurDoc.FOptCalc.OptBilanPuis);
     }
 }
 
 void TEquilPhase::mAffichIntensiteClick()
 {
-    if (!OngletVisible)
+    if (!FVue.OngletVisible)
         return;
     bClickmAffich = true;
-    AffichIntensite = !AffichIntensite;
+    FVue.AffichIntensite = !FVue.AffichIntensite;
     ValideTypeAff();
     RemplitGrille();
-    Onglet = AffichIntensite ? 0 : 1;
+    FVue.Onglet = FVue.AffichIntensite ? 0 : 1;
     bClickmAffich = false;
     MajTotaux(true, true);
     Changed();
@@ -885,10 +876,10 @@ void TEquilPhase::mAffichIntensiteClick()
 
 void TEquilPhase::OngletChange(int index)
 {
-    if (bClickmAffich || !OngletVisible || index == Onglet)
+    if (bClickmAffich || !FVue.OngletVisible || index == FVue.Onglet)
         return;
-    Onglet = index;
-    AffichIntensite = index == 0;
+    FVue.Onglet = index;
+    FVue.AffichIntensite = index == 0;
     ValideTypeAff();
     MajTotaux(true, true);
     RemplitGrille();
@@ -897,7 +888,7 @@ void TEquilPhase::OngletChange(int index)
 void TEquilPhase::ChargeClassesConso()
 {
     TClasseConso classes;
-    ListeClasses = QStringLiteral("0= \r\n") +
+    FVue.ListeClasses = QStringLiteral("0= \r\n") +
                    classes.ListeOfClassesConso(&CurDoc, CurDoc.FOptCalc.NameCons.ClConsoFichier.text(), 255, true,
                                                QString(), false);
 }
@@ -907,17 +898,17 @@ QString TEquilPhase::CopieGrille() const
     QStringList lignes;
     QStringList t;
     for (int c = 0; c <= Count; ++c)
-        t << (c == 0 ? Caption : Titres[c]);
+        t << (c == 0 ? FVue.Caption : FVue.Titres[c]);
     lignes << t.join(QLatin1Char('\t'));
     t.clear();
     for (int c = 0; c <= Count; ++c)
-        t << (c == 0 ? QString() : Totaux[c]);
+        t << (c == 0 ? QString() : FVue.Totaux[c]);
     lignes << t.join(QLatin1Char('\t'));
-    for (int r = 1; r <= int(Grille.size()); ++r) {
+    for (int r = 1; r <= int(FVue.Grille.size()); ++r) {
         t.clear();
         t << QString::number(r);
         for (int c = 1; c <= Count; ++c)
-            t << Grille[size_t(r - 1)].Cells[c];
+            t << FVue.Grille[size_t(r - 1)].Cells[c];
         lignes << t.join(QLatin1Char('\t'));
     }
     return lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");

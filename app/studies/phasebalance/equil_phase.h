@@ -46,65 +46,42 @@ struct TEquilAjust {
     bool BilVide = false;
 };
 
-class TEquilPhase {
-public:
-    explicit TEquilPhase(TProjectDocument& doc);
+// What the engine hands the balancing of one distribution.
+struct TEquilEntree {
+    QString Nom;                           // the distribution
+    bool ModeAuto = true;                  // no window: the phases are assigned directly
+    bool EquilibreAFaire = false;          // the phases are the run's to assign
+    uint8_t Mode = 1;                      // the supply mode of the rows (1 normal, 3 backup)
+    bool IsBTBT = false;                   // a one- or two-phase board behind a three-phase transformer
+    float KFoison = 1;                     // the board's diversity factor
+    int16_t Us = 0;                        // the board's voltage
+    TContenu Contenu = TContenu::tcNeant;  // the board's own conductors
+    TTRec DonDis{};                        // the distribution's record
+    TRecCir CirDistrib{};                  // its feeding circuit
+};
 
-    TProjectDocument& CurDoc;
+// What the balancing of one distribution gives back to the engine.
+struct TEquilSortie {
+    bool Resultat = false;         // the phases were assigned, or the window's changes kept
+    bool OkClique = false;         // the window closed with OK
+    bool Modifie = false;          // something was changed in the window
+    bool AdjustModifie = false;    // the adjustment was applied in the window
+    bool DejaAjuste = false;       // the totals already hold the adjustment
+    bool AjusterALaSortie = false; // the distribution is marked adjusted on leaving
+};
 
-    // ---- the entry of the engine (the window shown unless automatic)
-    bool EquilibreDistribution(bool modeAuto, TRepPhCirList& liste, TCumulLig& cumulITab, float kFoison,
-                               const QString& nom, bool equilAFaire, uint8_t currentMode, bool isBTBT, int16_t us,
-                               TContenu contenu, const TTRec& donDis);
-    // Shows the window modally, answers whether it closed with OK; set by the
-    // command that balances the current distribution.
-    std::function<bool(TEquilPhase&)> ShowModal;
-    // The window repaints what changed in the model.
-    std::function<void()> OnChange;
-
-    // ---- state (names of the window's fields)
-    bool EquilForce = true;
-    bool Resultat = false;
-    bool bModifie = false;
-    TCumulLig CumulLig;
-    TCumul CumulMoyen;
-    float FKFoisonTab = 1;
-    bool ModeAuto = true;
-    bool EquilibreAFaire = false;
-    TCumulLig FCumulITab;
-    bool bClickmAffich = false;
-    int NbreCir = 0;
-    std::vector<TRepPhCir*> lstCircLocale;
-    int FHautPh[3]{};
-    bool FIsBTBTTriBiMono = false;
-    int16_t FClasseConso = 0;
-    float FKSimult = 0;
-    bool SpreadInitialized = true;
-    uint8_t FCurrentMode = 1;
-    QString FFormatAff = QStringLiteral("%.2fA");
-    int16_t FUs = 0;
-    TContenu FContenu = TContenu::tcNeant;
-    QString FNomDistrib;
-    bool FOkClique = false;
-    TRecCir FCirDistrib{};
-    bool FAdjustModifie = false;
-    TCumulLig FCumulITriTab;
-    TTRec FDonDis{};
-    bool CumulIPourTitre = false;
-    bool FAlreadyAdjusted = false;
-    bool FAjusterAlaSortie = false;
-
-    // ---- what the window shows
+// What the window shows of the balancing: the grid, its totals and its states.
+struct TEquilVue {
     QString Caption;
     bool AffichIntensite = true; // currents (tab "Phases"), else powers (tab "Consommations")
     int Onglet = 0;
-    bool GrandsCaracteres = false;
     bool OngletVisible = true;
     QString Titres[equilcol::Count + 1];
     QString Totaux[equilcol::Count + 1]; // the second header row
     std::vector<TEquilGridRow> Grille;   // row r at index r - 1
     int ActiveCol = 1, ActiveRow = 1;
     int HauteurEntete = 34;              // pixels of the totals' header row
+    int HautPh[3]{};                     // the phases' bars in that row, in pixels
     QString ToutForcerCaption = QStringLiteral("Forcer les phases");
     bool EquilibrerEnabled = false;
     bool ToutForcerEnabled = false;
@@ -115,15 +92,63 @@ public:
     bool AjustCEP = false;
     // The pick list of the consumption classes ("0= " first, then "id=name" lines).
     QString ListeClasses;
+};
 
+class TEquilPhase {
+public:
+    explicit TEquilPhase(TProjectDocument& doc);
+
+    TProjectDocument& CurDoc;
+
+    // ---- the entry of the engine (the window shown unless automatic)
+    // Balances the rows of one distribution; true when their phases are to be
+    // written back (see Sortie()). cumulITab holds the board's fixed part on
+    // entry and the totals handed back on exit.
+    bool EquilibreDistribution(const TEquilEntree& entree, TRepPhCirList& liste, TCumulLig& cumulITab);
+    const TEquilEntree& Entree() const { return FEntree; }
+    const TEquilSortie& Sortie() const { return FSortie; }
+    // Shows the window modally, answers whether it closed with OK; set by the
+    // command that balances the current distribution.
+    std::function<bool(TEquilPhase&)> ShowModal;
+    // The window repaints what changed in the model.
+    std::function<void()> OnChange;
+
+    // What the window shows.
+    const TEquilVue& Vue() const { return FVue; }
+    // The phase totals of the rows as they stand.
+    const TCumulLig& CumulPhases() const { return CumulLig; }
+
+    // ---- what the window does
+    // Closing with OK or not: the save question when something changed;
+    // false when the window stays open (the question cancelled).
+    bool FormClose(bool ok);
+    // A click on a cell as the grid reports it: the click, the check box of
+    // column 14 toggled, then the release.
+    void Clic(int col, int row);
+    // A cell typed in the window: its new text, then what follows from it.
+    void Saisie(int col, int row, const QString& texte);
+    void bToutForceClick();
+    void bEquilibreClick();
+    void btnAjusterClick();
+    void DisponibiliteChange(float value);
+    void ModeCalcChange(uint8_t value);
+    void SJBAdjustedChange(bool value);
+    void BilVideChange(bool value);
+    void mAffichIntensiteClick();
+    void OngletChange(int index);
+    void ChargeClassesConso();
+    // The grid as tab-separated text, the caption in its top-left cell.
+    QString CopieGrille() const;
+
+    const QString& Cell(int col, int row) const { return FVue.Grille[size_t(row - 1)].Cells[col]; }
+    bool EstLigne(int row) const { return row >= 1 && row <= int(FVue.Grille.size()); }
+
+private:
     // ---- the window's life
     // Fills what the window needs from the project (the options of the
     // current distribution, the classes); run at creation.
     void FormCreate();
     void FormActivate();
-    // Closing with OK or not: the save question when something changed;
-    // false when the window stays open (the question cancelled).
-    bool FormClose(bool ok);
 
     // ---- rows
     void ChargeListeLocale(TRepPhCirList& liste);
@@ -148,19 +173,14 @@ public:
     void AffecteRepPhase(bool garder, int col, int index);
     void EffaceNonForces();
     void EffacePhases();
-    void bToutForceClick();
     void bEffacerClick();
 
     // ---- automatic assignment
     bool EquilibreAuto();
     void ChoisitPaire(TContenu contenu, bool fixe, int col, int index, float i1, float i2, float i3);
     void TrieCircuits(int col);
-    void bEquilibreClick();
 
     // ---- the grid's interaction
-    // A click on a cell as the grid reports it: the click, the check box of
-    // column 14 toggled, then the release.
-    void Clic(int col, int row);
     void fsGrilleClick(int col, int row);
     void fsGrilleMouseUp(int col, int row);
     void fsGrilleEnterCell(int col, int row);
@@ -170,31 +190,33 @@ public:
     void ChangeClasseConso(int row, int oldClass);
     void MajClassesGrille(const TRecCir& rec);
     void AfficheKSimultClasses();
-    void btnAjusterClick();
-    void DisponibiliteChange(float value);
-    void ModeCalcChange(uint8_t value);
-    void SJBAdjustedChange(bool value);
-    void BilVideChange(bool value);
     QString JdbMonoLigneActive();
     bool JdbAlimenteEnTri(const QString& nom) const;
     void TeteChaineJdb(const QString& nom, QString& top, int depth = 0);
     void PropagePhaseJdb(const QString& nom, const QString& phase, bool garderColonne, bool force, int depth = 0);
     void AppliquePhaseJdb(const QString& nom, const QString& phase, bool force);
     void RepercutePhasesJdb();
-
-    // ---- small commands
     void ValideTypeAff();
-    void mAffichIntensiteClick();
-    void OngletChange(int index);
-    void ChargeClassesConso();
-    // The grid as tab-separated text, the caption in its top-left cell.
-    QString CopieGrille() const;
 
-    QString& Cell(int col, int row) { return Grille[size_t(row - 1)].Cells[col]; }
-    const QString& Cell(int col, int row) const { return Grille[size_t(row - 1)].Cells[col]; }
-    bool EstLigne(int row) const { return row >= 1 && row <= int(Grille.size()); }
+    TEquilEntree FEntree;
+    TEquilSortie FSortie;
+    TEquilVue FVue;
 
-private:
+    // ---- the state of a run
+    bool EquilForce = true;
+    TCumulLig CumulLig;
+    TCumul CumulMoyen;
+    TCumulLig FCumulITab;
+    bool bClickmAffich = false;
+    int NbreCir = 0;
+    std::vector<TRepPhCir*> lstCircLocale;
+    int16_t FClasseConso = 0;
+    float FKSimult = 0;
+    bool SpreadInitialized = true;
+    QString FFormatAff = QStringLiteral("%.2fA");
+    bool CumulIPourTitre = false;
+
+    QString& Cell(int col, int row) { return FVue.Grille[size_t(row - 1)].Cells[col]; }
     QString Format(float v) const;
     float CalculIbLigne(TRepPhCir& r, const TRecCir& rec, float k) const;
     QString FormatPuissance(const TRepPhCir& item, float v) const;

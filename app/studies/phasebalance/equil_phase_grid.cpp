@@ -48,22 +48,22 @@ bool Meme(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInse
 
 void TEquilPhase::Clic(int col, int row)
 {
-    ActiveCol = col;
-    ActiveRow = row;
-    const bool caseACocher = col == Force && EstLigne(row) && !Grille[size_t(row - 1)].CellLocked[Force];
+    FVue.ActiveCol = col;
+    FVue.ActiveRow = row;
+    const bool caseACocher = col == Force && EstLigne(row) && !FVue.Grille[size_t(row - 1)].CellLocked[Force];
     const bool force = EstForce(row);
     fsGrilleClick(col, row);
     if (caseACocher)
         Cell(Force, row) = force ? QStringLiteral("0") : QStringLiteral("1");
-    ActiveCol = col;
-    ActiveRow = row;
+    FVue.ActiveCol = col;
+    FVue.ActiveRow = row;
     fsGrilleMouseUp(col, row);
     Changed();
 }
 
 void TEquilPhase::fsGrilleClick(int col, int row)
 {
-    if (!EquilibreAFaire || col < Force || col > Phase3)
+    if (!FEntree.EquilibreAFaire || col < Force || col > Phase3)
         return;
     if (row == 0) {
         LitGrille();
@@ -74,50 +74,50 @@ void TEquilPhase::fsGrilleClick(int col, int row)
     TRepPhCir& it = *lstCircLocale[size_t(row - 1)];
     if (col == Force && EstTriphase(it.Contenu))
         return;
-    bModifie = true;
+    FSortie.Modifie = true;
     const bool f = EstForce(row);
-    if (FIsBTBTTriBiMono) {
+    if (FEntree.IsBTBT) {
         it.Force = !f;
-        for (int r = 1; r <= int(Grille.size()); ++r)
+        for (int r = 1; r <= int(FVue.Grille.size()); ++r)
             if (r != row) {
                 lstCircLocale[size_t(r - 1)]->Force = !f;
                 Cell(Force, r) = !f ? QStringLiteral("1") : QStringLiteral("0");
             }
         return;
     }
-    ActiveCol = col;
-    ActiveRow = row;
+    FVue.ActiveCol = col;
+    FVue.ActiveRow = row;
     const QString jdb = JdbMonoLigneActive();
     if (!jdb.isEmpty())
         AppliquePhaseJdb(jdb, QString(), !f);
     else
         it.Force = !f;
-    ActiveRow = row;
+    FVue.ActiveRow = row;
 }
 
 void TEquilPhase::fsGrilleMouseUp(int col, int row)
 {
-    if (!EquilibreAFaire || !EstLigne(row) || col < Force || col > Phase3)
+    if (!FEntree.EquilibreAFaire || !EstLigne(row) || col < Force || col > Phase3)
         return;
-    if (!EstLigne(ActiveRow) || EstTriphase(lstCircLocale[size_t(ActiveRow - 1)]->Contenu))
+    if (!EstLigne(FVue.ActiveRow) || EstTriphase(lstCircLocale[size_t(FVue.ActiveRow - 1)]->Contenu))
         return;
-    if (EstVerrouille(ActiveRow)) {
-        if (!ModeAuto)
+    if (EstVerrouille(FVue.ActiveRow)) {
+        if (!FEntree.ModeAuto)
             QApplication::beep();
         return;
     }
-    if (ActiveCol >= Force && ActiveCol <= Phase3)
-        bModifie = true;
+    if (FVue.ActiveCol >= Force && FVue.ActiveCol <= Phase3)
+        FSortie.Modifie = true;
     const QString jdb = JdbMonoLigneActive();
-    if (jdb.isEmpty() && !FIsBTBTTriBiMono) {
+    if (jdb.isEmpty() && !FEntree.IsBTBT) {
         TraiteLigne(true);
     } else if (!jdb.isEmpty()) {
-        AppliquePhaseJdb(jdb, lstCircLocale[size_t(ActiveRow - 1)]->RepPhase, true);
+        AppliquePhaseJdb(jdb, lstCircLocale[size_t(FVue.ActiveRow - 1)]->RepPhase, true);
     } else {
-        const int c = ActiveCol;
-        for (int r = 1; r <= int(Grille.size()); ++r) {
-            ActiveRow = r;
-            ActiveCol = c;
+        const int c = FVue.ActiveCol;
+        for (int r = 1; r <= int(FVue.Grille.size()); ++r) {
+            FVue.ActiveRow = r;
+            FVue.ActiveCol = c;
             Cell(Force, r) = QStringLiteral("1");
             TraiteLigne(true);
         }
@@ -134,11 +134,19 @@ void TEquilPhase::fsGrilleEnterCell(int col, int row)
         FKSimult = Nombre(Cell(KSimult, row));
 }
 
+void TEquilPhase::Saisie(int col, int row, const QString& texte)
+{
+    if (!EstLigne(row) || col < 1 || col > Count)
+        return;
+    Cell(col, row) = texte;
+    fsGrilleChange(col, row);
+}
+
 void TEquilPhase::fsGrilleChange(int col, int row)
 {
     if (!SpreadInitialized || !EstLigne(row))
         return;
-    bModifie = true;
+    FSortie.Modifie = true;
     TRepPhCir& it = *lstCircLocale[size_t(row - 1)];
     bool change = false;
     switch (col) {
@@ -173,7 +181,7 @@ void TEquilPhase::fsGrilleChange(int col, int row)
     }
     if (change)
         RecalculeLigne(col, row);
-    Grille[size_t(row - 1)].Marque[col] = change;
+    FVue.Grille[size_t(row - 1)].Marque[col] = change;
     Changed();
 }
 
@@ -184,7 +192,7 @@ float TEquilPhase::CalculIbLigne(TRepPhCir& r, const TRecCir& rec, float k) cons
     float kf = rec.DataSais.KFoison;
     if (kf <= 0.001f)
         kf = 1;
-    return rec.DataResult.IBC / kf * r.KSimult * r.kUtil * r.KFoisonTerm * k * FKFoisonTab;
+    return rec.DataResult.IBC / kf * r.KSimult * r.kUtil * r.KFoisonTerm * k * FEntree.KFoison;
 }
 
 void TEquilPhase::RecalculeLigne(int col, int row)
@@ -208,7 +216,7 @@ void TEquilPhase::RecalculeLigne(int col, int row)
     TRecCir rec{};
     if (!CurDoc.LitCir(r.Repere, rec))
         return;
-    const float k = r.JdbAmont.isEmpty() ? 1.0f : KSimultCirAmont(CurDoc, FNomDistrib, r.JdbAmont);
+    const float k = r.JdbAmont.isEmpty() ? 1.0f : KSimultCirAmont(CurDoc, FEntree.Nom, r.JdbAmont);
     r.IbInst = rec.DataResult.IBC;
     const bool feeder = EstCirDistrib(r.TypeRec) || r.TypeRec == 10;
     if (!feeder)
@@ -224,9 +232,9 @@ void TEquilPhase::RecalculeLigne(int col, int row)
     if (kf <= 0.001f)
         kf = 1;
     r.IbAff = rec.DataResult.IBC / kf * r.KFoisonTerm;
-    r.PuiSim = float(CalculIPhaseEquil(CurDoc, FUs, r.Contenu, false, r.Ib, r.CosPhic));
-    r.PuiAff = float(CalculIPhaseEquil(CurDoc, FUs, r.Contenu, false, r.IbAff, r.CosPhic));
-    r.PuiInst = float(CalculIPhaseEquil(CurDoc, FUs, r.Contenu, false, r.IbInst, r.CosPhic));
+    r.PuiSim = float(CalculIPhaseEquil(CurDoc, FEntree.Us, r.Contenu, false, r.Ib, r.CosPhic));
+    r.PuiAff = float(CalculIPhaseEquil(CurDoc, FEntree.Us, r.Contenu, false, r.IbAff, r.CosPhic));
+    r.PuiInst = float(CalculIPhaseEquil(CurDoc, FEntree.Us, r.Contenu, false, r.IbInst, r.CosPhic));
 }
 
 void TEquilPhase::ChangeClasseConso(int row, int oldClass)
@@ -263,7 +271,7 @@ void TEquilPhase::MajClassesGrille(const TRecCir& rec)
     TListeCirClasseConso* liste = CurDoc.ListeCirClasseConso;
     if (!liste)
         return;
-    for (int r = 1; r <= int(Grille.size()); ++r) {
+    for (int r = 1; r <= int(FVue.Grille.size()); ++r) {
         TRecCir other{};
         if (!CurDoc.LitCir(Cell(Ordre, r).toInt(), other) || other.CirEx.GUID.equals(rec.CirEx.GUID, Qt::CaseInsensitive))
             continue;
@@ -284,13 +292,13 @@ void TEquilPhase::AfficheKSimultClasses()
     for (int i = 0; i < liste->Count(); ++i) {
         const TRecCir copy = liste->Items(i).Cir;
         const int no = CurDoc.Circuits().NoItem(copy.DataSais.RepCir.text());
-        for (int r = 1; r <= int(Grille.size()); ++r) {
+        for (int r = 1; r <= int(FVue.Grille.size()); ++r) {
             if (Cell(Ordre, r).toInt() != no)
                 continue;
             Cell(KSimult, r) = platform::Format(QStringLiteral("%.2f"), {float(copy.DataSais.KSimult)});
             TRecCir stored{};
             CurDoc.LitCir(no, stored);
-            Grille[size_t(r - 1)].Marque[KSimult] = std::fabs(stored.DataSais.KSimult - copy.DataSais.KSimult) > 1e-5f;
+            FVue.Grille[size_t(r - 1)].Marque[KSimult] = std::fabs(stored.DataSais.KSimult - copy.DataSais.KSimult) > 1e-5f;
             break;
         }
     }
@@ -298,62 +306,62 @@ void TEquilPhase::AfficheKSimultClasses()
 
 void TEquilPhase::btnAjusterClick()
 {
-    FAjusterAlaSortie = true;
+    FSortie.AjusterALaSortie = true;
     const int r = MessageDlgEx(QStringLiteral("Ajuster la distribution %1\ravec la disponibilité de %2 et les options "
                                               "saisies ?")
-                                   .arg(FNomDistrib, platform::Format(QStringLiteral("%.1f"), {Ajust.Disponibilite})),
+                                   .arg(FEntree.Nom, platform::Format(QStringLiteral("%.1f"), {FVue.Ajust.Disponibilite})),
                                mtConfirmation, mbYes | mbCancel, 0);
     if (r == mrYes) {
-        bModifie = true;
-        Ajust.Adjusted = true;
-        AjusterEnabled = false;
+        FSortie.Modifie = true;
+        FVue.Ajust.Adjusted = true;
+        FVue.AjusterEnabled = false;
         MajTotaux(true, true);
-        FAlreadyAdjusted = true;
+        FSortie.DejaAjuste = true;
     } else {
-        Ajust.Adjusted = false;
+        FVue.Ajust.Adjusted = false;
     }
     Changed();
 }
 
 void TEquilPhase::DisponibiliteChange(float value)
 {
-    Ajust.Disponibilite = value;
-    if (!AjusterEnabled) {
-        AjusterEnabled = true;
-        Ajust.Adjusted = false;
-        bModifie = true;
+    FVue.Ajust.Disponibilite = value;
+    if (!FVue.AjusterEnabled) {
+        FVue.AjusterEnabled = true;
+        FVue.Ajust.Adjusted = false;
+        FSortie.Modifie = true;
     }
     Changed();
 }
 
 void TEquilPhase::ModeCalcChange(uint8_t value)
 {
-    Ajust.ModeCalc = value;
-    FAjusterAlaSortie = true;
-    bModifie = true;
-    MajTotaux(!FAlreadyAdjusted, true);
+    FVue.Ajust.ModeCalc = value;
+    FSortie.AjusterALaSortie = true;
+    FSortie.Modifie = true;
+    MajTotaux(!FSortie.DejaAjuste, true);
     Changed();
 }
 
 void TEquilPhase::SJBAdjustedChange(bool value)
 {
-    Ajust.SJBAdjusted = value;
-    bModifie = true;
+    FVue.Ajust.SJBAdjusted = value;
+    FSortie.Modifie = true;
 }
 
 void TEquilPhase::BilVideChange(bool value)
 {
-    Ajust.BilVide = value;
-    bModifie = true;
+    FVue.Ajust.BilVide = value;
+    FSortie.Modifie = true;
 }
 
 // ---------------------------------------------------------------- single- and two-phase sub-busbars
 
 QString TEquilPhase::JdbMonoLigneActive()
 {
-    if (!EstLigne(ActiveRow))
+    if (!EstLigne(FVue.ActiveRow))
         return {};
-    const TRepPhCir& it = *lstCircLocale[size_t(ActiveRow - 1)];
+    const TRepPhCir& it = *lstCircLocale[size_t(FVue.ActiveRow - 1)];
     if (!EstMonoOuBi(it.Contenu))
         return {};
     if (it.TypeRec == 10)
@@ -382,7 +390,7 @@ void TEquilPhase::TeteChaineJdb(const QString& nom, QString& top, int depth)
             top = it.Repere;
             if (EstMonoOuBi(it.Contenu)) {
                 Cell(Force, i + 1) = QStringLiteral("1");
-                ActiveRow = i + 1;
+                FVue.ActiveRow = i + 1;
                 TraiteLigne(true);
             }
             return;
@@ -414,10 +422,10 @@ void TEquilPhase::PropagePhaseJdb(const QString& nom, const QString& phase, bool
                     }
                 active = p > 0;
                 if (active)
-                    ActiveCol = Force + p;
+                    FVue.ActiveCol = Force + p;
             }
             if (active) {
-                ActiveRow = i + 1;
+                FVue.ActiveRow = i + 1;
                 if (!phase.isEmpty()) {
                     TraiteLigne(false);
                     it.Force = force;
@@ -435,14 +443,14 @@ void TEquilPhase::PropagePhaseJdb(const QString& nom, const QString& phase, bool
 
 void TEquilPhase::AppliquePhaseJdb(const QString& nom, const QString& phase, bool force)
 {
-    const int row = ActiveRow, col = ActiveCol;
+    const int row = FVue.ActiveRow, col = FVue.ActiveCol;
     struct TFin {
         TEquilPhase& w;
         int row, col;
         ~TFin()
         {
-            w.ActiveRow = row;
-            w.ActiveCol = col;
+            w.FVue.ActiveRow = row;
+            w.FVue.ActiveCol = col;
         }
     } fin{*this, row, col};
     QString top;
@@ -455,26 +463,26 @@ void TEquilPhase::AppliquePhaseJdb(const QString& nom, const QString& phase, boo
         // A phase given by a click follows the feeder at the head of the
         // chain, which the click has just moved.
         const QString texte = phase.isEmpty() ? phase : it->RepPhase;
-        ActiveRow = row;
-        ActiveCol = col;
+        FVue.ActiveRow = row;
+        FVue.ActiveCol = col;
         PropagePhaseJdb(it->RepereAval, texte, true, force);
     }
 }
 
 void TEquilPhase::RepercutePhasesJdb()
 {
-    const int col = ActiveCol;
+    const int col = FVue.ActiveCol;
     for (int i = 0; i < int(lstCircLocale.size()); ++i) {
         const TRepPhCir& it = *lstCircLocale[size_t(i)];
-        ActiveRow = i + 1;
-        ActiveCol = col;
+        FVue.ActiveRow = i + 1;
+        FVue.ActiveCol = col;
         if (it.TypeRec != 10 || !EstMonoOuBi(it.Contenu))
             continue;
         if (it.JdbAmont.isEmpty() || JdbAlimenteEnTri(it.JdbAmont))
             PropagePhaseJdb(it.RepereAval, it.RepPhase, false, it.Force);
     }
-    ActiveRow = 1;
-    ActiveCol = col;
+    FVue.ActiveRow = 1;
+    FVue.ActiveCol = col;
 }
 
 } // namespace fer

@@ -43,7 +43,7 @@ bool MajCircuitAmont(TProjectDocument& doc, TDistRec& distrib, uint8_t mode, TRe
         const float dispo = adjusted ? distrib.Disponibilite() : 0.0f;
         const float h0 = dispo > 0.01f ? 1.0f - dispo / 100.0f : 1.0f;
         const TEquilPhase* w = Equil_Phase(doc);
-        const float h = w && w->FAlreadyAdjusted ? 1.0f : h0;
+        const float h = w && w->Sortie().DejaAjuste ? 1.0f : h0;
         float j = cir.DataSais.CosPhi, k = cir.DataSais.CosPhi;
         const TContenu cc = cir.DataSais.CabContenu;
         const uint8_t type = cir.DataSais.TypRecepteur;

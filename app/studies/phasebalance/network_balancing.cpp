@@ -12,21 +12,15 @@
 #include "studies/phasebalance/distrib_currents.h"
 #include "studies/phasebalance/distrib_list.h"
 #include "studies/common/distribution_fields.h"
-#include "studies/phasebalance/forms/global_balance_dialog.h"
 #include "studies/common/phase_vectors.h"
 #include "studies/common/study_services.h"
 #include "studies/phasebalance/sub_busbars.h"
 
-#include "platform/dialogs/modal_dialogs.h"
 #include "platform/dialogs/unattended.h"
 #include "platform/rtl/format.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QElapsedTimer>
-#include <QListWidget>
-#include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -236,6 +230,18 @@ private:
 
 } // namespace
 
+std::function<void(TProjectDocument&, const QString&, const QStringList&)>& FenetreDesequilibresHook()
+{
+    static std::function<void(TProjectDocument&, const QString&, const QStringList&)> hook;
+    return hook;
+}
+
+std::function<int(bool&, bool&)>& QuestionEquilGlobalHook()
+{
+    static std::function<int(bool&, bool&)> hook;
+    return hook;
+}
+
 std::function<void(const QString&, const QStringList&)>& RapportDesequilibresHook()
 {
     static std::function<void(const QString&, const QStringList&)> hook;
@@ -261,25 +267,13 @@ void AfficheDesequilibres(TProjectDocument& doc, const QStringList& lignes, bool
     // Only the balancing command shows a window; a balancing run by another
     // step (a calculation, the power balance, a save), while alerts are
     // ignored or without a user, writes the lines to the calculation log.
-    if (!fenetre || doc.FIgnorerAlerte || platform::Unattended::active()) {
+    if (!fenetre || doc.FIgnorerAlerte || platform::Unattended::active() || !FenetreDesequilibresHook()) {
         doc.LogLine(QString(), caption, mtTrace);
         for (const QString& l : lignes)
             doc.LogLine(QString(), l, mtWarning);
         return;
     }
-    QDialog dialog(doc.HostWidget());
-    dialog.setWindowTitle(caption);
-    const double dpi = (dialog.screen() ? dialog.screen()->logicalDotsPerInch() : 96.0) / 96.0;
-    const int w = int(400 * dpi), h = int(400 * dpi);
-    dialog.resize(w, h);
-    auto* liste = new QListWidget(&dialog);
-    liste->addItems(lignes);
-    liste->setGeometry(0, 0, w, h - int(80 * dpi));
-    auto* ok = new QPushButton(QStringLiteral("Ok"), &dialog);
-    ok->resize(int(90 * dpi), int(30 * dpi));
-    ok->move(liste->width() - ok->width() - int(20 * dpi), liste->height() + int(40 * dpi) - ok->height());
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::reject);
-    platform::ExecDialog(dialog);
+    FenetreDesequilibresHook()(doc, caption, lignes);
 }
 
 bool EquilibreReseau(TProjectDocument& doc, bool avecDialogue, bool majCirAmont, bool depuisBilan,
@@ -300,7 +294,7 @@ bool EquilibreReseau(TProjectDocument& doc, bool avecDialogue, bool majCirAmont,
         bool forcer = false, annuler = false;
         int result = 1;
         if (avecDialogue)
-            result = ExecuteDialEquilGlob(forcer, annuler);
+            result = QuestionEquilGlobalHook() ? QuestionEquilGlobalHook()(forcer, annuler) : 2;
         if (result != 1 || !(forcer || annuler || doc.FaEquilibrer))
             return false;
         // A run with nothing to balance leaves the progress line to its owner.

@@ -19,10 +19,18 @@ bool EquilibreReseau(TProjectDocument& doc, bool avecDialogue, bool majCirAmont,
 // The adjustment entry of a distribution (0-based), -1 when none.
 int NoOptAdjust(const TProjectDocument& doc, const QString& repere);
 // The report of the unbalanced boards: a window when `fenetre` (the balancing
-// command), else, or while the project ignores alerts or no one can see it,
-// the calculation log.
+// command), else, or while the project ignores alerts, no one can see it or
+// no window is installed, the calculation log.
 void AfficheDesequilibres(TProjectDocument& doc, const QStringList& lignes, bool fenetre);
 // Receives the report in tests in place of the window.
 std::function<void(const QString& caption, const QStringList& lignes)>& RapportDesequilibresHook();
+// The report's window, which the project window installs; unset, the report
+// goes to the calculation log.
+std::function<void(TProjectDocument& doc, const QString& caption, const QStringList& lignes)>&
+FenetreDesequilibresHook();
+// The question before a global balancing (its options: force the phases
+// found, cancel the forced phases first), which the project window installs;
+// its answer 1 runs the balancing. Unset, the question counts as cancelled.
+std::function<int(bool& forcer, bool& annuler)>& QuestionEquilGlobalHook();
 
 } // namespace fer

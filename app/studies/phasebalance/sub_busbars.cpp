@@ -113,7 +113,7 @@ void MajCircuitSousJdB(TEquilRun& run, int no, int d, bool sansEnfant, uint8_t m
     }
     bool ecrire = BalanceState(doc).IsFromBP;
     const TEquilPhase* w = Equil_Phase(doc);
-    if (!ecrire && w && w->FOkClique && SameRef(BalanceState(doc).DistribEquilName, dist.Nom.text()) &&
+    if (!ecrire && w && w->Sortie().OkClique && SameRef(BalanceState(doc).DistribEquilName, dist.Nom.text()) &&
         SameRef(b.DataSais.TabAmont, dist.Nom.text()))
         ecrire = b.DataResult.IBC < 0.01f || dist.Adjusted;
     if (!ecrire)

@@ -1,7 +1,7 @@
 #include "studies/phasebalance/forms/equil_phase_dialog.h"
 
 #include "services/folders.h"
-#include "studies/phasebalance/equil_phase_export.h"
+#include "studies/phasebalance/forms/equil_phase_export.h"
 
 #include "document/project_document.h"
 #include "studies/phasebalance/equil_phase.h"
@@ -42,7 +42,7 @@ platform::spread::SSColor Bgr(const QColor& c) { return c.red() | (c.green() << 
 
 TEquilPhaseDialog::TEquilPhaseDialog(TEquilPhase& model, QWidget* parent) : QDialog(parent), FModel(model)
 {
-    setWindowTitle(model.Caption);
+    setWindowTitle(model.Vue().Caption);
     setObjectName(QStringLiteral("EquilPhaseForm"));
     auto* layout = new QVBoxLayout(this);
     FOnglet = new QTabBar(this);
@@ -166,7 +166,6 @@ void TEquilPhaseDialog::BuildMenu()
     QAction* grands = menu->addAction(QStringLiteral("&Grands Caractères"), QKeySequence(QStringLiteral("Ctrl+G")));
     grands->setCheckable(true);
     connect(grands, &QAction::toggled, this, [this](bool on) {
-        FModel.GrandsCaracteres = on;
         QFont f = FGrid->font();
         f.setPointSize(on ? 12 : 8);
         FGrid->setFont(f);
@@ -196,22 +195,22 @@ void TEquilPhaseDialog::Refresh()
 {
     using namespace platform::spread;
     FRefreshing = true;
-    setWindowTitle(FModel.Caption);
+    setWindowTitle(FModel.Vue().Caption);
     HSS h = FGrid->sheet();
-    const int rows = int(FModel.Grille.size());
+    const int rows = int(FModel.Vue().Grille.size());
     SSSetMaxRows(h, rows);
     for (int c = 1; c <= Count; ++c) {
-        SSSetData(h, c, kHeaderTitles, FModel.Titres[c]);
-        SSSetData(h, c, kHeaderTotals, FModel.Totaux[c]);
+        SSSetData(h, c, kHeaderTitles, FModel.Vue().Titres[c]);
+        SSSetData(h, c, kHeaderTotals, FModel.Vue().Totaux[c]);
         // Every column at least as wide as its two headings.
         const QFont font = h->font(c, kHeaderTitles);
-        const double heading = std::max(h->textWidthUnits(FModel.Titres[c], font), h->textWidthUnits(FModel.Totaux[c], font));
+        const double heading = std::max(h->textWidthUnits(FModel.Vue().Titres[c], font), h->textWidthUnits(FModel.Vue().Totaux[c], font));
         if (h->colWidth(c) < heading + 1)
             SSSetColWidth(h, c, heading + 1);
     }
     const QColor erreur(255, 200, 200);
     for (int r = 1; r <= rows; ++r) {
-        const TEquilGridRow& row = FModel.Grille[size_t(r - 1)];
+        const TEquilGridRow& row = FModel.Vue().Grille[size_t(r - 1)];
         for (int c = 1; c <= Count; ++c) {
             SSSetData(h, c, r, row.Cells[c]);
             // Every cell but the coefficients is edited by the model's rules only.
@@ -223,17 +222,17 @@ void TEquilPhaseDialog::Refresh()
         SSShowRow(h, r, !row.Hidden);
     }
     SSSetBool(h, 0, true); // locked cells cannot be edited
-    FOnglet->setVisible(FModel.OngletVisible);
-    FOnglet->setCurrentIndex(FModel.AffichIntensite ? 0 : 1);
-    FMode->setText(FModel.ModeTexte);
-    FEquilibrer->setEnabled(FModel.EquilibrerEnabled);
-    FToutForcer->setEnabled(FModel.ToutForcerEnabled);
-    FToutForcer->setText(FModel.ToutForcerCaption);
-    FAjuster->setEnabled(FModel.AjusterEnabled);
-    FBilVide->setChecked(FModel.Ajust.BilVide);
-    FSJB->setChecked(FModel.Ajust.SJBAdjusted);
-    FModeCalc->setCurrentIndex(FModel.Ajust.ModeCalc);
-    FDispo->setValue(FModel.Ajust.Disponibilite);
+    FOnglet->setVisible(FModel.Vue().OngletVisible);
+    FOnglet->setCurrentIndex(FModel.Vue().AffichIntensite ? 0 : 1);
+    FMode->setText(FModel.Vue().ModeTexte);
+    FEquilibrer->setEnabled(FModel.Vue().EquilibrerEnabled);
+    FToutForcer->setEnabled(FModel.Vue().ToutForcerEnabled);
+    FToutForcer->setText(FModel.Vue().ToutForcerCaption);
+    FAjuster->setEnabled(FModel.Vue().AjusterEnabled);
+    FBilVide->setChecked(FModel.Vue().Ajust.BilVide);
+    FSJB->setChecked(FModel.Vue().Ajust.SJBAdjusted);
+    FModeCalc->setCurrentIndex(FModel.Vue().Ajust.ModeCalc);
+    FDispo->setValue(FModel.Vue().Ajust.Disponibilite);
     FGrid->refreshNow();
     FRefreshing = false;
 }
@@ -252,8 +251,7 @@ intptr_t TEquilPhaseDialog::spreadNotify(SpreadMessage message, intptr_t lParam)
     case SpreadMessage::DataChange: {
         const auto* p = reinterpret_cast<const platform::spread::SS_CellPacket*>(lParam);
         if (p && FModel.EstLigne(p->Row) && p->Col >= 1 && p->Col <= Count) {
-            FModel.Cell(p->Col, p->Row) = platform::spread::SSGetData(FGrid->sheet(), p->Col, p->Row);
-            FModel.fsGrilleChange(p->Col, p->Row);
+            FModel.Saisie(p->Col, p->Row, platform::spread::SSGetData(FGrid->sheet(), p->Col, p->Row));
             Refresh();
         }
         return 0;
@@ -269,7 +267,7 @@ void TEquilPhaseDialog::done(int result)
     if (!FModel.FormClose(result == QDialog::Accepted))
         return;
     // "Non" to the save question discards the changes: the window counts as cancelled.
-    const bool nonEnregistre = result == QDialog::Accepted && FModel.bModifie && !FModel.Resultat;
+    const bool nonEnregistre = result == QDialog::Accepted && FModel.Sortie().Modifie && !FModel.Sortie().Resultat;
     QDialog::done(nonEnregistre ? QDialog::Rejected : result);
 }
 

@@ -9,6 +9,26 @@ namespace {
 
 class AutomaticAssignment : public ProjectFixture {};
 
+// A calculated receiver row C<ordre> of the board, at cos φ 1.
+std::unique_ptr<TRepPhCir> Rangee(int ordre, float ib, TContenu contenu, const char* phase, bool forced)
+{
+    auto item = std::make_unique<TRepPhCir>();
+    item->Repere = QStringLiteral("C%1").arg(ordre);
+    item->Ordre = int16_t(ordre);
+    item->Mode = 1;
+    item->Ib = ib;
+    item->CosPhic = 1;
+    item->Contenu = contenu;
+    item->RepPhase = QString::fromLatin1(phase);
+    item->Force = forced;
+    item->TypeRec = 5;
+    item->KSimult = item->kUtil = item->KFoisonTerm = 1;
+    return item;
+}
+
+// The inputs of an automatic run of the three-phase board B1 at 400 V.
+const TEquilEntree kB1{.Nom = QStringLiteral("B1"), .EquilibreAFaire = true, .Us = 400, .Contenu = TContenu::tc3PNT};
+
 TCumulLig Fixed(float i1, float i2, float i3)
 {
     TCumulLig c{};
@@ -52,28 +72,64 @@ TEST_F(AutomaticAssignment, FreeRowsGoToTheLeastLoadedPhases)
         SCOPED_TRACE(c.what);
         TRepPhCirList rows;
         int ordre = 0;
-        for (const Row& r : c.rows) {
-            auto item = std::make_unique<TRepPhCir>();
-            item->Repere = QStringLiteral("C%1").arg(++ordre);
-            item->Ordre = int16_t(ordre);
-            item->Mode = 1;
-            item->Ib = r.ib;
-            item->CosPhic = 1;
-            item->Contenu = r.contenu;
-            item->RepPhase = QString::fromLatin1(r.phase);
-            item->Force = r.forced;
-            item->TypeRec = 5;
-            item->KSimult = item->kUtil = item->KFoisonTerm = 1;
-            rows.push_back(std::move(item));
-        }
+        for (const Row& r : c.rows)
+            rows.push_back(Rangee(++ordre, r.ib, r.contenu, r.phase, r.forced));
         TEquilPhase w(*window);
         TCumulLig fixed = c.fixed;
-        w.EquilibreDistribution(true, rows, fixed, 1, QStringLiteral("B1"), true, 1, false, 400, TContenu::tc3PNT,
-                                TTRec{});
+        w.EquilibreDistribution(kB1, rows, fixed);
         QStringList phases;
         for (const auto& r : rows)
             phases << r->RepPhase;
         EXPECT_EQ(phases, c.expected);
+    }
+}
+
+TEST_F(AutomaticAssignment, TheWindowShowsTheRunsInputsAndItsAnswerIsTheRunsOutput)
+{
+    // A balance in amperes: the caption gives the feeding circuit's current alone.
+    window->FOptCalc.OptBilanPuis.UniteBilan = 0;
+    struct Case {
+        const char* what;
+        float feederIb;
+        bool ok;
+        QString caption;
+    };
+    const QString title = QStringLiteral("Bilan des intensités / Equilibrage des phases de B1");
+    const Case cases[] = {
+        {"a fed board closed with OK", 12.5f, true, title + QStringLiteral("  -  Ib = 12.50 A")},
+        {"an unfed board cancelled", 0, false, title},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRepPhCirList rows;
+        for (int i = 1; i <= 3; ++i)
+            rows.push_back(Rangee(i, 10, TContenu::tcPN, "1", false));
+        TEquilPhase w(*window);
+        TEquilEntree entree = kB1;
+        entree.ModeAuto = false;
+        entree.CirDistrib.DataResult.IBC = c.feederIb;
+        entree.CirDistrib.DataSais.CosPhi = 1;
+        QString shownCaption;
+        size_t shownRows = 0;
+        bool canBalance = false;
+        w.ShowModal = [&](TEquilPhase& m) {
+            shownCaption = m.Vue().Caption;
+            shownRows = m.Vue().Grille.size();
+            canBalance = m.Vue().EquilibrerEnabled;
+            return c.ok;
+        };
+        TCumulLig fixed = Fixed(0, 0, 0);
+        // Nothing was changed in the window: its answer assigns nothing.
+        EXPECT_FALSE(w.EquilibreDistribution(entree, rows, fixed));
+        EXPECT_EQ(shownCaption, c.caption);
+        EXPECT_EQ(shownRows, 3u);
+        EXPECT_TRUE(canBalance);
+        EXPECT_EQ(w.Sortie().OkClique, c.ok);
+        EXPECT_FALSE(w.Sortie().Resultat);
+        EXPECT_EQ(w.Entree().Nom, QStringLiteral("B1"));
+        EXPECT_FLOAT_EQ(w.Entree().CirDistrib.DataResult.IBC, c.feederIb);
+        for (const auto& r : rows)
+            EXPECT_EQ(r->RepPhase, QStringLiteral("1"));
     }
 }
 

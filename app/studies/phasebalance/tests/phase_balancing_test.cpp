@@ -106,7 +106,7 @@ TEST_F(PhaseBalancing, BalancingTheCurrentBoardIsOneUndoStepAndCancelGivesEveryt
     bool shown = false;
     EquilPhaseShowHook() = [&](TEquilPhase& w) {
         shown = true;
-        EXPECT_TRUE(w.EquilibrerEnabled);
+        EXPECT_TRUE(w.Vue().EquilibrerEnabled);
         w.bEquilibreClick();
         return false;
     };
@@ -120,7 +120,7 @@ TEST_F(PhaseBalancing, BalancingTheCurrentBoardIsOneUndoStepAndCancelGivesEveryt
     TCumulLig totals{};
     EquilPhaseShowHook() = [&](TEquilPhase& w) {
         w.bEquilibreClick();
-        totals = w.CumulLig;
+        totals = w.CumulPhases();
         EXPECT_TRUE(w.FormClose(true));
         return true;
     };
@@ -140,6 +140,51 @@ TEST_F(PhaseBalancing, NothingHappensWithoutADocument)
     EquilibrageDistrib(nullptr);
     EquilibrerPhases(nullptr, false, false, false);
     EXPECT_EQ(undo->Journal().Count(), 0);
+}
+
+// The global balancing asks its question through what the project window
+// installs: the window's answer decides, and without any window nothing is
+// balanced.
+TEST_F(PhaseBalancing, TheGlobalBalancingAsksThroughTheProjectWindowsQuestion)
+{
+    EXPECT_TRUE(EquilPhaseShowHook());
+    EXPECT_TRUE(QuestionEquilGlobalHook());
+    EXPECT_TRUE(FenetreDesequilibresHook());
+    const auto savedQuestion = QuestionEquilGlobalHook();
+    struct Case {
+        const char* what;
+        bool window;
+        int answer;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"no window", false, 0, {"1", "1", "1"}},
+        {"cancelled", true, 2, {"1", "1", "1"}},
+        {"OK", true, 1, {"1", "2", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Free rows of a project to balance: any run that goes ahead spreads them.
+        for (const char* ref : {"C1", "C2", "C3"})
+            AddLoad(QString::fromLatin1(ref), 10, "1", false);
+        window->SetaEquilibrer(true);
+        int asked = 0;
+        if (c.window)
+            QuestionEquilGlobalHook() = [&](bool& forcer, bool& annuler) {
+                ++asked;
+                forcer = false;
+                annuler = true;
+                return c.answer;
+            };
+        else
+            QuestionEquilGlobalHook() = nullptr;
+        EquilibrerPhases(window.get(), true, false, false);
+        QuestionEquilGlobalHook() = savedQuestion;
+        EXPECT_EQ(asked, c.window ? 1 : 0);
+        QStringList phases = Phases();
+        phases.sort();
+        EXPECT_EQ(phases, c.expected);
+    }
 }
 
 // A balancing run belongs to its project: another project sees none, and a

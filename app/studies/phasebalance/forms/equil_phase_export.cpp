@@ -1,4 +1,4 @@
-#include "studies/phasebalance/equil_phase_export.h"
+#include "studies/phasebalance/forms/equil_phase_export.h"
 
 #include "catalogues/print_module.h"
 #include "circuits/list_circuits.h"
@@ -122,14 +122,14 @@ void TEquilPhaseExport::Execute(int index)
 
 void TEquilPhaseExport::Feuille(platform::spread::SpreadSheet& sheet) const
 {
-    const int rows = int(Model.Grille.size());
+    const int rows = int(Model.Vue().Grille.size());
     sheet.setMaxCols(equilcol::Count);
     sheet.setMaxRows(rows + 2);
     for (int c = 1; c <= equilcol::Count; ++c) {
-        sheet.setValue(c, 1, Model.Titres[c]);
-        sheet.setValue(c, 2, Model.Totaux[c]);
+        sheet.setValue(c, 1, Model.Vue().Titres[c]);
+        sheet.setValue(c, 2, Model.Vue().Totaux[c]);
         for (int r = 1; r <= rows; ++r)
-            sheet.setValue(c, r + 2, Model.Grille[size_t(r - 1)].Cells[c]);
+            sheet.setValue(c, r + 2, Model.Vue().Grille[size_t(r - 1)].Cells[c]);
     }
 }
 
@@ -140,9 +140,9 @@ bool TEquilPhaseExport::ExporteClasseur(const QString& fileName, QString* error)
     const QFileInfo target(fileName);
     const QString temporary = target.absolutePath() + QStringLiteral("/.~") + target.fileName() + QStringLiteral(".tmp");
     QString why;
-    bool ok = platform::spread::SpreadXlsx::write(sheet, temporary, Model.FNomDistrib.isEmpty()
+    bool ok = platform::spread::SpreadXlsx::write(sheet, temporary, Model.Entree().Nom.isEmpty()
                                                                        ? QStringLiteral("Feuil1")
-                                                                       : Model.FNomDistrib.left(31),
+                                                                       : Model.Entree().Nom.left(31),
                                                  &why);
     if (ok) {
         QFile::remove(fileName);
@@ -161,19 +161,19 @@ bool TEquilPhaseExport::ExporteClasseur(const QString& fileName, QString* error)
 void TEquilPhaseExport::FeuilleImpression(platform::spread::SpreadSheet& sheet) const
 {
     using namespace platform::spread;
-    const int rows = int(Model.Grille.size());
+    const int rows = int(Model.Vue().Grille.size());
     sheet.setMaxCols(equilcol::Count);
     sheet.setMaxRows(std::max(rows, 1));
     sheet.settings.colHeaderRows = 2;
     sheet.settings.rowHeaderDisplay = 1; // the rows' numbers
     for (int c = 1; c <= equilcol::Count; ++c) {
-        sheet.setData(c, SS_HEADER, Model.Titres[c]);
-        sheet.setData(c, SS_HEADER + 1, Model.Totaux[c]);
+        sheet.setData(c, SS_HEADER, Model.Vue().Titres[c]);
+        sheet.setData(c, SS_HEADER + 1, Model.Vue().Totaux[c]);
         if (FsGrille && FsGrille->colData(c) && FsGrille->colData(c)->width >= 0)
             sheet.setColWidth(c, FsGrille->colWidth(c));
     }
     for (int r = 1; r <= rows; ++r) {
-        const TEquilGridRow& row = Model.Grille[size_t(r - 1)];
+        const TEquilGridRow& row = Model.Vue().Grille[size_t(r - 1)];
         for (int c = 1; c <= equilcol::Count; ++c)
             sheet.setData(c, r, row.Cells[c]);
         sheet.showRow(r, !row.Hidden);
@@ -194,19 +194,19 @@ void TEquilPhaseExport::Imprimer1Click()
     TFSpread8 grid;
     grid.HandleNeeded();
     grid.SetMaxCols(equilcol::Count);
-    grid.SetMaxRows(std::max(int(Model.Grille.size()), 1));
+    grid.SetMaxRows(std::max(int(Model.Vue().Grille.size()), 1));
     if (!grid.Handle())
         return;
     FeuilleImpression(*grid.Handle());
     if (GridPrinter())
-        GridPrinter()(grid, Model.Caption);
+        GridPrinter()(grid, Model.Vue().Caption);
 }
 
 void TEquilPhaseExport::Exporter1Click()
 {
     const QString filter = QStringLiteral("Enregistrer au format classeur Excel (*.xlsx)|*.xlsx");
-    const QString chosen = AskSaveName ? AskSaveName(filter, Model.FNomDistrib)
-                                       : platform::GetSaveFileName(nullptr, QString(), Model.FNomDistrib,
+    const QString chosen = AskSaveName ? AskSaveName(filter, Model.Entree().Nom)
+                                       : platform::GetSaveFileName(nullptr, QString(), Model.Entree().Nom,
                                                                    QStringLiteral("Classeur Excel (*.xlsx)"));
     if (chosen.isEmpty())
         return;
@@ -232,7 +232,7 @@ void TEquilPhaseExport::OuvreFeuilleModele(const TEntreeMenu& entry)
 QStringList TEquilPhaseExport::Circuits() const
 {
     QStringList refs;
-    for (const TEquilGridRow& row : Model.Grille)
+    for (const TEquilGridRow& row : Model.Vue().Grille)
         refs << row.Cells[equilcol::Repere];
     return refs;
 }
@@ -250,8 +250,8 @@ QString TEquilPhaseExport::ExporteCSVMEA(const QString& folder)
         return QString();
     TExportParModele options;
     options.Kinds = {QStringLiteral("CI"), QStringLiteral("CONF")};
-    if (!Model.FNomDistrib.isEmpty())
-        options.Distributions = {Model.FNomDistrib};
+    if (!Model.Entree().Nom.isEmpty())
+        options.Distributions = {Model.Entree().Nom};
     options.Folder = folder;
     options.ShowMessage = ShowMessage;
     return ExportParModele(Model.CurDoc, *model, options);
@@ -289,7 +289,7 @@ void TEquilPhaseExport::ExporterLSD_MEAClick()
         return;
     }
     const QString filter = QStringLiteral("Enregistrer au format classeur Excel (*.xlsx)|*.xlsx");
-    const QString name = WithExtension(Model.FNomDistrib, QStringLiteral(".xlsx"));
+    const QString name = WithExtension(Model.Entree().Nom, QStringLiteral(".xlsx"));
     const QString chosen = AskSaveName ? AskSaveName(filter, name)
                                        : platform::GetSaveFileName(nullptr, QString(), name,
                                                                    QStringLiteral("Classeur Excel (*.xlsx)"));
