@@ -328,10 +328,11 @@ void TRouteLengths::Measure(const QString& rep, QString& origine, QString& about
 
 namespace {
 
-// The innermost open scope (each one links to the one it opened within).
+// The innermost scope open in this thread (each one links to the one it
+// opened within).
 TRouteLengthsScope*& InnermostScope()
 {
-    static TRouteLengthsScope* innermost = nullptr;
+    thread_local TRouteLengthsScope* innermost = nullptr;
     return innermost;
 }
 
