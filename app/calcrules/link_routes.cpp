@@ -312,6 +312,8 @@ QString LieuDeDepart(const TProjectDocument& doc, const QString& place)
 void VerifLiaisonsTenant(TProjectDocument& doc, const QString& rep, QString& origine, QString& about, float& length,
                          bool& found)
 {
+    if (TRouteLengthsScope::Measure(doc, rep, origine, about, length, found))
+        return;
     Mesure(TRouteWalk(doc, rep), doc, origine, about, length, found);
 }
 
@@ -322,6 +324,42 @@ TRouteLengths::~TRouteLengths() = default;
 void TRouteLengths::Measure(const QString& rep, QString& origine, QString& about, float& length, bool& found)
 {
     Mesure(TRouteWalk(FDoc, rep, FEnds.get()), FDoc, origine, about, length, found);
+}
+
+namespace {
+
+// The innermost scope open in this thread (each one links to the one it
+// opened within).
+TRouteLengthsScope*& InnermostScope()
+{
+    thread_local TRouteLengthsScope* innermost = nullptr;
+    return innermost;
+}
+
+} // namespace
+
+TRouteLengthsScope::TRouteLengthsScope(TProjectDocument& doc) : FDoc(doc), FLengths(doc), FOuter(InnermostScope())
+{
+    InnermostScope() = this;
+}
+
+TRouteLengthsScope::~TRouteLengthsScope() { InnermostScope() = FOuter; }
+
+bool TRouteLengthsScope::Measure(TProjectDocument& doc, const QString& rep, QString& origine, QString& about,
+                                 float& length, bool& found)
+{
+    TRouteLengthsScope* s = InnermostScope();
+    while (s && &s->FDoc != &doc)
+        s = s->FOuter;
+    if (!s || s->FMeasuring)
+        return false;
+    s->FMeasuring = true;
+    const struct TFin {
+        bool& b;
+        ~TFin() { b = false; }
+    } fin{s->FMeasuring};
+    s->FLengths.Measure(rep, origine, about, length, found);
+    return true;
 }
 
 } // namespace fer

@@ -19,9 +19,10 @@ void VerifLiaisonsTenant(TProjectDocument& doc, const QString& rep, QString& ori
 
 // The route lengths of many circuits measured one after the other, as
 // VerifLiaisonsTenant measures each: the sections' end points are filed at
-// the first measure and filed again when sections come, go or move, so that a
-// measure walks only its own routes. For a run that writes no section's end
-// points while it measures (a section's fields written in place are not seen).
+// the first measure and filed again when sections come, go, move or are
+// written with other end points, so that a measure walks only its own routes
+// (an end point set into a section's item by hand, not written through the
+// list, is not seen).
 class TRouteLengths {
 public:
     explicit TRouteLengths(TProjectDocument& doc);
@@ -35,6 +36,32 @@ public:
 private:
     TProjectDocument& FDoc;
     std::unique_ptr<TEnds> FEnds;
+};
+
+// While one is open for a document, VerifLiaisonsTenant measures that
+// document's routes through one TRouteLengths, as a calculation measures
+// circuit after circuit: the sections' end points are filed once and filed
+// again when a section comes, goes, moves or takes other end points (a
+// section edited while the calculation waits for an answer is seen by the
+// next measure). Scopes nest; the innermost one of the document is used. A
+// measure asked while one is under way (from a warning's dialog) walks on
+// its own, leaving the marks of the one under way as they are.
+class TRouteLengthsScope {
+public:
+    explicit TRouteLengthsScope(TProjectDocument& doc);
+    ~TRouteLengthsScope();
+    TRouteLengthsScope(const TRouteLengthsScope&) = delete;
+    TRouteLengthsScope& operator=(const TRouteLengthsScope&) = delete;
+    // Measures through `doc`'s innermost open scope; false (nothing done)
+    // when none is open or its measure is under way.
+    static bool Measure(TProjectDocument& doc, const QString& rep, QString& origine, QString& about, float& length,
+                        bool& found);
+
+private:
+    TProjectDocument& FDoc;
+    TRouteLengths FLengths;
+    TRouteLengthsScope* FOuter;
+    bool FMeasuring = false;
 };
 
 // Where the route of a distribution's circuits starts: its place, or the

@@ -2,6 +2,7 @@
 // entry of the whole-project calculation.
 #include "globalcalc/calc_global.h"
 
+#include "calcrules/link_routes.h"
 #include "calculation/criteria_names_scope.h"
 #include "circuits/feeder_index.h"
 #include "circuits/list_circuits.h"
@@ -296,6 +297,8 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
     const TRefIndexScope references;
     // ... and asks for the criterion names (their count) at every circuit it sizes.
     const TCriteriaNamesScope criteria;
+    // ... and measures each circuit's route through the same sections.
+    const TRouteLengthsScope routes(doc);
     const TOptCalcAuto remembered = main ? main->GetCalcAuto() : TOptCalcAuto{};
     bool undo = false;
     if (interactive) {

@@ -225,5 +225,65 @@ TEST_F(LinkRoutes, MeasuresOfARunGiveWhatEachMeasureAloneGives)
     EXPECT_FALSE(found) << "a terminator inside the name matches no end point";
 }
 
+TEST_F(LinkRoutes, AnOpenScopeMeasuresAsEachMeasureAloneAndFollowsTheSections)
+{
+    Tree();
+    // Rewrites section n with other end points, as the route window writes it.
+    const auto rewrite = [&](int n, const char* from, const char* to) {
+        TRecChem r{};
+        r.DebR.tRec = 33;
+        r.ChemData.Tenant.setText(QString::fromUtf8(from));
+        r.ChemData.Aboutissant.setText(QString::fromUtf8(to));
+        TListChemins& l = window->Chemins();
+        const TIdx kept = *l.GetIdx(n);
+        r.ChemData.NumTenant = kept.Chem.NumTenant;
+        r.ChemData.LSegment = kept.Chem.LSegment;
+        l.MajIdx(n, kept.IdxSeek, &r);
+    };
+    const struct {
+        const char* step; // what is done before the measure
+        const char *from, *to;
+        bool found;
+        float length;
+    } rows[] = {
+        {"", "O", "C", true, 45},
+        {"", "C", "D", true, 40},
+        {"D becomes E", "O", "D", false, 0},
+        {"", "O", "E", true, 65},
+        {"", "C", "E", true, 40},
+        {"E becomes d", "O", "D", true, 65},
+        {"B-F appended", "O", "F", true, 42},
+        {"first deleted", "A", "C", false, 0},
+    };
+    const TRouteLengthsScope scope(*window);
+    for (const auto& r : rows) {
+        const std::string step = r.step;
+        if (step == "D becomes E")
+            rewrite(4, "B", "E");
+        else if (step == "E becomes d")
+            rewrite(4, "B", "d");
+        else if (step == "B-F appended")
+            Add("B", "F", 2, 7);
+        else if (step == "first deleted")
+            window->Chemins().DeleteItem(1, true);
+        bool found = false, alone = false;
+        const float length = Measure(QString::fromUtf8(r.from), QString::fromUtf8(r.to), found);
+        const std::string what = step + ": " + r.from + " -> " + r.to;
+        EXPECT_EQ(found, r.found) << what;
+        if (r.found) {
+            EXPECT_FLOAT_EQ(length, r.length) << what;
+        }
+        // The same measure with no table kept.
+        float own = -1;
+        QString from = QString::fromUtf8(r.from), to = QString::fromUtf8(r.to);
+        {
+            TRouteLengths fresh(*window);
+            fresh.Measure("C1", from, to, own, alone);
+        }
+        EXPECT_EQ(alone, found) << what;
+        EXPECT_FLOAT_EQ(own, length) << what;
+    }
+}
+
 } // namespace
 } // namespace fer::calctest

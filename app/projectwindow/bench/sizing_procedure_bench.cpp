@@ -11,6 +11,7 @@
 
 #include "boards/list_distributions.h"
 #include "calcrules/cable_state.h"
+#include "calcrules/link_routes.h"
 #include "calculation/c_amont.h"
 #include "calculation/small_routines.h"
 #include "document/name_index.h"
@@ -84,6 +85,7 @@ TRound Run(int finals, const QString& config)
     const TFeederIndexScope feeders(doc.Circuits());
     const TNameIndexScope boardNames(doc.TableauxItems()), trunkingNames(doc.KanaPrefsItems());
     const TRefIndexScope references;
+    const TRouteLengthsScope routes(doc); // and measures the routes through one table of end points
     for (int b = 0; b < p.boards; ++b) {
         const QString board = bench::GeneratedBoardName(b);
         doc.LitTabKan(board, doc.FRecFer.Amont);

@@ -1,6 +1,7 @@
 // Times the compliance values of 10,000 sized circuits protected by a
 // breaker of the shipped catalogue (every clearing time read on its curves),
-// and 1,000 route lengths on a route tree of 5,000 segments.
+// and 1,000 route lengths on a route tree of 5,000 segments, alone and in a
+// calculation run.
 // Goals: under 150 ms and under 50 ms.
 #include "calcrules/link_routes.h"
 #include "calcrules/standards_file.h"
@@ -116,18 +117,33 @@ int main(int argc, char** argv)
         idx->Chem.LSegment = int16_t(5 + i % 20);
     }
     doc.FRecCan.Origine = QStringLiteral("O");
-    double total = 0;
+    const auto measureAll = [&] {
+        double total = 0;
+        for (int k = 0; k < 1000; ++k) {
+            QString from = QStringLiteral("P%1").arg(1 + (k * 37) % kSegments);
+            QString to = QStringLiteral("P%1").arg(1 + (k * 91) % kSegments);
+            float length = 0;
+            bool found = false;
+            VerifLiaisonsTenant(doc, QStringLiteral("C1"), from, to, length, found);
+            total += length;
+        }
+        return total;
+    };
     const auto t2 = Clock::now();
-    for (int k = 0; k < 1000; ++k) {
-        QString from = QStringLiteral("P%1").arg(1 + (k * 37) % kSegments);
-        QString to = QStringLiteral("P%1").arg(1 + (k * 91) % kSegments);
-        float length = 0;
-        bool found = false;
-        VerifLiaisonsTenant(doc, QStringLiteral("C1"), from, to, length, found);
-        total += length;
-    }
+    const double total = measureAll();
     const auto t3 = Clock::now();
     std::printf("route lengths: 1000 on %d segments in %.1f ms (goal 50 ms), sum %.0f m\n", kSegments, Ms(t2, t3),
                 total);
-    return 0;
+    // The same lengths as the global calculation measures them: the sections'
+    // end points filed once for its run.
+    double run = 0;
+    const auto t4 = Clock::now();
+    {
+        const TRouteLengthsScope scope(doc);
+        run = measureAll();
+    }
+    const auto t5 = Clock::now();
+    std::printf("route lengths in a calculation run: 1000 on %d segments in %.1f ms, sum %.0f m (%s)\n", kSegments,
+                Ms(t4, t5), run, run == total ? "the same" : "DIFFERENT");
+    return run == total ? 0 : 1;
 }

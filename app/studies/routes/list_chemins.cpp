@@ -54,6 +54,7 @@ int TListChemins::MajIdx(int index, int32_t aSeek, void* value)
     // The first sections of the pairs stay right when the item keeps its end
     // points, or when a new last item is appended.
     const bool samePair = item && SameLieu(item->Chem.Tenant.text(), tenant) && SameLieu(item->Chem.About.text(), about);
+    const QString oldAbout = item ? item->Chem.About.text() : QString();
     if (!item) {
         item = TAfrListItems::Add();
         appended = true;
@@ -89,6 +90,10 @@ int TListChemins::MajIdx(int index, int32_t aSeek, void* value)
     item->Chem.Force = bool(d.Force);
     item->Chem.Couleur = d.Couleur;
     item->GUID.setText(d.GUID.text());
+    // An end point rewritten in place changes what a route measure finds: the
+    // list's revision tells the tables of end points filed from it.
+    if (!appended && item->Chem.About.text() != oldAbout)
+        ItemsMoved();
     QString key;
     if (FFirstRevision != revision || !(samePair || appended))
         ForgetFirsts();
