@@ -28,6 +28,7 @@
 #include <exception>
 #include <stdexcept>
 #include <memory>
+#include <optional>
 
 namespace fer {
 
@@ -180,6 +181,8 @@ void TExportRec::ExportCir(const TRecCir& rec)
         WriteCirLines(w, rec, [this](const TRecCir& cir, TPertesJoule& pj) {
             if (FJouleLosses)
                 FJouleLosses(cir, pj);
+            else if (m_studies)
+                m_studies->Read(cir.CirEx.GUID.text(), cir.DataSais.TypRecepteur, pj);
             else if (FCurDoc)
                 ReadPertesJouleRec(*FCurDoc, cir.CirEx.GUID.text(), cir.DataSais.TypRecepteur, pj);
         });
@@ -238,6 +241,15 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
     // Every record is read once, a circuit's dumped part alone; the
     // distributions are found by name from an index of their lists.
     const TNameIndexScope boardNames(doc.TableauxItems()), trunkingNames(doc.KanaPrefsItems());
+    // The circuits' Joule-loss studies in one query rather than one a circuit.
+    std::optional<TJouleLossStudies> studies;
+    if (!FJouleLosses)
+        studies.emplace(doc);
+    struct TStudiesScope {
+        const TJouleLossStudies*& held;
+        ~TStudiesScope() { held = nullptr; }
+    } studiesScope{m_studies};
+    m_studies = studies ? &*studies : nullptr;
 
     int written = 0, step = 0;
     ExportPar(doc.FOptCalc);
