@@ -53,7 +53,12 @@ public:
     bool SaveDXF(int height, int width);
     QString Error() const { return m_error; }
     int Pages() const { return m_pages; }
+    // The drawing; the entities of the pages added are in memory only for
+    // the last one (ForEachEntityRun gives them all).
     TDXFReader& DXF() { return m_dxf; }
+    // Whether each page's entities are moved out of memory once added
+    // (the file written is the same either way).
+    bool SpoolPages = true;
 
 private:
     TDXFReader m_dxf;
