@@ -7,74 +7,76 @@ namespace platform {
 
 namespace {
 
-template <class T>
-void putOptional(QDataStream& out, const std::optional<T>& v)
-{
-    out << bool(v);
-    if (v)
-        out << *v;
-}
+// The members written to the stream, or read from it.
+struct TPut {
+    QDataStream& s;
+    template <class T>
+    void value(const T& v)
+    {
+        s << v;
+    }
+    template <class T>
+    void optional(const std::optional<T>& v)
+    {
+        s << bool(v);
+        if (v)
+            s << *v;
+    }
+    qint32 count(const TDxfEntity& e) const { return qint32(e.Vertexes.Count()); }
+    void counted(qint32 n) { s << n; }
+    static const TDxfVertex& vertex(const TDxfEntity& e, qint32 i) { return e.Vertexes.Item(i + 1); }
+};
 
-template <class T>
-void getOptional(QDataStream& in, std::optional<T>& v)
-{
-    bool has = false;
-    in >> has;
-    if (!has) {
+struct TGet {
+    QDataStream& s;
+    template <class T>
+    void value(T& v)
+    {
+        s >> v;
+    }
+    template <class T>
+    void optional(std::optional<T>& v)
+    {
+        bool has = false;
+        s >> has;
         v.reset();
-        return;
+        if (!has)
+            return;
+        T x{};
+        s >> x;
+        v = x;
     }
-    T x{};
-    in >> x;
-    v = x;
-}
+    qint32 count(const TDxfEntity&) const { return m_count; }
+    void counted(qint32) { s >> m_count; }
+    static TDxfVertex& vertex(TDxfEntity& e, qint32) { return e.Vertexes.Add(); }
+    qint32 m_count = 0;
+};
 
-// Every member, exactly (null texts stay null, reals keep their bits).
-void put(QDataStream& out, const TDxfEntity& e)
+// Every member, exactly (null texts stay null, reals keep their bits), in one order both ways.
+template <class IO, class E>
+void members(IO& io, E& e)
 {
-    out << e.EntityType << e.LayerName << qint32(e.Color) << e.LineType;
-    putOptional(out, e.LineTypeScale);
-    for (const double v : {e.X0, e.X1, e.X2, e.X3, e.Y0, e.Y1, e.Y2, e.Y3, e.Z0, e.Z1, e.Z2, e.Z3})
-        out << v;
-    putOptional(out, e.g40);
-    putOptional(out, e.g41);
-    putOptional(out, e.g42);
-    putOptional(out, e.g50);
-    putOptional(out, e.g70);
-    putOptional(out, e.g72);
-    putOptional(out, e.g73);
-    out << e.Text << e.TextStyle << e.TagString << e.PromptString << e.BlockName;
-    out << qint32(e.Vertexes.Count());
-    for (const TDxfVertex& v : e.Vertexes) {
-        out << v.X0 << v.Y0 << v.g40 << v.g41 << v.g42;
-        putOptional(out, v.Color);
-        out << v.LayerName;
-    }
-}
-
-void get(QDataStream& in, TDxfEntity& e)
-{
-    qint32 colour = 0;
-    in >> e.EntityType >> e.LayerName >> colour >> e.LineType;
-    e.Color = colour;
-    getOptional(in, e.LineTypeScale);
-    for (double* v : {&e.X0, &e.X1, &e.X2, &e.X3, &e.Y0, &e.Y1, &e.Y2, &e.Y3, &e.Z0, &e.Z1, &e.Z2, &e.Z3})
-        in >> *v;
-    getOptional(in, e.g40);
-    getOptional(in, e.g41);
-    getOptional(in, e.g42);
-    getOptional(in, e.g50);
-    getOptional(in, e.g70);
-    getOptional(in, e.g72);
-    getOptional(in, e.g73);
-    in >> e.Text >> e.TextStyle >> e.TagString >> e.PromptString >> e.BlockName;
-    qint32 vertices = 0;
-    in >> vertices;
-    for (qint32 i = 0; i < vertices && in.status() == QDataStream::Ok; ++i) {
-        TDxfVertex& v = e.Vertexes.Add();
-        in >> v.X0 >> v.Y0 >> v.g40 >> v.g41 >> v.g42;
-        getOptional(in, v.Color);
-        in >> v.LayerName;
+    io.value(e.EntityType);
+    io.value(e.LayerName);
+    io.value(e.Color);
+    io.value(e.LineType);
+    io.optional(e.LineTypeScale);
+    for (auto* v : {&e.X0, &e.X1, &e.X2, &e.X3, &e.Y0, &e.Y1, &e.Y2, &e.Y3, &e.Z0, &e.Z1, &e.Z2, &e.Z3})
+        io.value(*v);
+    for (auto* v : {&e.g40, &e.g41, &e.g42, &e.g50})
+        io.optional(*v);
+    for (auto* v : {&e.g70, &e.g72, &e.g73})
+        io.optional(*v);
+    for (auto* v : {&e.Text, &e.TextStyle, &e.TagString, &e.PromptString, &e.BlockName})
+        io.value(*v);
+    io.counted(io.count(e));
+    const qint32 n = io.count(e);
+    for (qint32 i = 0; i < n && io.s.status() == QDataStream::Ok; ++i) {
+        auto& v = IO::vertex(e, i);
+        for (auto* x : {&v.X0, &v.Y0, &v.g40, &v.g41, &v.g42})
+            io.value(*x);
+        io.optional(v.Color);
+        io.value(v.LayerName);
     }
 }
 
@@ -105,8 +107,9 @@ bool TDxfEntitySpool::Append(const TDxfEntities& entities, int from, int to)
     QDataStream out(&m_file);
     out.setFloatingPointPrecision(QDataStream::DoublePrecision);
     out << qint32(to - from + 1);
+    TPut io{out};
     for (int i = from; i <= to; ++i)
-        put(out, entities.Item(i));
+        members(io, entities.Item(i));
     if (out.status() != QDataStream::Ok || !m_file.flush()) {
         // The run is dropped whole.
         m_file.resize(start);
@@ -130,7 +133,8 @@ void TDxfEntitySpool::ForEachRun(const std::function<void(const TDxfEntities&)>&
         TDxfEntities entities;
         for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
             TDxfEntity& e = entities.Add();
-            get(in, e);
+            TGet io{in};
+            members(io, e);
             for (const double k : m_scales)
                 ScaleEntity(e, k);
         }
