@@ -143,7 +143,7 @@ bool TSaveDXFParTab::SaveDXF(int height, int width)
             TDxfPageWriter writer(m_dxf);
             writer.RecordsToDXF(0, 0, m_listTmp);
         }
-        m_dxf.Regen();
+        // The view from the limits; the extent once the drawing is in millimetres.
         m_dxf.ZoomLimits();
         SetDXFViewport(m_dxf, height, width);
         m_dxf.ScaleDrawing(m_unitsToMillimetres);
