@@ -116,9 +116,9 @@ void TSaveDXFParTab::AddWMF2DXF(const platform::TMetafile& metafile, int page)
             m_writer->Start(0, 0, *m_listTmp);
         }
         m_writer->Add(*m_listTmp);
-        // The page's entities leave memory for a temporary file: the drawing
+        // The pages' entities leave memory for a temporary file: the drawing
         // does not grow with the pages (those it cannot move stay).
-        if (SpoolPages)
+        if (SpoolFrom >= 0 && m_dxf.Entities.Count() >= SpoolFrom)
             m_dxf.SpoolEntities();
     } catch (const EAbortExportDxfReader&) {
         m_writer.reset();

@@ -56,9 +56,10 @@ public:
     // The drawing; the entities of the pages added are in memory only for
     // the last one (ForEachEntityRun gives them all).
     TDXFReader& DXF() { return m_dxf; }
-    // Whether each page's entities are moved out of memory once added
-    // (the file written is the same either way).
-    bool SpoolPages = true;
+    // The number of entities in memory from which those of the pages added
+    // are moved out of it, once a page is in (0: after every page; negative:
+    // never). The file written is the same either way.
+    int SpoolFrom = 20000;
 
 private:
     TDXFReader m_dxf;

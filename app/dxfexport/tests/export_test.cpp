@@ -141,7 +141,7 @@ TEST(DxfExport, ADossierWrittenAsItGoesIsTheDrawingKeptWhole)
         for (const bool spool : {false, true}) {
             const QString file = dir.filePath(QStringLiteral("dossier%1_%2.dxf").arg(version).arg(int(spool)));
             TSaveDXFParTab drawing(nullptr, version, file);
-            drawing.SpoolPages = spool;
+            drawing.SpoolFrom = spool ? 0 : -1;
             for (int p = 1; p <= 6; ++p) {
                 drawing.AddWMF2DXF(diagramFolio(p), p);
                 // Only the last page, at most, stays in memory.
