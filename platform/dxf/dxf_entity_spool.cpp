@@ -1,6 +1,7 @@
 #include "platform/dxf/dxf_entity_spool.h"
 
 #include <QDataStream>
+#include <QHash>
 #include <QDir>
 
 namespace platform {
@@ -10,6 +11,26 @@ namespace {
 // The members written to the stream, or read from it.
 struct TPut {
     QDataStream& s;
+    std::vector<QString>& names;
+    QHash<QString, qint32>& ids;
+    // A name (a type, a layer, a style...) by its number in the list of the
+    // names met, written the first time it is met; -1 for a null one.
+    void name(const QString& v)
+    {
+        if (v.isNull()) {
+            s << qint32(-1);
+            return;
+        }
+        const auto it = ids.constFind(v);
+        if (it != ids.constEnd()) {
+            s << *it;
+            return;
+        }
+        const qint32 id = qint32(names.size());
+        ids.insert(v, id);
+        names.push_back(v);
+        s << id << v;
+    }
     template <class T>
     void value(const T& v)
     {
@@ -29,6 +50,29 @@ struct TPut {
 
 struct TGet {
     QDataStream& s;
+    const std::vector<QString>& names;
+    // The names read share the text of the list's; a name's first number
+    // in the stream, the next one, comes with its text (skipped here).
+    void name(QString& v)
+    {
+        qint32 id = -1;
+        s >> id;
+        if (id < 0) {
+            v = QString();
+            return;
+        }
+        if (id == m_seen) {
+            QString text;
+            s >> text;
+            ++m_seen;
+        }
+        if (std::size_t(id) >= names.size()) {
+            s.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
+        v = names[std::size_t(id)];
+    }
+    qint32 m_seen = 0;
     template <class T>
     void value(T& v)
     {
@@ -56,10 +100,10 @@ struct TGet {
 template <class IO, class E>
 void members(IO& io, E& e)
 {
-    io.value(e.EntityType);
-    io.value(e.LayerName);
+    io.name(e.EntityType);
+    io.name(e.LayerName);
     io.value(e.Color);
-    io.value(e.LineType);
+    io.name(e.LineType);
     io.optional(e.LineTypeScale);
     for (auto* v : {&e.X0, &e.X1, &e.X2, &e.X3, &e.Y0, &e.Y1, &e.Y2, &e.Y3, &e.Z0, &e.Z1, &e.Z2, &e.Z3})
         io.value(*v);
@@ -67,8 +111,9 @@ void members(IO& io, E& e)
         io.optional(*v);
     for (auto* v : {&e.g70, &e.g72, &e.g73})
         io.optional(*v);
-    for (auto* v : {&e.Text, &e.TextStyle, &e.TagString, &e.PromptString, &e.BlockName})
-        io.value(*v);
+    io.value(e.Text);
+    for (auto* v : {&e.TextStyle, &e.TagString, &e.PromptString, &e.BlockName})
+        io.name(*v);
     io.counted(io.count(e));
     const qint32 n = io.count(e);
     for (qint32 i = 0; i < n && io.s.status() == QDataStream::Ok; ++i) {
@@ -76,7 +121,7 @@ void members(IO& io, E& e)
         for (auto* x : {&v.X0, &v.Y0, &v.g40, &v.g41, &v.g42})
             io.value(*x);
         io.optional(v.Color);
-        io.value(v.LayerName);
+        io.name(v.LayerName);
     }
 }
 
@@ -103,16 +148,21 @@ bool TDxfEntitySpool::Append(const TDxfEntities& entities, int from, int to)
             return false;
     }
     const qint64 start = m_file.size();
+    const std::size_t names = m_names.size();
     m_file.seek(start);
     QDataStream out(&m_file);
     out.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    out.setByteOrder(QDataStream::LittleEndian);
     out << qint32(to - from + 1);
-    TPut io{out};
+    TPut io{out, m_names, m_nameIds};
     for (int i = from; i <= to; ++i)
         members(io, entities.Item(i));
     if (out.status() != QDataStream::Ok || !m_file.flush()) {
-        // The run is dropped whole.
+        // The run is dropped whole, with the names it met first.
         m_file.resize(start);
+        for (std::size_t i = names; i < m_names.size(); ++i)
+            m_nameIds.remove(m_names[i]);
+        m_names.resize(names);
         return false;
     }
     ++m_runs;
@@ -127,13 +177,14 @@ void TDxfEntitySpool::ForEachRun(const std::function<void(const TDxfEntities&)>&
         throw EDxfWriteError("the drawing's entities cannot be read back");
     QDataStream in(&m_file);
     in.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    in.setByteOrder(QDataStream::LittleEndian);
+    TGet io{in, m_names};
     for (qint64 run = 0; run < m_runs; ++run) {
         qint32 count = 0;
         in >> count;
         TDxfEntities entities;
         for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
             TDxfEntity& e = entities.Add();
-            TGet io{in};
             members(io, e);
             for (const double k : m_scales)
                 ScaleEntity(e, k);

@@ -5,6 +5,7 @@
 // as the drawing's own entities take them.
 #include "platform/dxf/dxf_writer.h"
 
+#include <QHash>
 #include <QTemporaryFile>
 
 #include <functional>
@@ -29,6 +30,9 @@ private:
     mutable QTemporaryFile m_file;
     qint64 m_runs = 0;
     std::vector<double> m_scales;
+    // The names of the entities (types, layers, styles...), each written once.
+    std::vector<QString> m_names;
+    QHash<QString, qint32> m_nameIds;
 };
 
 // The lengths of one entity multiplied by `k` (its points, a text's height,
