@@ -12,6 +12,7 @@
 #include "upstream/upstream_walk.h"
 
 #include "platform/application/guarded_application.h"
+#include "platform/input/decimal_key.h"
 #include "platform/input/wheel_focus.h"
 
 #include <QApplication>
@@ -64,5 +65,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Lumet"));
     // Lists and number boxes take the wheel only with the focus, in every window.
     platform::TWheelFocusFilter::Install(app);
+    // A point or a comma types the decimal separator of every number box.
+    platform::TDecimalKeyFilter::Install(app);
     return fer::ProgramEntry(app);
 }

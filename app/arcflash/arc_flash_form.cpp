@@ -93,7 +93,7 @@ void TArcFlashFormModel::InitEngine() { Study.InitEngine(CalcId(CalcStandard), S
 
 void TArcFlashFormModel::RecalcRow(TRecArcFlash& rec)
 {
-    ArcFlashStudyElement() = TArcFlashStudyElement{};
+    Study.Element() = TArcFlashStudyElement{};
     rec.SafetyStandard = std::int16_t(SafetyStandard);
     rec.CalcStandard = std::int16_t(CalcStandard);
     rec.ArcEnergyLimit = EnergyLimit;
@@ -118,7 +118,7 @@ void TArcFlashFormModel::RecalcRow(TRecArcFlash& rec)
                     saved.ProtectionAFS == rec.ProtectionAFS && saved.ModeAlimAFS == rec.ModeAlimAFS)
                     work.Wd = saved.Wd, work.CondGap = saved.CondGap;
         if (ArcFlashServices().PrepareStudyElement)
-            ArcFlashServices().PrepareStudyElement(Study.Doc(), work, ArcFlashStudyElement());
+            ArcFlashServices().PrepareStudyElement(Study.Doc(), work, Study.Element());
         if (Study.RunSizing(work)) {
             rec.Ia = work.Ia, rec.Ei = work.Ei, rec.WdLimit = work.WdLimit, rec.PPE = work.PPE;
             rec.CondGap = work.CondGap, rec.Wd = work.Wd, rec.ArcingTime = work.ArcingTime;
@@ -285,6 +285,33 @@ QStringList RowTexts(const TRecArcFlash& r, const QString& energy, const QString
 
 } // namespace
 
+int TArcFlashFormModel::CurrentRowOf(const std::vector<TRecArcFlash>& rows, int before)
+{
+    const int n = int(rows.size());
+    if (before >= 0 && before < n)
+        return before;
+    for (int r = 0; r < n; ++r)
+        if (rows[std::size_t(r)].Selection && rows[std::size_t(r)].ckCalc)
+            return r;
+    for (int r = 0; r < n; ++r)
+        if (rows[std::size_t(r)].ckCalc)
+            return r;
+    return n > 0 ? 0 : -1;
+}
+
+QStringList TArcFlashFormModel::CaseTexts(const TRecArcFlashDetail& d) const
+{
+    static const QStringList cases = {"(par défaut)", "Ia max", "Ia moyen", "Ia min"};
+    static const QStringList ppe = {"0", "1", "2", "3", "4", "hors classification"};
+    const auto pick = [](const QStringList& l, int i) { return i >= 0 && i < l.size() ? l.at(i) : QString(); };
+    return {pick(cases, d.StudyCase),
+            Num(d.Ia, 2) + " kA",
+            Num(d.ArcingTime, 2) + " ms",
+            Num(d.Ei, 2) + " " + EnergyUnitText(),
+            Num(d.WdLimit, 2) + " " + DistanceUnitText(),
+            d.Ei == 0 ? QString() : pick(ppe, d.PPE)};
+}
+
 bool TArcFlashFormModel::Export(const QString& fileName, QString* error) const
 {
     platform::spread::SpreadSheet s;
@@ -338,7 +365,9 @@ TArcFlashFrm::TArcFlashFrm(QWidget* owner, TProjectDocument& doc)
     edEnergyLimit = new QDoubleSpinBox(group);
     edEnergyLimit->setDecimals(2);
     edEnergyLimit->setRange(0, 1000);
-    cxCkBForceLimiteEnergy = new QCheckBox(group);
+    // Checked while the limit is not the unit's default; cleared, it gives the default back.
+    cxCkBForceLimiteEnergy = new QCheckBox(QStringLiteral("Limite forcée"), group);
+    cxCkBForceLimiteEnergy->setObjectName(QStringLiteral("cxCkBForceLimiteEnergy"));
     form->addRow(QStringLiteral("Norme:"), cxSafetyStandard);
     form->addRow(QStringLiteral("Méthode de calcul:"), cxCalcStandard);
     form->addRow(QStringLiteral("Unité d'énergie incidente:"), cxEnergyUnit);
@@ -483,6 +512,8 @@ void TArcFlashFrm::showEvent(QShowEvent* e)
 void TArcFlashFrm::Refresh()
 {
     FFilling = true;
+    const int before = cxGrid1->currentRow();
+    const int column = std::max(0, cxGrid1->currentColumn());
     try {
         FRows = FStudy->Rows();
     } catch (const std::exception&) {
@@ -497,6 +528,10 @@ void TArcFlashFrm::Refresh()
         }
     }
     cxGrid1->resizeColumnsToContents();
+    // The grid always has a current row, whose study cases the lower table shows.
+    const int current = TArcFlashFormModel::CurrentRowOf(FRows, before);
+    if (current >= 0)
+        cxGrid1->setCurrentCell(current, column);
     FFilling = false;
     ShowDetails();
 }
@@ -508,7 +543,6 @@ void TArcFlashFrm::ShowDetails()
     if (r < 0 || r >= int(FRows.size()))
         return;
     const TRecArcFlash& row = FRows[std::size_t(r)];
-    static const QStringList cases = {"(par défaut)", "Ia max", "Ia moyen", "Ia min"};
     std::vector<TRecArcFlashDetail> details;
     try {
         details = FStudy->Details(row.TabGUID.text(), row.ProtectionAFS, row.ModeAlimAFS);
@@ -516,14 +550,11 @@ void TArcFlashFrm::ShowDetails()
     }
     cxGrid2->setRowCount(int(details.size()));
     for (int i = 0; i < int(details.size()); ++i) {
-        const TRecArcFlashDetail& d = details[std::size_t(i)];
-        const QStringList t = {d.StudyCase >= 0 && d.StudyCase < 4 ? cases[d.StudyCase] : QString(),
-                               Num(d.Ia, 2) + " kA", Num(d.ArcingTime, 2) + " ms",
-                               Num(d.Ei, 2) + " " + FModel->EnergyUnitText(),
-                               Num(d.WdLimit, 2) + " " + FModel->DistanceUnitText(), QString::number(d.PPE)};
+        const QStringList t = FModel->CaseTexts(details[std::size_t(i)]);
         for (int c = 0; c < t.size(); ++c)
             cxGrid2->setItem(i, c, new QTableWidgetItem(t[c]));
     }
+    cxGrid2->resizeColumnsToContents();
 }
 
 void TArcFlashFrm::CellChanged(int row, int column)

@@ -57,6 +57,13 @@ public:
     void RecalcAllRows();
     // The row of a board shown as its selected one (0: the first calculated row).
     void SelectBoardRow(const QString& tabGuid, int num);
+    // The grid's current row (0-based) once its rows are `rows`: the one it
+    // was on (`before`) while it exists, else the first selected row, else
+    // the first calculated one, else the first; -1 without rows.
+    static int CurrentRowOf(const std::vector<TRecArcFlash>& rows, int before);
+    // The texts of a study case in the lower table's columns: "Cas d'étude",
+    // "Ia", "Durée d'arc", "Energie", "Limite d'arc flash", "Catégorie EPI".
+    QStringList CaseTexts(const TRecArcFlashDetail& d) const;
     // The units changed: stored values converted.
     void ChangeEnergyUnit(int unit);
     void ChangeDistanceUnit(int unit);

@@ -161,22 +161,10 @@ double HVClearingTime(TProjectDocument& doc, const TRecArcFlash& rec, double ia)
 
 } // namespace
 
-TArcFlashStudyElement& ArcFlashStudyElement()
-{
-    static TArcFlashStudyElement element;
-    return element;
-}
-
 TArcFlashServices& ArcFlashServices()
 {
     static TArcFlashServices services;
     return services;
-}
-
-bool& TArcFlashStudy::MissingClearingTime()
-{
-    static bool missing = false;
-    return missing;
 }
 
 TArcFlashStudy::TArcFlashStudy(TProjectDocument& doc) : FDoc(doc) {}
@@ -337,10 +325,11 @@ bool TArcFlashStudy::RunSizing(TRecArcFlash& rec)
         d.deviceRating = rec.ProtRating;
     }
     // What the callback reads travels with the engine's query: this study,
-    // its element and a copy of the row, for this run only.
-    TArcFlashRun run{this, &ArcFlashStudyElement(), rec};
+    // copies of its element and of the row, for this run only. A run nested
+    // in a callback (this study's or another project's) gets its own.
+    TArcFlashStudyElement element = FElement;
+    TArcFlashRun run{this, &element, rec};
     AFS_SetCallbackCallerData(hAFSEngine, &run);
-    MissingClearingTime() = false;
     std::int32_t result = AFS_E_INVALIDARG;
     try {
         if (AFS_SetSizingDataValues(hAFSEngine, &block) == AFS_OK)
@@ -353,13 +342,12 @@ bool TArcFlashStudy::RunSizing(TRecArcFlash& rec)
     const bool cal = rec.EnergyUnit == 0;
     if (result != AFS_OK) {
         const QString text =
-            MissingClearingTime()
+            run.missingClearingTime
                 ? QStringLiteral("Informations du fichier constructeur incomplètes/indisponibles (Temps de "
                                  "coupure/fusion sur Ik non déterminé)")
                 : ArcFlashErrorText(result);
         AddError(text, rec);
         DeleteRecDetail(rec.TabGUID.text(), rec.ProtectionAFS, rec.ModeAlimAFS);
-        MissingClearingTime() = false;
         return false;
     }
     AFSDataBlock out;
@@ -421,14 +409,14 @@ void TArcFlashStudy::ReadApproachBoundaries(TRecArcFlash& rec)
 
 std::int32_t ArcFlashDeviceTimeCallback(AFSDeviceQuery* query)
 {
-    const auto* run = query ? static_cast<const TArcFlashRun*>(query->callerData) : nullptr;
+    auto* run = query ? static_cast<TArcFlashRun*>(query->callerData) : nullptr;
     if (!run || !run->study || !run->element)
         return kUnknownInterface;
     TProjectDocument& doc = run->study->Doc();
     const TRecArcFlash& current = run->row;
     TRecCan& can = doc.FRecCan;
     can.IErrDon = 0;
-    TArcFlashStudy::MissingClearingTime() = false;
+    run->missingClearingTime = false;
     can.CalculArcFlashActif = true;
     TArcFlashStudyElement& el = *run->element;
     el.Cir.DataForc.ProtecForce = true;
@@ -475,7 +463,7 @@ std::int32_t ArcFlashDeviceTimeCallback(AFSDeviceQuery* query)
     std::int32_t result = 2;
     if (time == 0 || can.IErrDon != 0) {
         time = 0;
-        TArcFlashStudy::MissingClearingTime() = true;
+        run->missingClearingTime = true;
         result = kUnknownInterface;
     }
     if (out)

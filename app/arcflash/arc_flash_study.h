@@ -4,7 +4,9 @@
 // ArcFlashDetail, the translation of a row into the engine's sizing data and
 // back, the clearing times the engine asks of the program's device curves,
 // and the error lines. The engine's callback gets the study, its element and
-// the row being calculated through the query's caller data (TArcFlashRun).
+// the row being calculated through the query's caller data (TArcFlashRun):
+// each study keeps its own element and each run its own copies, so two
+// projects' studies, or a run inside another, share nothing.
 #include "records/arc_flash.h"
 #include "records/device_records.h"
 #include "records/rec_cir.h"
@@ -32,13 +34,14 @@ enum TTypeDetailAF : std::uint8_t { tdaf_Tous = 0, tdaf_HT = 1, tdaf_Gen = 2, td
 // What the callback needs of the row being calculated: the curve source (0
 // the device's catalogue curve, 1 the protection's arc clearing time), the
 // board, the circuit whose device is studied, the device's catalogue record.
+// A study owns one (TArcFlashStudy::Element), which the driver fills for each
+// row before the run.
 struct TArcFlashStudyElement {
     std::int16_t CurveSource = 0;
     TRecTab Tab{};
     TRecCir Cir{};
     TTypDIS Dis{};
 };
-TArcFlashStudyElement& ArcFlashStudyElement();
 
 // What the study asks of the sizing and of the project's editing, installed
 // by the project window (none installed: no time, which fails the row).
@@ -58,6 +61,9 @@ public:
     TArcFlashStudy& operator=(const TArcFlashStudy&) = delete;
 
     TProjectDocument& Doc() const { return FDoc; }
+    // The element of the row to be calculated next: filled by the driver or
+    // the window, copied into each run.
+    TArcFlashStudyElement& Element() { return FElement; }
 
     // The engine of a calculation standard (3001, 3002) and a safety standard (4001, 4002).
     void InitEngine(int calcStd, int safetyStd);
@@ -104,24 +110,27 @@ public:
     // How the study tells its error lines; the window shows them in a box.
     std::function<void(const QString& text)> Warn;
     QStringList LogArcFlashErrors;
+    // Adds the line "text (board/circuit)" of a row to the error lines.
+    void AddError(const QString& text, const TRecArcFlash& rec);
     bool FModified = false;
     bool Q_AFSInitalementVide = false;
-    // Set by the callback when it had no clearing time.
-    static bool& MissingClearingTime();
 
 private:
     platform::SqlConnection& Db() const;
-    void AddError(const QString& text, const TRecArcFlash& rec);
 
     TProjectDocument& FDoc;
     AFSEngineInstance* hAFSEngine = nullptr;
+    TArcFlashStudyElement FElement{};
 };
 
-// What a sizing run hands the engine's callback as its caller data.
+// What a sizing run hands the engine's callback as its caller data: all of
+// it belongs to that run.
 struct TArcFlashRun {
     TArcFlashStudy* study = nullptr;
     TArcFlashStudyElement* element = nullptr;
     TRecArcFlash row{}; // a copy of the row being calculated
+    // Set by the callback when it had no clearing time for this run.
+    bool missingClearingTime = false;
 };
 
 // The study's callback to the engine (the clearing time of the studied device

@@ -1,7 +1,7 @@
 #include "boardforms/distribution_form_base.h"
 #include "document/idx.h"
 #include "boardforms/distribution_field_rules.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 #include "boardforms/distribution_form_host.h"
 #include "boardforms/distribution_form_lock.h"

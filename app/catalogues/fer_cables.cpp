@@ -93,7 +93,10 @@ QString Joined(const QStringList& items)
     return out;
 }
 
-QChar LocaleDecimalSeparator() { return QLocale().decimalPoint().at(0); }
+// The separator of the section labels: the circuits store them (SPhNorme ...),
+// and a project's stored texts keep one form whatever the interface's
+// language, the point; a window shows them with its own separator.
+QChar LabelDecimalSeparator() { return QLatin1Char('.'); }
 
 // The index of a column read of every row; a result with rows that lacks it
 // fails as reading it by name does.
@@ -142,7 +145,7 @@ TCatalogueConnection& TFerCables::GetProjectOrCableConnection(const TProjectDocu
 // ---------------------------------------------------------------- creation
 
 TFerCables::TFerCables(TProjectDocument* curDoc, const QString& codeFabricant)
-    : CurDoc(curDoc), FSections(LocaleDecimalSeparator())
+    : CurDoc(curDoc), FSections(LabelDecimalSeparator())
 {
     const TOptDefValues defValues = curDoc != nullptr ? curDoc->FOptGen.OptDefValues : ProgramOptDefValues();
     CableDatabase(); // the central database must open; a failure reaches the caller
@@ -596,7 +599,7 @@ QStringList TFerCables::ListesSectionNormalisees(const TProjectDocument* curDoc,
         QStringLiteral("SELECT SectionTxt FROM CablesNormeTable WHERE IDTable=? AND IsAutorise<>0 ORDER BY "
                        "SectionReelle"),
         {idTable});
-    TStandardSections normaliser(LocaleDecimalSeparator());
+    TStandardSections normaliser(LabelDecimalSeparator());
     QStringList out;
     for (q.first(); !q.eof(); q.next())
         out << normaliser.NormaliseSeparateur(q.value(0).toString());

@@ -9,6 +9,7 @@
 #include "circuits/list_circuits.h"
 #include "document/auto_names.h"
 #include "document/project_document.h"
+#include "helpers/number_helpers.h"
 #include "helpers/refused_value.h"
 #include "document/source_data.h"
 #include "editing/edit_rules.h"
@@ -297,8 +298,7 @@ QString TCirFormModel::AvertissementDUmax() const
         return QString();
     return QStringLiteral("Le seuil de chute de tension max admissible du circuit (%1%) est supérieur à celui de la "
                           "norme (%2%).")
-        .arg(double(r.DataSais.DUmax), 0, 'f', 1)
-        .arg(norme, 0, 'f', 1);
+        .arg(ShownDecimal(double(r.DataSais.DUmax), 1), ShownDecimal(norme, 1));
 }
 
 void TCirFormModel::SetCosPhi(double cosPhi)

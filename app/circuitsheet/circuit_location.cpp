@@ -4,7 +4,7 @@
 #include "circuitsheet/circuit_form_model.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 #include <algorithm>
 #include <cmath>

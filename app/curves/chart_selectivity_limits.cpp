@@ -75,6 +75,32 @@ TWinPoint Bissection(const TCourbes& i, const TCourbes& j, int k, bool d)
     return {x - g, f};
 }
 
+// The time below which a release is instantaneous (s): a breaker's
+// magnetic band starts where its non-tripping bound falls to it.
+constexpr double kTempsInstantane = 0.1;
+
+// Where curve c, from its first point rightwards, first comes down to the
+// window row y (times at or below the row's): its first point when it starts
+// there, else the point of the segment that reaches the row (log-log); (0, 0)
+// when it never does.
+TWinPoint SeuilInstantane(const TCourbes& c, std::int32_t y)
+{
+    const int first = c.GetFirstPoint(), last = c.GetLastPointWin();
+    if (first < 1 || last < first || y <= 0)
+        return {};
+    for (int k = first; k <= last; ++k) {
+        const TWinPoint q = c.Win(k);
+        if (!Present(q) || q.Y < y)
+            continue;
+        const TWinPoint p = k > first ? c.Win(k - 1) : TWinPoint{};
+        if (!Present(p) || q.Y <= p.Y)
+            return q;
+        const double r = double(y - p.Y) / double(q.Y - p.Y);
+        return {p.X + Round((q.X - p.X) * r), y};
+    }
+    return {};
+}
+
 } // namespace
 
 namespace {
@@ -274,17 +300,18 @@ TPointD TOrvoChart::GetLimSelCC()
         TRechercheCroisement s{*this};
         w = s.Croisement(false, u.GetFirstPoint(), u.GetLastPointWin(), d.GetFirstPoint(), d.GetLastPointWin());
         if (w.X == 0) {
-            // No crossing: a prospective current beyond the end of a curve bounds the selectivity there.
+            // No crossing, but a prospective current beyond the end of a
+            // curve: a curve that ends is no crossing (past its last point a
+            // device keeps its last time). The pair is selective up to the
+            // upstream's instantaneous threshold, where both may trip at once.
             const int lu = u.GetLastPointWin(), ld = d.GetLastPointWin();
-            if (lu > 0 && u.DataProt().IkMaxAm / 1000 > Grid().GetWinXToX(u.Win(lu).X)) {
+            const bool auDela = (lu > 0 && u.DataProt().IkMaxAm / 1000 > Grid().GetWinXToX(u.Win(lu).X)) ||
+                                (ld > 0 && d.DataProt().IkMaxAm / 1000 > Grid().GetWinXToX(d.Win(ld).X));
+            if (auDela) {
                 FWithLimit = true;
-                w = u.Win(lu);
-            }
-            if (ld > 0 && d.DataProt().IkMaxAm / 1000 > Grid().GetWinXToX(d.Win(ld).X)) {
-                FWithLimit = true;
-                const TWinPoint e = d.Win(ld);
-                if ((e.X > 0 && e.X < w.X) || w.X <= 0)
-                    w = e;
+                w = SeuilInstantane(u, Grid().GetYToWinY(kTempsInstantane));
+                if (w.X <= 0 && lu > 0)
+                    w = u.Win(lu); // never that fast: the selectivity is known up to its last point
             }
         }
     }

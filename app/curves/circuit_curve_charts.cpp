@@ -11,6 +11,7 @@
 #include "curves/prot_graph_data.h"
 #include "document/project_document.h"
 #include "protection/device_curves.h"
+#include "protection/selectivity_text.h"
 #include "records/rec_cir.h"
 
 #include "platform/gdi/canvas.h"
@@ -582,7 +583,7 @@ void ComposeLimitation(TProjectDocument& doc, const TChartTarget& target, const 
 }
 
 void DrawChartTitle(const TChartTarget& target, const platform::TRect& rect, std::uint32_t format,
-                    const QString& text)
+                    const QString& text, int line)
 {
     platform::TCanvas* c = target.Canvas;
     if (!c || text.isEmpty())
@@ -597,7 +598,8 @@ void DrawChartTitle(const TChartTarget& target, const platform::TRect& rect, std
     platform::TRect r{0, 0, 1, 1};
     c->DrawText(text, r, platform::gdi::DT_CALCRECT | platform::gdi::DT_NOPREFIX);
     const int w = r.Width(), h = r.Height();
-    platform::TRect at{rect.Right - 5 - w, rect.Top + 5, rect.Right - 5, rect.Top + 5 + h};
+    const int top = rect.Top + 5 + line * (h + 2);
+    platform::TRect at{rect.Right - 5 - w, top, rect.Right - 5, top + h};
     c->DrawText(text, at, format | platform::gdi::DT_NOPREFIX);
     c->RestoreDC();
 }
@@ -701,7 +703,19 @@ bool DrawCourbesCir(TProjectDocument& doc, const TChartTarget& target, const pla
     }
     if (draw && !IsBlank(message))
         DrawChartMessage(target, rect, message);
+    // The verdict under the branch title, on screen: the folio has its own selectivity text.
+    if (draw && !grey && !onlyCircuit && !target.Folio && Drawn(up.TypeProt) && GCourbesChart()) {
+        const bool branche = rec.ModeSelI == 1 || rec.ModeSelI == 3;
+        DrawChartTitle(target, GCourbesChart()->RecGrid(), 0, VerdictCourbesCir(rec), branche ? 1 : 0);
+    }
     return result;
+}
+
+QString VerdictCourbesCir(const TRecCir& rec)
+{
+    if (rec.IsDiagSelMasq)
+        return QString();
+    return TexteVerdictSelectivite(rec.DataResult.Selectivite.text(), rec.CtrlX1.LimSelect);
 }
 
 bool DrawCourbesI2t(TProjectDocument& doc, const TChartTarget& target, const platform::TRect& rect,

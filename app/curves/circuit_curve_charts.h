@@ -46,9 +46,10 @@ void ComposeI2t(TProjectDocument& doc, const TChartTarget& target, const TProtGr
 void ComposeLimitation(TProjectDocument& doc, const TChartTarget& target, const TProtGraphData& circuit,
                        bool withReticule, bool isI2t, int mouseY, int mouseX, const platform::TRect& rect,
                        const TProtGraphData& upstream);
-// The title at the top right of the chart's graph, the message in red across its top.
+// The title at the top right of the chart's graph (`line` lines below its
+// top), the message in red across its top.
 void DrawChartTitle(const TChartTarget& target, const platform::TRect& rect, std::uint32_t format,
-                    const QString& text);
+                    const QString& text, int line = 0);
 void DrawChartMessage(const TChartTarget& target, const platform::TRect& rect, const QString& text);
 
 // The HV/LV selectivity asks a build without drawing to hold the upstream
@@ -70,6 +71,11 @@ QString TexteCourbes(const QString& key);
 // given by the tables.
 bool TexteSelectiviteCir(TProjectDocument& doc, const TRecCir& rec, QString& message);
 bool TexteSelNonConforme(const TRecCir& rec, QString& message);
+
+// The selectivity verdict a drawn chart of the circuit states under its
+// title: the circuit's own results in words; empty when its diagnosis is
+// hidden or not evaluated.
+QString VerdictCourbesCir(const TRecCir& rec);
 
 // The entry points. `draw` false builds the selectivity chart without canvas
 // (roles 5, 6, 0 and 3 only). `numCirEx` the record number of an added

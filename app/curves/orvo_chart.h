@@ -404,7 +404,10 @@ public:
 
     // Selectivity limits between the upstream minimum curve (role 0) and the
     // circuit's maximum curve (role 5), and the composite relay curves
-    // (app/curves/chart_selectivity_limits.cpp).
+    // (app/curves/chart_selectivity_limits.cpp). Where the curves do not
+    // cross but end before a prospective current, the short-circuit limit is
+    // the current at which the upstream curve falls to 0.1 s (its
+    // instantaneous threshold) and FWithLimit is set.
     TPointD GetLimSelTh();
     TPointD GetLimSelCC();
     void FusionCrbeComposites(int thermalRole, int deviceRole);

@@ -1,13 +1,11 @@
 #include "curves/sel_crb_model.h"
 
 #include "calculation/c_amont.h"
-#include "catalogues/print_module.h"
 #include "circuits/list_circuits.h"
 #include "curves/circuit_curve_charts.h"
 #include "document/project_document.h"
 #include "helpers/doc_types.h"
 #include "protection/curve_clipboard.h"
-#include "protection/selectivity_text.h"
 
 #include "platform/gdi/canvas.h"
 #include "platform/metafile/metafile_canvas.h"
@@ -82,8 +80,7 @@ QString TSelCrbModel::Caption() const
 
 QString TSelCrbModel::Verdict() const
 {
-    return DecodeSelectivite(FRecCir.DataResult.Selectivite.text(), OrvoPickList(QStringLiteral("WRK"),
-                                                                                 QStringLiteral("Selectivite")));
+    return VerdictCourbesCir(FRecCir);
 }
 
 bool TSelCrbModel::Draw(platform::TMetafile& page, QSize size, int x, int y, bool withReticule, bool& inGraph)

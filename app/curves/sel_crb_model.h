@@ -35,7 +35,7 @@ public:
     // them; answers whether the panel redraws at once.
     bool SetRecCir(const TRecCir& rec, bool ownerIsMainWindow);
     QString Caption() const;
-    // The selectivity of the circuit as the results give it.
+    // The selectivity of the circuit in words, as its chart states it.
     QString Verdict() const;
 
     // Draws the chosen chart in a page of `size` pixels (96 dpi) with the

@@ -43,15 +43,19 @@ TTypDIS CatalogueRecord(TProjectDocument& doc, int kind, const QString& file, co
 
 } // namespace
 
+double StudyEnergyLimit(const TOptArcFlash& options)
+{
+    return options.EnergyLimit > 0 ? options.EnergyLimit : TArcFlashFormModel::DefaultEnergyLimit(options.EnergyUnit);
+}
+
 bool IsBoardStudied(const TRecTab& tab)
 {
     const int c = int(tab.HorsData.ContenuTab);
     return ((c >= 1 && c <= 4) || c == 7) && tab.TabData.UsTab >= 208;
 }
 
-bool ProtectionCircuitAF(TProjectDocument& doc, TRecArcFlash& rec, const TRecCir& cir)
+bool ProtectionCircuitAF(TProjectDocument& doc, TRecArcFlash& rec, const TRecCir& cir, TArcFlashStudyElement& el)
 {
-    TArcFlashStudyElement& el = ArcFlashStudyElement();
     const int kind = cir.DataSais.ProtBase;
     rec.TypeProtCan = std::int16_t(kind);
     rec.ProtectionAFS = tdaf_Amont;
@@ -67,7 +71,7 @@ bool ProtectionCircuitAF(TProjectDocument& doc, TRecArcFlash& rec, const TRecCir
     return true;
 }
 
-bool ProtectionAmontAF(TProjectDocument& doc, TRecArcFlash& rec, const TCAmont* amont)
+bool ProtectionAmontAF(TProjectDocument& doc, TRecArcFlash& rec, const TCAmont* amont, TArcFlashStudyElement& el)
 {
     if (!amont)
         return false;
@@ -83,12 +87,12 @@ bool ProtectionAmontAF(TProjectDocument& doc, TRecArcFlash& rec, const TCAmont* 
     rec.ProtRating = a.CalibreA;
     rec.TypeDeclCan = dis.Declencheur;
     rec.ProtectionAFS = tdaf_Amont;
-    ArcFlashStudyElement().CurveSource = 1;
-    ArcFlashStudyElement().Dis = dis;
+    el.CurveSource = 1;
+    el.Dis = dis;
     return true;
 }
 
-bool ProtectionTeteTabAF(TProjectDocument& doc, TRecArcFlash& rec, const TRecTab& tab)
+bool ProtectionTeteTabAF(TProjectDocument& doc, TRecArcFlash& rec, const TRecTab& tab, TArcFlashStudyElement& el)
 {
     const bool normal = rec.ModeAlimAFS == 1;
     rec.Voltage = tab.TabData.UsTab;
@@ -104,8 +108,8 @@ bool ProtectionTeteTabAF(TProjectDocument& doc, TRecArcFlash& rec, const TRecTab
     rec.TripCur = normal ? ns.INCCProtN : ns.INCCProtS;
     rec.ProtRating = normal ? ns.CalProtN : ns.CalProtS;
     rec.TypeDeclCan = dis.Declencheur;
-    ArcFlashStudyElement().CurveSource = 0;
-    ArcFlashStudyElement().Dis = dis;
+    el.CurveSource = 0;
+    el.Dis = dis;
     return true;
 }
 
@@ -147,9 +151,8 @@ void GetFacteurFormeOfTab(TProjectDocument& doc, TRecArcFlash& rec)
 }
 
 bool GetArcFlashData(TProjectDocument& doc, const TRecTab& tab, const TRecCir& cir, TRecArcFlash& rec,
-                     TTypeCalculAF type, bool backup)
+                     TTypeCalculAF type, bool backup, TArcFlashStudyElement& el)
 {
-    TArcFlashStudyElement& el = ArcFlashStudyElement();
     el = TArcFlashStudyElement{};
     rec.Voltage = tab.TabData.UsTab;
     rec.GroundingCan = tab.TabData.TabNeutre;
@@ -160,8 +163,8 @@ bool GetArcFlashData(TProjectDocument& doc, const TRecTab& tab, const TRecCir& c
     switch (type) {
     case TTypeCalculAF::tcaf_Optimal:
         // The first usable of the board's, the circuit's, the upstream and the HV protection.
-        if (!ProtectionTeteTabAF(doc, rec, tab) && !ProtectionCircuitAF(doc, rec, cir) &&
-            !ProtectionAmontAF(doc, rec, amont))
+        if (!ProtectionTeteTabAF(doc, rec, tab, el) && !ProtectionCircuitAF(doc, rec, cir, el) &&
+            !ProtectionAmontAF(doc, rec, amont, el))
             ProtectionHTAF(rec, source);
         ok = true;
         break;
@@ -172,8 +175,8 @@ bool GetArcFlashData(TProjectDocument& doc, const TRecTab& tab, const TRecCir& c
         el.CurveSource = 0;
         ok = true;
         break;
-    case TTypeCalculAF::tcaf_Amont: ok = ProtectionAmontAF(doc, rec, amont); break;
-    case TTypeCalculAF::tcaf_Tableau: ok = ProtectionTeteTabAF(doc, rec, tab); break;
+    case TTypeCalculAF::tcaf_Amont: ok = ProtectionAmontAF(doc, rec, amont, el); break;
+    case TTypeCalculAF::tcaf_Tableau: ok = ProtectionTeteTabAF(doc, rec, tab, el); break;
     case TTypeCalculAF::tcaf_ASI:
         rec.ProtectionAFS = tdaf_ASI;
         rec.RazResult = true;
@@ -182,14 +185,14 @@ bool GetArcFlashData(TProjectDocument& doc, const TRecTab& tab, const TRecCir& c
             rec.TypeProtCan = tab.TabData.ProtTabN;
         ok = true;
         break;
-    case TTypeCalculAF::tcaf_Circuit: ok = ProtectionCircuitAF(doc, rec, cir); break;
+    case TTypeCalculAF::tcaf_Circuit: ok = ProtectionCircuitAF(doc, rec, cir, el); break;
     }
     const TOptArcFlash& o = doc.FOptCalc.OptArcFlash;
     rec.SCC = (backup ? tab.NSData.ICCMaxTabTriS : tab.NSData.ICCMaxTabTriN) / 1000.0;
     rec.ContenuTab = tab.HorsData.ContenuTab;
     rec.EnergyUnit = o.EnergyUnit;
     rec.DistanceUnit = o.DistanceUnit;
-    rec.ArcEnergyLimit = o.EnergyLimit;
+    rec.ArcEnergyLimit = StudyEnergyLimit(o);
     rec.TabRep.setText(tab.TabData.RepTab.text());
     rec.TabGUID.setText(tab.TabEx.GUID.text());
     const QString feeder = backup ? tab.TabData.CircAmontS.text() : tab.TabData.CircAmontN.text();
@@ -231,8 +234,9 @@ void PrepareStudyElement(TProjectDocument& doc, TRecArcFlash& rec, TArcFlashStud
         if (!feeder.isEmpty() && doc.LitCir(feeder, cir)) {
             doc.MajAmont(&cir, false);
             element.Cir = cir;
-            if (!ProtectionCircuitAF(doc, rec, cir))
-                ProtectionAmontAF(doc, rec, normal ? doc.Amont() : (doc.AmontS() ? doc.AmontS() : doc.Amont()));
+            if (!ProtectionCircuitAF(doc, rec, cir, element))
+                ProtectionAmontAF(doc, rec, normal ? doc.Amont() : (doc.AmontS() ? doc.AmontS() : doc.Amont()),
+                                  element);
         }
         element.Tab = tab;
         break;
@@ -248,16 +252,10 @@ void PrepareStudyElement(TProjectDocument& doc, TRecArcFlash& rec, TArcFlashStud
         }
         element.Cir = cir;
         element.Tab = tab;
-        ProtectionTeteTabAF(doc, rec, tab);
+        ProtectionTeteTabAF(doc, rec, tab, element);
         break;
     }
     default: break;
-    }
-    // The element the protection functions filled is the shared one.
-    if (&element != &ArcFlashStudyElement()) {
-        const TArcFlashStudyElement shared = ArcFlashStudyElement();
-        element.CurveSource = shared.CurveSource;
-        element.Dis = shared.Dis;
     }
 }
 
@@ -270,7 +268,7 @@ int StudyBoards(TProjectDocument& doc, const TRecTab* only, TArcFlashStudy& stud
     const bool defaultsChanged =
         hasReference && (reference.EnergyUnit != o.EnergyUnit ||
                          reference.DistanceUnit != TArcFlashStudy::ConvDistanceUnit(o.DistanceUnit) ||
-                         reference.ArcEnergyLimit != o.EnergyLimit);
+                         reference.ArcEnergyLimit != StudyEnergyLimit(o));
     const int calc = hasReference ? reference.CalcStandard : 0;
     const int safety = hasReference ? reference.SafetyStandard : 0;
     study.InitEngine(calc == 1 ? 3001 : 3002, safety == 1 ? 4001 : 4002);
@@ -312,12 +310,18 @@ int StudyBoards(TProjectDocument& doc, const TRecTab* only, TArcFlashStudy& stud
                 a->ForceCurDistRenamed(board);
         bool firstSelection = true;
         int lastContext = 0;
+        bool stored = false;
+        TRecArcFlash unusable{};
         const auto studyCase = [&](const TRecCir& cir, TTypeCalculAF type, bool backup, int context) {
             TRecArcFlash rec{};
             rec.Context = std::int16_t(context);
-            const bool usable = GetArcFlashData(doc, tab, cir, rec, type, backup);
-            if (!usable)
+            const bool usable = GetArcFlashData(doc, tab, cir, rec, type, backup, study.Element());
+            if (!usable) {
+                if (unusable.TabRep.isEmpty())
+                    unusable = rec;
                 return false;
+            }
+            stored = true;
             if (hasReference) {
                 rec.SafetyStandard = reference.SafetyStandard;
                 rec.CalcStandard = reference.CalcStandard;
@@ -376,6 +380,17 @@ int StudyBoards(TProjectDocument& doc, const TRecTab* only, TArcFlashStudy& stud
                 doc.LitCir(normal ? tab.TabData.CircAmontN.text() : tab.TabData.CircAmontS.text(), cir);
                 studyCase(cir, TTypeCalculAF::tcaf_ASI, backup, lastContext);
             }
+        }
+        // A board none of whose protections can clear an arc has no row: the
+        // error lines say it, that it is not left out without a word.
+        if (!stored) {
+            if (unusable.TabRep.isEmpty()) {
+                unusable.TabRep.setText(board);
+                unusable.CirRep.setText(tab.TabData.CircAmontN.text());
+            }
+            study.AddError(QStringLiteral("Tableau non étudié : aucune protection définie (protection HT, circuit "
+                                          "amont ou tête de tableau)"),
+                           unusable);
         }
     }
     return study.RowCount();

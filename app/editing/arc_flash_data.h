@@ -18,18 +18,24 @@ class TCAmont;
 class TProjectDocument;
 class TSourceData;
 struct TArcFlashStudyElement;
+struct TOptArcFlash;
 
 enum class TTypeCalculAF { tcaf_Optimal = 0, tcaf_HT, tcaf_Gen, tcaf_Amont, tcaf_Tableau, tcaf_ASI, tcaf_Circuit };
 
-// The protection of a case filled into the row (and the shared element); true when it can be used.
-bool ProtectionCircuitAF(TProjectDocument& doc, TRecArcFlash& rec, const TRecCir& cir);
-bool ProtectionAmontAF(TProjectDocument& doc, TRecArcFlash& rec, const TCAmont* amont);
-bool ProtectionTeteTabAF(TProjectDocument& doc, TRecArcFlash& rec, const TRecTab& tab);
+// The protection of a case filled into the row (and into the study's element:
+// its curve source and catalogue record); true when it can be used.
+bool ProtectionCircuitAF(TProjectDocument& doc, TRecArcFlash& rec, const TRecCir& cir, TArcFlashStudyElement& el);
+bool ProtectionAmontAF(TProjectDocument& doc, TRecArcFlash& rec, const TCAmont* amont, TArcFlashStudyElement& el);
+bool ProtectionTeteTabAF(TProjectDocument& doc, TRecArcFlash& rec, const TRecTab& tab, TArcFlashStudyElement& el);
 bool ProtectionHTAF(TRecArcFlash& rec, const TSourceData* source);
-// The row of a case on the normal (`backup` false) or backup side of a board.
+// The row of a case on the normal (`backup` false) or backup side of a board,
+// and the element its run reads (cleared, then filled).
 bool GetArcFlashData(TProjectDocument& doc, const TRecTab& tab, const TRecCir& cir, TRecArcFlash& rec,
-                     TTypeCalculAF type, bool backup);
+                     TTypeCalculAF type, bool backup, TArcFlashStudyElement& el);
 void GetFacteurFormeOfTab(TProjectDocument& doc, TRecArcFlash& rec);
+// The incident energy limit the study's rows take: the project's, or the
+// default of its unit (1.2 cal/cm², 5.0 J/cm²) when the project has none.
+double StudyEnergyLimit(const TOptArcFlash& options);
 // The boards a study looks at: three-phase, at 208 V or more.
 bool IsBoardStudied(const TRecTab& tab);
 // The element of a row made again for its protection location (a row recalculated in the window).

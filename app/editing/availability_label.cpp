@@ -3,6 +3,7 @@
 
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
+#include "helpers/number_helpers.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
 
@@ -104,7 +105,7 @@ QString MaJPDispo(TProjectDocument& doc, const TRecCir& rec, const QString& nomT
     }
     const QString busbar = subBusbar ? item->Cir.JdBAval.text() : rec.DataSais.JdbAmont.text();
     return QStringLiteral("<Font Color=clWindow BGCOLOR=clNone> /    <Font Color=") + word +
-           QStringLiteral(" BGCOLOR=clNone>%1 : %2 A</Font>").arg(busbar, QString::number(double(dispo), 'f', 2));
+           QStringLiteral(" BGCOLOR=clNone>%1 : %2 A</Font>").arg(busbar, ShownDecimal(double(dispo), 2));
 }
 
 QString DispoMarkupToRichText(const QString& markup, const QColor& window, const QColor& grey)

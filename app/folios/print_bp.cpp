@@ -8,8 +8,8 @@
 #include "helpers/balance_unit_text.h"
 #include "projectwindow/mdi_child.h"
 #include "records/blank_values.h"
-#include "studies/power_balance.h"
-#include "studies/power_balance_dialog.h"
+#include "studies/powerbalance/forms/power_balance.h"
+#include "studies/powerbalance/forms/power_balance_dialog.h"
 
 #include <QSignalBlocker>
 #include <QTabBar>

@@ -4,7 +4,7 @@
 #include "helpers/busy_cursor.h"
 #include "print/folio/folio.h"
 #include "services/route_colours.h"
-#include "studies/route_diagram.h"
+#include "studies/routes/route_diagram.h"
 
 #include "platform/gdi/canvas.h"
 

@@ -21,7 +21,7 @@
 #include "records/rec_chem.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -2,6 +2,7 @@
 
 #include "generaldiagram/synoptic_chart.h"
 
+#include "helpers/number_helpers.h"
 #include "helpers/program_identity.h"
 #include "platform/settings/settings_store.h"
 #include "services/fatal_quit.h"
@@ -18,7 +19,7 @@ namespace {
 
 QColor FromTColor(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
-QString Fixed(double v, int width) { return QString::number(v, 'f', 2).rightJustified(width, QLatin1Char(' ')); }
+QString Fixed(double v, int width) { return ShownDecimal(v, 2).rightJustified(width, QLatin1Char(' ')); }
 
 // A bar of the node: from its base line up (or down) by `height` pixels, in a
 // gradient from its colour at the base to the highlight colour at its end;
@@ -125,7 +126,7 @@ std::optional<uint32_t> NodeColour(TSynopticView view, const TSynopticSettings& 
 
 QString NodeValuesText(TSynopticView view, const TNodeRec& rec, bool isSupply)
 {
-    const auto f = [](float v) { return QString::number(double(v), 'f', 2); };
+    const auto f = [](float v) { return ShownDecimal(double(v), 2); };
     switch (view) {
     case TSynopticView::Standard: return {};
     case TSynopticView::EtatDist: {

@@ -77,18 +77,29 @@ QChar& shownSeparator()
     static QChar separator;
     return separator;
 }
+
+// The separator set, else the user's conventions'.
+QChar ShownSeparatorInUse()
+{
+    return shownSeparator().isNull() ? platform::FormatSettings().DecimalSeparator : shownSeparator();
+}
 } // namespace
 
 void SetShownDecimalSeparator(QChar separator) { shownSeparator() = separator; }
 
 QString ShownDecimal(double x, int decimals)
 {
-    const QChar separator = shownSeparator().isNull() ? platform::FormatSettings().DecimalSeparator : shownSeparator();
+    const QChar separator = ShownSeparatorInUse();
     QString t = platform::FloatToStrFixed(x, std::max(decimals, 0), separator);
     // No "-0,00" for a value that rounds to zero.
     if (t.startsWith(QLatin1Char('-')) && t.count(QLatin1Char('0')) == t.size() - 1 - (decimals > 0 ? 1 : 0))
         t.remove(0, 1);
     return t;
+}
+
+QString ShownDecimalShort(double x, int decimals)
+{
+    return FloatToStrDec(x, decimals).replace(QLatin1Char('.'), ShownSeparatorInUse());
 }
 
 char16_t* FloatToStrDecBuf(double x, int decimals, char16_t* buffer, int size)

@@ -28,6 +28,8 @@ QString FloatToStrDec(double x, int decimals);
 // separator of the user's conventions (the comma in French); what is stored or
 // exchanged keeps the point (FloatToStrDec).
 QString ShownDecimal(double x, int decimals);
+// The same with at most `decimals` places: no trailing zeros, no lone separator.
+QString ShownDecimalShort(double x, int decimals);
 // The decimal separator ShownDecimal writes: the main window gives it the
 // program's language's (the one its printed pages use) unless the user's
 // regional options are asked for; QChar() goes back to the user's conventions.

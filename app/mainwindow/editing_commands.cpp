@@ -29,7 +29,7 @@
 #include "projectwindow/supply_view.h"
 #include "projectwindow/work_views.h"
 #include "services/main_window_services.h"
-#include "studies/cheminements.h"
+#include "studies/routes/forms/cheminements.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -956,13 +956,17 @@ void TMainFerlan5::firstShow()
     loadCurrencies();
     // Displayed numbers and dates follow the regional options or the program's language.
     TSplashBox::SetStatus(QStringLiteral("Initialisation des langues"));
-    platform::SetThreadLocale(ChooseThreadLocale(m_settings.RespectCurOptRegionales, FCurrentLCID));
+    platform::SetThreadLocale(ProgramThreadLocale(m_settings.RespectCurOptRegionales, FCurrentLCID));
     // The numbers the windows show read as the program's language writes them
     // (its printed pages' separator), unless the regional options are asked for.
     const QString languageSeparator = LocaleOfLanguageID(FCurrentLCID, QLocale()).decimalPoint();
     SetShownDecimalSeparator(m_settings.RespectCurOptRegionales || languageSeparator.isEmpty()
                                  ? QChar()
                                  : languageSeparator.at(0));
+    // The window and what it already holds (the project windows' panels, their
+    // number boxes) were made before: they take that locale too, as every
+    // window made from now on does.
+    setLocale(QLocale());
     // The program's cable catalogue for the settings file's default manufacturer.
     ReadGblFerCables();
     // "Initialisation aide & remarques": the help topics named after the program.

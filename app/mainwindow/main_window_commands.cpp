@@ -38,7 +38,7 @@
 #include "projectwindow/project_window.h"
 #include "projectwindow/work_views.h"
 #include "generaldiagram/unif_gen.h"
-#include "studies/cheminements.h"
+#include "studies/routes/forms/cheminements.h"
 #include "boards/list_distributions.h"
 #include "sources/source.h"
 #include "platform/dialogs/modal_dialogs.h"

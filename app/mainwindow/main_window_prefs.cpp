@@ -27,7 +27,7 @@
 #include "services/folders.h"
 #include "services/standards_lists.h"
 #include "settings/prefs_form.h"
-#include "studies/cheminements.h"
+#include "studies/routes/forms/cheminements.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -116,18 +116,15 @@ void TMainFerlan5::createPrinting()
         },
         [window = QPointer<TMainFerlan5>(this)] {
             return window && window->m_compositePrinter ? window->m_compositePrinter->Margins() : TPageRect{};
+        },
+        // The dossier's rule over the PDF of another document.
+        [window = QPointer<TMainFerlan5>(this)](const QString& title) {
+            return ConfirmPdfOutput(title, window.data());
         }};
     m_compositePrinter->PreparePrinting = [this](TFerCompositePrinterOutExt* run) { PreparePrinting(*run); };
     // The PDF of another document (the project's dossier, a model printed
     // alone) is written over only when the user says so.
-    m_compositePrinter->ConfirmOutput = [this] {
-        const platform::TPrinterObject& printer = platform::Printer();
-        const QString title = m_compositePrinter->Title;
-        if (!printer.IsPdfOutput() || !ReplacesOtherDocument(printer.PdfFile, title))
-            return true;
-        return MessageDlgEx(ReplaceOtherDocumentQuestion(printer.PdfFile, PdfDocumentTitle(printer.PdfFile), title),
-                            mtConfirmation, mbYes | mbNo, 0, this) == mrYes;
-    };
+    m_compositePrinter->ConfirmOutput = [this] { return ConfirmPdfOutput(m_compositePrinter->Title, this); };
     m_compositePrinter->DonePrinting = [this](TFerCompositePrinterOutExt*) { DonePrinting(); };
     m_pageSetup = std::make_unique<TPageSetupDialogEx>();
     m_pageSetup->SetTemplateDialogEx(QStringLiteral("PGSETUPFERLAN4"));

@@ -538,7 +538,7 @@ void TMainFerlan5::NamePrinter(int position, const TModeleDoc& model)
 
 void TMainFerlan5::RestoreThreadLocale()
 {
-    platform::SetThreadLocale(ChooseThreadLocale(m_settings.RespectCurOptRegionales, FCurrentLCID));
+    platform::SetThreadLocale(ProgramThreadLocale(m_settings.RespectCurOptRegionales, FCurrentLCID));
 }
 
 void TMainFerlan5::DonePrinting()

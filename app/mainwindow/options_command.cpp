@@ -10,7 +10,7 @@
 #include "projectwindow/option_changes_passes.h"
 #include "projectwindow/work_views.h"
 #include "records/fixed_part.h"
-#include "studies/cheminements.h"
+#include "studies/routes/forms/cheminements.h"
 
 #include <QDebug>
 #include <QWidget>

@@ -3,8 +3,8 @@
 #include "mainwindow/main_window.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
-#include "studies/balancing_commands.h"
-#include "studies/power_balance.h"
+#include "studies/phasebalance/balancing_commands.h"
+#include "studies/powerbalance/forms/power_balance.h"
 
 namespace fer {
 

@@ -20,7 +20,7 @@
 #include "circuits/list_indices.h"
 #include "helpers/message_dialogs.h"
 #include "projectwindow/log_dial.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 #include "records/file_version.h"
 #include "document/project_file_layout.h"
 #include "document/project_window_routines.h"

@@ -29,7 +29,7 @@
 #include "platform/dialogs/unattended.h"
 #include "platform/zip/zip_archive.h"
 #include "projectwindow/log_dial.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 #include <QDir>
 #include <QFile>

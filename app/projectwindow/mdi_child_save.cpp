@@ -29,7 +29,7 @@
 #include "platform/sql/sqlite_compaction.h"
 #include "platform/zip/zip_archive.h"
 #include "platform/version_info.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 #include "document/recovered_documents.h"
 #include "editing/diagram_order.h"
 #include "projectwindow/log_dial.h"

@@ -17,7 +17,7 @@
 #include "services/folders.h"
 #include "settings/complement_form.h"
 #include "settings/project_info_form.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

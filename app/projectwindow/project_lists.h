@@ -3,4 +3,4 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "circuits/list_indices.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"

@@ -50,7 +50,7 @@
 #include "projectwindow/project_tree.h"
 #include "projectwindow/view_buttons_panel.h"
 #include "boarddiagram/unif_tab.h"
-#include "studies/cheminements.h"
+#include "studies/routes/forms/cheminements.h"
 #include "projectwindow/help_bubbles_option.h"
 #include "generaldiagram/unif_gen.h"
 #include "sources/source.h"

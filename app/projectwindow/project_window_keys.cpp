@@ -10,7 +10,7 @@
 #include "projectwindow/search_panel.h"
 #include "projectwindow/work_views.h"
 #include "services/help_requests.h"
-#include "studies/cheminements.h"
+#include "studies/routes/forms/cheminements.h"
 #include "services/main_window_services.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "helpers/jet_db_helpers.h"
 #include "helpers/number_helpers.h"
 #include "helpers/record_field_lists.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 #include <optional>
 

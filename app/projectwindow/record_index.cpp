@@ -4,7 +4,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/list_indices.h"
 #include "projectwindow/mdi_child.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 #include <set>
 

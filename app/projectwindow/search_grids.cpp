@@ -111,6 +111,23 @@ std::vector<std::pair<int, QString>> SearchGridPickLists(TSearchGrid grid, const
     return out;
 }
 
+std::vector<TSearchNumberColumn> SearchGridNumberColumns(TSearchGrid grid)
+{
+    if (grid == TSearchGrid::Circuits)
+        return {{13, 2}, {14, 1}};
+    return {};
+}
+
+void SetUpSearchGridNumbers(TCustomFSpread8& grid, TSearchGrid kind)
+{
+    for (const TSearchNumberColumn& c : SearchGridNumberColumns(kind)) {
+        // No range: a stored value outside the usual one still shows.
+        TSS_CellType ct{};
+        grid.SetTypeFloat(ct, 0, 10, int16_t(c.Decimals), 0, 0);
+        grid.SetCellTypeRange(c.Col, platform::spread::SS_ALLROWS, c.Col, platform::spread::SS_ALLROWS, ct);
+    }
+}
+
 void SetUpSearchGrid(TCustomFSpread8& grid, const QStringList& titles,
                      const std::vector<std::pair<int, QString>>& pickLists, const QFont* font,
                      const QStringList& ids)
@@ -186,6 +203,7 @@ void CreateSearchGrids(TMDIChild& doc, const TSearchPickSources& sources)
         grid->hide();
         SetUpSearchGrid(*grid, SearchGridTitles(kind), SearchGridPickLists(kind, sources), &font,
                         SearchGridColIDs(kind));
+        SetUpSearchGridNumbers(*grid, kind);
         if (kind != TSearchGrid::Library)
             grid->OnRightClick = [&doc, grid](TCustomFSpread8*, int32_t, int32_t col, int32_t row, int32_t,
                                               int32_t) { SearchGridRightClick(doc, *grid, col, row); };

@@ -40,6 +40,17 @@ QString ShortenedReceiverList(const QString& list);
 // column whose source gives nothing has none.
 std::vector<std::pair<int, QString>> SearchGridPickLists(TSearchGrid grid, const TSearchPickSources& sources);
 
+// The number columns of a grid: 1-based column and the decimals a user reads
+// (the coefficient of simultaneity with 2, the design current with 1). Their
+// cells hold the number itself and show it with the window's decimal separator.
+struct TSearchNumberColumn {
+    int Col;
+    int Decimals;
+};
+std::vector<TSearchNumberColumn> SearchGridNumberColumns(TSearchGrid grid);
+// Makes those columns of `grid` number cells of their decimals.
+void SetUpSearchGridNumbers(TCustomFSpread8& grid, TSearchGrid kind);
+
 // One column per title, titled (and identified when `ids` are given), and no
 // rows; each listed column a combo box of its list; locked cells in the
 // button-face colour; the given font.

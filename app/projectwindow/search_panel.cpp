@@ -6,6 +6,7 @@
 #include "controls/fspread8.h"
 #include "editing/current_distrib_ops.h"
 #include "helpers/message_dialogs.h"
+#include "platform/rtl/float_text.h"
 #include "platform/window_messages.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/search_grid_menu.h"
@@ -21,6 +22,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
@@ -292,7 +294,15 @@ void TSearchPanel::BtnRechercherClick()
                     grid->SetValue(col, row, QString::number(entry));
                 continue;
             }
-            grid->SetData(col, row, rows[i][k]);
+            // A number cell takes the found value (written in the program's
+            // format) in its stored form, and shows it with its decimals and the
+            // window's separator.
+            if (ct.Typ == platform::spread::SS_TYPE_FLOAT) {
+                double v = 0;
+                if (platform::TryStrToFloat(rows[i][k], v))
+                    grid->SetValue(col, row, QString::number(v, 'g', QLocale::FloatingPointShortest));
+            } else
+                grid->SetData(col, row, rows[i][k]);
         }
     // 5, 6. The results node, or "<aucun résultat>".
     if (grid->MaxRows() > 0) {

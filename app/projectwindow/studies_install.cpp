@@ -10,8 +10,8 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
 #include "sources/source_form_model.h"
-#include "studies/balancing_commands.h"
-#include "studies/study_services.h"
+#include "studies/phasebalance/balancing_commands.h"
+#include "studies/common/study_services.h"
 
 #include "platform/orgchart/org_chart.h"
 

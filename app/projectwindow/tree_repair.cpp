@@ -16,7 +16,7 @@
 #include "projectwindow/mdi_child.h"
 #include "records/tt_rec.h"
 #include "services/main_window_services.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 #include <QHash>
 #include <QSet>

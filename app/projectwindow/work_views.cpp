@@ -9,7 +9,7 @@
 #include "controls/fspread8.h"
 #include "projectwindow/mdi_child.h"
 #include "generaldiagram/unif_gen.h"
-#include "studies/cheminements.h"
+#include "studies/routes/forms/cheminements.h"
 
 #include <QLayout>
 #include <QVBoxLayout>

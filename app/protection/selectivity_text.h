@@ -14,4 +14,11 @@ QString DecodeSelectivite(const QString& text, const QStringList& words);
 // no limit (0 or below).
 QString TexteLimiteSelectivite(double amperes);
 
+// The short-circuit selectivity of a circuit in words, as its charts state
+// it, from its stored selectivity text and limit (A): "Sélectivité totale",
+// "Sélectivité partielle (limite de sélectivité: 315 A)" (the limit as
+// TexteLimiteSelectivite gives it), "Aucune sélectivité (les deux
+// protections amont et aval déclenchent)"; empty when not evaluated.
+QString TexteVerdictSelectivite(const QString& selectivite, double limSelect);
+
 } // namespace fer

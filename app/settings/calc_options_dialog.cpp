@@ -624,9 +624,22 @@ void TOptCalcForm::BuildPages()
                              [](const TOptCalcul& o) { return o.OptArcFlash.EnergyLimit; },
                              [this](double v) { FModel.SetEnergyLimit(v); });
         limit->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        auto* forced = new QCheckBox(arc);
+        // The box that says the limit is not the default one, beside the limit.
+        auto* forced = new QCheckBox(QStringLiteral("Limite forcée"), arc);
         forced->setObjectName(QStringLiteral("EnergyLimitForced"));
-        FormOf(arc)->addRow(forced);
+        {
+            int row = -1;
+            QFormLayout::ItemRole role{};
+            FormOf(arc)->getWidgetPosition(limit, &row, &role);
+            auto* field = new QWidget(arc);
+            auto* line = new QHBoxLayout(field);
+            line->setContentsMargins(0, 0, 0, 0);
+            FormOf(arc)->removeWidget(limit);
+            line->addWidget(limit);
+            line->addWidget(forced);
+            line->addStretch();
+            FormOf(arc)->setWidget(row, QFormLayout::FieldRole, field);
+        }
         connect(forced, &QCheckBox::toggled, this, [this](bool on) {
             if (FLoading || on)
                 return;

@@ -42,7 +42,7 @@ struct TLimitesCourbes {
     double LimTh = -1;       // thermal limit: > 0 a current, 0 selective, −1 not determined, −2 not selective
     double LimCC = -1;       // short-circuit limit, same codes
     double TempsAval = 0, TempsAmont = 0; // operating times at IkLimMax
-    bool WithLimit = false;  // the limit is the end of a curve
+    bool WithLimit = false;  // a curve ends before the fault current: the limit is the upstream's instantaneous threshold
 };
 // The two protections' curves drawn into a chart without canvas and its limits read.
 TLimitesCourbes LitLimitesCourbes(TProjectDocument& doc, const TRecCir& rec);

@@ -117,8 +117,6 @@ TGenForm::TGenForm(TSource& source, QWidget* parent) : QDialog(parent), FModel(s
 {
     setWindowTitle(QStringLiteral("Source"));
     setObjectName(QStringLiteral("GenForm"));
-    // Decimal numbers are typed and shown with a point, whatever the user's locale.
-    setLocale(QLocale::c());
     auto* layout = new QVBoxLayout(this);
     BuildTitre();
 

@@ -2,6 +2,8 @@
 // by the user (they become forced) or the catalogue's, and their forcing.
 #include "sources/source_dialog.h"
 
+#include "helpers/number_helpers.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -56,7 +58,7 @@ void TGenForm::AfficheMagnetisation()
     const TRecTransfoHT t = FModel.RecordHT().TransfoHT;
     for (const auto& [nom, valeur] : {std::pair{"dxDBNe", t.NeHT}, std::pair{"dxDBTe", t.TeHT}})
         if (auto* e = findChild<QLineEdit*>(QLatin1String(nom))) {
-            e->setText(QString::number(double(valeur), 'f', 2));
+            e->setText(ShownDecimal(double(valeur), 2));
             e->setModified(false);
         }
     if (auto* force = findChild<QCheckBox*>(QStringLiteral("dxDBTeNeForce"))) {

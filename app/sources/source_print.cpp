@@ -114,6 +114,8 @@ bool PrintSourceFolio(TProjectDocument& doc, const TModeleDoc& model, const TSou
     folio->Title = model.TitreDocument;
     if (const TSourcePrintHost& host = SourcePrintHost(); host.margins)
         folio->SetMargins(host.margins());
+    if (const TSourcePrintHost& host = SourcePrintHost(); host.confirmOutput)
+        folio->ConfirmOutput = [confirm = host.confirmOutput, title = folio->Title] { return confirm(title); };
     // 6. Printed in the interface's language.
     doc.FParamImp.LangueImp = r.interfaceLanguage;
     // 7. Shown or printed.

@@ -226,22 +226,48 @@ double BandTime(const Points& band, double x)
     return band.back().second;
 }
 
+// The current, in the band's own unit, from which a tripping band clears
+// instantaneously (its first point of 20 ms at most).
+double InstantaneousStart(const Points& band)
+{
+    for (const auto& [x, t] : band)
+        if (t <= kInstantaneous)
+            return x;
+    throw std::runtime_error("a tripping band without an instantaneous part");
+}
+
 // The let-through points from the first one on, that first one raised to the
 // energy the breaker's own total-clearing band lets through at its current
 // (I² × its clearing time there): below that current the program takes the
 // band's energy, so that the energy never falls as the current rises. The
 // points whose energy the first one's reaches are left out.
+//
+// A large frame whose model starts below its instantaneous release clears
+// there on its band's delayed part: its curve starts at that release instead,
+// where the current is not limited yet (the band's energy, the peak √2 Ik),
+// and each point above it takes the band's figures where they pass the
+// model's energy (the frame clears within its band's 10-20 ms, unlimited).
 std::vector<std::pair<double, LetThrough>> FromBandEnergy(std::vector<std::pair<double, LetThrough>> points,
                                                           const Points& clearing, double unit)
 {
     if (points.empty())
         return points;
-    // Only where the band clears instantaneously (20 ms at most): a large frame
-    // whose model starts below its instantaneous release keeps the model's figures.
+    const auto unlimited = [&](double ik) {
+        return LetThrough{ik * ik * BandTime(clearing, ik / unit), std::sqrt(2.0) * ik};
+    };
     auto& [ik0, first] = points.front();
     const double t0 = BandTime(clearing, ik0 / unit);
-    if (t0 <= kInstantaneous)
-        first.i2t = std::max(first.i2t, ik0 * ik0 * t0);
+    if (t0 > kInstantaneous) {
+        const double release = InstantaneousStart(clearing) * unit;
+        std::vector<std::pair<double, LetThrough>> kept{{release, unlimited(release)}};
+        for (const auto& [ik, model] : points)
+            if (ik > release + 0.5) {
+                const LetThrough band = unlimited(ik);
+                kept.emplace_back(ik, model.i2t >= band.i2t ? model : band);
+            }
+        return kept;
+    }
+    first.i2t = std::max(first.i2t, ik0 * ik0 * t0);
     std::vector<std::pair<double, LetThrough>> kept{points.front()};
     for (size_t k = 1; k < points.size(); ++k)
         if (points[k].second.i2t > kept.back().second.i2t && points[k].second.peak > kept.back().second.peak)

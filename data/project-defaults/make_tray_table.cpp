@@ -2,7 +2,7 @@
 // catalogue folder from the readable table beside this file. A bad line stops
 // the build.
 #include "catalogues/catalogue_header.h"
-#include "studies/tray_table.h"
+#include "studies/routes/tray_table.h"
 
 #include <QFile>
 #include <QStringList>

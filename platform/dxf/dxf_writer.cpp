@@ -1023,6 +1023,10 @@ TBox entitiesBox(const TDXFReader& d, const TDxfCollection<TDxfEntity>& list, in
             box.take(e.X0 - r, e.Y0 - r);
             box.take(e.X0 + r, e.Y0 + r);
         } else if (t == QLatin1String("TEXT") || t == QLatin1String("ATTDEF") || t == QLatin1String("ATTRIB")) {
+            // A block's attribute definitions are not drawn where it is
+            // inserted: its attributes are, which follow the insert.
+            if (t == QLatin1String("ATTDEF") && depth > 0)
+                continue;
             takeText(box, e);
         } else if (t == QLatin1String("INSERT")) {
             box.take(e.X0, e.Y0);

@@ -170,7 +170,8 @@ public:
     void ScaleDrawing(double k);
 
     // The extent of what is drawn (Regen: every entity, texts by their height
-    // and length, inserts by their block's drawing) and the view fitted to it; the limits.
+    // and length, inserts by their block's drawing without its attribute
+    // definitions, their attributes by their texts) and the view fitted to it; the limits.
     void Regen();
     void ZoomExtents();
     void ZoomLimits();

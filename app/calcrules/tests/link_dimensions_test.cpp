@@ -2,7 +2,7 @@
 
 #include "calcrules/link_routes.h"
 #include "catalogues/cable_results.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 namespace fer::calctest {
 namespace {
@@ -162,6 +162,67 @@ TEST_F(LinkRoutes, EndPointsAreFoundByTheirWholeNameWithoutRegardToCase)
             EXPECT_FLOAT_EQ(length, r.length) << r.to;
         }
     }
+}
+
+TEST_F(LinkRoutes, MeasuresOfARunGiveWhatEachMeasureAloneGives)
+{
+    // Route O-A 20, A-B 15, B-C 10, B-D 30, A-Réserve 5, Réserve-𐐀x 7, O-c 3
+    // (the last section ending at C), O-K 4 (the Kelvin sign, which Qt folds
+    // to k), X-Y 1 holding itself.
+    Tree();
+    Add("A", "Réserve", 1, 5);
+    Add("Réserve", "\U00010400x", 5, 7);
+    Add("O", "c", 0, 3);
+    Add("O", "\u212A", 0, 4);
+    Add("X", "Y", 9, 1);
+    const struct {
+        const char *from, *to;
+        bool found;
+        float length;
+        int warnings;
+    } rows[] = {
+        {"O", "C", true, 3, 0},         {"O", "d", true, 65, 0},           {"O", "RÉSERVE", true, 25, 0},
+        {"O", "\U00010428X", true, 32, 0}, {"O", "k", true, 4, 0},        {"D", "O", true, 65, 0},
+        {"C", "D", true, 68, 0},        {"D", "C", true, 68, 0},           {"B", "D", true, 30, 0},
+        {"Réserve", "\U00010428X", true, 7, 0},           {"O", "Z", false, 0, 1},
+        {"O", "Y", true, 1, 1},         {"Z", "D", false, 65, 1},          {"O", "Local électrique n°1 bâtB", false, 0, 1},
+    };
+    TRouteLengths run(*window);
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& r : rows) {
+            for (const bool kept : {false, true}) {
+                QString from = QString::fromUtf8(r.from), to = QString::fromUtf8(r.to);
+                float length = -1;
+                bool found = false;
+                shown.clear();
+                if (kept)
+                    run.Measure("C1", from, to, length, found);
+                else
+                    VerifLiaisonsTenant(*window, "C1", from, to, length, found);
+                const std::string what = std::string(r.from) + " -> " + r.to + (kept ? " (run)" : "");
+                EXPECT_EQ(found, r.found) << what;
+                EXPECT_FLOAT_EQ(length, r.length) << what;
+                EXPECT_EQ(shown.size(), r.warnings) << what;
+            }
+        }
+    {
+        QString from = "D", to = "O";
+        float length = 0;
+        bool found = false;
+        run.Measure("C1", from, to, length, found);
+        EXPECT_EQ(from, "O") << "the ends are swapped in the caller's texts";
+        EXPECT_EQ(to, "D");
+    }
+    // A section appended meanwhile is seen by the next measure.
+    Add("B", "C", 2, 11);
+    QString from = "O", to = "C", nul = QStringLiteral("C") + QChar(0);
+    float length = 0;
+    bool found = false;
+    run.Measure("C1", from, to, length, found);
+    EXPECT_TRUE(found);
+    EXPECT_FLOAT_EQ(length, 46);
+    run.Measure("C1", from, nul, length, found);
+    EXPECT_FALSE(found) << "a terminator inside the name matches no end point";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "catalogues/family_list_scope.h"
 #include "helpers/fer_exceptions.h"
 #include "projectwindow/mdi_child.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/testing/test_application.h"
 
 #include "kelvra/qve_elec_basic_tools.h"
@@ -69,6 +70,22 @@ TEST_F(CableDatabaseTest, MetricSectionTableHoldsTheIec60228Sizes)
     for (const auto& [label, red] : reduced)
         EXPECT_EQ(rows.at(QString::fromUtf8(label)).second, red) << label;
     EXPECT_EQ(rows.at(QStringLiteral("50 mm²")).first, 47.5);
+}
+
+// The section labels a calculation stores in the circuits keep the point
+// whatever the interface's language: a French interface's catalogue writes
+// and finds "2.5 mm²" as the C one does.
+TEST_F(CableDatabaseTest, TheStoredSectionLabelsKeepThePointInAFrenchInterface)
+{
+    for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France), QLocale::c()}) {
+        SCOPED_TRACE(qPrintable(locale.name()));
+        const platform::ThreadLocaleScope scope(locale);
+        TFerCables cables(nullptr, QStringLiteral("DIZI"));
+        EXPECT_EQ(cables.Sections().GetSecNorme(2.5), QStringLiteral("2.5 mm²"));
+        EXPECT_EQ(cables.Sections().GetSecNorme(1.5), QStringLiteral("1.5 mm²"));
+        EXPECT_EQ(cables.Sections().GetSecReelNorme(QStringLiteral("2.5 mm²")), 2.5);
+        EXPECT_TRUE(cables.Sections().ListeSectNorme().contains(QStringLiteral("2.5 mm²")));
+    }
 }
 
 TEST_F(CableDatabaseTest, CatalogueOfTheDefaultManufacturer)

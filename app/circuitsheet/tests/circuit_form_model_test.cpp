@@ -2,6 +2,7 @@
 
 #include "circuitsheet/circuit_form_model.h"
 #include "document/source_data.h"
+#include "platform/rtl/format_settings.h"
 
 #include <cstring>
 
@@ -469,6 +470,10 @@ TEST_F(CircuitFormModel, AVoltageDropLimitAboveTheStandardsIsSaidOutsideFourStan
         if (k.warned) {
             EXPECT_EQ(warning, "Le seuil de chute de tension max admissible du circuit (8.0%) est supérieur à "
                                "celui de la norme (5.0%).");
+            // With the decimal comma in a French interface.
+            const platform::ThreadLocaleScope french(QLocale(QLocale::French, QLocale::France));
+            EXPECT_EQ(m.AvertissementDUmax(), "Le seuil de chute de tension max admissible du circuit (8,0%) est "
+                                              "supérieur à celui de la norme (5,0%).");
         }
     }
 }

@@ -4,7 +4,7 @@
 
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/circuit_location.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 namespace fer::circuittest {
 namespace {

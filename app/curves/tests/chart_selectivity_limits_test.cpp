@@ -220,7 +220,11 @@ TEST(ChartSelectivityLimits, UnreadableOrWrongSidedCurves)
     }
 }
 
-TEST(ChartSelectivityLimits, AProspectiveCurrentBeyondTheCurvesEndBoundsTheSelectivity)
+// Curves that keep apart up to the end of the downstream one (2 kA) under a
+// prospective 20 kA: a curve's end is no crossing. The limit is where the
+// upstream curve falls to the instantaneous 0.1 s, on its segment from
+// (1 kA, 10 s) to (4 kA, 20 ms), log-log: 1 kA x 4^(lg 100 / lg 500) = 2.79 kA.
+TEST(ChartSelectivityLimits, AProspectiveCurrentBeyondTheCurvesEndIsBoundByTheUpstreamInstantaneousThreshold)
 {
     Chart c;
     c.Put(Curve({{1000, 100}, {100, 200}, {10, 1000}, {0.02, 4000}}, 0), Device(1, 20000));
@@ -228,7 +232,22 @@ TEST(ChartSelectivityLimits, AProspectiveCurrentBeyondTheCurvesEndBoundsTheSelec
     c.BuildCourbes();
     const TPointD lim = c.GetLimSelCC();
     EXPECT_TRUE(c.FWithLimit);
-    EXPECT_NEAR(lim.X, 2.0, 0.01) << "the end of the downstream curve, the nearer one";
+    const double expected = std::pow(4.0, 2 / std::log10(500.0));
+    EXPECT_NEAR(lim.X, expected, 0.01 * expected) << "not the end of the downstream curve (2 kA)";
+    EXPECT_NEAR(lim.Y, 0.1, 0.002);
+}
+
+// An upstream curve that never comes down to 0.1 s (a long delay up to its
+// last point, 8 kA at 0.3 s): the selectivity is known up to that point only.
+TEST(ChartSelectivityLimits, AnUpstreamCurveThatNeverTurnsInstantaneousBoundsTheLimitAtItsEnd)
+{
+    Chart c;
+    c.Put(Curve({{1000, 100}, {100, 200}, {10, 1000}, {0.3, 4000}, {0.3, 8000}}, 0), Device(1, 20000));
+    c.Put(Curve({{1000, 40}, {100, 80}, {10, 400}, {0.003, 2000}}, 5), Device(2, 20000));
+    c.BuildCourbes();
+    const TPointD lim = c.GetLimSelCC();
+    EXPECT_TRUE(c.FWithLimit);
+    EXPECT_NEAR(lim.X, 8.0, 0.08);
 }
 
 TEST(ChartSelectivityLimits, ARelayAndADeviceThatDoNotCrossLeaveTheFirstPointEmpty)

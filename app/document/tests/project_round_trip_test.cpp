@@ -13,7 +13,7 @@
 #include "records/rec_tab.h"
 #include "project_fixture.h"
 #include "platform/testing/test_application.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -24,7 +24,7 @@
 #include "records/preferences_afr.h"
 #include "records/rec_source.h"
 #include "services/standards_lists.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 #include "circuits/style_service.h"
 
 #include <QDir>

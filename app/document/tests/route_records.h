@@ -4,7 +4,7 @@
 #include "document/project_document.h"
 #include "document/record_store.h"
 #include "records/rec_chem.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 #include <QString>
 #include <gtest/gtest.h>

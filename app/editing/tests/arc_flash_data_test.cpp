@@ -13,7 +13,9 @@
 
 #include "platform/sql/sql_connection.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QTableWidget>
 
 #include <kelvrawrap/afs_records.h>
 
@@ -127,8 +129,8 @@ TEST_F(ArcFlashStudyFixture, AMainBoardRowGivesTheEnginesFiguresAtTheArcingTime)
     study.InitEngine(3001, 4001);
     ASSERT_TRUE(study.HasEngine());
     TRecArcFlash r = BoardRow();
-    ArcFlashStudyElement() = TArcFlashStudyElement{};
-    ArcFlashStudyElement().CurveSource = 1;
+    study.Element() = TArcFlashStudyElement{};
+    study.Element().CurveSource = 1;
     study.InitParam(r, false);
     EXPECT_TRUE(r.ckCalc);
     EXPECT_DOUBLE_EQ(r.Wd, 610);
@@ -137,8 +139,6 @@ TEST_F(ArcFlashStudyFixture, AMainBoardRowGivesTheEnginesFiguresAtTheArcingTime)
     EXPECT_NEAR(r.Ei, 8.88, 0.02);
     EXPECT_EQ(r.PPE, 1);
     EXPECT_TRUE(study.LogArcFlashErrors.isEmpty()) << study.LogArcFlashErrors.join("\n").toStdString();
-    // The callback's flag is down once the query is answered.
-    EXPECT_FALSE(TArcFlashStudy::MissingClearingTime());
 }
 
 TEST_F(ArcFlashStudyFixture, ADeviceWithoutClearingTimeEndsItsRowWithAnError)
@@ -150,15 +150,15 @@ TEST_F(ArcFlashStudyFixture, ADeviceWithoutClearingTimeEndsItsRowWithAnError)
     TArcFlashStudy study(*window);
     study.InitEngine(3001, 4001);
     TRecArcFlash r = BoardRow();
-    ArcFlashStudyElement() = TArcFlashStudyElement{};
-    ArcFlashStudyElement().CurveSource = 1;
+    study.Element() = TArcFlashStudyElement{};
+    study.Element().CurveSource = 1;
     study.InitParam(r, false);
     // No energy shown as a pass: the row keeps no results and names its board.
     EXPECT_EQ(r.Ei, 0);
     EXPECT_EQ(r.Ia, 0);
     ASSERT_EQ(study.LogArcFlashErrors.size(), 1);
     EXPECT_TRUE(study.LogArcFlashErrors.first().contains(QStringLiteral("TGBT")));
-    EXPECT_FALSE(TArcFlashStudy::MissingClearingTime());
+    EXPECT_TRUE(study.LogArcFlashErrors.first().startsWith(QStringLiteral("Informations du fichier constructeur")));
 }
 
 TEST_F(ArcFlashStudyFixture, ASinglePhaseBoardIsStoredWithPPE999)
@@ -181,19 +181,20 @@ TEST_F(ArcFlashStudyFixture, AFeederBreakerOfNoUseFallsBackAndTheBoardCaseIsStud
     TRecCir c5 = Read("C5");
     c5.DataSais.ProtBase = 13;
     TRecArcFlash rec{};
-    EXPECT_FALSE(ProtectionCircuitAF(*window, rec, c5));
+    TArcFlashStudyElement element{};
+    EXPECT_FALSE(ProtectionCircuitAF(*window, rec, c5, element));
     EXPECT_EQ(rec.ProtectionAFS, tdaf_Amont);
     // The board's head device of kind 2 is a usable case.
     td1.TabData.ProtTabN = 2;
     rec = TRecArcFlash{};
-    EXPECT_TRUE(GetArcFlashData(*window, td1, c5, rec, TTypeCalculAF::tcaf_Tableau, false));
+    EXPECT_TRUE(GetArcFlashData(*window, td1, c5, rec, TTypeCalculAF::tcaf_Tableau, false, element));
     EXPECT_EQ(rec.ProtectionAFS, tdaf_Tab);
     EXPECT_EQ(rec.ModeAlimAFS, 1);
     EXPECT_EQ(rec.TabRep.text(), QStringLiteral("TD1"));
     EXPECT_EQ(rec.CirRep.text(), QStringLiteral("C5"));
     // A generator case is always usable and its results are reset.
     rec = TRecArcFlash{};
-    EXPECT_TRUE(GetArcFlashData(*window, td1, c5, rec, TTypeCalculAF::tcaf_Gen, false));
+    EXPECT_TRUE(GetArcFlashData(*window, td1, c5, rec, TTypeCalculAF::tcaf_Gen, false, element));
     EXPECT_EQ(rec.ProtectionAFS, tdaf_Gen);
     EXPECT_TRUE(rec.RazResult);
 }
@@ -296,6 +297,62 @@ TEST_F(ArcFlashStudyFixture, TheCallbackWorksOnTheRunItsQueryCarries)
     EXPECT_LT(ArcFlashDeviceTimeCallback(&query), 0);
 }
 
+// A run started inside another's callback (another project's study, asked
+// while TGBT's engine waits for its clearing time) has its own element and its
+// own missing-time flag: the outer run keeps asking for its own circuit and
+// ends with its figures, the inner one fails alone with the manufacturer-data
+// line, and each study keeps its element as its driver left it.
+TEST_F(ArcFlashStudyFixture, ANestedRunOfAnotherProjectSharesNothingWithTheRunningOne)
+{
+    TMDIChild other;
+    TArcFlashStudy inner(other);
+    inner.InitEngine(3001, 4001);
+    TArcFlashStudy outer(*window);
+    outer.InitEngine(3001, 4001);
+    ASSERT_TRUE(outer.HasEngine() && inner.HasEngine());
+    QStringList asked;
+    bool nested = false;
+    ArcFlashServices().GetTempsCoupureArc = [&](TProjectDocument& doc, const TRecCir& cir, double, double& seconds) {
+        asked << cir.DataSais.RepCir.text();
+        if (&doc == &other) {
+            seconds = 0; // the other project's device has no curve
+            return false;
+        }
+        if (!nested) {
+            nested = true;
+            inner.Element() = TArcFlashStudyElement{};
+            inner.Element().CurveSource = 1;
+            inner.Element().Cir.DataSais.RepCir.setText("C-AUTRE");
+            TRecArcFlash r = BoardRow();
+            r.TabGUID.setText("{T-AUTRE}");
+            r.TabRep.setText("TD-AUTRE");
+            inner.InitParam(r, false);
+            EXPECT_EQ(r.Ei, 0);
+        }
+        seconds = 0.1;
+        return true;
+    };
+    outer.Element() = TArcFlashStudyElement{};
+    outer.Element().CurveSource = 1;
+    outer.Element().Cir.DataSais.RepCir.setText("C-TGBT");
+    TRecArcFlash r = BoardRow();
+    outer.InitParam(r, false);
+    ASSERT_TRUE(nested);
+    // The same figures as a run alone: 10.08 kA, 100 ms, 8.88 J/cm².
+    EXPECT_NEAR(r.Ia, 10.08, 0.01);
+    EXPECT_NEAR(r.ArcingTime, 100, 0.5);
+    EXPECT_NEAR(r.Ei, 8.88, 0.02);
+    EXPECT_TRUE(outer.LogArcFlashErrors.isEmpty()) << outer.LogArcFlashErrors.join("\n").toStdString();
+    ASSERT_EQ(inner.LogArcFlashErrors.size(), 1);
+    EXPECT_TRUE(inner.LogArcFlashErrors.first().startsWith(QStringLiteral("Informations du fichier constructeur")));
+    EXPECT_TRUE(inner.LogArcFlashErrors.first().contains(QStringLiteral("TD-AUTRE")));
+    // Every question of TGBT's run was about TGBT's circuit.
+    ASSERT_GE(asked.count(QStringLiteral("C-TGBT")), 2) << asked.join(' ').toStdString();
+    EXPECT_EQ(asked.count(QStringLiteral("C-AUTRE")), asked.size() - asked.count(QStringLiteral("C-TGBT")));
+    EXPECT_EQ(outer.Element().Cir.DataSais.RepCir.text(), QStringLiteral("C-TGBT"));
+    EXPECT_EQ(inner.Element().Cir.DataSais.RepCir.text(), QStringLiteral("C-AUTRE"));
+}
+
 TEST_F(ArcFlashStudyFixture, ErrorLinesGoToTheCallersWarningOrStay)
 {
     TArcFlashStudy study(*window);
@@ -324,8 +381,8 @@ TEST_F(ArcFlashStudyFixture, ARowInInchesGivesItsBoundaryInInchesAndItsCasesInKi
     study.InitEngine(3001, 4001);
     TRecArcFlash r = BoardRow();
     r.DistanceUnit = 1; // "in"
-    ArcFlashStudyElement() = TArcFlashStudyElement{};
-    ArcFlashStudyElement().CurveSource = 1;
+    study.Element() = TArcFlashStudyElement{};
+    study.Element().CurveSource = 1;
     study.InitParam(r, false);
     ASSERT_TRUE(study.LogArcFlashErrors.isEmpty()) << study.LogArcFlashErrors.join("\n").toStdString();
     EXPECT_EQ(r.DistanceUnit, 11);
@@ -418,4 +475,110 @@ TEST_F(ArcFlashStudyFixture, TheWindowsUnitsConvertTheDistanceAndTheDefaultLimit
     EXPECT_FALSE(model.IsEnergyLimitForced());
     model.EnergyLimit = 5.1;
     EXPECT_TRUE(model.IsEnergyLimitForced());
+}
+
+// A board none of whose protections can clear an arc (a new project's main
+// board: no HV protection, no head device) has no row, and the error lines
+// name it and why; given a head breaker, it has its row and no such line.
+TEST_F(ArcFlashStudyFixture, ABoardTheStudyCannotTakeIsNamedInTheErrorLines)
+{
+    Sample();
+    TRecTab tgbt{};
+    ASSERT_TRUE(window->LitTab(window->Tableaux().NoItem("TGBT"), tgbt));
+    ASSERT_TRUE(window->TabIsTGBTN(QStringLiteral("TGBT")));
+    const struct {
+        std::uint8_t head; // the board's head device kind
+        bool row;
+    } cases[] = {{0, false}, {15, false}, {2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.head));
+        TArcFlashStudy study(*window);
+        study.DelTabData(tgbt.TabEx.GUID.text());
+        tgbt.TabData.ProtTabN = c.head;
+        tgbt.NSData.CalProtN = 630;
+        QStringList notCalculated;
+        StudyBoards(*window, &tgbt, study, notCalculated);
+        EXPECT_EQ(study.Rows(tgbt.TabEx.GUID.text()).empty(), !c.row);
+        const QStringList lines = study.LogArcFlashErrors.filter(QStringLiteral("Tableau non étudié"));
+        if (c.row) {
+            EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(lines.size(), 1) << study.LogArcFlashErrors.join('\n').toStdString();
+            EXPECT_TRUE(lines.first().contains(QStringLiteral("aucune protection"))) << lines.first().toStdString();
+            EXPECT_TRUE(lines.first().contains(QStringLiteral("(TGBT/"))) << lines.first().toStdString();
+        }
+    }
+}
+
+// The window opens on a row, whose study cases fill the lower table
+// ("Cas d'étude", Ia, duration, energy, boundary, PPE) in the window's units;
+// the forced-limit box beside the limit has its caption.
+TEST_F(ArcFlashStudyFixture, TheLowerTableShowsTheStudyCasesOfTheCurrentRow)
+{
+    TArcFlashFrm form(nullptr, *window);
+    form.Study().DelTabData(QStringLiteral("{T-TGBT}"));
+    form.Study().DeleteRecDetail(QStringLiteral("{T-TGBT}"), tdaf_Tous, 0);
+    AddRowWithThreeCases(form.Study());
+    form.Refresh();
+    ASSERT_EQ(form.cxGrid1->rowCount(), 1);
+    EXPECT_EQ(form.cxGrid1->currentRow(), 0);
+    ASSERT_EQ(form.cxGrid2->rowCount(), 3);
+    const char* expected[3][6] = {
+        {"Ia max", "0,00 kA", "0,00 ms", "1,00 cal/cm²", "100,00 mm", "0"},
+        {"Ia moyen", "0,00 kA", "0,00 ms", "2,00 cal/cm²", "200,00 mm", "0"},
+        {"Ia min", "0,00 kA", "0,00 ms", "3,00 cal/cm²", "300,00 mm", "0"},
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(form.cxGrid2->item(r, c)->text(), QString::fromUtf8(expected[r][c])) << r << " " << c;
+    EXPECT_EQ(form.cxCkBForceLimiteEnergy->text(), QStringLiteral("Limite forcée"));
+}
+
+TEST(ArcFlashWindow, TheCurrentRowIsKeptElseTheSelectedOneElseTheFirstCalculated)
+{
+    // Each list by its rows' (calculated, selected) flags.
+    const auto rowsOf = [](std::initializer_list<std::pair<bool, bool>> flags) {
+        std::vector<TRecArcFlash> rows(flags.size());
+        std::size_t i = 0;
+        for (const auto& [calc, selected] : flags) {
+            rows[i].ckCalc = calc;
+            rows[i].Selection = selected;
+            ++i;
+        }
+        return rows;
+    };
+    const std::vector<TRecArcFlash> rows = rowsOf({{false, false}, {true, false}, {true, true}});
+    const std::vector<TRecArcFlash> noneSelected = rowsOf({{false, false}, {true, false}});
+    const std::vector<TRecArcFlash> noneCalculated = rowsOf({{false, false}, {false, false}});
+    const struct {
+        const std::vector<TRecArcFlash>* rows;
+        int before, current;
+    } cases[] = {{&rows, 1, 1}, {&rows, -1, 2}, {&rows, 3, 2}, {&noneSelected, -1, 1},
+                 {&noneCalculated, -1, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TArcFlashFormModel::CurrentRowOf(*c.rows, c.before), c.current) << c.before;
+    EXPECT_EQ(TArcFlashFormModel::CurrentRowOf({}, -1), -1);
+}
+
+// A project without an energy limit (a new one) studies its rows at the
+// default limit of its unit, as the window shows it, not at 0, which the
+// engine refuses.
+TEST_F(ArcFlashStudyFixture, ARowTakesTheDefaultLimitWhenTheProjectHasNone)
+{
+    Sample();
+    TRecTab td1{};
+    ASSERT_TRUE(window->LitTab(window->Tableaux().NoItem("TD1"), td1));
+    td1.TabData.ProtTabN = 2;
+    const struct {
+        std::uint8_t unit;
+        double limit, row;
+    } cases[] = {{0, 0, 1.2}, {1, 0, 5.0}, {0, 2.5, 2.5}, {1, -1, 5.0}};
+    for (const auto& c : cases) {
+        window->FOptCalc.OptArcFlash.EnergyUnit = c.unit;
+        window->FOptCalc.OptArcFlash.EnergyLimit = c.limit;
+        TRecArcFlash rec{};
+        TArcFlashStudyElement element{};
+        GetArcFlashData(*window, td1, Read("C5"), rec, TTypeCalculAF::tcaf_Tableau, false, element);
+        EXPECT_DOUBLE_EQ(rec.ArcEnergyLimit, c.row) << int(c.unit) << " " << c.limit;
+    }
 }

@@ -2,6 +2,7 @@
 #include "editing_fixture.h"
 
 #include "editing/availability_label.h"
+#include "platform/rtl/format_settings.h"
 #include "records/tt_rec.h"
 
 namespace fer::edittest {
@@ -89,6 +90,11 @@ TEST_F(Availability, TheSelectedCircuitsBusbarAddsWhatIsLeftUnderIt)
     EXPECT_EQ(MaJPDispo(*window, c4, " TGBT ", false, header),
               "<Font Color=clWindow BGCOLOR=clNone> /    <Font Color=clWindow BGCOLOR=clNone>JDB1 : 12.35 A</Font>");
     EXPECT_EQ(window->FRecFer.JdBSelectionne, "JDB1");
+    {
+        // A French interface reads it with the decimal comma.
+        const platform::ThreadLocaleScope french(QLocale(QLocale::French, QLocale::France));
+        EXPECT_TRUE(MaJPDispo(*window, c4, "TGBT", false, header).endsWith("JDB1 : 12,35 A</Font>"));
+    }
     // The busbar circuit itself shows its own busbar; a negative availability is orange.
     jdb.CirConformite.IDispoSousJdB = -1;
     window->EcritCir(window->Circuits().NoItem("C3"), jdb, false, nullptr);

@@ -89,4 +89,25 @@ TEST_F(CircuitSheetRows, TheConsumptionAndTheCableAreLabelledAsTheCircuitsTableH
     cirs = GetTableFromSignature(QStringLiteral("CI"));
 }
 
+// The rating prints in its field's format, the unit spaced from a single
+// digit as from two or three ("6 A" beside "10 A").
+TEST_F(CircuitSheetRows, TheRatingPrintsWithItsUnitSpacedWhateverItsDigits)
+{
+    const int n = FieldNameToChpNum(QStringLiteral("ProtCalibre"), *cirs);
+    ASSERT_GT(n, 0);
+    const struct {
+        float rating;
+        const char* printed;
+    } cases[] = {{6, "6 A"}, {10, "10 A"}, {13, "13 A"}, {16, "16 A"}, {100, "100 A"}};
+    for (const auto& c : cases) {
+        TRecCir rec{};
+        ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), rec));
+        rec.DataForc.ProtCalibre = c.rating;
+        cirs->Close();
+        cirs->Open();
+        SetCirRec(*cirs, -1, rec);
+        EXPECT_EQ(text(QStringLiteral("@CI %1").arg(n)), QString::fromUtf8(c.printed)) << c.rating;
+    }
+}
+
 } // namespace

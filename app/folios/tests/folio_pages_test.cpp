@@ -17,7 +17,7 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
 #include "records/rec_chem.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 #include <QFile>
 #include <QTemporaryDir>

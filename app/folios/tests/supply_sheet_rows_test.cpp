@@ -10,6 +10,8 @@
 #include "document/source_data.h"
 #include "platform/dataset/field.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 
 using namespace fer;
@@ -83,23 +85,38 @@ TEST_F(SupplySheetRows, ATransformerGivenByItsUkrPrintsItsRtAndXt)
     }
 }
 
-// Each figure is drawn in the font of its caption: its box is as high as the captions' letters.
+// Each figure is drawn in the font of its caption, its top on its caption's:
+// its box (in the fields' units, 2.27 of the template's 0.1 mm) holds one line
+// of that font and less than the 1.8 lines at which the fit would enlarge it,
+// and ends inside the frame (x 2000), where a longer value is made smaller.
 TEST_F(SupplySheetRows, TheFiguresAreAsHighAsTheirCaptions)
 {
-    const QString frame = shippedFrame("A4_FicheSource_Cadre.frame");
-    const QRegularExpression font(QStringLiteral("^FONT Arial (\\d+)$"), QRegularExpression::MultilineOption);
-    const QRegularExpression value(QStringLiteral("^TEXT \\d+ \\d+ @GEN \\d+\\|J \\d+ (\\d+)$"),
-                                   QRegularExpression::MultilineOption);
-    int current = 0, checked = 0;
-    for (const QString& line : frame.split(QLatin1Char('\n'))) {
-        if (const auto f = font.match(line); f.hasMatch())
-            current = f.captured(1).toInt();
-        if (const auto v = value.match(line); v.hasMatch() && current == 28) {
-            EXPECT_EQ(v.captured(1).toInt(), current) << line.toStdString();
+    constexpr double kFieldUnit = 2.27;
+    const QRegularExpression font(QStringLiteral("^FONT Arial (\\d+)( bold)?$"));
+    const QRegularExpression value(QStringLiteral("^TEXT (\\d+) \\d+ @(GEN|TAB) \\d+\\|J (\\d+) (\\d+)$"));
+    for (const char* name : {"A4_FicheSource_Cadre.frame", "A4_FicheSourceDC_Cadre.frame"}) {
+        SCOPED_TRACE(name);
+        QFont current;
+        int checked = 0;
+        for (const QString& line : shippedFrame(name).split(QLatin1Char('\n'))) {
+            if (const auto f = font.match(line); f.hasMatch()) {
+                current = QFont(QStringLiteral("Arial"));
+                current.setPixelSize(f.captured(1).toInt());
+                current.setBold(f.hasCaptured(2));
+            }
+            const auto v = value.match(line);
+            if (!v.hasMatch())
+                continue;
+            const QFontMetricsF m(current);
+            const double lineHeight = m.ascent() + m.descent();
+            const double width = v.captured(3).toInt() * kFieldUnit, height = v.captured(4).toInt() * kFieldUnit;
+            EXPECT_GE(height, lineHeight) << line.toStdString();
+            EXPECT_LT(height, 1.8 * lineHeight) << line.toStdString();
+            EXPECT_LE(v.captured(1).toInt() + width, 2000.0) << line.toStdString();
             ++checked;
         }
+        EXPECT_GE(checked, 14);
     }
-    EXPECT_GE(checked, 20);
 }
 
 } // namespace

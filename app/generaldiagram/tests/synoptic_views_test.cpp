@@ -2,6 +2,7 @@
 // available current, the report lines, and the settings kept between charts.
 #include "generaldiagram/synoptic_chart.h"
 #include "generaldiagram/synoptic_views.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/testing/test_application.h"
 
 #include <QImage>
@@ -92,6 +93,22 @@ TEST(SynopticViews, TheConsumptionViewColoursANegativeAvailableCurrent)
     r.IAutorise = 0;
     EXPECT_EQ(VerifyLine(TSynopticView::Consommation, s, r)->Kind, 0);
     EXPECT_EQ(NodeValuesText(TSynopticView::Consommation, r, true), QStringLiteral("Autorisé:0.00A"));
+}
+
+// The node's figures and the report's read with the decimal comma in a French interface.
+TEST(SynopticViews, TheFiguresReadWithTheWindowsDecimalSeparator)
+{
+    const platform::ThreadLocaleScope french(QLocale(QLocale::French, QLocale::France));
+    TNodeRec r = Phases(10, 11.5, 9.25);
+    EXPECT_EQ(NodeValuesText(TSynopticView::RepartPhase, r, false),
+              QStringLiteral("Phase 1:10,00A\r\nPhase 2:11,50A\r\nPhase 3:9,25A"));
+    r.IAutorise = 63;
+    r.SigmaI = 41.25;
+    r.IDispo = 21.75;
+    EXPECT_EQ(NodeValuesText(TSynopticView::Consommation, r, false),
+              QStringLiteral("Autorisé:63,00A\r\nConsommé:41,25A\r\nDisponible:21,75A"));
+    const TSynopticSettings s;
+    EXPECT_TRUE(VerifyLine(TSynopticView::Consommation, s, r)->Text.contains(QStringLiteral("Consommé :      41,25 A")));
 }
 
 TEST(SynopticViews, TheStateReportListsTheNodesBelowTheRootWithTheirCounts)

@@ -125,15 +125,21 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // rounded down), the breakers' let-through energy starting at their
         // band's own, and the balancing's powers in the balance unit (kW, at
         // the board's power factor) outside a calculation as inside it.
-        {"Exemple", 0x2ae5b42e390f9894ull, 0x2ae5b42e390f9894ull},
-        {"Exemple2", 0x5a956d0941d86e9aull, 0x5a956d0941d86e9aull},
+        // The selectivity limit of bands that keep apart up to the end of the
+        // downstream one is the upstream's instantaneous threshold, not that
+        // end: C6 and C7 of TD1, 150 and 180 A become 252 A in Exemple, 150 and
+        // 300 A become 320 A in Exemple2.
+        {"Exemple", 0x36f2f31763c5bd01ull, 0x36f2f31763c5bd01ull},
+        {"Exemple2", 0x4be03c8630c1b017ull, 0x4be03c8630c1b017ull},
         // The written tree's feeders declared for what their boards draw, and
         // the tripping bands read with the files' bounds in their order (the
         // non-tripping first, the total-clearing second) and a breaker's plain
         // curves in amperes: the upstream clearing times and the selectivity
         // limits of the tree moved with them; its phases balanced by its save.
-        // The same three rules moved the tree's figures.
-        {"tree500", 0xa45a47ebf3176c8bull, 0xa45a47ebf3176c8bull},
+        // The same three rules moved the tree's figures. The limit rule above
+        // moved its 70 final circuits' limits from 90 A (their bands' end) to
+        // 500 A, with the selective lengths that follow from them.
+        {"tree500", 0x41e3df3525fe4061ull, 0x41e3df3525fe4061ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include "platform/testing/comma_locale.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -231,28 +232,48 @@ TEST(NumberHelpers, IndependentOfTheProcessLocale)
 
 namespace {
 
+struct ShownCase {
+    double value;
+    int decimals;
+    const char* french;
+    const char* english;
+};
+
+// Each case written by `shown` in a French then an English interface.
+void ExpectShown(QString (*shown)(double, int), std::initializer_list<ShownCase> cases)
+{
+    for (const auto& [locale, french] : {std::pair{QLocale(QLocale::French, QLocale::France), true},
+                                         std::pair{QLocale(QLocale::English, QLocale::UnitedKingdom), false}}) {
+        const platform::ThreadLocaleScope scope(locale);
+        for (const ShownCase& c : cases)
+            EXPECT_EQ(shown(c.value, c.decimals), QString::fromLatin1(french ? c.french : c.english))
+                << c.value << " " << c.decimals;
+    }
+}
+
 // What a window shows reads in the user's conventions: the comma of a French
 // interface, the point of an English one; fixed places, no "-0".
 TEST(ShownDecimal, FixedPlacesWithTheUsersDecimalSeparator)
 {
-    struct Case {
-        double value;
-        int decimals;
-        const char* french;
-        const char* english;
-    };
-    const Case cases[] = {
-        {62.456, 2, "62,46", "62.46"}, {83.3, 1, "83,3", "83.3"},   {0.7, 3, "0,700", "0.700"},
-        {1.0, 2, "1,00", "1.00"},      {0.141, 3, "0,141", "0.141"}, {-0.001, 2, "0,00", "0.00"},
-        {12.0, 0, "12", "12"},         {-2.25, 1, "-2,3", "-2.3"},
-    };
-    for (const auto& [locale, french] : {std::pair{QLocale(QLocale::French, QLocale::France), true},
-                                         std::pair{QLocale(QLocale::English, QLocale::UnitedKingdom), false}}) {
-        const platform::ThreadLocaleScope scope(locale);
-        for (const Case& c : cases)
-            EXPECT_EQ(ShownDecimal(c.value, c.decimals), QString::fromLatin1(french ? c.french : c.english))
-                << c.value << " " << c.decimals;
-    }
+    ExpectShown(ShownDecimal, {
+                                  {62.456, 2, "62,46", "62.46"}, {83.3, 1, "83,3", "83.3"},   {0.7, 3, "0,700", "0.700"},
+                                  {1.0, 2, "1,00", "1.00"},      {0.141, 3, "0,141", "0.141"}, {-0.001, 2, "0,00", "0.00"},
+                                  {12.0, 0, "12", "12"},         {-2.25, 1, "-2,3", "-2.3"},
+                              });
+}
+
+// At most the places asked: no trailing zeros nor lone separator, the
+// user's separator as ShownDecimal's.
+TEST(ShownDecimal, TheShortFormDropsTrailingZeros)
+{
+    ExpectShown(ShownDecimalShort, {
+                                       {3.5, 2, "3,5", "3.5"},
+                                       {4.0, 2, "4", "4"},
+                                       {4.304, 2, "4,3", "4.3"},
+                                       {-0.001, 2, "0", "0"},
+                                       {12.345, 2, "12,35", "12.35"},
+                                       {-7.25, 1, "-7,3", "-7.3"},
+                                   });
 }
 
 // The main window gives the separator of its language: a French interface

@@ -156,8 +156,8 @@ int main(int argc, char** argv)
                 r.ArcEnergyLimit = 5;
                 r.CalcStandard = 1;
                 r.SafetyStandard = 1;
-                ArcFlashStudyElement() = TArcFlashStudyElement{};
-                ArcFlashStudyElement().CurveSource = 1;
+                study.Element() = TArcFlashStudyElement{};
+                study.Element().CurveSource = 1;
                 study.InitParam(r, false);
                 study.SetRec(r);
                 sink += r.Ei;

@@ -15,7 +15,7 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_exchange.h"
 #include "sources/source.h"
-#include "studies/load_schedule_csv.h"
+#include "studies/loadschedule/load_schedule_csv.h"
 
 #include <QApplication>
 #include <QFile>

@@ -8,8 +8,8 @@
 #include "mainwindow/program_modules.h"
 #include "printing_fixture.h"
 #include "catalogues/puis_std.h"
-#include "studies/power_balance.h"
-#include "studies/power_balance_dialog.h"
+#include "studies/powerbalance/forms/power_balance.h"
+#include "studies/powerbalance/forms/power_balance_dialog.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

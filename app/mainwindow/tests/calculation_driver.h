@@ -5,7 +5,7 @@
 // "Annuler" (nothing written), as a user who only wants the figures does.
 #include "globalcalc/calc_global.h"
 #include "mainwindow/main_window.h"
-#include "studies/power_balance_dialog.h"
+#include "studies/powerbalance/forms/power_balance_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>

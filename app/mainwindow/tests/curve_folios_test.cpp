@@ -21,6 +21,7 @@
 #include "print/documents/document_model.h"
 #include "dxfexport/dxf_export.h"
 #include "print/framework/print_globals.h"
+#include "protection/selectivity_text.h"
 #include "printing_fixture.h"
 #include "upstream/install_upstream.h"
 
@@ -154,8 +155,8 @@ protected:
             return true;
         };
         TRecArcFlash r = BoardRow(tgbt.Tab.TabEx.GUID.text(), QStringLiteral("TGBT"), 1);
-        ArcFlashStudyElement() = TArcFlashStudyElement{};
-        ArcFlashStudyElement().CurveSource = 1;
+        study.Element() = TArcFlashStudyElement{};
+        study.Element().CurveSource = 1;
         study.InitParam(r, false);
         ArcFlashServices() = saved;
         r.Selection = true;
@@ -331,6 +332,23 @@ TEST_F(CurveFolios, TheArcFlashFoliosHoldTheirNumberOfRowsEach)
     }
 }
 
+// The texts of a circuit's selectivity chart drawn as the curves window draws
+// it, its upstream data gathered first; the chart stays in GCourbesChart.
+QStringList DrawnSelectivityChart(TMDIChild& child, const TRecCir& rec)
+{
+    TRecCir r = rec;
+    SetTabName(child, r.DataSais.TabAmont.text());
+    child.MajAmont(&r, false);
+    platform::TMetafile page(900, 600);
+    platform::TMetafileCanvas mc(page);
+    TChartTarget target;
+    target.Canvas = &mc.canvas();
+    FreeCourbesChart();
+    DrawCourbesCir(child, target, platform::TRect{0, 0, 900, 600}, false, false, false, false, 0, 0, 0, true, r);
+    mc.End();
+    return page.Texts();
+}
+
 // The selectivity chart of a circuit as the curves window draws it: C7 on
 // TD1 with the band of C5, the device feeding TD1; C4 on TGBT, whose supply
 // reaches it without an incoming device, with its own band and the reason
@@ -342,16 +360,7 @@ TEST_F(CurveFolios, TheSelectivityChartHoldsTheUpstreamDevicesBandWhenThereIsOne
     const auto chartOf = [&](const char* mark, QStringList& texts) {
         TRecCir rec{};
         EXPECT_TRUE(child->LitCir(QString::fromLatin1(mark), rec));
-        SetTabName(*child, rec.DataSais.TabAmont.text());
-        child->MajAmont(&rec, false);
-        platform::TMetafile page(900, 600);
-        platform::TMetafileCanvas mc(page);
-        TChartTarget target;
-        target.Canvas = &mc.canvas();
-        FreeCourbesChart();
-        DrawCourbesCir(*child, target, platform::TRect{0, 0, 900, 600}, false, false, false, false, 0, 0, 0, true, rec);
-        mc.End();
-        texts = page.Texts();
+        texts = DrawnSelectivityChart(*child, rec);
         std::vector<int> roles;
         if (const auto& chart = GCourbesChart())
             for (int role : {5, 4, 1, 0}) {
@@ -372,6 +381,48 @@ TEST_F(CurveFolios, TheSelectivityChartHoldsTheUpstreamDevicesBandWhenThereIsOne
     EXPECT_EQ(chartOf("C4", texts), (std::vector<int>{5, 4})) << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Sélectivité par superposition de courbes non traitée")))
         << texts.join(QLatin1Char('|')).toStdString();
+}
+
+// The curves window's chart states the circuit's selectivity in words, the
+// same verdict and limit (A) as its results: every circuit of TD1 under C5,
+// none where there is no upstream device (C4) or the diagnosis is hidden.
+TEST_F(CurveFolios, TheSelectivityChartStatesTheCircuitsVerdictInWords)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    const TCourbesChartScope scope;
+    const auto drawn = [&](const TRecCir& rec) { return DrawnSelectivityChart(*child, rec); };
+    const auto verdicts = [](const QStringList& texts) {
+        QStringList v;
+        for (const QString& s : texts)
+            if (s.startsWith(QStringLiteral("Sélectivité totale")) ||
+                s.startsWith(QStringLiteral("Sélectivité partielle")) ||
+                s.startsWith(QStringLiteral("Aucune sélectivité")))
+                v << s;
+        return v;
+    };
+    int stated = 0;
+    for (int i = 1; i <= child->Circuits().Count(); ++i) {
+        TRecCir rec{};
+        ASSERT_TRUE(child->LitCir(i, rec));
+        if (rec.DataSais.TabAmont.text() != QStringLiteral("TD1") || rec.DataSais.RepCir.text() == QStringLiteral("C5"))
+            continue;
+        const QString expected = VerdictCourbesCir(rec);
+        if (expected.isEmpty())
+            continue;
+        SCOPED_TRACE(rec.DataSais.RepCir.text().toStdString());
+        EXPECT_EQ(verdicts(drawn(rec)), QStringList{expected});
+        if (rec.CtrlX1.LimSelect > 0 && rec.DataResult.Selectivite.text().startsWith(QStringLiteral("I<"))) {
+            EXPECT_TRUE(expected.endsWith(TexteLimiteSelectivite(rec.CtrlX1.LimSelect) + QLatin1Char(')')));
+        }
+        rec.IsDiagSelMasq = true;
+        EXPECT_TRUE(verdicts(drawn(rec)).isEmpty()) << "the diagnosis hidden";
+        ++stated;
+    }
+    EXPECT_GT(stated, 0) << "TD1's circuits are evaluated";
+    TRecCir c4{};
+    ASSERT_TRUE(child->LitCir(QStringLiteral("C4"), c4));
+    EXPECT_TRUE(verdicts(drawn(c4)).isEmpty()) << "no upstream device";
 }
 
 // A dossier of the selectivity, thermal-stress and arc-flash folios: its PDF

@@ -421,3 +421,75 @@ TEST_F(GraphExport, EachPageDrawnForTheDxfExportWritesThePrintedTextsAtTheirPlac
             << "\nexported only: " << onlyExported.join(" | ").toStdString();
     }
 }
+
+namespace {
+
+// The group codes of a DXF file, in pairs.
+QList<QPair<int, QString>> dxfPairs(const QString& file)
+{
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    const QStringList lines = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'));
+    QList<QPair<int, QString>> pairs;
+    for (int i = 0; i + 1 < lines.size(); i += 2)
+        pairs.append({lines[i].trimmed().toInt(), lines[i + 1].trimmed()});
+    return pairs;
+}
+
+} // namespace
+
+// The cover page's header extents are those of what it draws: inside the
+// sheet (A4 portrait, y down from 0 at its top), and holding every line end,
+// vertex and text point of the drawing.
+TEST_F(GraphExport, TheCoverPagesExtentsAreThoseOfWhatItDraws)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    const QString folder = projects + QStringLiteral("cover/");
+    answer(w, [&](TExportGraphModel& m) {
+        m.Folder = folder;
+        m.FormatIndex = 2;
+        m.ChooseSelectedPages();
+        m.SetPagesText(QStringLiteral("1"));
+    });
+    w.ActImpExpGraphExecute(&child);
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.dxf")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QList<QPair<int, QString>> pairs = dxfPairs(folder + files[0]);
+    double lo[2] = {0, 0}, hi[2] = {0, 0};
+    for (int i = 0; i + 2 < pairs.size(); ++i)
+        for (auto [name, target] : {std::pair{"$EXTMIN", lo}, std::pair{"$EXTMAX", hi}})
+            if (pairs[i].first == 9 && pairs[i].second == QLatin1String(name)) {
+                target[0] = pairs[i + 1].second.toDouble();
+                target[1] = pairs[i + 2].second.toDouble();
+            }
+    // The sheet, 210 × 297 mm, and a few millimetres for the letters' boxes.
+    EXPECT_GE(lo[0], -5.0);
+    EXPECT_GE(lo[1], -302.0);
+    EXPECT_LE(hi[0], 215.0);
+    EXPECT_LE(hi[1], 5.0);
+    // Every point the entities are placed by lies inside the extents.
+    bool inEntities = false;
+    QString type;
+    int points = 0;
+    for (int i = 0; i + 1 < pairs.size(); ++i) {
+        const auto& [code, value] = pairs[i];
+        if (code == 2 && value == QLatin1String("ENTITIES"))
+            inEntities = true;
+        else if (code == 0 && value == QLatin1String("ENDSEC"))
+            inEntities = false;
+        if (!inEntities)
+            continue;
+        if (code == 0)
+            type = value;
+        if ((code == 10 || code == 11) && pairs[i + 1].first == code + 10 &&
+            (type == QLatin1String("LINE") || type == QLatin1String("VERTEX") || type == QLatin1String("TEXT"))) {
+            const double x = value.toDouble(), y = pairs[i + 1].second.toDouble();
+            EXPECT_TRUE(x >= lo[0] - 0.01 && x <= hi[0] + 0.01 && y >= lo[1] - 0.01 && y <= hi[1] + 0.01)
+                << type.toStdString() << " at " << x << ", " << y;
+            ++points;
+        }
+    }
+    EXPECT_GT(points, 20);
+}
+

@@ -23,7 +23,7 @@
 #include "calculation_driver.h"
 #include "sample_projects_fixture.h"
 #include "settings/calc_options_dialog.h"
-#include "studies/cheminements.h"
+#include "studies/routes/forms/cheminements.h"
 
 #include <QApplication>
 #include <QCheckBox>

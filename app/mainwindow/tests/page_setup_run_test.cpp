@@ -3,37 +3,22 @@
 // shipped document model printed alone, on its own pages.
 #include "folios/fer_composite_printer.h"
 #include "mainwindow/main_window.h"
+#include "print/documents/model_documents.h"
 #include "print/documents/page_setup_form.h"
+#include "print/framework/folio_run.h"
 #include "print/framework/print_dialogs.h"
 #include "projectwindow/mdi_child.h"
+#include "sources/source_print.h"
 #include "printing_fixture.h"
 
 #include <QCoreApplication>
-#include <QProcess>
-#include <QTreeWidgetItemIterator>
 
 using namespace fer;
 
 namespace {
 
-QStringList pdfPages(const QString& file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
-QTreeWidgetItem* node(QTreeWidget* tree, const QString& text)
-{
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->text(0) == text)
-            return *it;
-    return nullptr;
-}
+using fer::test_support::PdfPageTexts;
+using fer::test_support::TreeNode;
 
 class PageSetupRun : public fer::test_support::PrintingFixture {
 protected:
@@ -62,8 +47,8 @@ TEST_F(PageSetupRun, TheBoardsModelAndOneBoardChosenPrintThatBoardAlone)
                     ++depth;
                 distributions << QString(depth, QLatin1Char(' ')) + (*it)->text(0);
             }
-            form.DocumentsTree()->setCurrentItem(node(form.DocumentsTree(), QStringLiteral("Tableaux")));
-            if (QTreeWidgetItem* td1 = node(form.DistributionsTree(), QStringLiteral("TD1")))
+            form.DocumentsTree()->setCurrentItem(TreeNode(form.DocumentsTree(), QStringLiteral("Tableaux")));
+            if (QTreeWidgetItem* td1 = TreeNode(form.DistributionsTree(), QStringLiteral("TD1")))
                 td1->setCheckState(0, Qt::Checked);
             a.accepted = true;
             return a;
@@ -84,7 +69,7 @@ TEST_F(PageSetupRun, TheBoardsModelAndOneBoardChosenPrintThatBoardAlone)
         return a;
     });
     w.ActFilePrintExecute(child);
-    const QStringList pages = pdfPages(projects + QStringLiteral("Exemple.pdf"));
+    const QStringList pages = PdfPageTexts(projects + QStringLiteral("Exemple.pdf"));
     ASSERT_FALSE(pages.isEmpty());
     const QString text = pages.join(QLatin1Char('\f'));
     EXPECT_TRUE(text.contains(QStringLiteral("TD1")));
@@ -105,7 +90,7 @@ TEST_F(PageSetupRun, APreviewFromThePageSetupLeavesTheNextPrintAsItWas)
             platform::PrintAnswer a;
             if (s.kind == QLatin1String("pagesetup")) {
                 TPageSetupForm& form = w.PageSetupForm();
-                form.DocumentsTree()->setCurrentItem(node(form.DocumentsTree(), QStringLiteral("Tableaux")));
+                form.DocumentsTree()->setCurrentItem(TreeNode(form.DocumentsTree(), QStringLiteral("Tableaux")));
                 a.preview = true;
             } else if (s.kind == QLatin1String("preview")) {
                 previewed << s.document;
@@ -137,7 +122,7 @@ TEST_F(PageSetupRun, APrintOverThePdfOfAnotherDocumentAsksFirst)
         });
         w.ActFilePrintExecute(child);
     }
-    const QStringList dossier = pdfPages(pdf);
+    const QStringList dossier = PdfPageTexts(pdf);
     ASSERT_GT(dossier.size(), 1);
     child.FParamImp.TypeDoc = 1;
     child.FParamImp.IDDoc = 5;
@@ -156,7 +141,54 @@ TEST_F(PageSetupRun, APrintOverThePdfOfAnotherDocumentAsksFirst)
     ASSERT_EQ(dialogs.size(), 1) << dialogs.join('|').toStdString();
     EXPECT_TRUE(dialogs[0].contains(QStringLiteral("Exemple.pdf"))) << dialogs[0].toStdString();
     EXPECT_TRUE(dialogs[0].contains(QStringLiteral("Le remplacer"))) << dialogs[0].toStdString();
-    EXPECT_EQ(pdfPages(pdf), dossier) << "the dossier's file kept";
+    EXPECT_EQ(PdfPageTexts(pdf), dossier) << "the dossier's file kept";
+}
+
+// The supply dialog's print follows the dossier's rule: over the dossier's
+// PDF it asks first, and any answer but "Oui" keeps the file; printed again
+// over its own sheet it asks nothing.
+TEST_F(PageSetupRun, TheSupplyDialogsPrintOverTheDossiersPdfAsksFirst)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    const QString pdf = projects + QStringLiteral("Exemple.pdf");
+    const auto accept = [](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    };
+    {
+        platform::ScopedPrintAnswers answers(accept);
+        w.ActFilePrintExecute(child);
+    }
+    const QStringList dossier = PdfPageTexts(pdf);
+    ASSERT_GT(dossier.size(), 1);
+    const TModeleDoc sheet = SourcePrintModels().SourceN;
+    ASSERT_GE(sheet.IdxModel, 0);
+    TSourcePrintRun run;
+    run.run = [](TPrinterOut& folio) { PreviewOrPrint(folio, false); };
+    dialogs.clear();
+    EXPECT_TRUE(PrintSourceFolio(child, sheet, run));
+    ASSERT_EQ(dialogs.size(), 1) << dialogs.join('|').toStdString();
+    EXPECT_TRUE(dialogs[0].contains(QStringLiteral("Exemple.pdf"))) << dialogs[0].toStdString();
+    EXPECT_TRUE(dialogs[0].contains(QStringLiteral("Le remplacer"))) << dialogs[0].toStdString();
+    EXPECT_EQ(PdfPageTexts(pdf), dossier) << "the dossier's file kept";
+
+    // Answered "Oui": the sheet is written; printed again, no question.
+    platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+        dialogs << s.instruction + QLatin1Char('\n') + s.content;
+        return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+    });
+    dialogs.clear();
+    EXPECT_TRUE(PrintSourceFolio(child, sheet, run));
+    EXPECT_EQ(dialogs.size(), 1) << dialogs.join('|').toStdString();
+    const QStringList written = PdfPageTexts(pdf);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_NE(written, dossier);
+    dialogs.clear();
+    EXPECT_TRUE(PrintSourceFolio(child, sheet, run));
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join('|').toStdString();
+    EXPECT_EQ(PdfPageTexts(pdf).size(), 1);
 }
 
 // Each shipped model printed alone (no cover, no folio list): its pages and
@@ -185,7 +217,7 @@ TEST_P(ModelAlone, PrintsItsOwnPages)
         return a;
     });
     w.ActFilePrintExecute(child);
-    const QStringList pages = pdfPages(projects + QStringLiteral("Exemple.pdf"));
+    const QStringList pages = PdfPageTexts(projects + QStringLiteral("Exemple.pdf"));
     if (!*GetParam().text) {
         // The sample has nothing of that kind: no file, and the user is told.
         EXPECT_TRUE(pages.isEmpty()) << GetParam().id;
@@ -226,7 +258,7 @@ TEST_F(PageSetupRun, EveryPageCarriesTheProjectFileAndTheStampOfThePreferences)
         return a;
     });
     w.ActFilePrintExecute(child);
-    const QStringList pages = pdfPages(projects + QStringLiteral("Exemple.pdf"));
+    const QStringList pages = PdfPageTexts(projects + QStringLiteral("Exemple.pdf"));
     ASSERT_GE(pages.size(), 3);
     for (int i = 0; i < pages.size(); ++i) {
         EXPECT_TRUE(pages[i].contains(QStringLiteral("PROVISOIRE"))) << i + 1;
@@ -235,7 +267,7 @@ TEST_F(PageSetupRun, EveryPageCarriesTheProjectFileAndTheStampOfThePreferences)
     // Without a stamp, the file line alone.
     stamp.TamponTexte = 0;
     w.ActFilePrintExecute(child);
-    const QString text = pdfPages(projects + QStringLiteral("Exemple.pdf")).join(QLatin1Char('\f'));
+    const QString text = PdfPageTexts(projects + QStringLiteral("Exemple.pdf")).join(QLatin1Char('\f'));
     EXPECT_FALSE(text.contains(QStringLiteral("PROVISOIRE")));
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("Fichier : Exemple.afr")));
 }

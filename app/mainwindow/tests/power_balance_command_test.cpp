@@ -14,9 +14,9 @@
 #include "records/rec_source.h"
 #include "records/tt_rec.h"
 #include "catalogues/puis_std.h"
-#include "studies/network_balancing.h"
-#include "studies/power_balance.h"
-#include "studies/power_balance_dialog.h"
+#include "studies/phasebalance/network_balancing.h"
+#include "studies/powerbalance/forms/power_balance.h"
+#include "studies/powerbalance/forms/power_balance_dialog.h"
 #include "calculation_driver.h"
 #include "sample_projects_fixture.h"
 

@@ -10,8 +10,32 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace fer::test_support {
+
+// The text of each page of a PDF file, as pdftotext lays it out.
+inline QStringList PdfPageTexts(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The first item of a tree whose first column reads `text`.
+inline QTreeWidgetItem* TreeNode(QTreeWidget* tree, const QString& text)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(0) == text)
+            return *it;
+    return nullptr;
+}
 
 class PrintingFixture : public SampleProjectsFixture {
 protected:

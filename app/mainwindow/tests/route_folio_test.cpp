@@ -11,7 +11,7 @@
 #include "records/rec_chem.h"
 #include "settings/export_graph_form.h"
 #include "helpers/dxf_export_flag.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 #include <QDir>
 #include <QProcess>

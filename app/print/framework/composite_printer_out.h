@@ -110,10 +110,6 @@ public:
     virtual bool ParamsChanged() { return false; }
     // The status of the last print job.
     TJobStatus JobStatus = jsNoPrinted;
-    // Asked once the print dialog is confirmed, before a page is drawn:
-    // false ends the print with nothing written (the owner told the user why).
-    std::function<bool()> ConfirmOutput;
-
     void SetMargins(const TPageRect& margins) override;
     double GetFolioVersion() override;
     TCustomPrinterOut* GetPrinterOutActif() override;

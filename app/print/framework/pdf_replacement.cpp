@@ -1,5 +1,8 @@
 #include "print/framework/pdf_replacement.h"
 
+#include "helpers/message_dialogs.h"
+#include "platform/print/printer.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfDocument>
@@ -26,6 +29,15 @@ QString ReplaceOtherDocumentQuestion(const QString& file, const QString& held, c
 {
     return QStringLiteral("Le fichier %1 contient « %2 ».\rLe remplacer par « %3 » ?")
         .arg(QDir::toNativeSeparators(file), held, title);
+}
+
+bool ConfirmPdfOutput(const QString& title, QWidget* parent)
+{
+    const platform::TPrinterObject& printer = platform::Printer();
+    if (!printer.IsPdfOutput() || !ReplacesOtherDocument(printer.PdfFile, title))
+        return true;
+    return MessageDlgEx(ReplaceOtherDocumentQuestion(printer.PdfFile, PdfDocumentTitle(printer.PdfFile), title),
+                        mtConfirmation, mbYes | mbNo, 0, parent) == mrYes;
 }
 
 } // namespace fer

@@ -4,6 +4,8 @@
 // print writes.
 #include <QString>
 
+class QWidget;
+
 namespace fer {
 
 // The title of a PDF file; empty when there is no file or it has none.
@@ -12,5 +14,8 @@ QString PdfDocumentTitle(const QString& file);
 bool ReplacesOtherDocument(const QString& file, const QString& title);
 // The question asked before such a file is written over.
 QString ReplaceOtherDocumentQuestion(const QString& file, const QString& held, const QString& title);
+// The rule of every print into the printer's PDF file: a file holding another
+// document is written over only when the user answers "Oui"; true to print.
+bool ConfirmPdfOutput(const QString& title, QWidget* parent);
 
 } // namespace fer

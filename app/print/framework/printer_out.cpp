@@ -655,6 +655,8 @@ bool TCustomPrinterOut::Print(bool bCanPreview, bool bPrompt, QWidget* parentFor
         else
             GetPageCount();
         result = bPrompt ? ExecutePrintDlg(bCanPreview, parentForm) : true;
+        if (result && ConfirmOutput && !ConfirmOutput())
+            result = false;
         if (result) {
             QCoreApplication::processEvents();
             if (printer().Printing())

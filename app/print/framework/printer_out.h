@@ -118,6 +118,9 @@ public:
     bool ResizingRectPage = false;
 
     TNotifyEvent OnBeforePrint, OnAfterPrint, OnPrinterChange;
+    // Asked once the print dialog is confirmed, before a page is drawn:
+    // false ends the print with nothing written (the owner told the user why).
+    std::function<bool()> ConfirmOutput;
     TNotifyBeforePaintPage OnBeforePage;
     TNotifyPaintPage OnAfterPage, OnPrintClient, OnPrintHeader, OnPrintFooter;
     TCopyRightEvent OnCopyRight;

@@ -14,11 +14,11 @@
 #include "projectwindow/project_lists.h"
 #include "boards/board_list.h"
 #include "sources/source.h"
-#include "studies/balancing_commands.h"
-#include "studies/equil_phase.h"
-#include "studies/network_balancing.h"
-#include "studies/phase_rows.h"
-#include "studies/power_balance_calc.h"
+#include "studies/phasebalance/balancing_commands.h"
+#include "studies/phasebalance/equil_phase.h"
+#include "studies/phasebalance/network_balancing.h"
+#include "studies/phasebalance/phase_rows.h"
+#include "studies/powerbalance/power_balance_calc.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,7 +2,8 @@
 // sections (a tree three wide from the origin) and 5,000 circuits on 50 boards
 // three deep, every final circuit routed to a place of the tree: the network
 // check, then the loads, the tray choice, the cross-sections and the
-// itineraries (each circuit's route length written into it).
+// itineraries (each circuit's route length written into it). An argument
+// gives another number of circuits (the goals are those of 5,000).
 #include "bench_goals.h"
 #include "three_deep_project.h"
 
@@ -15,14 +16,17 @@
 #include "projectwindow/project_lists.h"
 #include "boards/board_list.h"
 #include "sources/source.h"
-#include "studies/list_chemins.h"
-#include "studies/route_calc.h"
+#include "studies/routes/list_chemins.h"
+#include "studies/routes/route_calc.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -112,7 +116,7 @@ int main(int argc, char** argv)
     w.FNormale->FData.NbSourceMax = 1;
     w.SetDocState(tsOperational);
     w.FConserverRepere = true;
-    GenerateThreeDeep(w);
+    GenerateThreeDeep(w, argc > 1 ? std::max(100, std::atoi(argv[1])) : 5000);
     w.FConserverRepere = false;
     Network(w);
     TOptCalcul opt = w.FOptCalc;
@@ -148,9 +152,21 @@ int main(int argc, char** argv)
         routed += row.value(1).isEmpty() ? 0 : 1;
     std::printf("  section 1: %d mm of cables, %d links, tray %s x %d; %d circuits routed\n", first.ChemData.Largeur1,
                 first.ChemData.NbLiaisons, qPrintable(first.ChemData.Tablette.text()), first.ChemData.NombreTab, routed);
+    // Every row of both tables (the itineraries with each circuit's route
+    // length): a change that moves no figure leaves it as it was.
+    uint64_t digest = 1469598103934665603ull;
+    for (const std::vector<QStringList>* rows : {&calc.Coupes, &calc.Itineraires})
+        for (const QStringList& row : *rows)
+            for (QChar ch : row.join(QLatin1Char('\t')) + QLatin1Char('\n'))
+                digest = (digest ^ ch.unicode()) * 1099511628211ull;
+    std::printf("  results digest %016llx\n", static_cast<unsigned long long>(digest));
     Report("network check of 2,000 sections (median)", Median(check), 100);
     PrintRuns("network check", check);
-    Report("loads, trays, cross-sections and itineraries of 5,000 circuits (median)", Median(rest), 1000);
+    Report(QStringLiteral("loads, trays, cross-sections and itineraries of %1 circuits (median)")
+               .arg(w.Circuits().Count())
+               .toUtf8()
+               .constData(),
+           Median(rest), 1000);
     PrintRuns("loads, trays, cross-sections and itineraries", rest);
     return failures == 0 ? 0 : 1;
 }

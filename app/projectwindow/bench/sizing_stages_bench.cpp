@@ -12,7 +12,7 @@
 #include "sizing/conformity_values.h"
 #include "sizing/device_files_check.h"
 #include "sources/source.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 
 #include <QApplication>
 

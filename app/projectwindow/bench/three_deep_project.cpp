@@ -38,7 +38,7 @@ TRecTab Board(const QString& rep, const QString& feeder)
     return t;
 }
 
-void GenerateThreeDeep(TMDIChild& w)
+void GenerateThreeDeep(TMDIChild& w, int circuits)
 {
     TRecordStore store(w);
     int n = 0;
@@ -66,7 +66,7 @@ void GenerateThreeDeep(TMDIChild& w)
     }
     const QStringList all = QStringList{"TGBT"} + level2 + level3;
     int placed = w.Circuits().Count();
-    for (int k = 0; placed < 5000; ++k, ++placed)
+    for (int k = 0; placed < circuits; ++k, ++placed)
         add(Circuit(QStringLiteral("C%1").arg(++n), all[k % all.size()], 2));
 }
 

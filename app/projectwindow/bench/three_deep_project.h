@@ -19,7 +19,8 @@ namespace fer::bench {
 TRecCir Circuit(const QString& rep, const QString& tab, uint8_t kind, TContenu c = TContenu::tcPNT);
 // A 400 V board `rep` fed by circuit `feeder`.
 TRecTab Board(const QString& rep, const QString& feeder);
-// Adds the boards and circuits to `w` (whose normal supply is "SRC").
-void GenerateThreeDeep(TMDIChild& w);
+// Adds the boards and circuits to `w` (whose normal supply is "SRC"), up to
+// `circuits` in all.
+void GenerateThreeDeep(TMDIChild& w, int circuits = 5000);
 
 } // namespace fer::bench

@@ -9,7 +9,7 @@
 #include "projectwindow/view_buttons_panel.h"
 #include "projectwindow/work_views.h"
 #include "boarddiagram/unif_tab.h"
-#include "studies/cheminements.h"
+#include "studies/routes/forms/cheminements.h"
 #include "sample_project_fixture.h"
 #include "services/main_window_services.h"
 

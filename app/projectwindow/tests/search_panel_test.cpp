@@ -6,6 +6,7 @@
 #include "document/record_store.h"
 #include "records/rec_indice.h"
 #include "controls/fspread8.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
@@ -275,4 +276,40 @@ TEST_F(SearchPanelWalk, TheDistributionRowsOfferNeitherRemovalNorPrint)
     EXPECT_TRUE(offered.contains("Editer..."));
     EXPECT_FALSE(offered.contains("Retirer de la sélection"));
     EXPECT_FALSE(offered.contains("Imprimer la sélection"));
+}
+
+// The found numbers read with their fields' decimals and the window's
+// separator (the design current with 1, the coefficient of simultaneity with
+// 2), the cells keeping the numbers; a French comparison finds the same rows.
+TEST_F(SearchPanelWalk, TheFoundNumbersReadWithTheirDecimalsAndTheWindowsSeparator)
+{
+    struct Case {
+        QLocale locale;
+        const char* ref;
+        const char* ib;
+        const char* kSimult;
+    } cases[] = {
+        {QLocale(QLocale::French, QLocale::France), "C1", "11,2", "1,00"},
+        {QLocale(QLocale::French, QLocale::France), "C4", "61,1", "1,00"},
+        {QLocale::c(), "C1", "11.2", "1.00"},
+        {QLocale::c(), "C3", "12.7", "1.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.locale.name() + QLatin1Char(' ') + QLatin1String(c.ref)));
+        const platform::ThreadLocaleScope locale(c.locale);
+        Search("Repere", c.ref);
+        TCustomFSpread8& g = *w->Document().FSprFindCir;
+        ASSERT_EQ(Refs(), QStringList{QString::fromLatin1(c.ref)});
+        EXPECT_EQ(g.GetData(g.GetColFromID("Ib"), 1), QString::fromLatin1(c.ib));
+        EXPECT_EQ(g.GetData(g.GetColFromID("KSimult"), 1), QString::fromLatin1(c.kSimult));
+        // The cell keeps the number itself, not its shown text.
+        const double ib = g.GetValue(g.GetColFromID("Ib"), 1).toDouble();
+        EXPECT_NEAR(ib, QString::fromLatin1(c.ib).replace(u',', u'.').toDouble(), 0.05);
+        EXPECT_NE(ib, QString::fromLatin1(c.ib).replace(u',', u'.').toDouble()) << "more than the shown decimal";
+    }
+    const platform::ThreadLocaleScope french(QLocale(QLocale::French, QLocale::France));
+    Search("Ib", ">=50,9");
+    EXPECT_EQ(Refs(), (QStringList{"C4", "C5"}));
+    Search("Ib", ">=50.9");
+    EXPECT_EQ(Refs(), (QStringList{"C4", "C5"}));
 }

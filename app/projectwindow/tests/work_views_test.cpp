@@ -24,8 +24,8 @@
 #include "projectwindow/project_window.h"
 #include "projectwindow/work_views.h"
 #include "sample_project_fixture.h"
-#include "studies/cheminements.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/forms/cheminements.h"
+#include "studies/routes/list_chemins.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -272,3 +272,28 @@ TEST_F(OptionsDialog, TheDialogIsAsWideAsItsWidestPageWithinTheScreen)
     EXPECT_GE(form.width(), std::min(widest, available));
     EXPECT_LE(form.width(), available);
 }
+
+// No check box of the dialog stands without its caption; the arc-flash
+// page's forced-limit box is beside the limit it tells of, and follows it:
+// 1.25 cal/cm² checks and enables it, clearing it gives back 1.2.
+TEST_F(OptionsDialog, EveryCheckBoxHasItsCaptionAndTheForcedLimitSitsBesideTheLimit)
+{
+    TOptCalcul o = Options();
+    o.OptArcFlash.EnergyLimit = 1.2;
+    TOptCalcForm form(Project(), nullptr, "/tmp/Exemple.afr");
+    form.SetRecOptions(o, Table(), TOptCalcAuto{});
+    form.show();
+    for (QCheckBox* box : form.findChildren<QCheckBox*>())
+        EXPECT_FALSE(box->text().trimmed().isEmpty()) << box->objectName().toStdString();
+    QCheckBox* forced = Find<QCheckBox>(form, "EnergyLimitForced");
+    QDoubleSpinBox* limit = Find<QDoubleSpinBox>(form, "EnergyLimit");
+    ASSERT_TRUE(forced && limit);
+    EXPECT_EQ(forced->text(), QStringLiteral("Limite forcée"));
+    EXPECT_EQ(forced->parentWidget(), limit->parentWidget()) << "the box and the limit share one row";
+    limit->setValue(1.25);
+    EXPECT_TRUE(forced->isChecked());
+    EXPECT_TRUE(forced->isEnabled());
+    forced->setChecked(false);
+    EXPECT_DOUBLE_EQ(form.GetRec().OptArcFlash.EnergyLimit, 1.2);
+    EXPECT_FALSE(forced->isEnabled());
+}

@@ -8,7 +8,7 @@
 #include "calculation/c_amont.h"
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
-#include "studies/list_chemins.h"
+#include "studies/routes/list_chemins.h"
 #include "curves/pertes_joule_form.h"
 #include "protection/breaker_list_state.h"
 #include "protection/pole_arrangements.h"

@@ -287,7 +287,8 @@ TEST_F(SourcePrintMenu, TheFolioPrintsUnderTheMainWindowsPrintState)
                                              windowPrinting = on;
                                              states << on;
                                          },
-                                         [] { return TPageRect(400, 500, 600, 700); }};
+                                         [] { return TPageRect(400, 500, 600, 700); },
+                                         nullptr};
     TPageRect margins;
     bool printingSeen = false;
     TSourcePrintRun run{1036, [&](TPrinterOut& folio) {

@@ -79,6 +79,62 @@ TEST(DxfWriterR12, AnArcOfATiltedEllipseEndsWhereItWasDrawn)
     EXPECT_EQ(off, 0) << "of " << v.size() << " vertices";
 }
 
+// The value of a header variable's point ($EXTMIN, $EXTMAX) in a file's text.
+QPointF headerPoint(const QByteArray& file, const char* name)
+{
+    const QStringList lines = QString::fromLatin1(file).split(QLatin1Char('\n'));
+    const int at = int(lines.indexOf(QString::fromLatin1(name)));
+    return at < 0 ? QPointF(1e9, 1e9) : QPointF(lines.value(at + 2).toDouble(), lines.value(at + 4).toDouble());
+}
+
+// A block of two fields inserted twice, its attribute definitions placed
+// where its first insert's fields were (far from its second): the drawing's
+// extents hold the frame line and the attributes that follow each insert,
+// never the definitions, which no insert draws.
+TEST(DxfWriter, TheExtentsAreThoseOfTheInsertsAttributesNotOfTheBlocksDefinitions)
+{
+    TDXFReader dxf;
+    dxf.ACADVersion = QStringLiteral("AC1014");
+    dxf.AddBlock(QStringLiteral("FIELDS"));
+    for (int i = 0; i < 2; ++i) {
+        dxf.AddBlockEntity(QStringLiteral("FIELDS"), QStringLiteral("0"), 7);
+        TDxfEntity& d = dxf.Blocks.Item(dxf.Blocks.Count()).Entities.Item(i + 1);
+        d.EntityType = QStringLiteral("ATTDEF");
+        d.TagString = QStringLiteral("F%1").arg(i);
+        d.X0 = -50;
+        d.Y0 = 170 + 10 * i;
+        d.g40 = 3;
+    }
+    const auto add = [&dxf](const QString& type, double x, double y) -> TDxfEntity& {
+        dxf.AddEntity(QStringLiteral("0"), 7);
+        TDxfEntity& e = dxf.Entities.Item(dxf.Entities.Count());
+        e.EntityType = type;
+        e.X0 = x;
+        e.Y0 = y;
+        return e;
+    };
+    TDxfEntity& frame = add(QStringLiteral("LINE"), 0, -287);
+    frame.X1 = 200;
+    frame.Y1 = -10;
+    for (const QPointF at : {QPointF(70, -250), QPointF(30, -70)}) {
+        TDxfEntity& insert = add(QStringLiteral("INSERT"), at.x(), at.y());
+        insert.BlockName = QStringLiteral("FIELDS");
+        TDxfEntity& value = add(QStringLiteral("ATTRIB"), at.x() + 1, at.y() - 5);
+        value.TagString = QStringLiteral("F0");
+        value.Text = QStringLiteral("A");
+        value.g40 = 3;
+    }
+    dxf.Regen();
+    const QByteArray text = dxf.ToDxf(6);
+    const QPointF lo = headerPoint(text, "$EXTMIN"), hi = headerPoint(text, "$EXTMAX");
+    // The line and the attributes' letters (3 high, 3 wide; the box of a
+    // letter: 3 below its point, 4.02 above it).
+    EXPECT_NEAR(lo.x(), 0, 1e-9);
+    EXPECT_NEAR(lo.y(), -287, 1e-9);
+    EXPECT_NEAR(hi.x(), 200, 1e-9);
+    EXPECT_NEAR(hi.y(), -10, 1e-9);
+}
+
 // A drawing larger than what the writer holds before passing it on: the
 // file holds the same text as the drawing's, its handle seed above every
 // handle written.
