@@ -201,11 +201,15 @@ int TFenFerlanComp::OpenTable(const QString& testDump)
         return 0;
     FListV512.clear();
     FListV513.clear();
+    const QString refDump = fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".Ref");
+    if (!KeepLines)
+        return openStreamed(refDump, testDump);
     bool refRead = false, testRead = false;
-    FListV512 = ReadDumpLines(fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".Ref"), refRead);
+    FListV512 = ReadDumpLines(refDump, refRead);
     FListV513 = ReadDumpLines(testDump, testRead, &FListV512);
     if (refRead && testRead && FListV512.size() == FListV513.size()) {
         FilterLines();
+        m_rowsText = TRowsText{};
         CompareFiles();
         Status.clear();
         if (FSeuilComp > 0)
@@ -219,26 +223,79 @@ int TFenFerlanComp::OpenTable(const QString& testDump)
     return 0;
 }
 
+int TFenFerlanComp::openStreamed(const QString& refDump, const QString& testDump)
+{
+    TDumpLineReader refLines, testLines;
+    const bool refRead = refLines.Open(refDump);
+    const bool testRead = testLines.Open(testDump);
+    // The grid of the last comparison stays when this one pairs nothing.
+    const QList<TDiffRow> rows = Rows;
+    const int differences = m_differences;
+    const QList<TKnownDifference> selection = Selection;
+    TRowsText rowsText = std::move(m_rowsText);
+    m_rowsText = TRowsText{};
+    m_rowsText.on = true;
+    qsizetype refCount = 0, testCount = 0;
+    QString ref, test;
+    bool refMore = refRead, testMore = testRead;
+    TPass pass;
+    beginPass();
+    int kept = 0;
+    for (;;) {
+        refMore = refMore && refLines.Next(ref);
+        testMore = testMore && testLines.Next(test);
+        refCount += refMore;
+        testCount += testMore;
+        if (!refMore && !testMore)
+            break;
+        if (refMore && testMore && refCount == testCount && keepPair(ref, test))
+            comparePair(pass, kept++, ref, test);
+    }
+    if (refRead && testRead && refCount == testCount) {
+        endPass(pass);
+        Status.clear();
+        if (FSeuilComp > 0)
+            Status = QStringLiteral("FILTRE  ");
+        return 2;
+    }
+    Rows = rows;
+    m_differences = differences;
+    Selection = selection;
+    m_rowsText = std::move(rowsText);
+    if (refCount == testCount)
+        Status = QStringLiteral("Fichier(s) de comparaison inexistant(s).");
+    else if (Message)
+        Message(QStringLiteral("Les fichiers .Ref et .Tst ne sont pas compatibles."));
+    return 0;
+}
+
+bool TFenFerlanComp::keepPair(QString& ref, QString& test) const
+{
+    // The marks of the reference line, found in one pass.
+    bool star = false, hash = false;
+    findMarks(ref, star, hash);
+    if (!star && !hash)
+        return true;
+    if (!(star ? DetailsRX : !Light))
+        return false;
+    ref = QStringView(ref).sliced(1).left(255).toString();
+    test = QStringView(test).mid(1).left(255).toString();
+    return true;
+}
+
 void TFenFerlanComp::FilterLines()
 {
     // The kept pairs move up in place; a list without marked lines is left as it is.
     const qsizetype n = std::min(FListV512.size(), FListV513.size());
     qsizetype kept = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        // The marks of the reference line, found in one pass.
-        bool star = false, hash = false;
-        findMarks(FListV512.at(i), star, hash);
-        if (!star && !hash) {
-            if (kept != i) {
-                FListV512[kept] = std::move(FListV512[i]);
-                FListV513[kept] = std::move(FListV513[i]);
-            }
-            ++kept;
-        } else if (star ? DetailsRX : !Light) {
-            FListV512[kept] = QStringView(FListV512.at(i)).sliced(1).left(255).toString();
-            FListV513[kept] = QStringView(FListV513.at(i)).mid(1).left(255).toString();
-            ++kept;
+        if (!keepPair(FListV512[i], FListV513[i]))
+            continue;
+        if (kept != i) {
+            FListV512[kept] = std::move(FListV512[i]);
+            FListV513[kept] = std::move(FListV513[i]);
         }
+        ++kept;
     }
     FListV512.resize(kept);
     FListV513.resize(kept);
@@ -266,30 +323,49 @@ void TFenFerlanComp::initGridHeader()
     Rows << header << TDiffRow{} << TDiffRow{};
 }
 
-void TFenFerlanComp::addDiffRow(int index, bool title)
+void TFenFerlanComp::addDiffRow(int index, bool title, const QString& ref, const QString& test)
 {
     TDiffRow& row = Rows.last();
     for (int c = 0; c <= 4; ++c)
         row[c].clear();
     if (!title) {
         row[0] = QString::number(index);
-        row[1] = lineName(FListV512.at(index)).toString();
+        row[1] = lineName(ref).toString();
     }
-    row[2] = lineValue(FListV512.at(index)).toString();
+    row[2] = lineValue(ref).toString();
     if (!title)
-        row[3] = lineValue(FListV513.at(index)).toString();
+        row[3] = lineValue(test).toString();
     // Unset values of the records (the single's smallest, 255, -32767) against 0 are no differences.
     const bool unset = (row[2] == QLatin1String("2.98765436566622E-38") || row[2] == QLatin1String("255") ||
                         row[2] == QLatin1String("-32767")) &&
                        row[3] == QLatin1String("0");
     if (!unset)
-        Rows << TDiffRow{};
+        nextRow();
 }
 
-bool TFenFerlanComp::LinesDiffer(int i)
+void TFenFerlanComp::nextRow()
 {
-    QString& refLine = FListV512[i];
-    QString& testLine = FListV513[i];
+    if (!m_rowsText.on) {
+        Rows << TDiffRow{};
+        return;
+    }
+    // The row as SaveToFileDiff writes it, then emptied to be the next one.
+    TDiffRow& row = Rows.last();
+    for (int c = 0; c <= 4; ++c) {
+        if (c > 0)
+            m_rowsText.text.put(';');
+        m_rowsText.text.text(row[c]);
+    }
+    m_rowsText.text.endLine();
+    m_rowsText.counted = m_rowsText.counted || !row[0].isEmpty();
+    ++m_rowsText.rows;
+    row = TDiffRow{};
+}
+
+bool TFenFerlanComp::LinesDiffer(int i) { return linesDiffer(FListV512[i], FListV513[i]); }
+
+bool TFenFerlanComp::linesDiffer(QString& refLine, QString& testLine)
+{
     if (refLine == testLine) {
         // The same line on both sides never differs; a number's line takes
         // its significant digits on both sides alike.
@@ -328,42 +404,58 @@ bool TFenFerlanComp::LinesDiffer(int i)
     return false;
 }
 
-void TFenFerlanComp::CompareFiles()
+void TFenFerlanComp::beginPass()
 {
     initGridHeader();
     Rows[1][2] = QStringLiteral("OPTIONS DE CALCULS");
     m_differences = 0;
-    QString section;
-    QStringList differing;
-    for (int i = 0; i < FListV512.size(); ++i) {
-        const QStringView name = lineName(FListV512.at(i));
-        if (name == QLatin1String("Signature")) {
-            // Each record names its section again: the same name is kept.
-            if (const QStringView value = lineValue(FListV512.at(i)); value != section)
-                section = value.toString();
-            continue;
-        }
-        if (isTitleKey(name))
-            addDiffRow(i, true);
-        if (LinesDiffer(i)) {
-            const QString field = lineName(FListV512.at(i)).toString();
-            if (Counts(field)) {
-                ++m_differences;
-                addDiffRow(i, false);
-                if (!SelectFields)
-                    differing << field;
-            }
-        }
-        Rows.last()[5] = section;
+    if (m_rowsText.on) {
+        // The title row of the options goes to the text: the header and the open row stay.
+        Rows.removeLast();
+        nextRow();
     }
+}
+
+void TFenFerlanComp::comparePair(TPass& pass, int index, QString& ref, QString& test)
+{
+    const QStringView name = lineName(ref);
+    if (name == QLatin1String("Signature")) {
+        // Each record names its section again: the same name is kept.
+        if (const QStringView value = lineValue(ref); value != pass.section)
+            pass.section = value.toString();
+        return;
+    }
+    if (isTitleKey(name))
+        addDiffRow(index, true, ref, test);
+    if (linesDiffer(ref, test)) {
+        const QString field = lineName(ref).toString();
+        if (Counts(field)) {
+            ++m_differences;
+            addDiffRow(index, false, ref, test);
+            if (!SelectFields)
+                pass.differing.insert(field);
+        }
+    }
+    Rows.last()[5] = pass.section;
+}
+
+void TFenFerlanComp::endPass(TPass& pass)
+{
     Rows.removeLast();
     if (!SelectFields) {
-        differing.sort();
-        differing.removeDuplicates();
         Selection.clear();
-        for (const QString& field : std::as_const(differing))
+        for (const QString& field : std::as_const(pass.differing))
             Selection.append({field, false});
     }
+}
+
+void TFenFerlanComp::CompareFiles()
+{
+    TPass pass;
+    beginPass();
+    for (int i = 0; i < FListV512.size(); ++i)
+        comparePair(pass, i, FListV512[i], FListV513[i]);
+    endPass(pass);
 }
 
 bool TFenFerlanComp::Counts(const QString& field) const
@@ -385,7 +477,7 @@ void TFenFerlanComp::SaveToFileDiff(const QString& fileName, bool toPrompt, cons
     std::size_t size = 256 + std::size_t(fileAffaire.size());
     for (const TDiffRow& row : std::as_const(Rows))
         size += 6 + std::size_t(row[0].size() + row[1].size() + row[2].size() + row[3].size() + row[4].size());
-    text.reserve(size);
+    text.reserve(size + m_rowsText.text.bytes().size());
     if (!fileAffaire.isEmpty()) {
         text.ascii("Fichier affaire: \t");
         text.text(fileAffaire);
@@ -396,9 +488,9 @@ void TFenFerlanComp::SaveToFileDiff(const QString& fileName, bool toPrompt, cons
     text.put('%');
     text.endLine();
     text.ascii("Nombre de lignes:\t");
-    text.number(Rows.size());
+    text.number(Rows.size() + (m_rowsText.on ? m_rowsText.rows : 0));
     text.endLine();
-    bool counted = false;
+    bool counted = m_rowsText.on && m_rowsText.counted;
     for (int r = 0; r < Rows.size(); ++r) {
         const TDiffRow& row = Rows.at(r);
         for (int c = 0; c <= 4; ++c) {
@@ -410,6 +502,8 @@ void TFenFerlanComp::SaveToFileDiff(const QString& fileName, bool toPrompt, cons
         if (r > 0 && !row[0].isEmpty())
             counted = true;
     }
+    if (m_rowsText.on)
+        text.ascii(m_rowsText.text.bytes());
     if (toPrompt && QFileInfo::exists(target) && ConfirmReplace &&
         !ConfirmReplace(QStringLiteral("Remplacer l'actuelle copie du fichier %1?").arg(QFileInfo(target).fileName())))
         return;

@@ -5,6 +5,7 @@
 // title row per record, and the grid is written as the difference file
 // (".Dif"). The grid is kept here, without a window, so that the comparison
 // runs the same from the "Compare" command and from the batch run.
+#include "compare/dump_text.h"
 #include "compare/known_differences.h"
 
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <set>
 
 namespace fer {
 
@@ -44,11 +46,17 @@ public:
 
     // The reference and test lines, filtered and rewritten by the comparison.
     QStringList FListV512, FListV513;
+    // Whether the comparison keeps the lines above (the window shows them);
+    // without them the two files are read side by side, line by line, and
+    // only the grid is kept (the batch run).
+    bool KeepLines = true;
     // The last compared test dump, without folder and extension.
     QString FFileSourceDiff;
     // The project whose dumps are compared (its versions head the columns).
     TProjectDocument* CurDoc = nullptr;
-    // The difference grid, row 0 its header.
+    // The difference grid, row 0 its header. Without the lines (KeepLines
+    // off) the rows after the header are kept as the difference file's text
+    // only, and Rows holds the header alone.
     QList<TDiffRow> Rows;
     int DifferencesCount() const { return m_differences; }
     // The window's caption and the first panel of its status line.
@@ -78,10 +86,34 @@ public:
     static QString FormatSignificant(const QString& text, double x);
 
 private:
+    // The comparison as it goes through the pairs of lines.
+    struct TPass {
+        QString section;
+        // The fields with a counted difference, sorted.
+        std::set<QString> differing;
+    };
+    // The rows after the header as the difference file's lines (KeepLines off).
+    struct TRowsText {
+        bool on = false;
+        TDumpText text;
+        int rows = 0;
+        // Whether a row holds a counted difference.
+        bool counted = false;
+    };
+    // Ends the last row and opens the next one.
+    void nextRow();
+    int openStreamed(const QString& refDump, const QString& testDump);
+    // Whether a pair is kept by the options (a marked pair loses its mark).
+    bool keepPair(QString& ref, QString& test) const;
+    bool linesDiffer(QString& refLine, QString& testLine);
+    void beginPass();
+    void comparePair(TPass& pass, int index, QString& ref, QString& test);
+    void endPass(TPass& pass);
     void initGridHeader();
-    void addDiffRow(int index, bool title);
+    void addDiffRow(int index, bool title, const QString& ref, const QString& test);
 
     int m_differences = 0;
+    TRowsText m_rowsText;
 };
 
 // The program's comparison window (made on first use).

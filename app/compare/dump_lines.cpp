@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -16,25 +17,37 @@ namespace fer {
 
 namespace {
 
-// Whether readTextFile's decoding gives these bytes as code page 1252,
-// told without reading them all: no byte-order mark, and the first byte
-// from 0x80 on (if any) cannot begin a UTF-8 sequence, so that the bytes
-// are no valid UTF-8. False also when that is not sure (the caller then
-// decodes the file the general way).
-bool surelyCp1252(std::string_view bytes)
+// Whether the bytes begin with a byte-order mark, which readTextFile's
+// decoding follows.
+bool byteOrderMark(std::string_view bytes)
 {
     const auto starts = [&](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
-    if (starts("\xEF\xBB\xBF") || starts("\xFF\xFE") || starts("\xFE\xFF"))
-        return false;
+    return starts("\xEF\xBB\xBF") || starts("\xFF\xFE") || starts("\xFE\xFF");
+}
+
+// Whether the first byte from 0x80 on of `bytes` cannot begin a UTF-8
+// sequence (1), can (0), or `bytes` have none (-1).
+int firstHighByteIsNoUtf8(std::string_view bytes)
+{
     for (const char b : bytes) {
         const unsigned char c = static_cast<unsigned char>(b);
         if (c < 0x80)
             continue;
         const bool lead = ((c & 0xE0) == 0xC0 && c >= 0xC2) || (c & 0xF0) == 0xE0 || ((c & 0xF8) == 0xF0 && c <= 0xF4);
-        return !lead;
+        return lead ? 0 : 1;
     }
-    // ASCII only: valid UTF-8 without a character of two bytes or more.
-    return true;
+    return -1;
+}
+
+// Whether readTextFile's decoding gives these bytes as code page 1252,
+// told without reading them all: no byte-order mark, and the first byte
+// from 0x80 on (if any) cannot begin a UTF-8 sequence, so that the bytes
+// are no valid UTF-8. False also when that is not sure (the caller then
+// decodes the file the general way). ASCII only is valid UTF-8 without a
+// character of two bytes or more: true.
+bool surelyCp1252(std::string_view bytes)
+{
+    return !byteOrderMark(bytes) && firstHighByteIsNoUtf8(bytes) != 0;
 }
 
 // Splits the decoded text of a file into its lines.
@@ -133,6 +146,15 @@ QStringList splitCp1252(std::string_view bytes, const QStringList* like)
     return lines;
 }
 
+// The length of a line of `length` bytes without its final "\r".
+std::size_t withoutReturn(const char* from, std::size_t length)
+{
+    return length != 0 && from[length - 1] == '\r' ? length - 1 : length;
+}
+
+// Blocks of this size are read from a file.
+constexpr qint64 kBlock = qint64(1) << 20;
+
 } // namespace
 
 QStringList ReadDumpLines(const QString& path, bool& read, const QStringList* like)
@@ -149,6 +171,84 @@ QStringList ReadDumpLines(const QString& path, bool& read, const QStringList* li
     if (surelyCp1252(bytes))
         return splitCp1252(bytes, like);
     return splitDecoded(platform::decodeText(content));
+}
+
+bool TDumpLineReader::Open(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::ReadOnly))
+        return false;
+    // The file's encoding from its start and its first byte from 0x80 on,
+    // read block by block and let go.
+    int verdict = -1;
+    bool first = true;
+    for (std::string block; verdict < 0;) {
+        block.resize(std::size_t(kBlock));
+        const qint64 got = m_file.read(block.data(), kBlock);
+        if (got <= 0)
+            break;
+        block.resize(std::size_t(got));
+        if (first && byteOrderMark(block)) {
+            verdict = 0;
+            break;
+        }
+        first = false;
+        verdict = firstHighByteIsNoUtf8(block);
+    }
+    if (verdict == 0) {
+        bool read = false;
+        m_file.close();
+        m_lines = ReadDumpLines(path, read);
+        m_whole = true;
+        return read;
+    }
+    return m_file.seek(0);
+}
+
+bool TDumpLineReader::fill()
+{
+    if (m_end)
+        return false;
+    m_block.erase(0, m_at);
+    m_at = 0;
+    const std::size_t kept = m_block.size();
+    m_block.resize(kept + std::size_t(kBlock));
+    const qint64 got = m_file.read(m_block.data() + kept, kBlock);
+    m_block.resize(kept + std::size_t(std::max<qint64>(got, 0)));
+    m_end = got <= 0;
+    return !m_end;
+}
+
+bool TDumpLineReader::Next(QString& line)
+{
+    if (m_whole) {
+        if (m_next >= m_lines.size())
+            return false;
+        line = m_lines.at(m_next++);
+        return true;
+    }
+    for (;;) {
+        const char* const from = m_block.data() + m_at;
+        const std::size_t left = m_block.size() - m_at;
+        if (const void* found = std::memchr(from, '\n', left)) {
+            const std::size_t length = std::size_t(static_cast<const char*>(found) - from);
+            line = cp1252Line(from, withoutReturn(from, length));
+            m_at += length + 1;
+            return true;
+        }
+        if (fill())
+            continue;
+        // The text after the last "\n", unless empty.
+        const char* const rest = m_block.data() + m_at;
+        const std::size_t length = withoutReturn(rest, m_block.size() - m_at);
+        m_at = m_block.size();
+        if (length == 0)
+            return false;
+        line = cp1252Line(rest, length);
+        return true;
+    }
 }
 
 } // namespace fer

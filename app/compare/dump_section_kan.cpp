@@ -1,199 +1,206 @@
 // The busbar trunking (KAN) section of the record dump.
 #include "compare/dump_sections.h"
 
+#include "compare/dump_field_table.h"
 #include "compare/dump_section_parts.h"
 #include "records/rec_kan.h"
 
 namespace fer {
 
+namespace {
+
+const TDumpFields<TRecKan>& Fields()
+{
+    static const TDumpFields<TRecKan> fields = TDumpFields<TRecKan>()
+        .Field<&TRecKan::KanData, &TKanData::KanNeutre>("KanNeutre")
+        .Field<&TRecKan::KanData, &TKanData::UsKan>("UsKan")
+        .Field<&TRecKan::KanData, &TKanData::U0Kan>("U0Kan")
+        .Field<&TRecKan::KanData, &TKanData::CircAmontKan>("CircAmontKan")
+        .Field<&TRecKan::KanData, &TKanData::RepKan>("RepKan")
+        .Field<&TRecKan::KanData, &TKanData::DesiKan>("#DesiKan")
+        .Field<&TRecKan::KanData, &TKanData::Style>("Style")
+        .Field<&TRecKan::KanData, &TKanData::TypDistrKan>("TypDistrKan")
+        .Field<&TRecKan::KanData, &TKanData::KTKan>("KTKan")
+        .Field<&TRecKan::KanData, &TKanData::PoseKan>("PoseKan")
+        .Field<&TRecKan::KanData, &TKanData::KNKan>("KNKan")
+        .Field<&TRecKan::KanData, &TKanData::ContenuKan>("ContenuKan")
+        .Field<&TRecKan::KanData, &TKanData::KFoistK>("KFoistK")
+        .Field<&TRecKan::KanData, &TKanData::LongKan>("LongKan")
+        .Field<&TRecKan::KanData, &TKanData::FicConstKan>("FicConstKan")
+        .Field<&TRecKan::KanData, &TKanData::KanForce>("KanForce")
+        .Field<&TRecKan::KanData, &TKanData::RefKan>("RefKan")
+        .Field<&TRecKan::ResultKan, &TResultKan::ICCMTeteTriKan>("#ICCMTeteTriKan")
+        .Field<&TRecKan::ResultKan, &TResultKan::ICCMExtrTriKan>("#ICCMExtrTriKan")
+        .Field<&TRecKan::ResultKan, &TResultKan::IDKan>("#IDKan")
+        .Field<&TRecKan::ResultKan, &TResultKan::ICCMTeteMonoKan>("#ICCMTeteMonoKan")
+        .Field<&TRecKan::ResultKan, &TResultKan::ICCMExtrMonoKan>("#ICCMExtrMonoKan")
+        .Field<&TRecKan::ResultKan, &TResultKan::ICC1Kan>("#ICC1Kan")
+        .Field<&TRecKan::ResultKan, &TResultKan::DUamontK>("#DUamontK")
+        .Field<&TRecKan::ResultKan, &TResultKan::DUavalK>("#DUavalK")
+        .Field<&TRecKan::ResultKan, &TResultKan::INKan>("#INKan")
+        .Field<&TRecKan::ResultKan, &TResultKan::IZKan>("#IZKan")
+        .Field<&TRecKan::ResultKan, &TResultKan::IAutoriseKan>("#IAutoriseKan")
+        .Field<&TRecKan::ResultKan, &TResultKan::IDispoKan>("IDispoKan")
+        .Field<&TRecKan::ResultKan, &TResultKan::SigmaIKan>("#SigmaIKan")
+        .Field<&TRecKan::ResultKan, &TResultKan::CosPhiKan>("#CosPhiKan")
+        .Field<&TRecKan::ResultKan, &TResultKan::KUtilAvalK>("KUtilAvalK")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R0PhPhAmNK>("*R0PhPhAMNK")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R1PhPhAmN>("*R1PhPhAMN")
+        .Field<&TRecKan::InfoData, &TKanInfoData::XPhAmKN>("*XPhAMKN")
+        .Field<&TRecKan::InfoData, &TKanInfoData::XPhPhAmN>("*XPhPhAMN")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R0PhNAmN>("*R0PhNAMN")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R1PhNAmN>("*R1PhNAMN")
+        .Field<&TRecKan::InfoData, &TKanInfoData::XPhNAmN>("*XPhNAmN")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R1PhPEAmN>("*R1PhPEAMN")
+        .Field<&TRecKan::InfoData, &TKanInfoData::XPhPEAmN>("*XPhPEAMN")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R0PhPhAmS>("*R0PhPhAMS")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R1PhPhAmS>("*R1PhPhAMS")
+        .Field<&TRecKan::InfoData, &TKanInfoData::XPhAmKS>("*XPhAMKS")
+        .Field<&TRecKan::InfoData, &TKanInfoData::XPhPhAmS>("*XPhPhAMS")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R0PhNAmS>("*R0PhNAMS")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R1PhNAmS>("*R1PhNAMS")
+        .Field<&TRecKan::InfoData, &TKanInfoData::XPhNAmS>("*XPhNAmS")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R1PhPEAmS>("*R1PhPEAMS")
+        .Field<&TRecKan::InfoData, &TKanInfoData::XPhPEAmS>("*XPhPEAMS")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R0PhPh>("*R0PhPh")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R1PhPh>("*R1PhPh")
+        .Field<&TRecKan::InfoData, &TKanInfoData::XPh>("*XPh")
+        .Field<&TRecKan::InfoData, &TKanInfoData::XPhPh>("*XPhPh")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R0PhN>("*R0PhN")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R1PhN>("*R1PhN")
+        .Field<&TRecKan::InfoData, &TKanInfoData::XPhN>("*XPhN")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R1PhPe>("*R1PhPE")
+        .Field<&TRecKan::InfoData, &TKanInfoData::XPhPe>("*XPhPE")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R0PhPeAmN>("*R0PhPEAMN")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R0PhPe>("*R0PhPE")
+        .Field<&TRecKan::InfoData, &TKanInfoData::R0PhPeAmS>("*R0PhPEAMS")
+        .Field<&TRecKan::HorsData, &TKanHorsData::ZZI1Kan>("ZZI1Kan")
+        .Field<&TRecKan::HorsData, &TKanHorsData::ZZI2Kan>("ZZI2Kan")
+        .Field<&TRecKan::HorsData, &TKanHorsData::ZZI3Kan>("ZZI3Kan")
+        .Field<&TRecKan::HorsData, &TKanHorsData::ZZINeutre>("ZZINeutre")
+        .Field<&TRecKan::HorsData, &TKanHorsData::ModeKan>("ModeKan")
+        .Field<&TRecKan::HorsData, &TKanHorsData::ErroneKan>("ErroneKan")
+        .Field<&TRecKan::HorsData, &TKanHorsData::KanPhase>("KanPhase")
+        .Field<&TRecKan::HorsData, &TKanHorsData::KanAvecN>("KanAvecN")
+        .Field<&TRecKan::HorsData, &TKanHorsData::KanAvecT>("KanAvecT")
+        .Field<&TRecKan::HorsData, &TKanHorsData::KanAvecPEN>("KanAvecPEN")
+        .Field<&TRecKan::HorsData, &TKanHorsData::IBkan>("IBkan")
+        .Field<&TRecKan::HorsData, &TKanHorsData::CosPhiK>("CosPhiK")
+        .Field<&TRecKan::HorsData, &TKanHorsData::SigmaIFK>("SigmaIFK")
+        .Field<&TRecKan::HorsData, &TKanHorsData::SigmaIK>("SigmaIK")
+        .Field<&TRecKan::HorsData, &TKanHorsData::RepartiPhase>("RepartiPhase")
+        .Field<&TRecKan::HorsData, &TKanHorsData::CosPhiReel>("CosPhiReel")
+        .Field<&TRecKan::KanConformite, &TKanConformite::Io2toNE>("#Io2toNE")
+        .Field<&TRecKan::KanConformite, &TKanConformite::Io2toPE>("#Io2toPE")
+        .Field<&TRecKan::KanConformite, &TKanConformite::Io2toPH>("#Io2toPH")
+        .Field<&TRecKan::KanConformite, &TKanConformite::IpCal>("#IpCal")
+        .Field<&TRecKan::KanConformite, &TKanConformite::IpCEP>("#IpCEP")
+        .Field<&TRecKan::KanConformite, &TKanConformite::IzKanFictif>("#IzKanFictif")
+        .Field<&TRecKan::KanConformite, &TKanConformite::Cep145Iz>("#Cep145Iz")
+        .Field<&TRecKan::TabOptions, &TTabOptions::LocDeclasstTh>("kDeclasstTh")
+        .Field<&TRecKan::TabOptions, &TTabOptions::LocDeclasstFus>("kDeclasstFus")
+        .Field<&TRecKan::TabOptions, &TTabOptions::LocTetaProtDis>("TetaProtDis")
+        .Field<&TRecKan::TabOptions, &TTabOptions::LocTetaProtPdj>("TetaProtPdj")
+        .Field<&TRecKan::KanEx, &TKanEx::TypeHarmonique>("TypeHarmonique")
+        .Field<&TRecKan::KanEx, &TKanEx::INNeutre>("#INNeutre")
+        .Field<&TRecKan::KanEx, &TKanEx::IzNeutre>("#IzNeutre")
+        .Field<&TRecKan::KanEx, &TKanEx::RefInterneK>("#RefInterneK")
+        .Field<&TRecKan::KanEx, &TKanEx::IzNeutre>("#IzNeutre")
+        .Field<&TRecKan::KanEx, &TKanEx::IzNeutre>("#IzNeutre")
+        .Field<&TRecKan::KanEx, &TKanEx::KAsymN>("#KAsymN")
+        .Field<&TRecKan::KanEx, &TKanEx::IpLimKN>("#IpLimKN")
+        .Field<&TRecKan::KanEx, &TKanEx::Ik2MaxKN>("#Ik2MaxKN")
+        .Field<&TRecKan::KanEx, &TKanEx::IpKS>("IpKS")
+        .Field<&TRecKan::KanEx, &TKanEx::KAsymS>("#KAsymS")
+        .Field<&TRecKan::KanEx, &TKanEx::IpLimKS>("#IpLimKS")
+        .Field<&TRecKan::KanEx, &TKanEx::Ik2MaxKS>("#Ik2MaxKS")
+        .Field<&TRecKan::KanEx, &TKanEx::ICCMTeteTriKanS>("#ICCMTeteTriKanS")
+        .Field<&TRecKan::KanEx, &TKanEx::ICCMExtrTriKanS>("#ICCMExtrTriKanS")
+        .Field<&TRecKan::KanEx, &TKanEx::ICCMTeteMonoKanS>("#ICCMTeteMonoKanS")
+        .Field<&TRecKan::KanEx, &TKanEx::ICCMExtrMonoKanS>("#ICCMExtrMonoKanS")
+        .Field<&TRecKan::KanEx, &TKanEx::DUamontKS>("#DUamontKS")
+        .Field<&TRecKan::KanEx, &TKanEx::DUavalKS>("#DUavalKS")
+        .Field<&TRecKan::KanEx, &TKanEx::IZKanS>("#IZKanS")
+        .Field<&TRecKan::BilanSecours, &TBilanKanSecours::IAutoriseKanS>("IAutoriseKanS")
+        .Field<&TRecKan::BilanSecours, &TBilanKanSecours::IDispoKanS>("IDispoKanS")
+        .Field<&TRecKan::BilanSecours, &TBilanKanSecours::SigmaIKanS>("SigmaIKanS")
+        .Field<&TRecKan::BilanSecours, &TBilanKanSecours::CosPhiKanS>("CosPhiKanS")
+        .Field<&TRecKan::BilanSecours, &TBilanKanSecours::ZZI1KanS>("ZZI1KanS")
+        .Field<&TRecKan::BilanSecours, &TBilanKanSecours::ZZI2KanS>("ZZI2KanS")
+        .Field<&TRecKan::BilanSecours, &TBilanKanSecours::ZZI3KanS>("ZZI3KanS")
+        .Field<&TRecKan::BilanSecours, &TBilanKanSecours::CosPhiReelS>("CosPhiReelS")
+        .Field<&TRecKan::BilanSecours, &TBilanKanSecours::RepartiPhaseS>("RepartiPhaseS")
+        .Part<&TRecKan::ICrete>(PeakCurrentFields())
+        .Field<&TRecKan::CosPhiReelN2>("CosPhiReelN2")
+        .Field<&TRecKan::CosPhiReelN3>("CosPhiReelN3")
+        .Field<&TRecKan::BilKanVide>("BilKanVide")
+        .Field<&TRecKan::LPremApp>("LPremApp")
+        .Field<&TRecKan::IdxTempInter>("IdxTempInter")
+        .Field<&TRecKan::CosPhiReelS2>("CosPhiReelS2")
+        .Field<&TRecKan::CosPhiReelS3>("CosPhiReelS3")
+        .Field<&TRecKan::IsCalcSI>("IsCalcSI")
+        .Field<&TRecKan::IsCalcDU>("IsCalcDU")
+        .Field<&TRecKan::IsCalcCI>("IsCalcCI")
+        .Field<&TRecKan::IsCalcCC>("IsCalcCC")
+        .Field<&TRecKan::Ik2MaxExtrKN>("Ik2MaxExtrKN")
+        .Field<&TRecKan::Ik2MinKN>("Ik2MinKN")
+        .Field<&TRecKan::Ik2MaxExtrKS>("Ik2MaxExtrKS")
+        .Field<&TRecKan::Ik2MinKS>("Ik2MinKS")
+        .Field<&TRecKan::Ik1KS>("Ik1KS")
+        .Field<&TRecKan::IfKS>("IfKS")
+        .Field<&TRecKan::Ip2N>("Ip2N")
+        .Field<&TRecKan::Ip2S>("Ip2S")
+        .Field<&TRecKan::KAsym2N>("KAsym2N")
+        .Field<&TRecKan::KAsym2S>("KAsym2S")
+        .Field<&TRecKan::IfMaxTeteKN>("IfMaxTeteKN")
+        .Field<&TRecKan::IfMaxTeteKS>("IfMaxTeteKS")
+        .Field<&TRecKan::IfMaxExtrKN>("IfMaxExtrKN")
+        .Field<&TRecKan::IfMaxExtrKS>("IfMaxExtrKS")
+        .Field<&TRecKan::KNeuCharge>("KNeuCharge")
+        .Field<&TRecKan::I2LimPHK>("I2LimPHK")
+        .Field<&TRecKan::I2LimNEK>("I2LimNEK")
+        .Field<&TRecKan::I2LimPEK>("I2LimPEK")
+        .Field<&TRecKan::I2mxTpmPHK>("I2mxTpmPHK")
+        .Field<&TRecKan::I2mxTpmNEK>("I2mxTpmNEK")
+        .Field<&TRecKan::I2mxTpmPEK>("I2mxTpmPEK")
+        .Field<&TRecKan::I2mxTdifPEK>("I2mxTdifPEK")
+        .Since(5, 7)
+        .Part<&TRecKan::ITotalDistEquil>(PhaseCurrentFields())
+        .Since(5, 7, 1)
+        .Field<&TRecKan::IsRaccToLEP>("IsRaccToLEP")
+        .Field<&TRecKan::RPECumuleN>("RPECumuleN")
+        .Field<&TRecKan::RPECumuleS>("RPECumuleS")
+        .Part<&TRecKan::PTotalDistEquil>(PhasePowerFields())
+        .Part<&TRecKan::BilanPuissancePN>(PowerBalanceFields(), " N")
+        .Part<&TRecKan::BilanPuissancePS>(PowerBalanceFields(), " S")
+        .Field<&TRecKan::ModeCalc>("ModeCalc")
+        .Field<&TRecKan::Adjusted>("Adjusted")
+        .Field<&TRecKan::Disponibilite>("Disponibilite")
+        .Field<&TRecKan::SJBAdjusted>("SJBAdjusted")
+        .Field<&TRecKan::CalculASI, &TCalculASI::Ik3MinN>("Ik3MinN")
+        .Field<&TRecKan::CalculASI, &TCalculASI::Ik3MinS>("Ik3MinS")
+        .Field<&TRecKan::CalculASI, &TCalculASI::R0Ph2_N>("*R0Ph2_N")
+        .Field<&TRecKan::CalculASI, &TCalculASI::X0Ph2_N>("*X0Ph2_N")
+        .Field<&TRecKan::CalculASI, &TCalculASI::R0Ph2_S>("*R0Ph2_S")
+        .Field<&TRecKan::CalculASI, &TCalculASI::X0Ph2_S>("*X0Ph2_S")
+        .Field<&TRecKan::CalculASI, &TCalculASI::R1Ph3_N>("*R1Ph3_N")
+        .Field<&TRecKan::CalculASI, &TCalculASI::X1Ph3_N>("*X1Ph3_N")
+        .Field<&TRecKan::CalculASI, &TCalculASI::R1Ph3_S>("*R1Ph3_S")
+        .Field<&TRecKan::CalculASI, &TCalculASI::X1Ph3_S>("*X1Ph3_S")
+        .Part<&TRecKan::CalculASI, &TCalculASI::ModeFncASIN>(UpsModeFields(), "(N)")
+        .Part<&TRecKan::CalculASI, &TCalculASI::ModeFncASIS>(UpsModeFields(), "(S)")
+        .Field<&TRecKan::IMoyInstalN>("IMoyInstalN")
+        .Field<&TRecKan::IMoyInstalS>("IMoyInstalS")
+        .Field<&TRecKan::PMoyInstalN>("PMoyInstalN")
+        .Field<&TRecKan::PMoyInstalS>("PMoyIn\xE9stalS");
+    return fields;
+}
+
+} // namespace
+
 // The trunking's fields (its mark the title of the record), then the phase
 // currents for projects opened as 5.7 or later and the power balances and UPS
 // values for 5.7.1 or later.
-void WriteKanLines(TSectionLines& w, const TRecKan& r)
-{
-    w.P("KanNeutre", r.KanData.KanNeutre);
-    w.P("UsKan", r.KanData.UsKan);
-    w.P("U0Kan", r.KanData.U0Kan);
-    w.P("CircAmontKan", r.KanData.CircAmontKan);
-    w.P("RepKan", r.KanData.RepKan);
-    w.P("#DesiKan", r.KanData.DesiKan);
-    w.P("Style", r.KanData.Style);
-    w.P("TypDistrKan", r.KanData.TypDistrKan);
-    w.P("KTKan", r.KanData.KTKan);
-    w.P("PoseKan", r.KanData.PoseKan);
-    w.P("KNKan", r.KanData.KNKan);
-    w.P("ContenuKan", r.KanData.ContenuKan);
-    w.P("KFoistK", r.KanData.KFoistK);
-    w.P("LongKan", r.KanData.LongKan);
-    w.P("FicConstKan", r.KanData.FicConstKan);
-    w.P("KanForce", r.KanData.KanForce);
-    w.P("RefKan", r.KanData.RefKan);
-    w.P("#ICCMTeteTriKan", r.ResultKan.ICCMTeteTriKan);
-    w.P("#ICCMExtrTriKan", r.ResultKan.ICCMExtrTriKan);
-    w.P("#IDKan", r.ResultKan.IDKan);
-    w.P("#ICCMTeteMonoKan", r.ResultKan.ICCMTeteMonoKan);
-    w.P("#ICCMExtrMonoKan", r.ResultKan.ICCMExtrMonoKan);
-    w.P("#ICC1Kan", r.ResultKan.ICC1Kan);
-    w.P("#DUamontK", r.ResultKan.DUamontK);
-    w.P("#DUavalK", r.ResultKan.DUavalK);
-    w.P("#INKan", r.ResultKan.INKan);
-    w.P("#IZKan", r.ResultKan.IZKan);
-    w.P("#IAutoriseKan", r.ResultKan.IAutoriseKan);
-    w.P("IDispoKan", r.ResultKan.IDispoKan);
-    w.P("#SigmaIKan", r.ResultKan.SigmaIKan);
-    w.P("#CosPhiKan", r.ResultKan.CosPhiKan);
-    w.P("KUtilAvalK", r.ResultKan.KUtilAvalK);
-    w.P("*R0PhPhAMNK", r.InfoData.R0PhPhAmNK);
-    w.P("*R1PhPhAMN", r.InfoData.R1PhPhAmN);
-    w.P("*XPhAMKN", r.InfoData.XPhAmKN);
-    w.P("*XPhPhAMN", r.InfoData.XPhPhAmN);
-    w.P("*R0PhNAMN", r.InfoData.R0PhNAmN);
-    w.P("*R1PhNAMN", r.InfoData.R1PhNAmN);
-    w.P("*XPhNAmN", r.InfoData.XPhNAmN);
-    w.P("*R1PhPEAMN", r.InfoData.R1PhPEAmN);
-    w.P("*XPhPEAMN", r.InfoData.XPhPEAmN);
-    w.P("*R0PhPhAMS", r.InfoData.R0PhPhAmS);
-    w.P("*R1PhPhAMS", r.InfoData.R1PhPhAmS);
-    w.P("*XPhAMKS", r.InfoData.XPhAmKS);
-    w.P("*XPhPhAMS", r.InfoData.XPhPhAmS);
-    w.P("*R0PhNAMS", r.InfoData.R0PhNAmS);
-    w.P("*R1PhNAMS", r.InfoData.R1PhNAmS);
-    w.P("*XPhNAmS", r.InfoData.XPhNAmS);
-    w.P("*R1PhPEAMS", r.InfoData.R1PhPEAmS);
-    w.P("*XPhPEAMS", r.InfoData.XPhPEAmS);
-    w.P("*R0PhPh", r.InfoData.R0PhPh);
-    w.P("*R1PhPh", r.InfoData.R1PhPh);
-    w.P("*XPh", r.InfoData.XPh);
-    w.P("*XPhPh", r.InfoData.XPhPh);
-    w.P("*R0PhN", r.InfoData.R0PhN);
-    w.P("*R1PhN", r.InfoData.R1PhN);
-    w.P("*XPhN", r.InfoData.XPhN);
-    w.P("*R1PhPE", r.InfoData.R1PhPe);
-    w.P("*XPhPE", r.InfoData.XPhPe);
-    w.P("*R0PhPEAMN", r.InfoData.R0PhPeAmN);
-    w.P("*R0PhPE", r.InfoData.R0PhPe);
-    w.P("*R0PhPEAMS", r.InfoData.R0PhPeAmS);
-    w.P("ZZI1Kan", r.HorsData.ZZI1Kan);
-    w.P("ZZI2Kan", r.HorsData.ZZI2Kan);
-    w.P("ZZI3Kan", r.HorsData.ZZI3Kan);
-    w.P("ZZINeutre", r.HorsData.ZZINeutre);
-    w.P("ModeKan", r.HorsData.ModeKan);
-    w.P("ErroneKan", r.HorsData.ErroneKan);
-    w.P("KanPhase", r.HorsData.KanPhase);
-    w.P("KanAvecN", r.HorsData.KanAvecN);
-    w.P("KanAvecT", r.HorsData.KanAvecT);
-    w.P("KanAvecPEN", r.HorsData.KanAvecPEN);
-    w.P("IBkan", r.HorsData.IBkan);
-    w.P("CosPhiK", r.HorsData.CosPhiK);
-    w.P("SigmaIFK", r.HorsData.SigmaIFK);
-    w.P("SigmaIK", r.HorsData.SigmaIK);
-    w.P("RepartiPhase", r.HorsData.RepartiPhase);
-    w.P("CosPhiReel", r.HorsData.CosPhiReel);
-    w.P("#Io2toNE", r.KanConformite.Io2toNE);
-    w.P("#Io2toPE", r.KanConformite.Io2toPE);
-    w.P("#Io2toPH", r.KanConformite.Io2toPH);
-    w.P("#IpCal", r.KanConformite.IpCal);
-    w.P("#IpCEP", r.KanConformite.IpCEP);
-    w.P("#IzKanFictif", r.KanConformite.IzKanFictif);
-    w.P("#Cep145Iz", r.KanConformite.Cep145Iz);
-    w.P("kDeclasstTh", r.TabOptions.LocDeclasstTh);
-    w.P("kDeclasstFus", r.TabOptions.LocDeclasstFus);
-    w.P("TetaProtDis", r.TabOptions.LocTetaProtDis);
-    w.P("TetaProtPdj", r.TabOptions.LocTetaProtPdj);
-    w.P("TypeHarmonique", r.KanEx.TypeHarmonique);
-    w.P("#INNeutre", r.KanEx.INNeutre);
-    w.P("#IzNeutre", r.KanEx.IzNeutre);
-    w.P("#RefInterneK", r.KanEx.RefInterneK);
-    w.P("#IzNeutre", r.KanEx.IzNeutre);
-    w.P("#IzNeutre", r.KanEx.IzNeutre);
-    w.P("#KAsymN", r.KanEx.KAsymN);
-    w.P("#IpLimKN", r.KanEx.IpLimKN);
-    w.P("#Ik2MaxKN", r.KanEx.Ik2MaxKN);
-    w.P("IpKS", r.KanEx.IpKS);
-    w.P("#KAsymS", r.KanEx.KAsymS);
-    w.P("#IpLimKS", r.KanEx.IpLimKS);
-    w.P("#Ik2MaxKS", r.KanEx.Ik2MaxKS);
-    w.P("#ICCMTeteTriKanS", r.KanEx.ICCMTeteTriKanS);
-    w.P("#ICCMExtrTriKanS", r.KanEx.ICCMExtrTriKanS);
-    w.P("#ICCMTeteMonoKanS", r.KanEx.ICCMTeteMonoKanS);
-    w.P("#ICCMExtrMonoKanS", r.KanEx.ICCMExtrMonoKanS);
-    w.P("#DUamontKS", r.KanEx.DUamontKS);
-    w.P("#DUavalKS", r.KanEx.DUavalKS);
-    w.P("#IZKanS", r.KanEx.IZKanS);
-    w.P("IAutoriseKanS", r.BilanSecours.IAutoriseKanS);
-    w.P("IDispoKanS", r.BilanSecours.IDispoKanS);
-    w.P("SigmaIKanS", r.BilanSecours.SigmaIKanS);
-    w.P("CosPhiKanS", r.BilanSecours.CosPhiKanS);
-    w.P("ZZI1KanS", r.BilanSecours.ZZI1KanS);
-    w.P("ZZI2KanS", r.BilanSecours.ZZI2KanS);
-    w.P("ZZI3KanS", r.BilanSecours.ZZI3KanS);
-    w.P("CosPhiReelS", r.BilanSecours.CosPhiReelS);
-    w.P("RepartiPhaseS", r.BilanSecours.RepartiPhaseS);
-    WritePeakCurrents(w, r.ICrete);
-    w.P("CosPhiReelN2", r.CosPhiReelN2);
-    w.P("CosPhiReelN3", r.CosPhiReelN3);
-    w.P("BilKanVide", r.BilKanVide);
-    w.P("LPremApp", r.LPremApp);
-    w.P("IdxTempInter", r.IdxTempInter);
-    w.P("CosPhiReelS2", r.CosPhiReelS2);
-    w.P("CosPhiReelS3", r.CosPhiReelS3);
-    w.P("IsCalcSI", r.IsCalcSI);
-    w.P("IsCalcDU", r.IsCalcDU);
-    w.P("IsCalcCI", r.IsCalcCI);
-    w.P("IsCalcCC", r.IsCalcCC);
-    w.P("Ik2MaxExtrKN", r.Ik2MaxExtrKN);
-    w.P("Ik2MinKN", r.Ik2MinKN);
-    w.P("Ik2MaxExtrKS", r.Ik2MaxExtrKS);
-    w.P("Ik2MinKS", r.Ik2MinKS);
-    w.P("Ik1KS", r.Ik1KS);
-    w.P("IfKS", r.IfKS);
-    w.P("Ip2N", r.Ip2N);
-    w.P("Ip2S", r.Ip2S);
-    w.P("KAsym2N", r.KAsym2N);
-    w.P("KAsym2S", r.KAsym2S);
-    w.P("IfMaxTeteKN", r.IfMaxTeteKN);
-    w.P("IfMaxTeteKS", r.IfMaxTeteKS);
-    w.P("IfMaxExtrKN", r.IfMaxExtrKN);
-    w.P("IfMaxExtrKS", r.IfMaxExtrKS);
-    w.P("KNeuCharge", r.KNeuCharge);
-    w.P("I2LimPHK", r.I2LimPHK);
-    w.P("I2LimNEK", r.I2LimNEK);
-    w.P("I2LimPEK", r.I2LimPEK);
-    w.P("I2mxTpmPHK", r.I2mxTpmPHK);
-    w.P("I2mxTpmNEK", r.I2mxTpmNEK);
-    w.P("I2mxTpmPEK", r.I2mxTpmPEK);
-    w.P("I2mxTdifPEK", r.I2mxTdifPEK);
-    if (!w.FromVersion(5, 7))
-        return;
-    WritePhaseCurrents(w, r.ITotalDistEquil);
-    if (!w.FromIndex(5, 7, 1))
-        return;
-    w.P("IsRaccToLEP", r.IsRaccToLEP);
-    w.P("RPECumuleN", r.RPECumuleN);
-    w.P("RPECumuleS", r.RPECumuleS);
-    WritePhasePowers(w, r.PTotalDistEquil);
-    WritePowerBalance(w, r.BilanPuissancePN, " N");
-    WritePowerBalance(w, r.BilanPuissancePS, " S");
-    w.P("ModeCalc", r.ModeCalc);
-    w.P("Adjusted", r.Adjusted);
-    w.P("Disponibilite", r.Disponibilite);
-    w.P("SJBAdjusted", r.SJBAdjusted);
-    w.P("Ik3MinN", r.CalculASI.Ik3MinN);
-    w.P("Ik3MinS", r.CalculASI.Ik3MinS);
-    w.P("*R0Ph2_N", r.CalculASI.R0Ph2_N);
-    w.P("*X0Ph2_N", r.CalculASI.X0Ph2_N);
-    w.P("*R0Ph2_S", r.CalculASI.R0Ph2_S);
-    w.P("*X0Ph2_S", r.CalculASI.X0Ph2_S);
-    w.P("*R1Ph3_N", r.CalculASI.R1Ph3_N);
-    w.P("*X1Ph3_N", r.CalculASI.X1Ph3_N);
-    w.P("*R1Ph3_S", r.CalculASI.R1Ph3_S);
-    w.P("*X1Ph3_S", r.CalculASI.X1Ph3_S);
-    WriteUpsModes(w, r.CalculASI.ModeFncASIN, "(N)");
-    WriteUpsModes(w, r.CalculASI.ModeFncASIS, "(S)");
-    w.P("IMoyInstalN", r.IMoyInstalN);
-    w.P("IMoyInstalS", r.IMoyInstalS);
-    w.P("PMoyInstalN", r.PMoyInstalN);
-    w.P("PMoyIn\xE9stalS", r.PMoyInstalS);
-}
+void WriteKanLines(TSectionLines& w, const TRecKan& r) { Fields().Write(w, r); }
 
 } // namespace fer

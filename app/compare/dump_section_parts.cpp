@@ -3,77 +3,71 @@
 #include "records/cir_parts.h"
 #include "records/dist_parts.h"
 
-#include <string>
-
 namespace fer {
 
-namespace {
-
-// The key `name` followed by `suffix`, built in a buffer kept from call to call.
-std::string_view Key(std::string& buffer, std::string_view name, std::string_view suffix)
+const TDumpFields<TICrete>& PeakCurrentFields()
 {
-    buffer.assign(name);
-    buffer.append(suffix);
-    return buffer;
+    static const TDumpFields<TICrete> fields = TDumpFields<TICrete>()
+        .Field<&TICrete::IpMonoN>("#IpMonoN")
+        .Field<&TICrete::KAsymMonoN>("#KAsymMonoN")
+        .Field<&TICrete::IpPEN>("#IpPEN")
+        .Field<&TICrete::KAsymPEN>("#KAsymPEN")
+        .Field<&TICrete::IpMonoS>("#IpMonoS")
+        .Field<&TICrete::KAsymMonoS>("#KAsymMonoS")
+        .Field<&TICrete::IpPES>("#IpPES")
+        .Field<&TICrete::KAsymPES>("#KAsymPES");
+    return fields;
 }
 
-} // namespace
-
-void WritePeakCurrents(TSectionLines& w, const TICrete& c)
+const TDumpFields<TITotalDistEquil>& PhaseCurrentFields()
 {
-    w.P("#IpMonoN", c.IpMonoN);
-    w.P("#KAsymMonoN", c.KAsymMonoN);
-    w.P("#IpPEN", c.IpPEN);
-    w.P("#KAsymPEN", c.KAsymPEN);
-    w.P("#IpMonoS", c.IpMonoS);
-    w.P("#KAsymMonoS", c.KAsymMonoS);
-    w.P("#IpPES", c.IpPES);
-    w.P("#KAsymPES", c.KAsymPES);
+    static const TDumpFields<TITotalDistEquil> fields = TDumpFields<TITotalDistEquil>()
+        .Field<&TITotalDistEquil::IPh1N>("IPh1N")
+        .Field<&TITotalDistEquil::IPh2N>("IPh2N")
+        .Field<&TITotalDistEquil::IPh3N>("IPh3N")
+        .Field<&TITotalDistEquil::IPh1S>("IPh1S")
+        .Field<&TITotalDistEquil::IPh2S>("IPh2S")
+        .Field<&TITotalDistEquil::IPh3S>("IPh3S");
+    return fields;
 }
 
-void WritePhaseCurrents(TSectionLines& w, const TITotalDistEquil& i)
+const TDumpFields<TPTotalDistEquil>& PhasePowerFields()
 {
-    w.P("IPh1N", i.IPh1N);
-    w.P("IPh2N", i.IPh2N);
-    w.P("IPh3N", i.IPh3N);
-    w.P("IPh1S", i.IPh1S);
-    w.P("IPh2S", i.IPh2S);
-    w.P("IPh3S", i.IPh3S);
+    static const TDumpFields<TPTotalDistEquil> fields = TDumpFields<TPTotalDistEquil>()
+        .Field<&TPTotalDistEquil::PPh1N>("PPh1N")
+        .Field<&TPTotalDistEquil::PPh2N>("PPh2N")
+        .Field<&TPTotalDistEquil::PPh3N>("PPh3N")
+        .Field<&TPTotalDistEquil::PPh1S>("PPh1S")
+        .Field<&TPTotalDistEquil::PPh2S>("PPh2S")
+        .Field<&TPTotalDistEquil::PPh3S>("PPh3S");
+    return fields;
 }
 
-void WritePhasePowers(TSectionLines& w, const TPTotalDistEquil& p)
+const TDumpFields<TBilanPuissance>& PowerBalanceFields()
 {
-    w.P("PPh1N", p.PPh1N);
-    w.P("PPh2N", p.PPh2N);
-    w.P("PPh3N", p.PPh3N);
-    w.P("PPh1S", p.PPh1S);
-    w.P("PPh2S", p.PPh2S);
-    w.P("PPh3S", p.PPh3S);
+    static const TDumpFields<TBilanPuissance> fields = TDumpFields<TBilanPuissance>()
+        .Field<&TBilanPuissance::PAutorise>("PAutorise")
+        .Field<&TBilanPuissance::PDisponible>("PDisponible")
+        .Field<&TBilanPuissance::CompensationPReactive>("CompensationPReactive")
+        .Field<&TBilanPuissance::SigmaPTab>("SigmaPTab")
+        .Field<&TBilanPuissance::INonCompense>("INonCompense")
+        .Field<&TBilanPuissance::PNonCompense>("PNonCompense")
+        .Field<&TBilanPuissance::IbAbs>("IbAbs");
+    return fields;
 }
 
-void WritePowerBalance(TSectionLines& w, const TBilanPuissance& b, std::string_view suffix)
+const TDumpFields<TModeFncASI>& UpsModeFields()
 {
-    std::string k;
-    w.P(Key(k, "PAutorise", suffix), b.PAutorise);
-    w.P(Key(k, "PDisponible", suffix), b.PDisponible);
-    w.P(Key(k, "CompensationPReactive", suffix), b.CompensationPReactive);
-    w.P(Key(k, "SigmaPTab", suffix), b.SigmaPTab);
-    w.P(Key(k, "INonCompense", suffix), b.INonCompense);
-    w.P(Key(k, "PNonCompense", suffix), b.PNonCompense);
-    w.P(Key(k, "IbAbs", suffix), b.IbAbs);
-}
-
-void WriteUpsModes(TSectionLines& w, const TModeFncASI& m, std::string_view suffix)
-{
-    std::string k;
-    w.P(Key(k, "ModI3Max", suffix), m.ModI3Max);
-    w.P(Key(k, "ModI2Max", suffix), m.ModI2Max);
-    w.P(Key(k, "ModI1Max", suffix), m.ModI1Max);
-    w.P(Key(k, "ModIFMax", suffix), m.ModIFMax);
-    w.P(Key(k, "ModI3Min", suffix), m.ModI3Min);
-    w.P(Key(k, "ModI2Min", suffix), m.ModI2Min);
-    w.P(Key(k, "ModI1Min", suffix), m.ModI1Min);
-    w.P(Key(k, "ModIFMin", suffix), m.ModIFMin);
+    static const TDumpFields<TModeFncASI> fields = TDumpFields<TModeFncASI>()
+        .Field<&TModeFncASI::ModI3Max>("ModI3Max")
+        .Field<&TModeFncASI::ModI2Max>("ModI2Max")
+        .Field<&TModeFncASI::ModI1Max>("ModI1Max")
+        .Field<&TModeFncASI::ModIFMax>("ModIFMax")
+        .Field<&TModeFncASI::ModI3Min>("ModI3Min")
+        .Field<&TModeFncASI::ModI2Min>("ModI2Min")
+        .Field<&TModeFncASI::ModI1Min>("ModI1Min")
+        .Field<&TModeFncASI::ModIFMin>("ModIFMin");
+    return fields;
 }
 
 } // namespace fer

@@ -1,305 +1,310 @@
 // The board (TAB) section of the record dump.
 #include "compare/dump_sections.h"
 
+#include "compare/dump_field_table.h"
 #include "compare/dump_section_parts.h"
 #include "records/rec_tab.h"
 
 namespace fer {
 
+namespace {
+
+const TDumpFields<TRecTab>& Fields()
+{
+    static const TDumpFields<TRecTab> fields = TDumpFields<TRecTab>()
+        .Field<&TRecTab::TabData, &TTabData::TabNeutre>("TabNeutre")
+        .Field<&TRecTab::TabData, &TTabData::UsTab>("UsTab")
+        .Field<&TRecTab::TabData, &TTabData::U0Tab>("U0Tab")
+        .Field<&TRecTab::TabData, &TTabData::RepTab>("RepTab")
+        .Field<&TRecTab::TabData, &TTabData::DesiTab>("DesiTab")
+        .Field<&TRecTab::TabData, &TTabData::kFoistT>("kFoistT")
+        .Field<&TRecTab::TabData, &TTabData::PtTab>("PtTab")
+        .Field<&TRecTab::TabData, &TTabData::CircAmontN>("CircAmontN")
+        .Field<&TRecTab::TabData, &TTabData::StyleN>("StyleN")
+        .Field<&TRecTab::TabData, &TTabData::ProtTabN>("ProtTabN")
+        .Field<&TRecTab::TabData, &TTabData::ProtUCN>("ProtUCN")
+        .Field<&TRecTab::TabData, &TTabData::PresentationN>("PresentationN")
+        .Field<&TRecTab::TabData, &TTabData::CircAmontS>("CircAmontS")
+        .Field<&TRecTab::TabData, &TTabData::StyleS>("StyleS")
+        .Field<&TRecTab::TabData, &TTabData::ProtTabS>("ProtTabS")
+        .Field<&TRecTab::TabData, &TTabData::ProtUCS>("ProtUCS")
+        .Field<&TRecTab::TabData, &TTabData::PresentationS>("PresentationS")
+        .Field<&TRecTab::NSData, &TTabNSData::FicConstTN>("FicConstTN")
+        .Field<&TRecTab::NSData, &TTabNSData::ProtecForceN>("ProtecForceN")
+        .Field<&TRecTab::NSData, &TTabNSData::RefInterneN>("#RefInterneN")
+        .Field<&TRecTab::NSData, &TTabNSData::FamProtN1>("FamProtN1")
+        .Field<&TRecTab::NSData, &TTabNSData::FamProtN2>("FamProtN2")
+        .Field<&TRecTab::NSData, &TTabNSData::FamProtN3>("FamProtN3")
+        .Field<&TRecTab::NSData, &TTabNSData::ModeChoixProtecN>("ModeChoixProtecN")
+        .Field<&TRecTab::NSData, &TTabNSData::IsDDRRetardeN>("IsDDRRetardeN")
+        .Field<&TRecTab::NSData, &TTabNSData::AvecFiliaITN>("AvecFiliaITN")
+        .Field<&TRecTab::NSData, &TTabNSData::PolProtN>("PolProtN")
+        .Field<&TRecTab::NSData, &TTabNSData::DemiDecCCN>("DemiDecCCN")
+        .Field<&TRecTab::NSData, &TTabNSData::CalProtN>("CalProtN")
+        .Field<&TRecTab::NSData, &TTabNSData::InSurchProtN>("InSurchProtN")
+        .Field<&TRecTab::NSData, &TTabNSData::INCCProtN>("INCCProtN")
+        .Field<&TRecTab::NSData, &TTabNSData::MagnetiqueNTab>("MagnetiqueNTab")
+        .Field<&TRecTab::NSData, &TTabNSData::TempoTN>("TempoTN")
+        .Field<&TRecTab::NSData, &TTabNSData::TempoDiffTN>("TempoDiffTN")
+        .Field<&TRecTab::NSData, &TTabNSData::IrDiffTN>("IrDiffTN")
+        .Field<&TRecTab::NSData, &TTabNSData::FicConstTS>("FicConstTS")
+        .Field<&TRecTab::NSData, &TTabNSData::ProtecForceS>("ProtecForceS")
+        .Field<&TRecTab::NSData, &TTabNSData::RefInterneS>("#RefInterneS")
+        .Field<&TRecTab::NSData, &TTabNSData::FamProtS1>("FamProtS1")
+        .Field<&TRecTab::NSData, &TTabNSData::FamProtS2>("FamProtS2")
+        .Field<&TRecTab::NSData, &TTabNSData::FamProtS3>("FamProtS3")
+        .Field<&TRecTab::NSData, &TTabNSData::ModeChoixProtecS>("ModeChoixProtecS")
+        .Field<&TRecTab::NSData, &TTabNSData::IsDDRRetardeS>("IsDDRRetardeS")
+        .Field<&TRecTab::NSData, &TTabNSData::AvecFiliaITS>("AvecFiliaITS")
+        .Field<&TRecTab::NSData, &TTabNSData::PolProtS>("PolProtS")
+        .Field<&TRecTab::NSData, &TTabNSData::DemiDecCCS>("DemiDecCCS")
+        .Field<&TRecTab::NSData, &TTabNSData::CalProtS>("CalProtS")
+        .Field<&TRecTab::NSData, &TTabNSData::InSurchProtS>("InSurchProtS")
+        .Field<&TRecTab::NSData, &TTabNSData::INCCProtS>("INCCProtS")
+        .Field<&TRecTab::NSData, &TTabNSData::MagnetiqueSTab>("#MagnetiqueSTab")
+        .Field<&TRecTab::NSData, &TTabNSData::TempoTS>("TempoTS")
+        .Field<&TRecTab::NSData, &TTabNSData::TempoDiffTS>("TempoDiffTS")
+        .Field<&TRecTab::NSData, &TTabNSData::IrDiffTS>("IrDiffTS")
+        .Field<&TRecTab::NSData, &TTabNSData::ICCMaxTabTriN>("ICCMaxTabTriN")
+        .Field<&TRecTab::NSData, &TTabNSData::ICCMaxTabMonoN>("ICCMaxTabMonoN")
+        .Field<&TRecTab::NSData, &TTabNSData::IDTabN>("IDTabN")
+        .Field<&TRecTab::NSData, &TTabNSData::ICC1TabN>("ICC1TabN")
+        .Field<&TRecTab::NSData, &TTabNSData::DUamontTabN>("DUamontTabN")
+        .Field<&TRecTab::NSData, &TTabNSData::ICCMaxTabTriS>("ICCMaxTabTriS")
+        .Field<&TRecTab::NSData, &TTabNSData::ICCMaxTabMonoS>("ICCMaxTabMonoS")
+        .Field<&TRecTab::NSData, &TTabNSData::IDTabS>("IDTabS")
+        .Field<&TRecTab::NSData, &TTabNSData::ICC1TabS>("ICC1TabS")
+        .Field<&TRecTab::NSData, &TTabNSData::DUamontTabS>("DUamontTabS")
+        .Field<&TRecTab::NSData, &TTabNSData::IsCCRetardeN>("IsCCRetardeN")
+        .Field<&TRecTab::NSData, &TTabNSData::IsCCRetardeS>("IsCCRetardeS")
+        .Field<&TRecTab::BilanData, &TTabBilanData::IAutoriseTab>("IAutoriseTab")
+        .Field<&TRecTab::BilanData, &TTabBilanData::IDispoTab>("IDispoTab")
+        .Field<&TRecTab::BilanData, &TTabBilanData::SigmaITab>("SigmaITab")
+        .Field<&TRecTab::BilanData, &TTabBilanData::CosPhiTab>("CosPhiTab")
+        .Field<&TRecTab::BilanData, &TTabBilanData::Declencheurs>("*Declencheurs")
+        .Field<&TRecTab::BilanData, &TTabBilanData::IrThSurIZ>("*IrThSurIZ")
+        .Field<&TRecTab::BilanData, &TTabBilanData::PTrBT>("PTrBT")
+        .Field<&TRecTab::BilanData, &TTabBilanData::UccTrBT>("UccTrBT")
+        .Field<&TRecTab::InfoData, &TTabInfoData::R0PhPhAmN>("*R0PhPhAMN")
+        .Field<&TRecTab::InfoData, &TTabInfoData::R1PhPhAmN>("*R1PhPhAMN")
+        .Field<&TRecTab::InfoData, &TTabInfoData::XPhAmN>("*XPhAMN")
+        .Field<&TRecTab::InfoData, &TTabInfoData::XPhPhAmN>("*XPhPhAMN")
+        .Field<&TRecTab::InfoData, &TTabInfoData::R0PhNeAmN>("*R0PhNeAMN")
+        .Field<&TRecTab::InfoData, &TTabInfoData::R1PhNeAmN>("*R1PhNeAMN")
+        .Field<&TRecTab::InfoData, &TTabInfoData::XPhNAmN>("*XPhNAmN")
+        .Field<&TRecTab::InfoData, &TTabInfoData::R1PhPEAmN>("*R1PhPEAMN")
+        .Field<&TRecTab::InfoData, &TTabInfoData::XPhPEAmN>("*XPhPEAMN")
+        .Field<&TRecTab::InfoData, &TTabInfoData::R0PhPhAmS>("*R0PhPhAMS")
+        .Field<&TRecTab::InfoData, &TTabInfoData::R1PhPhAmS>("*R1PhPhAMS")
+        .Field<&TRecTab::InfoData, &TTabInfoData::XPhAmS>("*XPhAMS")
+        .Field<&TRecTab::InfoData, &TTabInfoData::XPhPhAmS>("*XPhPhAMS")
+        .Field<&TRecTab::InfoData, &TTabInfoData::R0PhNeAmS>("*R0PhNeAMS")
+        .Field<&TRecTab::InfoData, &TTabInfoData::R1PhNeAmS>("*R1PhNeAMS")
+        .Field<&TRecTab::InfoData, &TTabInfoData::XPhNAmS>("*XPhNAmS")
+        .Field<&TRecTab::InfoData, &TTabInfoData::R1PhPEAmS>("*R1PhPEAMS")
+        .Field<&TRecTab::InfoData, &TTabInfoData::XPhPEAmS>("*XPhPEAMS")
+        .Field<&TRecTab::InfoData, &TTabInfoData::R0PhPeAmN>("*R0PhPeAMN")
+        .Field<&TRecTab::InfoData, &TTabInfoData::R0PhPeAmS>("*R0PhPeAMS")
+        .Field<&TRecTab::HorsData, &TTabHorsData::ZZI1Tab>("ZZI1Tab")
+        .Field<&TRecTab::HorsData, &TTabHorsData::ZZI2Tab>("ZZI2Tab")
+        .Field<&TRecTab::HorsData, &TTabHorsData::ZZI3Tab>("ZZI3Tab")
+        .Field<&TRecTab::HorsData, &TTabHorsData::ModeTab>("ModeTab")
+        .Field<&TRecTab::HorsData, &TTabHorsData::ErroneTab>("ErroneTab")
+        .Field<&TRecTab::HorsData, &TTabHorsData::TypeDeclenN>("TypeDeclenN")
+        .Field<&TRecTab::HorsData, &TTabHorsData::TypeDeclenS>("TypeDeclenS")
+        .Field<&TRecTab::HorsData, &TTabHorsData::TabPhase>("*TabPhase")
+        .Field<&TRecTab::HorsData, &TTabHorsData::TabAvecN>("*TabAvecN")
+        .Field<&TRecTab::HorsData, &TTabHorsData::TabAvecT>("*TabAvecT")
+        .Field<&TRecTab::HorsData, &TTabHorsData::TabAvecPEN>("*TabAvecPEN")
+        .Field<&TRecTab::HorsData, &TTabHorsData::ContenuTab>("ContenuTab")
+        .Field<&TRecTab::HorsData, &TTabHorsData::CosPhiReel>("CosPhiReel")
+        .Field<&TRecTab::HorsData, &TTabHorsData::RepartiPhase>("RepartiPhase")
+        .Field<&TRecTab::HorsData, &TTabHorsData::PdCNominal_N>("PdCNominal_N")
+        .Field<&TRecTab::HorsData, &TTabHorsData::PdCMonoIT_N>("PdCMonoIT_N")
+        .Field<&TRecTab::HorsData, &TTabHorsData::PdCNominal_S>("PdCNominal_S")
+        .Field<&TRecTab::HorsData, &TTabHorsData::PdCMonoIT_S>("PdCMonoIT_S")
+        .Field<&TRecTab::TabOptions, &TTabOptions::LocDeclasstTh>("kDeclasstTh")
+        .Field<&TRecTab::TabOptions, &TTabOptions::LocDeclasstFus>("kDeclasstFus")
+        .Field<&TRecTab::TabOptions, &TTabOptions::LocTetaProtDis>("TetaProtDis")
+        .Field<&TRecTab::TabOptions, &TTabOptions::LocTetaProtPdj>("TetaProtPdj")
+        .Field<&TRecTab::TabEx, &TTabEx::CalBlocN>("*CalBlocN")
+        .Field<&TRecTab::TabEx, &TTabEx::CalBlocS>("*CalBlocS")
+        .Field<&TRecTab::TabEx, &TTabEx::DDRSepareN>("DDRSepareN")
+        .Field<&TRecTab::TabEx, &TTabEx::DDRSepareS>("DDRSepareS")
+        .Field<&TRecTab::TabEx, &TTabEx::IpN>("#IpN")
+        .Field<&TRecTab::TabEx, &TTabEx::IpLimN>("#IpLimN")
+        .Field<&TRecTab::TabEx, &TTabEx::KAsymN>("#KAsymN")
+        .Field<&TRecTab::TabEx, &TTabEx::TLRN>("TLRN")
+        .Field<&TRecTab::TabEx, &TTabEx::IInstantN>("IInstantN")
+        .Field<&TRecTab::TabEx, &TTabEx::TInstantN>("TInstantN")
+        .Field<&TRecTab::TabEx, &TTabEx::IInstantOnOffN>("IInstantOnOffN")
+        .Field<&TRecTab::TabEx, &TTabEx::I2TOnOffN>("I2TOnOffN")
+        .Field<&TRecTab::TabEx, &TTabEx::PdFDisjN>("#PdFDisjN")
+        .Field<&TRecTab::TabEx, &TTabEx::PolesDisjN>("PolesDisjN")
+        .Field<&TRecTab::TabEx, &TTabEx::Ik2MaxN>("Ik2MaxN")
+        .Field<&TRecTab::TabEx, &TTabEx::ConstrFusN>("ConstrFusN")
+        .Field<&TRecTab::TabEx, &TTabEx::IpS>("#IpS")
+        .Field<&TRecTab::TabEx, &TTabEx::IpLimS>("#IpLimS")
+        .Field<&TRecTab::TabEx, &TTabEx::KAsymS>("#KAsymS")
+        .Field<&TRecTab::TabEx, &TTabEx::TLRS>("TLRS")
+        .Field<&TRecTab::TabEx, &TTabEx::IInstantS>("IInstantS")
+        .Field<&TRecTab::TabEx, &TTabEx::TInstantS>("TInstantS")
+        .Field<&TRecTab::TabEx, &TTabEx::IInstantOnOffS>("IInstantOnOffS")
+        .Field<&TRecTab::TabEx, &TTabEx::I2TOnOffS>("I2TOnOffS")
+        .Field<&TRecTab::TabEx, &TTabEx::PdFDisjS>("PdFDisjS")
+        .Field<&TRecTab::TabEx, &TTabEx::PolesDisjS>("PolesDisjS")
+        .Field<&TRecTab::TabEx, &TTabEx::Ik2MaxS>("Ik2MaxS")
+        .Field<&TRecTab::TabEx, &TTabEx::ConstrFusS>("ConstrFusS")
+        .Field<&TRecTab::DCDataN, &TDataDC::NbPolesSerieDCPlus>("NbPolesSerieDCPlus")
+        .Field<&TRecTab::DCDataN, &TDataDC::NbPolesSerieDCMoins>("NbPolesSerieDCMoins")
+        .Field<&TRecTab::DCDataN, &TDataDC::IcuDC>("IcuDC")
+        .Field<&TRecTab::DCDataS, &TDataDC::NbPolesSerieDCPlus>("NbPolesSerieDCPlus")
+        .Field<&TRecTab::DCDataS, &TDataDC::NbPolesSerieDCMoins>("NbPolesSerieDCMoins")
+        .Field<&TRecTab::DCDataS, &TDataDC::IcuDC>("IcuDC")
+        .Field<&TRecTab::CosPhiReelN2>("CosPhiReelN2")
+        .Field<&TRecTab::CosPhiReelN3>("CosPhiReelN3")
+        .Field<&TRecTab::CosPhiReelS2>("CosPhiReelS2")
+        .Field<&TRecTab::CosPhiReelS3>("CosPhiReelS3")
+        .Field<&TRecTab::BilanSecours, &TBilanTabSecours::IAutoriseTabS>("IAutoriseTabS")
+        .Field<&TRecTab::BilanSecours, &TBilanTabSecours::IDispoTabS>("IDispoTabS")
+        .Field<&TRecTab::BilanSecours, &TBilanTabSecours::SigmaITabS>("SigmaITabS")
+        .Field<&TRecTab::BilanSecours, &TBilanTabSecours::CosPhiTabS>("CosPhiTabS")
+        .Field<&TRecTab::BilanSecours, &TBilanTabSecours::IrThSurIZS>("*IrThSurIZS")
+        .Field<&TRecTab::BilanSecours, &TBilanTabSecours::ZZI1TabS>("*ZZI1TabS")
+        .Field<&TRecTab::BilanSecours, &TBilanTabSecours::ZZI2TabS>("*ZZI2TabS")
+        .Field<&TRecTab::BilanSecours, &TBilanTabSecours::ZZI3TabS>("*ZZI3TabS")
+        .Field<&TRecTab::BilanSecours, &TBilanTabSecours::CosPhiReelS>("CosPhiReelS")
+        .Field<&TRecTab::BilanSecours, &TBilanTabSecours::RepartiPhaseS>("RepartiPhaseS")
+        .Part<&TRecTab::ICrete>(PeakCurrentFields())
+        .Field<&TRecTab::CalibreDeclasseN>("#CalibreDeclasseN")
+        .Field<&TRecTab::CalibreDeclasseS>("#CalibreDeclasseS")
+        .Field<&TRecTab::BilTabVide>("BilTabVide")
+        .Field<&TRecTab::TechnoInterN>("TechnoInterN")
+        .Field<&TRecTab::TechnoInterS>("TechnoInterS")
+        .Field<&TRecTab::I2NeN>("I2NeN")
+        .Field<&TRecTab::InFusNeN>("InFusNeN")
+        .Field<&TRecTab::IsFusInParalN>("IsFusInParalN")
+        .Field<&TRecTab::IsCoupVisN>("IsCoupVisN")
+        .Field<&TRecTab::IsCoupAppN>("IsCoupAppN")
+        .Field<&TRecTab::IsOmniN>("IsOmniN")
+        .Field<&TRecTab::CategorieN>("CategorieN")
+        .Field<&TRecTab::TailleFusN>("TailleFusN")
+        .Field<&TRecTab::I2NeS>("I2NeS")
+        .Field<&TRecTab::InFusNeS>("InFusNeS")
+        .Field<&TRecTab::IsFusInParalS>("IsFusInParalS")
+        .Field<&TRecTab::IsCoupVisS>("IsCoupVisS")
+        .Field<&TRecTab::IsCoupAppS>("IsCoupAppS")
+        .Field<&TRecTab::IsOmniS>("IsOmniS")
+        .Field<&TRecTab::CategorieS>("CategorieS")
+        .Field<&TRecTab::TailleFusS>("TailleFusS")
+        .Field<&TRecTab::IdxTempInter>("IdxTempInter")
+        .Field<&TRecTab::IsCalcSI>("#IsCalcSI")
+        .Field<&TRecTab::IsCalcDU>("#IsCalcDU")
+        .Field<&TRecTab::IsCalcCI>("#IsCalcCI")
+        .Field<&TRecTab::IsCalcCC>("#IsCalcCC")
+        .Field<&TRecTab::IkForIcwN>("IkForIcwN")
+        .Field<&TRecTab::TForIcwN>("TForIcwN")
+        .Field<&TRecTab::IkForIcwS>("IkForIcwS")
+        .Field<&TRecTab::TForIcwS>("TForIcwS")
+        .Field<&TRecTab::Ik2MinN>("Ik2MinN")
+        .Field<&TRecTab::Ik2MinS>("Ik2MinS")
+        .Field<&TRecTab::IfMinN>("IfMinN")
+        .Field<&TRecTab::IfMinS>("IfMinS")
+        .Field<&TRecTab::Ip2N>("Ip2N")
+        .Field<&TRecTab::Ip2S>("Ip2S")
+        .Field<&TRecTab::KAsym2N>("KAsym2N")
+        .Field<&TRecTab::KAsym2S>("KAsym2S")
+        .Field<&TRecTab::I2tAdm>("I2tAdm")
+        .Field<&TRecTab::KDeclFusN>("KDeclFusN")
+        .Field<&TRecTab::KDeclFusForcN>("KDeclFusForcN")
+        .Field<&TRecTab::KDeclFusS>("KDeclFusS")
+        .Field<&TRecTab::KDeclFusForcS>("KDeclFusForcS")
+        .Field<&TRecTab::IsVerifIcu>("#IsVerifIcu")
+        .Field<&TRecTab::FncInterN>("FncInterN")
+        .Field<&TRecTab::FncInterS>("FncInterS")
+        .Since(5, 5)
+        .Field<&TRecTab::TypeTransfo>("TypeTransfo")
+        .Field<&TRecTab::Couplage>("Couplage")
+        .Field<&TRecTab::TLongRetardN>("TLongRetardN")
+        .Field<&TRecTab::TLongRetardS>("TLongRetardS")
+        .Field<&TRecTab::RecalculerMeA>("RecalculerMeA")
+        .Field<&TRecTab::IsSelLogicN>("IsSelLogicN")
+        .Field<&TRecTab::T2LogicN>("T2LogicN")
+        .Field<&TRecTab::T3LogicN>("T3LogicN")
+        .Field<&TRecTab::IsSelLogicS>("IsSelLogicS")
+        .Field<&TRecTab::T2LogicS>("T2LogicS")
+        .Field<&TRecTab::T3LogicS>("T3LogicS")
+        .Since(5, 6)
+        .Field<&TRecTab::CaractSource>("CaractSource")
+        .Field<&TRecTab::Rt>("Rt")
+        .Field<&TRecTab::Xt>("Xt")
+        .Field<&TRecTab::Pkrt>("PkrT")
+        .Field<&TRecTab::TechnoTransfo>("TechnoTransfo")
+        .Field<&TRecTab::IDFabricantTransfo>("IDFabricantTransfo")
+        .Field<&TRecTab::UVideTransfo>("UVideTransfo")
+        .Field<&TRecTab::RegCransN, &TReglagesCrans::NoCranPasLRiPrim>("NoCranPasLRiPrimN")
+        .Field<&TRecTab::RegCransN, &TReglagesCrans::CranPasLRiPrim>("CranPasLRiPrimN")
+        .Field<&TRecTab::RegCransN, &TReglagesCrans::NoCranPasLRiFin>("NoCranPasLRiFinN")
+        .Field<&TRecTab::RegCransN, &TReglagesCrans::NoCranPasLRt>("NoCranPasLRtN")
+        .Field<&TRecTab::RegCransN, &TReglagesCrans::NoCranPasCRiPrim>("NoCranPasCRiPrimN")
+        .Field<&TRecTab::RegCransN, &TReglagesCrans::CranPasCRiPrim>("CranPasCRiPrimN")
+        .Field<&TRecTab::RegCransN, &TReglagesCrans::NoCranPasCRiFin>("NoCranPasCRiFinN")
+        .Field<&TRecTab::RegCransN, &TReglagesCrans::NoCranPasCRt>("NoCranPasCRtN")
+        .Field<&TRecTab::RegCransN, &TReglagesCrans::NoCranPasInst>("NoCranPasInstN")
+        .Field<&TRecTab::RegCransN, &TReglagesCrans::NoCranPasDDRi>("NoCranPasDDRiN")
+        .Field<&TRecTab::RegCransN, &TReglagesCrans::NoCranPasDDRt>("NoCranPasDDRtN")
+        .Field<&TRecTab::RegCransS, &TReglagesCrans::NoCranPasLRiPrim>("NoCranPasLRiPrimS")
+        .Field<&TRecTab::RegCransS, &TReglagesCrans::CranPasLRiPrim>("CranPasLRiPrimS")
+        .Field<&TRecTab::RegCransS, &TReglagesCrans::NoCranPasLRiFin>("NoCranPasLRiFinS")
+        .Field<&TRecTab::RegCransS, &TReglagesCrans::NoCranPasLRt>("NoCranPasLRtS")
+        .Field<&TRecTab::RegCransS, &TReglagesCrans::NoCranPasCRiPrim>("NoCranPasCRiPrimS")
+        .Field<&TRecTab::RegCransS, &TReglagesCrans::CranPasCRiPrim>("CranPasCRiPrimS")
+        .Field<&TRecTab::RegCransS, &TReglagesCrans::NoCranPasCRiFin>("NoCranPasCRiFinS")
+        .Field<&TRecTab::RegCransS, &TReglagesCrans::NoCranPasCRt>("NoCranPasCRtS")
+        .Field<&TRecTab::RegCransS, &TReglagesCrans::NoCranPasInst>("NoCranPasInstS")
+        .Field<&TRecTab::RegCransS, &TReglagesCrans::NoCranPasDDRi>("NoCranPasDDRiS")
+        .Field<&TRecTab::RegCransS, &TReglagesCrans::NoCranPasDDRt>("NoCranPasDDRtS")
+        .Since(5, 7)
+        .Part<&TRecTab::ITotalDistEquil>(PhaseCurrentFields())
+        .Field<&TRecTab::IsRaccToLEP>("IsRaccToLEP")
+        .Since(5, 7, 1)
+        .Field<&TRecTab::RPECumuleN>("RPECumuleN")
+        .Field<&TRecTab::RegleParConsoleN>("RegleParConsoleN")
+        .Part<&TRecTab::PTotalDistEquil>(PhasePowerFields())
+        .Part<&TRecTab::BilanPuissancePN>(PowerBalanceFields(), " N")
+        .Field<&TRecTab::CalculASI, &TCalculASI::Ik3MinN>("Ik3MinN")
+        .Field<&TRecTab::CalculASI, &TCalculASI::R0Ph2_N>("*R0Ph2_N")
+        .Field<&TRecTab::CalculASI, &TCalculASI::X0Ph2_N>("*X0Ph2_N")
+        .Field<&TRecTab::CalculASI, &TCalculASI::R1Ph3_N>("*R1Ph3_N")
+        .Field<&TRecTab::CalculASI, &TCalculASI::X1Ph3_N>("*X1Ph3_N")
+        .Part<&TRecTab::CalculASI, &TCalculASI::ModeFncASIN>(UpsModeFields(), "(N)")
+        .Field<&TRecTab::IMoyInstalN>("IMoyInstalN")
+        .Field<&TRecTab::PMoyInstalN>("PMoyInstalN")
+        .Field<&TRecTab::BilanPuissancePN, &TBilanPuissance::CosPhiAbs>("CosPhiAbs N")
+        .Field<&TRecTab::RPECumuleS>("RPECumuleS")
+        .Field<&TRecTab::RegleParConsoleS>("RegleParConsoleS")
+        .Part<&TRecTab::BilanPuissancePS>(PowerBalanceFields(), " S")
+        .Field<&TRecTab::BilanPuissancePS, &TBilanPuissance::CosPhiAbs>("CosPhiAbs S")
+        .Field<&TRecTab::ModeCalc>("ModeCalc")
+        .Field<&TRecTab::Adjusted>("Adjusted")
+        .Field<&TRecTab::Disponibilite>("Disponibilite")
+        .Field<&TRecTab::SJBAdjusted>("SJBAdjusted")
+        .Field<&TRecTab::CalculASI, &TCalculASI::Ik3MinS>("Ik3MinS")
+        .Field<&TRecTab::CalculASI, &TCalculASI::R0Ph2_S>("*R0Ph2_S")
+        .Field<&TRecTab::CalculASI, &TCalculASI::X0Ph2_S>("*X0Ph2_S")
+        .Field<&TRecTab::CalculASI, &TCalculASI::R1Ph3_S>("*R1Ph3_S")
+        .Field<&TRecTab::CalculASI, &TCalculASI::X1Ph3_S>("*X1Ph3_S")
+        .Part<&TRecTab::CalculASI, &TCalculASI::ModeFncASIS>(UpsModeFields(), "(S)")
+        .Field<&TRecTab::IMoyInstalS>("IMoyInstalS")
+        .Field<&TRecTab::PMoyInstalS>("PMoyInstalS");
+    return fields;
+}
+
+} // namespace
+
 // The board's fields in record order (its mark fifth, the title of the
 // record), then four groups for projects opened as 5.5, 5.6, 5.7 and 5.7.1 or
 // later, each only after the one before it.
-void WriteTabLines(TSectionLines& w, const TRecTab& r)
-{
-    w.P("TabNeutre", r.TabData.TabNeutre);
-    w.P("UsTab", r.TabData.UsTab);
-    w.P("U0Tab", r.TabData.U0Tab);
-    w.P("RepTab", r.TabData.RepTab);
-    w.P("DesiTab", r.TabData.DesiTab);
-    w.P("kFoistT", r.TabData.kFoistT);
-    w.P("PtTab", r.TabData.PtTab);
-    w.P("CircAmontN", r.TabData.CircAmontN);
-    w.P("StyleN", r.TabData.StyleN);
-    w.P("ProtTabN", r.TabData.ProtTabN);
-    w.P("ProtUCN", r.TabData.ProtUCN);
-    w.P("PresentationN", r.TabData.PresentationN);
-    w.P("CircAmontS", r.TabData.CircAmontS);
-    w.P("StyleS", r.TabData.StyleS);
-    w.P("ProtTabS", r.TabData.ProtTabS);
-    w.P("ProtUCS", r.TabData.ProtUCS);
-    w.P("PresentationS", r.TabData.PresentationS);
-    w.P("FicConstTN", r.NSData.FicConstTN);
-    w.P("ProtecForceN", r.NSData.ProtecForceN);
-    w.P("#RefInterneN", r.NSData.RefInterneN);
-    w.P("FamProtN1", r.NSData.FamProtN1);
-    w.P("FamProtN2", r.NSData.FamProtN2);
-    w.P("FamProtN3", r.NSData.FamProtN3);
-    w.P("ModeChoixProtecN", r.NSData.ModeChoixProtecN);
-    w.P("IsDDRRetardeN", r.NSData.IsDDRRetardeN);
-    w.P("AvecFiliaITN", r.NSData.AvecFiliaITN);
-    w.P("PolProtN", r.NSData.PolProtN);
-    w.P("DemiDecCCN", r.NSData.DemiDecCCN);
-    w.P("CalProtN", r.NSData.CalProtN);
-    w.P("InSurchProtN", r.NSData.InSurchProtN);
-    w.P("INCCProtN", r.NSData.INCCProtN);
-    w.P("MagnetiqueNTab", r.NSData.MagnetiqueNTab);
-    w.P("TempoTN", r.NSData.TempoTN);
-    w.P("TempoDiffTN", r.NSData.TempoDiffTN);
-    w.P("IrDiffTN", r.NSData.IrDiffTN);
-    w.P("FicConstTS", r.NSData.FicConstTS);
-    w.P("ProtecForceS", r.NSData.ProtecForceS);
-    w.P("#RefInterneS", r.NSData.RefInterneS);
-    w.P("FamProtS1", r.NSData.FamProtS1);
-    w.P("FamProtS2", r.NSData.FamProtS2);
-    w.P("FamProtS3", r.NSData.FamProtS3);
-    w.P("ModeChoixProtecS", r.NSData.ModeChoixProtecS);
-    w.P("IsDDRRetardeS", r.NSData.IsDDRRetardeS);
-    w.P("AvecFiliaITS", r.NSData.AvecFiliaITS);
-    w.P("PolProtS", r.NSData.PolProtS);
-    w.P("DemiDecCCS", r.NSData.DemiDecCCS);
-    w.P("CalProtS", r.NSData.CalProtS);
-    w.P("InSurchProtS", r.NSData.InSurchProtS);
-    w.P("INCCProtS", r.NSData.INCCProtS);
-    w.P("#MagnetiqueSTab", r.NSData.MagnetiqueSTab);
-    w.P("TempoTS", r.NSData.TempoTS);
-    w.P("TempoDiffTS", r.NSData.TempoDiffTS);
-    w.P("IrDiffTS", r.NSData.IrDiffTS);
-    w.P("ICCMaxTabTriN", r.NSData.ICCMaxTabTriN);
-    w.P("ICCMaxTabMonoN", r.NSData.ICCMaxTabMonoN);
-    w.P("IDTabN", r.NSData.IDTabN);
-    w.P("ICC1TabN", r.NSData.ICC1TabN);
-    w.P("DUamontTabN", r.NSData.DUamontTabN);
-    w.P("ICCMaxTabTriS", r.NSData.ICCMaxTabTriS);
-    w.P("ICCMaxTabMonoS", r.NSData.ICCMaxTabMonoS);
-    w.P("IDTabS", r.NSData.IDTabS);
-    w.P("ICC1TabS", r.NSData.ICC1TabS);
-    w.P("DUamontTabS", r.NSData.DUamontTabS);
-    w.P("IsCCRetardeN", r.NSData.IsCCRetardeN);
-    w.P("IsCCRetardeS", r.NSData.IsCCRetardeS);
-    w.P("IAutoriseTab", r.BilanData.IAutoriseTab);
-    w.P("IDispoTab", r.BilanData.IDispoTab);
-    w.P("SigmaITab", r.BilanData.SigmaITab);
-    w.P("CosPhiTab", r.BilanData.CosPhiTab);
-    w.P("*Declencheurs", r.BilanData.Declencheurs);
-    w.P("*IrThSurIZ", r.BilanData.IrThSurIZ);
-    w.P("PTrBT", r.BilanData.PTrBT);
-    w.P("UccTrBT", r.BilanData.UccTrBT);
-    w.P("*R0PhPhAMN", r.InfoData.R0PhPhAmN);
-    w.P("*R1PhPhAMN", r.InfoData.R1PhPhAmN);
-    w.P("*XPhAMN", r.InfoData.XPhAmN);
-    w.P("*XPhPhAMN", r.InfoData.XPhPhAmN);
-    w.P("*R0PhNeAMN", r.InfoData.R0PhNeAmN);
-    w.P("*R1PhNeAMN", r.InfoData.R1PhNeAmN);
-    w.P("*XPhNAmN", r.InfoData.XPhNAmN);
-    w.P("*R1PhPEAMN", r.InfoData.R1PhPEAmN);
-    w.P("*XPhPEAMN", r.InfoData.XPhPEAmN);
-    w.P("*R0PhPhAMS", r.InfoData.R0PhPhAmS);
-    w.P("*R1PhPhAMS", r.InfoData.R1PhPhAmS);
-    w.P("*XPhAMS", r.InfoData.XPhAmS);
-    w.P("*XPhPhAMS", r.InfoData.XPhPhAmS);
-    w.P("*R0PhNeAMS", r.InfoData.R0PhNeAmS);
-    w.P("*R1PhNeAMS", r.InfoData.R1PhNeAmS);
-    w.P("*XPhNAmS", r.InfoData.XPhNAmS);
-    w.P("*R1PhPEAMS", r.InfoData.R1PhPEAmS);
-    w.P("*XPhPEAMS", r.InfoData.XPhPEAmS);
-    w.P("*R0PhPeAMN", r.InfoData.R0PhPeAmN);
-    w.P("*R0PhPeAMS", r.InfoData.R0PhPeAmS);
-    w.P("ZZI1Tab", r.HorsData.ZZI1Tab);
-    w.P("ZZI2Tab", r.HorsData.ZZI2Tab);
-    w.P("ZZI3Tab", r.HorsData.ZZI3Tab);
-    w.P("ModeTab", r.HorsData.ModeTab);
-    w.P("ErroneTab", r.HorsData.ErroneTab);
-    w.P("TypeDeclenN", r.HorsData.TypeDeclenN);
-    w.P("TypeDeclenS", r.HorsData.TypeDeclenS);
-    w.P("*TabPhase", r.HorsData.TabPhase);
-    w.P("*TabAvecN", r.HorsData.TabAvecN);
-    w.P("*TabAvecT", r.HorsData.TabAvecT);
-    w.P("*TabAvecPEN", r.HorsData.TabAvecPEN);
-    w.P("ContenuTab", r.HorsData.ContenuTab);
-    w.P("CosPhiReel", r.HorsData.CosPhiReel);
-    w.P("RepartiPhase", r.HorsData.RepartiPhase);
-    w.P("PdCNominal_N", r.HorsData.PdCNominal_N);
-    w.P("PdCMonoIT_N", r.HorsData.PdCMonoIT_N);
-    w.P("PdCNominal_S", r.HorsData.PdCNominal_S);
-    w.P("PdCMonoIT_S", r.HorsData.PdCMonoIT_S);
-    w.P("kDeclasstTh", r.TabOptions.LocDeclasstTh);
-    w.P("kDeclasstFus", r.TabOptions.LocDeclasstFus);
-    w.P("TetaProtDis", r.TabOptions.LocTetaProtDis);
-    w.P("TetaProtPdj", r.TabOptions.LocTetaProtPdj);
-    w.P("*CalBlocN", r.TabEx.CalBlocN);
-    w.P("*CalBlocS", r.TabEx.CalBlocS);
-    w.P("DDRSepareN", r.TabEx.DDRSepareN);
-    w.P("DDRSepareS", r.TabEx.DDRSepareS);
-    w.P("#IpN", r.TabEx.IpN);
-    w.P("#IpLimN", r.TabEx.IpLimN);
-    w.P("#KAsymN", r.TabEx.KAsymN);
-    w.P("TLRN", r.TabEx.TLRN);
-    w.P("IInstantN", r.TabEx.IInstantN);
-    w.P("TInstantN", r.TabEx.TInstantN);
-    w.P("IInstantOnOffN", r.TabEx.IInstantOnOffN);
-    w.P("I2TOnOffN", r.TabEx.I2TOnOffN);
-    w.P("#PdFDisjN", r.TabEx.PdFDisjN);
-    w.P("PolesDisjN", r.TabEx.PolesDisjN);
-    w.P("Ik2MaxN", r.TabEx.Ik2MaxN);
-    w.P("ConstrFusN", r.TabEx.ConstrFusN);
-    w.P("#IpS", r.TabEx.IpS);
-    w.P("#IpLimS", r.TabEx.IpLimS);
-    w.P("#KAsymS", r.TabEx.KAsymS);
-    w.P("TLRS", r.TabEx.TLRS);
-    w.P("IInstantS", r.TabEx.IInstantS);
-    w.P("TInstantS", r.TabEx.TInstantS);
-    w.P("IInstantOnOffS", r.TabEx.IInstantOnOffS);
-    w.P("I2TOnOffS", r.TabEx.I2TOnOffS);
-    w.P("PdFDisjS", r.TabEx.PdFDisjS);
-    w.P("PolesDisjS", r.TabEx.PolesDisjS);
-    w.P("Ik2MaxS", r.TabEx.Ik2MaxS);
-    w.P("ConstrFusS", r.TabEx.ConstrFusS);
-    w.P("NbPolesSerieDCPlus", r.DCDataN.NbPolesSerieDCPlus);
-    w.P("NbPolesSerieDCMoins", r.DCDataN.NbPolesSerieDCMoins);
-    w.P("IcuDC", r.DCDataN.IcuDC);
-    w.P("NbPolesSerieDCPlus", r.DCDataS.NbPolesSerieDCPlus);
-    w.P("NbPolesSerieDCMoins", r.DCDataS.NbPolesSerieDCMoins);
-    w.P("IcuDC", r.DCDataS.IcuDC);
-    w.P("CosPhiReelN2", r.CosPhiReelN2);
-    w.P("CosPhiReelN3", r.CosPhiReelN3);
-    w.P("CosPhiReelS2", r.CosPhiReelS2);
-    w.P("CosPhiReelS3", r.CosPhiReelS3);
-    w.P("IAutoriseTabS", r.BilanSecours.IAutoriseTabS);
-    w.P("IDispoTabS", r.BilanSecours.IDispoTabS);
-    w.P("SigmaITabS", r.BilanSecours.SigmaITabS);
-    w.P("CosPhiTabS", r.BilanSecours.CosPhiTabS);
-    w.P("*IrThSurIZS", r.BilanSecours.IrThSurIZS);
-    w.P("*ZZI1TabS", r.BilanSecours.ZZI1TabS);
-    w.P("*ZZI2TabS", r.BilanSecours.ZZI2TabS);
-    w.P("*ZZI3TabS", r.BilanSecours.ZZI3TabS);
-    w.P("CosPhiReelS", r.BilanSecours.CosPhiReelS);
-    w.P("RepartiPhaseS", r.BilanSecours.RepartiPhaseS);
-    WritePeakCurrents(w, r.ICrete);
-    w.P("#CalibreDeclasseN", r.CalibreDeclasseN);
-    w.P("#CalibreDeclasseS", r.CalibreDeclasseS);
-    w.P("BilTabVide", r.BilTabVide);
-    w.P("TechnoInterN", r.TechnoInterN);
-    w.P("TechnoInterS", r.TechnoInterS);
-    w.P("I2NeN", r.I2NeN);
-    w.P("InFusNeN", r.InFusNeN);
-    w.P("IsFusInParalN", r.IsFusInParalN);
-    w.P("IsCoupVisN", r.IsCoupVisN);
-    w.P("IsCoupAppN", r.IsCoupAppN);
-    w.P("IsOmniN", r.IsOmniN);
-    w.P("CategorieN", r.CategorieN);
-    w.P("TailleFusN", r.TailleFusN);
-    w.P("I2NeS", r.I2NeS);
-    w.P("InFusNeS", r.InFusNeS);
-    w.P("IsFusInParalS", r.IsFusInParalS);
-    w.P("IsCoupVisS", r.IsCoupVisS);
-    w.P("IsCoupAppS", r.IsCoupAppS);
-    w.P("IsOmniS", r.IsOmniS);
-    w.P("CategorieS", r.CategorieS);
-    w.P("TailleFusS", r.TailleFusS);
-    w.P("IdxTempInter", r.IdxTempInter);
-    w.P("#IsCalcSI", r.IsCalcSI);
-    w.P("#IsCalcDU", r.IsCalcDU);
-    w.P("#IsCalcCI", r.IsCalcCI);
-    w.P("#IsCalcCC", r.IsCalcCC);
-    w.P("IkForIcwN", r.IkForIcwN);
-    w.P("TForIcwN", r.TForIcwN);
-    w.P("IkForIcwS", r.IkForIcwS);
-    w.P("TForIcwS", r.TForIcwS);
-    w.P("Ik2MinN", r.Ik2MinN);
-    w.P("Ik2MinS", r.Ik2MinS);
-    w.P("IfMinN", r.IfMinN);
-    w.P("IfMinS", r.IfMinS);
-    w.P("Ip2N", r.Ip2N);
-    w.P("Ip2S", r.Ip2S);
-    w.P("KAsym2N", r.KAsym2N);
-    w.P("KAsym2S", r.KAsym2S);
-    w.P("I2tAdm", r.I2tAdm);
-    w.P("KDeclFusN", r.KDeclFusN);
-    w.P("KDeclFusForcN", r.KDeclFusForcN);
-    w.P("KDeclFusS", r.KDeclFusS);
-    w.P("KDeclFusForcS", r.KDeclFusForcS);
-    w.P("#IsVerifIcu", r.IsVerifIcu);
-    w.P("FncInterN", r.FncInterN);
-    w.P("FncInterS", r.FncInterS);
-    if (!w.FromVersion(5, 5))
-        return;
-    w.P("TypeTransfo", r.TypeTransfo);
-    w.P("Couplage", r.Couplage);
-    w.P("TLongRetardN", r.TLongRetardN);
-    w.P("TLongRetardS", r.TLongRetardS);
-    w.P("RecalculerMeA", r.RecalculerMeA);
-    w.P("IsSelLogicN", r.IsSelLogicN);
-    w.P("T2LogicN", r.T2LogicN);
-    w.P("T3LogicN", r.T3LogicN);
-    w.P("IsSelLogicS", r.IsSelLogicS);
-    w.P("T2LogicS", r.T2LogicS);
-    w.P("T3LogicS", r.T3LogicS);
-    if (!w.FromVersion(5, 6))
-        return;
-    w.P("CaractSource", r.CaractSource);
-    w.P("Rt", r.Rt);
-    w.P("Xt", r.Xt);
-    w.P("PkrT", r.Pkrt);
-    w.P("TechnoTransfo", r.TechnoTransfo);
-    w.P("IDFabricantTransfo", r.IDFabricantTransfo);
-    w.P("UVideTransfo", r.UVideTransfo);
-    w.P("NoCranPasLRiPrimN", r.RegCransN.NoCranPasLRiPrim);
-    w.P("CranPasLRiPrimN", r.RegCransN.CranPasLRiPrim);
-    w.P("NoCranPasLRiFinN", r.RegCransN.NoCranPasLRiFin);
-    w.P("NoCranPasLRtN", r.RegCransN.NoCranPasLRt);
-    w.P("NoCranPasCRiPrimN", r.RegCransN.NoCranPasCRiPrim);
-    w.P("CranPasCRiPrimN", r.RegCransN.CranPasCRiPrim);
-    w.P("NoCranPasCRiFinN", r.RegCransN.NoCranPasCRiFin);
-    w.P("NoCranPasCRtN", r.RegCransN.NoCranPasCRt);
-    w.P("NoCranPasInstN", r.RegCransN.NoCranPasInst);
-    w.P("NoCranPasDDRiN", r.RegCransN.NoCranPasDDRi);
-    w.P("NoCranPasDDRtN", r.RegCransN.NoCranPasDDRt);
-    w.P("NoCranPasLRiPrimS", r.RegCransS.NoCranPasLRiPrim);
-    w.P("CranPasLRiPrimS", r.RegCransS.CranPasLRiPrim);
-    w.P("NoCranPasLRiFinS", r.RegCransS.NoCranPasLRiFin);
-    w.P("NoCranPasLRtS", r.RegCransS.NoCranPasLRt);
-    w.P("NoCranPasCRiPrimS", r.RegCransS.NoCranPasCRiPrim);
-    w.P("CranPasCRiPrimS", r.RegCransS.CranPasCRiPrim);
-    w.P("NoCranPasCRiFinS", r.RegCransS.NoCranPasCRiFin);
-    w.P("NoCranPasCRtS", r.RegCransS.NoCranPasCRt);
-    w.P("NoCranPasInstS", r.RegCransS.NoCranPasInst);
-    w.P("NoCranPasDDRiS", r.RegCransS.NoCranPasDDRi);
-    w.P("NoCranPasDDRtS", r.RegCransS.NoCranPasDDRt);
-    if (!w.FromVersion(5, 7))
-        return;
-    WritePhaseCurrents(w, r.ITotalDistEquil);
-    w.P("IsRaccToLEP", r.IsRaccToLEP);
-    if (!w.FromIndex(5, 7, 1))
-        return;
-    w.P("RPECumuleN", r.RPECumuleN);
-    w.P("RegleParConsoleN", r.RegleParConsoleN);
-    WritePhasePowers(w, r.PTotalDistEquil);
-    WritePowerBalance(w, r.BilanPuissancePN, " N");
-    w.P("Ik3MinN", r.CalculASI.Ik3MinN);
-    w.P("*R0Ph2_N", r.CalculASI.R0Ph2_N);
-    w.P("*X0Ph2_N", r.CalculASI.X0Ph2_N);
-    w.P("*R1Ph3_N", r.CalculASI.R1Ph3_N);
-    w.P("*X1Ph3_N", r.CalculASI.X1Ph3_N);
-    WriteUpsModes(w, r.CalculASI.ModeFncASIN, "(N)");
-    w.P("IMoyInstalN", r.IMoyInstalN);
-    w.P("PMoyInstalN", r.PMoyInstalN);
-    w.P("CosPhiAbs N", r.BilanPuissancePN.CosPhiAbs);
-    w.P("RPECumuleS", r.RPECumuleS);
-    w.P("RegleParConsoleS", r.RegleParConsoleS);
-    WritePowerBalance(w, r.BilanPuissancePS, " S");
-    w.P("CosPhiAbs S", r.BilanPuissancePS.CosPhiAbs);
-    w.P("ModeCalc", r.ModeCalc);
-    w.P("Adjusted", r.Adjusted);
-    w.P("Disponibilite", r.Disponibilite);
-    w.P("SJBAdjusted", r.SJBAdjusted);
-    w.P("Ik3MinS", r.CalculASI.Ik3MinS);
-    w.P("*R0Ph2_S", r.CalculASI.R0Ph2_S);
-    w.P("*X0Ph2_S", r.CalculASI.X0Ph2_S);
-    w.P("*R1Ph3_S", r.CalculASI.R1Ph3_S);
-    w.P("*X1Ph3_S", r.CalculASI.X1Ph3_S);
-    WriteUpsModes(w, r.CalculASI.ModeFncASIS, "(S)");
-    w.P("IMoyInstalS", r.IMoyInstalS);
-    w.P("PMoyInstalS", r.PMoyInstalS);
-}
+void WriteTabLines(TSectionLines& w, const TRecTab& r) { Fields().Write(w, r); }
 
 } // namespace fer

@@ -2,6 +2,7 @@
 #include "compare/export_rec.h"
 
 #include "compare/dump_comparison.h"
+#include "compare/dump_file.h"
 #include "compare/dump_lines.h"
 
 #include "compare/dump_sections.h"
@@ -27,6 +28,7 @@
 #include <exception>
 #include <stdexcept>
 #include <memory>
+#include <optional>
 
 namespace fer {
 
@@ -179,6 +181,8 @@ void TExportRec::ExportCir(const TRecCir& rec)
         WriteCirLines(w, rec, [this](const TRecCir& cir, TPertesJoule& pj) {
             if (FJouleLosses)
                 FJouleLosses(cir, pj);
+            else if (m_studies)
+                m_studies->Read(cir.CirEx.GUID.text(), cir.DataSais.TypRecepteur, pj);
             else if (FCurDoc)
                 ReadPertesJouleRec(*FCurDoc, cir.CirEx.GUID.text(), cir.DataSais.TypRecepteur, pj);
         });
@@ -227,14 +231,25 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
     } release{FText};
     FText.clear();
     const int total = doc.Circuits().Count() + doc.Tableaux().Count() + doc.KanaPrefs().Count();
-    // About 25 bytes a line, some 300 lines a record.
-    FText.reserve(std::size_t(16384) + std::size_t(total) * 7500);
     progress.Start(total);
     const QFileInfo fi(fileName);
     const QString output = fi.path() + QLatin1Char('/') + fi.completeBaseName() + ext;
+    // The dump goes to its file as it is written, a block at a time, and
+    // replaces the file only once whole.
+    TDumpFile file(output, FText);
+    FText.reserve(TDumpFile::kBlock + 65536);
     // Every record is read once, a circuit's dumped part alone; the
     // distributions are found by name from an index of their lists.
     const TNameIndexScope boardNames(doc.TableauxItems()), trunkingNames(doc.KanaPrefsItems());
+    // The circuits' Joule-loss studies in one query rather than one a circuit.
+    std::optional<TJouleLossStudies> studies;
+    if (!FJouleLosses)
+        studies.emplace(doc);
+    struct TStudiesScope {
+        const TJouleLossStudies*& held;
+        ~TStudiesScope() { held = nullptr; }
+    } studiesScope{m_studies};
+    m_studies = studies ? &*studies : nullptr;
 
     int written = 0, step = 0;
     ExportPar(doc.FOptCalc);
@@ -257,6 +272,7 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
             FListRefElem << cir.DataSais.RepCir.text();
             ++written;
             progress.Step(++step);
+            file.Flush();
         }
     } else {
         progress.Start(FListRefElem.size());
@@ -267,6 +283,7 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
             ExportCir(cir);
             ++written;
             progress.Step(++step);
+            file.Flush();
         }
     }
     for (int i = 1; i <= doc.Tableaux().Count(); ++i) {
@@ -279,6 +296,7 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
             ExportAsi(asi);
         ++written;
         progress.Step(++step);
+        file.Flush();
     }
     for (int i = 1; i <= doc.KanaPrefs().Count(); ++i) {
         TTRec rec{};
@@ -287,9 +305,10 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
         ExportKan(rec.Kan);
         ++written;
         progress.Step(++step);
+        file.Flush();
     }
     // Code page 1252 without byte-order mark, lines ended by CR LF.
-    if (!FText.writeTo(output))
+    if (!file.Commit())
         throw std::runtime_error(QStringLiteral("%1: écriture impossible").arg(output).toStdString());
     return written;
 }

@@ -13,6 +13,7 @@ class QObject;
 
 namespace fer {
 class TSectionLines;
+class TJouleLossStudies;
 }
 
 namespace fer {
@@ -54,6 +55,8 @@ public:
     std::function<void(const TRecCir&, TPertesJoule&)> FJouleLosses;
 
 private:
+    // The circuits' Joule-loss studies, read once for the dump being written.
+    const TJouleLossStudies* m_studies = nullptr;
     // Runs one section writer; a failure is shown, the section's missing
     // lines are written as keys without values and the dump goes on.
     void Guarded(const std::function<void(TSectionLines&)>& write);

@@ -113,6 +113,19 @@ QVariantList storedValues(const TPertesJoule& rec)
 
 namespace {
 
+// The study of a circuit without a row: the defaults a new row would take.
+void defaultStudy(const TOptPertesJoule& o, const QString& cirGuid, uint8_t typRecepteur, TPertesJoule& rec)
+{
+    rec = TPertesJoule{};
+    rec.CirGUID.setText(cirGuid);
+    rec.IsPJActiver = studyEnabled(o, typRecepteur);
+    rec.AugmenterSph = o.AugmenterSph;
+    rec.FacteurPerte = o.FacteurPerte;
+    rec.AnneeMax = o.AnneeMax;
+    rec.PrixElectriciteTauxAugmAnnuel = o.PrixElectriciteTauxAugmAnnuel;
+    rec.PrixElectricite = o.PrixElectricite;
+}
+
 void computeCosts(TPertesJoule& rec)
 {
     try {
@@ -153,19 +166,50 @@ void ReadPertesJouleRec(TCfgDocument& document, const QString& cirGuid, uint8_t 
     }
     SqlConnection& c = connectionOf(document);
     const SqlRecordset r = selectStudy(c, cirGuid);
-    if (!r.isEmpty()) {
+    if (!r.isEmpty())
         readStudy(r, rec);
-    } else {
-        const TOptPertesJoule o = document.GetOptPertesJoule();
-        rec = TPertesJoule{};
-        rec.CirGUID.setText(cirGuid);
-        rec.IsPJActiver = studyEnabled(o, typRecepteur);
-        rec.AugmenterSph = o.AugmenterSph;
-        rec.FacteurPerte = o.FacteurPerte;
-        rec.AnneeMax = o.AnneeMax;
-        rec.PrixElectriciteTauxAugmAnnuel = o.PrixElectriciteTauxAugmAnnuel;
-        rec.PrixElectricite = o.PrixElectricite;
+    else
+        defaultStudy(document.GetOptPertesJoule(), cirGuid, typRecepteur, rec);
+    computeCosts(rec);
+}
+
+TJouleLossStudies::TJouleLossStudies(TCfgDocument& document) : m_document(document)
+{
+    if (TPertesJouleForm* form = PertesJouleForm(document); form && form->Initialized)
+        return;
+    try {
+        m_options = document.GetOptPertesJoule();
+        SqlConnection& c = connectionOf(document);
+        static const QString sql = QStringLiteral("SELECT Num, CirGUID, %1 FROM PertesJoule ORDER BY Num")
+                                       .arg(storedColumns().join(QStringLiteral(", ")));
+        SqlRecordset r = c.select(sql);
+        m_studies.reserve(r.rowCount());
+        // One row a GUID; of several, the first, as the query by GUID gives it.
+        for (r.first(); !r.eof(); r.next()) {
+            TPertesJoule rec;
+            readStudy(r, rec);
+            const QString guid = r.value(1).toString();
+            if (!m_studies.contains(guid))
+                m_studies.insert(guid, rec);
+        }
+        m_read = true;
+    } catch (const std::exception&) {
+        // Each study is then read alone, its error raised where it is asked.
+        m_studies.clear();
     }
+}
+
+void TJouleLossStudies::Read(const QString& cirGuid, uint8_t typRecepteur, TPertesJoule& rec) const
+{
+    TPertesJouleForm* form = PertesJouleForm(m_document);
+    if (!m_read || (form && form->Initialized)) {
+        ReadPertesJouleRec(m_document, cirGuid, typRecepteur, rec);
+        return;
+    }
+    if (const auto it = m_studies.constFind(cirGuid); it != m_studies.constEnd())
+        rec = *it;
+    else
+        defaultStudy(m_options, cirGuid, typRecepteur, rec);
     computeCosts(rec);
 }
 

@@ -4,7 +4,9 @@
 // the Joule-loss form while it is open and initialised. GUIDs go in as bound
 // values. Database errors (missing table, lock) are raised (ESqlError).
 #include "records/joule_losses.h"
+#include "records/opt_calcul.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 
@@ -19,6 +21,21 @@ void GetPertesJouleRec(TCfgDocument& document, const QString& cirGuid, uint8_t t
 // The study of a circuit as GetPertesJouleRec gives it, without storing
 // anything: a circuit without a row gets the defaults a new row would take.
 void ReadPertesJouleRec(TCfgDocument& document, const QString& cirGuid, uint8_t typRecepteur, TPertesJoule& rec);
+// The studies of every circuit read at once (one query), for a walk through
+// all the circuits: each then given as ReadPertesJouleRec gives it. While the
+// form is open and initialised, or when the table cannot be read whole, each
+// study is read by ReadPertesJouleRec itself.
+class TJouleLossStudies {
+public:
+    explicit TJouleLossStudies(TCfgDocument& document);
+    void Read(const QString& cirGuid, uint8_t typRecepteur, TPertesJoule& rec) const;
+
+private:
+    TCfgDocument& m_document;
+    bool m_read = false;
+    TOptPertesJoule m_options{};
+    QHash<QString, TPertesJoule> m_studies;
+};
 // Stores the study in the circuit's row (a new row when it has none).
 void SavePertesJoule(TCfgDocument& document, const QString& cirGuid, const TPertesJoule& rec);
 // Stores the study (Store set, or no form open), else hands it to the open

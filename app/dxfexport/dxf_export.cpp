@@ -116,6 +116,10 @@ void TSaveDXFParTab::AddWMF2DXF(const platform::TMetafile& metafile, int page)
             m_writer->Start(0, 0, *m_listTmp);
         }
         m_writer->Add(*m_listTmp);
+        // The pages' entities leave memory for a temporary file: the drawing
+        // does not grow with the pages (those it cannot move stay).
+        if (SpoolFrom >= 0 && m_dxf.Entities.Count() >= SpoolFrom)
+            m_dxf.SpoolEntities();
     } catch (const EAbortExportDxfReader&) {
         m_writer.reset();
         m_listTmp.reset();
@@ -139,7 +143,7 @@ bool TSaveDXFParTab::SaveDXF(int height, int width)
             TDxfPageWriter writer(m_dxf);
             writer.RecordsToDXF(0, 0, m_listTmp);
         }
-        m_dxf.Regen();
+        // The view from the limits; the extent once the drawing is in millimetres.
         m_dxf.ZoomLimits();
         SetDXFViewport(m_dxf, height, width);
         m_dxf.ScaleDrawing(m_unitsToMillimetres);

@@ -53,7 +53,13 @@ public:
     bool SaveDXF(int height, int width);
     QString Error() const { return m_error; }
     int Pages() const { return m_pages; }
+    // The drawing; the entities of the pages added are in memory only for
+    // the last one (ForEachEntityRun gives them all).
     TDXFReader& DXF() { return m_dxf; }
+    // The number of entities in memory from which those of the pages added
+    // are moved out of it, once a page is in (0: after every page; negative:
+    // never). The file written is the same either way.
+    int SpoolFrom = 20000;
 
 private:
     TDXFReader m_dxf;

@@ -77,6 +77,8 @@ void TMainFerlan5::installCompareCommand()
         TFenFerlanComp& window = FenFerlanComp();
         window.CurDoc = child;
         m_compareVisible = true;
+        // The batch run keeps the grid only: its dumps are compared as they are read.
+        window.KeepLines = !IsModeCompare();
         window.CompareVersions(testDumpOf(projectFileOf(child)));
         // The window itself, except in the batch run, which only writes the differences.
         if (IsModeCompare())

@@ -1,6 +1,7 @@
 #include "platform/dxf/dxf_writer.h"
 
 #include "platform/dxf/aci_palette.h"
+#include "platform/dxf/dxf_entity_spool.h"
 #include "platform/files/durable_file.h"
 #include "platform/rtl/cp1252.h"
 
@@ -259,8 +260,10 @@ private:
                 addStyle(e.TextStyle);
             }
         };
-        for (const TDxfEntity& e : m_d.Entities)
-            visit(e);
+        m_d.ForEachEntityRun([&](const TDxfCollection<TDxfEntity>& run) {
+            for (const TDxfEntity& e : run)
+                visit(e);
+        });
         for (const TDxfBlock& b : m_d.Blocks)
             for (const TDxfEntity& e : b.Entities)
                 visit(e);
@@ -543,7 +546,9 @@ private:
     {
         m_out.raw(0, "SECTION");
         m_out.raw(2, "ENTITIES");
-        writeEntities(m_d.Entities, m_modelSpace, QString());
+        // The runs never part an insert from its attributes.
+        m_d.ForEachEntityRun(
+            [&](const TDxfCollection<TDxfEntity>& run) { writeEntities(run, m_modelSpace, QString()); });
         m_out.raw(0, "ENDSEC");
     }
 
@@ -807,6 +812,37 @@ public:
 } // namespace
 
 TDXFReader::TDXFReader() = default;
+TDXFReader::~TDXFReader() = default;
+
+bool TDXFReader::SpoolEntities()
+{
+    // A last insert and its attributes stay: the next entities may be more of them.
+    int last = Entities.Count();
+    while (last >= 1 && Entities.Item(last).EntityType == QLatin1String("ATTRIB"))
+        --last;
+    if (last >= 1 && Entities.Item(last).EntityType == QLatin1String("INSERT"))
+        --last;
+    else
+        last = Entities.Count();
+    if (last < 1)
+        return true;
+    if (!m_spool)
+        m_spool = std::make_unique<TDxfEntitySpool>();
+    if (!m_spool->Append(Entities, 1, last))
+        return false;
+    TDxfCollection<TDxfEntity> kept;
+    for (int i = last + 1; i <= Entities.Count(); ++i)
+        kept.Add() = std::move(Entities.Item(i));
+    Entities = std::move(kept);
+    return true;
+}
+
+void TDXFReader::ForEachEntityRun(const std::function<void(const TDxfCollection<TDxfEntity>&)>& f) const
+{
+    if (m_spool)
+        m_spool->ForEachRun(f);
+    f(Entities);
+}
 
 void TDXFReader::NewDrawing()
 {
@@ -825,6 +861,7 @@ void TDXFReader::Clear()
     Styles.Clear();
     Blocks.Clear();
     Entities.Clear();
+    m_spool.reset();
     m_hasExtents = false;
 }
 
@@ -909,6 +946,18 @@ struct TBox {
         }
         minX = std::min(minX, x), maxX = std::max(maxX, x);
         minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    // The box of this one's points and then `b`'s, as if taken one by one.
+    void merge(const TBox& b)
+    {
+        if (!b.any)
+            return;
+        if (!any) {
+            *this = b;
+            return;
+        }
+        minX = std::min(minX, b.minX), maxX = std::max(maxX, b.maxX);
+        minY = std::min(minY, b.minY), maxY = std::max(maxY, b.maxY);
     }
     void take(const TBox& b, double dx, double dy)
     {
@@ -997,17 +1046,8 @@ TBox entitiesBox(const TDXFReader& d, const TDxfCollection<TDxfEntity>& list, in
 
 void scaleEntities(TDxfCollection<TDxfEntity>& list, double k)
 {
-    for (TDxfEntity& e : list) {
-        for (double* v : {&e.X0, &e.X1, &e.X2, &e.X3, &e.Y0, &e.Y1, &e.Y2, &e.Y3, &e.Z0, &e.Z1, &e.Z2, &e.Z3})
-            *v *= k;
-        // An ellipse's 40 is the ratio of its axes, a text's its height.
-        if (e.g40 && e.EntityType != QLatin1String("ELLIPSE"))
-            *e.g40 *= k;
-        for (TDxfVertex& v : e.Vertexes) {
-            v.X0 *= k, v.Y0 *= k;
-            v.g40 *= k, v.g41 *= k;
-        }
-    }
+    for (TDxfEntity& e : list)
+        ScaleEntity(e, k);
 }
 
 } // namespace
@@ -1017,6 +1057,8 @@ void TDXFReader::ScaleDrawing(double k)
     if (!(k > 0) || k == 1)
         return;
     scaleEntities(Entities, k);
+    if (m_spool)
+        m_spool->Scale(k);
     for (TDxfBlock& b : Blocks) {
         b.X0 *= k, b.Y0 *= k;
         scaleEntities(b.Entities, k);
@@ -1035,7 +1077,8 @@ void TDXFReader::ScaleDrawing(double k)
 
 void TDXFReader::Regen()
 {
-    const TBox b = entitiesBox(*this, Entities, 0);
+    TBox b;
+    ForEachEntityRun([&](const TDxfCollection<TDxfEntity>& run) { b.merge(entitiesBox(*this, run, 0)); });
     m_hasExtents = b.any;
     m_extMinX = b.minX, m_extMinY = b.minY, m_extMaxX = b.maxX, m_extMaxY = b.maxY;
 }

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QVector>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -133,10 +135,13 @@ struct TDxfViewPort {
     double CenterX = 0, CenterY = 0;
 };
 
+class TDxfEntitySpool;
+
 // The drawing (it stands where the CAD writer control of the export stood).
 class TDXFReader {
 public:
     TDXFReader();
+    ~TDXFReader();
 
     // An empty drawing: no layer, line type, style, block or entity.
     void NewDrawing();
@@ -202,7 +207,19 @@ public:
     // The index nearest a Windows colour (0x00BBGGRR); 7 for black.
     static int GetACIColor(uint32_t rgbColor);
 
+    // Moves the drawing's entities out of memory, to a temporary file, but
+    // a last insert with the attributes after it (the next entities may add
+    // to them); every later use of the drawing's entities (extent, scale,
+    // tables, the file written) takes the moved ones first, in their order.
+    // False when they cannot be moved (they then stay in memory).
+    bool SpoolEntities();
+    // Calls `f` with each run of the drawing's entities in their order: the
+    // moved ones, then those in memory. Raises EDxfWriteError when the moved
+    // ones cannot be read back.
+    void ForEachEntityRun(const std::function<void(const TDxfCollection<TDxfEntity>&)>& f) const;
+
 private:
+    std::unique_ptr<TDxfEntitySpool> m_spool;
     // The file's text written to `sink`; false when the sink refused a part of it.
     bool writeTo(QIODevice& sink, int precision) const;
     QString m_fileName;

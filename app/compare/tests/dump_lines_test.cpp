@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace fer;
 
@@ -27,12 +28,10 @@ QStringList DecodedAndSplit(const QString& path)
     return lines;
 }
 
-} // namespace
-
-TEST(DumpLines, EachEncodingAndLineEndReadsAsTheDecodedFileSplit)
+// Files of every encoding and line end the program may meet.
+std::vector<QByteArray> Cases()
 {
-    platform::test_support::app();
-    const QByteArray cases[] = {
+    return {
         "",
         "\n",
         "\r\n",
@@ -57,9 +56,34 @@ TEST(DumpLines, EachEncodingAndLineEndReadsAsTheDecodedFileSplit)
         "\xF4\x8F\xBF\xBF\r\n",
         "\xED\xA0\x80\r\n",
     };
+}
+
+// The lines of the file read one at a time.
+QStringList ReadOneByOne(const QString& path, bool& opened)
+{
+    TDumpLineReader reader;
+    opened = reader.Open(path);
+    QStringList lines;
+    for (QString line; opened && reader.Next(line);)
+        lines << line;
+    return lines;
+}
+
+void Put(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+TEST(DumpLines, EachEncodingAndLineEndReadsAsTheDecodedFileSplit)
+{
+    platform::test_support::app();
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/Projet.Ref");
-    for (const QByteArray& bytes : cases) {
+    for (const QByteArray& bytes : Cases()) {
         {
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -121,4 +145,40 @@ TEST(DumpLines, ReadBesideTheReferenceTheSameLinesAsReadAlone)
         EXPECT_EQ(expected, DecodedAndSplit(dir.path() + QStringLiteral("/P.Tst")));
         EXPECT_TRUE(alone && beside);
     }
+}
+
+// Read one line at a time, a block of the file at once, a file gives the
+// lines it gives read whole: every case above, and lines across the blocks
+// (a line end split between two blocks, a first byte beyond ASCII or a UTF-8
+// sequence only in the second block, a last line without its end).
+TEST(DumpLines, ReadOneAtATimeTheSameLinesAsReadWhole)
+{
+    platform::test_support::app();
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/Projet.Ref");
+    constexpr int kBlock = 1 << 20;
+    std::vector<QByteArray> cases = Cases();
+    // "\r" the last byte of the first block, "\n" the first of the next.
+    cases.push_back("A=" + QByteArray(kBlock - 3, 'x') + "\r\nB=1\r\n");
+    cases.push_back("A=" + QByteArray(kBlock - 2, 'x') + "\r\nB=1");
+    cases.push_back(QByteArray(kBlock + 5, 'y') + "\r\nRepCir=C1  \xA8  (S)\r\nT=\xE9\r\n");
+    cases.push_back(QByteArray(kBlock + 5, 'y') + "\r\nA=\xC3\xA9t\xC3\xA9\r\n");
+    QByteArray many;
+    for (int i = 0; many.size() < 3 * kBlock; ++i)
+        many += "Ligne" + QByteArray::number(i) + "=" + QByteArray(i % 97, 'z') + (i % 5 ? "\r\n" : "\n");
+    cases.push_back(many + "Fin=\xA8");
+    for (const QByteArray& bytes : cases) {
+        Put(path, bytes);
+        bool whole = false, oneByOne = false;
+        const QStringList expected = ReadDumpLines(path, whole);
+        const QStringList lines = ReadOneByOne(path, oneByOne);
+        EXPECT_TRUE(oneByOne) << bytes.left(64).toHex().constData();
+        EXPECT_EQ(lines.size(), expected.size()) << bytes.left(64).toHex().constData();
+        EXPECT_TRUE(lines == expected) << bytes.left(64).toHex().constData();
+    }
+    bool opened = true;
+    EXPECT_TRUE(ReadOneByOne(dir.path() + QStringLiteral("/Absent.Ref"), opened).isEmpty());
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(ReadOneByOne(dir.path(), opened).isEmpty());
+    EXPECT_FALSE(opened);
 }

@@ -5,6 +5,7 @@
 #include "platform/testing/test_application.h"
 
 #include <QFile>
+#include <cstring>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -223,3 +224,49 @@ TEST(JouleLossCost, YearlyAndCumulatedCosts)
 }
 
 } // namespace
+
+// Read all at once, the studies are those ReadPertesJouleRec reads one by
+// one: stored rows (whatever their GUID), circuits without a row (each
+// receiver type), nothing stored; the open form's study while it is initialised.
+TEST_F(JouleLossRecords, TheStudiesReadAtOnceAreTheStudiesReadOneByOne)
+{
+    const QStringList stored = {QStringLiteral("{A}"), QStringLiteral("' OR '1'='1"), QString(60, QLatin1Char('g')),
+                                QStringLiteral("回路 цепь")};
+    int year = 0;
+    for (const QString& guid : stored) {
+        TPertesJoule rec{};
+        rec.IsPJActiver = true;
+        rec.AnneeMax = int16_t(++year);
+        rec.PrixElectricite = 100.0f + float(year);
+        rec.CodeCableOptimise.setText(QStringLiteral("C%1").arg(year));
+        for (int j = 1; j <= 3; ++j)
+            rec.CumulPJSectionBase.set(j, 10.0f * float(j + year));
+        SavePertesJoule(doc, guid, rec);
+    }
+    const int before = rows();
+    const TJouleLossStudies studies(doc);
+    QStringList asked = stored;
+    asked << QStringLiteral("{none}") << QStringLiteral("{a}") << QString(40, QLatin1Char('g'));
+    for (const QString& guid : asked) {
+        for (const uint8_t type : {uint8_t(1), uint8_t(4), uint8_t(7), uint8_t(10)}) {
+            TPertesJoule once{}, alone{};
+            studies.Read(guid, type, once);
+            ReadPertesJouleRec(doc, guid, type, alone);
+            EXPECT_EQ(std::memcmp(&once, &alone, sizeof once), 0) << guid.toStdString() << " " << int(type);
+        }
+    }
+    TPertesJoule first{};
+    studies.Read(QStringLiteral("{A}"), 1, first);
+    EXPECT_EQ(first.AnneeMax, 1);
+    // The cost curves computed from the stored losses.
+    EXPECT_GT(first.CumulPJSectionBasePrix.at(1), 0.0f);
+    EXPECT_EQ(rows(), before);
+
+    FormStub form;
+    form.current.AnneeMax = 33;
+    form.Initialized = true;
+    SetPertesJouleForm(doc, &form);
+    TPertesJoule fromForm{};
+    studies.Read(QStringLiteral("{A}"), 1, fromForm);
+    EXPECT_EQ(fromForm.AnneeMax, 33);
+}

@@ -83,7 +83,12 @@ TEST(DxfExport, PagesOfADossierLandSideBySideInOneDrawing)
         drawing.AddWMF2DXF(page, p);
     }
     ASSERT_TRUE(drawing.SaveDXF(2100, 6000)) << drawing.Error().toStdString();
-    const TDXFReader& dxf = drawing.DXF();
+    // Every entity of the drawing, those moved out of memory first.
+    TDXFReader dxf;
+    drawing.DXF().ForEachEntityRun([&](const platform::TDxfCollection<platform::TDxfEntity>& run) {
+        for (const platform::TDxfEntity& e : run)
+            dxf.Entities.Add() = e;
+    });
     ASSERT_EQ(dxf.Entities.Count(), 4);
     // Each page's pen is its own although both pages number it 1.
     EXPECT_EQ(dxf.Entities.Item(1).Color, 1);
@@ -92,6 +97,62 @@ TEST(DxfExport, PagesOfADossierLandSideBySideInOneDrawing)
     EXPECT_NEAR(dxf.Entities.Item(4).X0, 3100 * 25.4 / 96, 1e-6);
     EXPECT_EQ(dxf.Entities.Item(4).Text, QStringLiteral("Page 2"));
     EXPECT_TRUE(readAll(file).contains("Page 2"));
+}
+
+namespace {
+
+// A diagram folio at its column of the drawing: its frame, symbols with their
+// circuit attribute (the last one ends the page), texts, shapes of each kind.
+platform::TMetafile diagramFolio(int page)
+{
+    const int x0 = (page - 1) * 3000;
+    platform::TMetafile mf(x0 + 2970, 2100);
+    platform::TMetafileRecorder r(mf);
+    fixture::comment(r, DxfMarker(dxfBeginDxf) + QStringLiteral("%1 0 %2").arg(x0).arg(page));
+    fixture::comment(r, DxfMarker(dxfChangeLayer) + QStringLiteral("FOLIO"));
+    fixture::comment(r, DxfMarker(dxfBeginFolio) + QStringLiteral("%1 2100 %2 0").arg(x0).arg(x0 + 2970));
+    r.SetPen({platform::gdi::PS_SOLID, 3, 0});
+    r.SetBrush({platform::gdi::BS_NULL, 0, 0});
+    r.Rectangle(platform::TRect(x0 + 50, 50, x0 + 2920, 2050));
+    fixture::text(r, x0 + 2500, 2000, QStringLiteral("Folio %1").arg(page));
+    fixture::comment(r, DxfMarker(dxfEndFolio));
+    fixture::comment(r, DxfMarker(dxfChangeLayer) + QStringLiteral("SCHEMA"));
+    r.SetPen({platform::gdi::PS_DASH, 0, 0x0000FFu * uint32_t(page % 3)});
+    r.Ellipse(platform::TRect(x0 + 1600, 300, x0 + 2000, 500));
+    r.MoveTo(QPoint(x0 + 100, 1500));
+    r.LineTo(QPoint(x0 + 2000, 1500 + page));
+    for (int s = 0; s < 12; ++s) {
+        fixture::text(r, x0 + 100 + s * 200, 900, QStringLiteral("5G%1 %2 m").arg(s).arg(page));
+        fixture::symbol(r, x0 + 100 + s * 200, 300, QStringLiteral("C%1").arg(page * 100 + s));
+    }
+    fixture::comment(r, DxfMarker(dxfEndDxf) + QStringLiteral("0 0 %1").arg(page));
+    return mf;
+}
+
+} // namespace
+
+// The pages' entities moved out of memory as each page is added, the file is
+// the one written from the drawing kept whole, in every version.
+TEST(DxfExport, ADossierWrittenAsItGoesIsTheDrawingKeptWhole)
+{
+    QTemporaryDir dir;
+    for (const int version : {12, 14, 21}) {
+        QByteArray written[2];
+        for (const bool spool : {false, true}) {
+            const QString file = dir.filePath(QStringLiteral("dossier%1_%2.dxf").arg(version).arg(int(spool)));
+            TSaveDXFParTab drawing(nullptr, version, file);
+            drawing.SpoolFrom = spool ? 0 : -1;
+            for (int p = 1; p <= 6; ++p) {
+                drawing.AddWMF2DXF(diagramFolio(p), p);
+                // Only the last page, at most, stays in memory.
+                EXPECT_TRUE(!spool || drawing.DXF().Entities.Count() <= 2) << version;
+            }
+            ASSERT_TRUE(drawing.SaveDXF(2100, 18000)) << drawing.Error().toStdString();
+            written[spool] = readAll(file);
+        }
+        EXPECT_GT(written[0].size(), 50000) << version;
+        EXPECT_TRUE(written[1] == written[0]) << version;
+    }
 }
 
 // A dossier's drawing is written once, whole: nothing is on the disk before

@@ -1,11 +1,15 @@
 // Benchmark (run by hand, not a test): the whole batch process
 // "Pravelo /C=Y /SAVE=Y /NOTIMELIMIT=Y tree.afr" on generated trees of 500 and
 // 5,000 final circuits written by the sample writer, against the same work
-// inside one process: the project opened, calculated silently and saved.
-// Goal: the whole process within 1.3 times the three (median of 5 rounds,
-// each on a fresh copy of the project). Prints min / median / max of each and
-// the results digest of the project the process saved and of the one saved
-// here (they must be equal).
+// inside one process: the project opened and its reference dump written,
+// calculated silently, its test dump written and compared (the difference
+// files written as the batch writes them), and saved. Goals: the whole
+// process within 1.5 times that work (median of 5 rounds, each on a fresh
+// copy of the project), and its peak memory within 1.5 times the project's
+// own: the peak of this process once the project is opened and calculated
+// (first round). Prints
+// min / median / max of each and the results digest of the project the
+// process saved and of the one saved here (they must be equal).
 //   batch_bench [finals ...]
 #include "bench_goals.h"
 #include "generated_project.h"
@@ -15,6 +19,8 @@
 #include "catalogues/catalogue_databases.h"
 #include "circuits/list_circuits.h"
 #include "circuits/style_service.h"
+#include "compare/dump_comparison.h"
+#include "compare/export_rec.h"
 #include "document/idx.h"
 #include "globalcalc/calc_global.h"
 #include "helpers/message_dialogs.h"
@@ -31,6 +37,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -74,8 +82,54 @@ uint64_t SavedDigest(const QString& file)
 }
 
 struct TInProcess {
-    double open = -1, calc = -1, save = -1;
+    double open = -1, calc = -1, dumps = -1, save = -1;
+    // The peak memory once the project is opened and calculated (kB).
+    long peak = -1;
 };
+
+// The peak resident memory of this process (kB).
+long PeakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The largest peak resident memory of the child processes ended so far (kB).
+long ChildrenPeakKb()
+{
+    rusage usage{};
+    return getrusage(RUSAGE_CHILDREN, &usage) == 0 ? usage.ru_maxrss : -1;
+}
+
+// The dumps and their comparison as the batch makes them: the reference
+// dump at the opening, the test dump after the calculation, compared as
+// they are read, the difference files beside the project.
+double ReferenceDump(TMDIChild& child, const QString& file)
+{
+    QElapsedTimer t;
+    t.start();
+    ExportRecords(nullptr, file, true, &child, false);
+    return Ms(t);
+}
+
+double TestDumpAndComparison(TMDIChild& child, const QString& file)
+{
+    QElapsedTimer t;
+    t.start();
+    ExportRecords(nullptr, file, false, &child, false);
+    TFenFerlanComp comparison;
+    comparison.KeepLines = false;
+    const QFileInfo fi(file);
+    comparison.CompareVersions(fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".Tst"));
+    comparison.SaveToFileDiff(fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral("~2.afr"), false,
+                              file);
+    return Ms(t);
+}
 
 // Open, silent calculation and save of a copy in a project window, as the
 // batch makes them.
@@ -89,9 +143,12 @@ TInProcess InProcess(const QString& file)
         return r;
     TMDIChild& child = w.Document();
     r.open = Ms(t);
+    r.dumps = ReferenceDump(child, file);
     t.restart();
     CalculGlobalAffaire(child, false, false);
     r.calc = Ms(t);
+    r.peak = PeakKb();
+    r.dumps += TestDumpAndComparison(child, file);
     t.restart();
     QString inPlace;
     if (child.WriteFile(inPlace))
@@ -169,7 +226,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "tree of %d finals not written: %s\n", finals, qPrintable(error));
             return 1;
         }
-        TFigures open, calc, save, inside, batch;
+        TFigures open, calc, dumps, save, inside, batch;
+        long projectPeak = -1, batchPeak = -1;
         uint64_t digestInside = 0, digestBatch = 0;
         int status = 0;
         for (int round = 0; round < kRounds; ++round) {
@@ -190,14 +248,18 @@ int main(int argc, char** argv)
             }
             open.ms.push_back(r.open);
             calc.ms.push_back(r.calc);
+            dumps.ms.push_back(r.dumps);
             save.ms.push_back(r.save);
-            inside.ms.push_back(r.open + r.calc + r.save);
+            inside.ms.push_back(r.open + r.calc + r.dumps + r.save);
+            if (round == 0)
+                projectPeak = r.peak;
             const double b = Batch(stage, there, QFileInfo(there).path() + QStringLiteral("/home"), status);
             if (b < 0) {
                 std::fprintf(stderr, "the batch process failed or did not end\n");
                 return 1;
             }
             batch.ms.push_back(b);
+            batchPeak = ChildrenPeakKb();
             if (round == 0) {
                 digestInside = SavedDigest(here);
                 digestBatch = SavedDigest(there);
@@ -206,9 +268,12 @@ int main(int argc, char** argv)
         std::printf("batch of a written tree of %d final circuits, %d rounds:\n", finals, kRounds);
         Print("open", open);
         Print("silent calculation", calc);
+        Print("dumps and their comparison", dumps);
         Print("save", save);
-        Print("open + calculation + save", inside);
+        Print("open + calculation + dumps + save", inside);
         Print("whole batch process", batch);
+        std::printf("  peak memory: the project opened and calculated here %ld KiB, the batch processes %ld KiB\n", projectPeak,
+                    batchPeak);
         std::printf("  the batch's exit status: %d\n", status);
         std::printf("  results digest: saved here %016llx, saved by the batch %016llx%s\n",
                     static_cast<unsigned long long>(digestInside), static_cast<unsigned long long>(digestBatch),
@@ -216,8 +281,13 @@ int main(int argc, char** argv)
         if (digestInside != digestBatch)
             ++bench::failures;
         char what[96];
-        std::snprintf(what, sizeof what, "whole batch, %d finals (goal 1.3 x open+calc+save)", finals);
-        bench::Report(what, batch.Median(), 1.3 * inside.Median());
+        std::snprintf(what, sizeof what, "whole batch, %d finals (goal 1.5 x the same work here)", finals);
+        bench::Report(what, batch.Median(), 1.5 * inside.Median());
+        const bool small = batchPeak >= 0 && projectPeak > 0 && batchPeak <= 1.5 * projectPeak;
+        if (!small)
+            ++bench::failures;
+        std::printf("%-58s %9ld KiB (goal %6.0f KiB) %s\n", "  batch peak memory (goal 1.5 x the project's own)", batchPeak,
+                    1.5 * double(projectPeak), small ? "ok" : "OVER");
     }
     return bench::failures == 0 ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 // Benchmark (run by hand, not a test): the record dump of a generated project
 // of 5,000 final circuits (and their boards' feeders) and the comparison of
-// its reference and test dumps. Goals: each within 2 s (min / median / max of
-// 5 rounds printed with the number of lines of the dump).
+// its reference and test dumps, with their lines kept (the comparison
+// window's) and read side by side without them (the batch run's). Goals: each
+// within 2 s (min / median / max of 5 rounds printed with the number of lines
+// of the dump).
 //   compare_bench [finals [rounds]]
 #include "generated_project.h"
 
@@ -62,7 +64,7 @@ int main(int argc, char** argv)
     const QString project = p.dir.filePath(QStringLiteral("tree.afr"));
     const QString testDump = p.dir.filePath(QStringLiteral("tree.Tst"));
 
-    std::vector<double> dump, compare;
+    std::vector<double> dump, compare, streamed;
     QElapsedTimer clock;
     for (int round = 0; round < rounds; ++round) {
         clock.start();
@@ -79,10 +81,18 @@ int main(int argc, char** argv)
             std::printf("%d circuits, %d boards: %lld lines compared (the detail lines left out), %d differences\n", doc.Circuits().Count(),
                         p.boards, static_cast<long long>(window.FListV512.size()), window.DifferencesCount());
     }
+    for (int round = 0; round < rounds; ++round) {
+        TFenFerlanComp window;
+        window.KeepLines = false;
+        clock.start();
+        window.CompareVersions(testDump);
+        streamed.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
     if (messages > 0)
         std::printf("%d messages shown during the dumps\n", messages);
     Print("dump (reference)", dump, 2000);
     Print("comparison of two dumps", compare, 2000);
+    Print("the same, read side by side", streamed, 2000);
     // The conversion of a generated older project is timed by convert513_bench.
     return 0;
 }

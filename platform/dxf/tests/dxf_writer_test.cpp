@@ -9,6 +9,8 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -173,3 +175,95 @@ TEST(DxfWriter, ALargeDrawingsFileIsItsTextWithItsHandleSeed)
 }
 
 } // namespace
+
+namespace {
+
+// Entities of every kind, names null, empty and set, optional groups on and
+// off, vertices with and without their colour; the n-th of them varies with n.
+void AddEntities(TDXFReader& d, int from, int count)
+{
+    static const char* const kTypes[] = {"LINE", "SOLID", "POLYLINE", "ELLIPSE", "TEXT", "INSERT", "ATTRIB", "ATTRIB"};
+    for (int n = from; n < from + count; ++n) {
+        TDxfEntity& e = d.Entities.Add();
+        e.EntityType = QString::fromLatin1(kTypes[n % 8]);
+        e.LayerName = n % 3 == 0 ? QString() : n % 3 == 1 ? QStringLiteral("") : QStringLiteral("COUCHE%1").arg(n % 4);
+        e.Color = n % 5 == 0 ? -1 : n % 256;
+        e.LineType = n % 4 == 0 ? QStringLiteral("DASHED") : QString();
+        if (n % 6 == 0)
+            e.LineTypeScale = 0.5 + n;
+        e.X0 = n * 1.25, e.Y0 = -n * 0.5, e.X1 = n + 10.1, e.Y1 = n * 0.3 + 1, e.X2 = 1.0 / (n + 1), e.Y3 = -0.0;
+        e.g40 = 0.25 + n % 7;
+        if (n % 2)
+            e.g41 = 0.8;
+        if (e.EntityType == QLatin1String("ELLIPSE"))
+            e.g42 = 3.0;
+        e.g72 = n % 3;
+        if (n % 4 == 1)
+            e.g73 = 2;
+        e.Text = QStringLiteral("Texte n\u00B0%1 \u20AC").arg(n);
+        e.TextStyle = n % 2 ? QStringLiteral("STANDARD") : QString();
+        e.TagString = e.EntityType == QLatin1String("ATTRIB") ? QStringLiteral("CI103") : QString();
+        e.BlockName = QStringLiteral("SYM%1").arg(n % 3);
+        if (e.EntityType == QLatin1String("POLYLINE"))
+            for (int v = 0; v < 3; ++v) {
+                TDxfVertex& x = e.Vertexes.Add();
+                x.X0 = n + v, x.Y0 = v * 0.5, x.g40 = v, x.g41 = 0.1 * v, x.g42 = v == 1 ? 0.4 : 0;
+                if (v == 2)
+                    x.Color = 3;
+                x.LayerName = e.LayerName;
+            }
+    }
+}
+
+} // namespace
+
+// Moved out of memory as the drawing grows, the entities come back as they
+// were (in their order, scaled as the drawing is), and the file written is
+// the one of the drawing kept whole, in each version.
+TEST(DxfWriter, EntitiesMovedOutOfMemoryWriteTheSameFile)
+{
+    for (const char* version : {"AC1009", "AC1014", "AC1021"}) {
+        TDXFReader whole, moved;
+        for (TDXFReader* d : {&whole, &moved}) {
+            d->NewDrawing();
+            d->ACADVersion = QString::fromLatin1(version);
+            for (const QString& block : {QStringLiteral("SYM0"), QStringLiteral("SYM1"), QStringLiteral("SYM2")}) {
+                d->AddBlock(block);
+                d->AddBlockEntity(block, QStringLiteral("0"), 7);
+                d->Blocks.Item(d->Blocks.Count()).Entities.Item(1).EntityType = QStringLiteral("LINE");
+            }
+        }
+        for (int run = 0; run < 4; ++run) {
+            AddEntities(whole, run * 50, 50);
+            AddEntities(moved, run * 50, 50);
+            ASSERT_TRUE(moved.SpoolEntities());
+        }
+        // An insert and its attributes, last, stay in memory.
+        EXPECT_LE(moved.Entities.Count(), 3);
+        for (TDXFReader* d : {&whole, &moved}) {
+            d->ScaleDrawing(0.1);
+            d->Regen();
+        }
+        std::vector<const TDxfEntity*> kept;
+        for (const TDxfEntity& e : whole.Entities)
+            kept.push_back(&e);
+        std::size_t i = 0;
+        moved.ForEachEntityRun([&](const TDxfCollection<TDxfEntity>& run) {
+            for (const TDxfEntity& e : run) {
+                ASSERT_LT(i, kept.size());
+                const TDxfEntity& k = *kept[i++];
+                EXPECT_EQ(e.LayerName.isNull(), k.LayerName.isNull()) << i;
+                EXPECT_EQ(e.LayerName, k.LayerName) << i;
+                EXPECT_EQ(e.TextStyle.isNull(), k.TextStyle.isNull()) << i;
+                EXPECT_EQ(e.Text, k.Text) << i;
+                EXPECT_EQ(std::memcmp(&e.X0, &k.X0, sizeof(double)), 0) << i;
+                EXPECT_EQ(e.g40, k.g40) << i;
+                EXPECT_EQ(e.g73, k.g73) << i;
+                EXPECT_EQ(e.LineTypeScale, k.LineTypeScale) << i;
+                EXPECT_EQ(e.Vertexes.Count(), k.Vertexes.Count()) << i;
+            }
+        });
+        EXPECT_EQ(i, kept.size());
+        EXPECT_TRUE(moved.ToDxf() == whole.ToDxf()) << version;
+    }
+}

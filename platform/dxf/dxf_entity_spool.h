@@ -1,0 +1,42 @@
+#pragma once
+// Runs of a drawing's entities kept out of memory: each run appended to a
+// temporary file of the system as it is made, read back run by run in the
+// order written, with the scale factors given since applied to each entity
+// as the drawing's own entities take them.
+#include "platform/dxf/dxf_writer.h"
+
+#include <QHash>
+#include <QTemporaryFile>
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+using TDxfEntities = TDxfCollection<TDxfEntity>;
+
+class TDxfEntitySpool {
+public:
+    // Entities `from` to `to` (numbered from 1) as one run; false when the
+    // temporary file cannot be made or written (the run is then not kept).
+    bool Append(const TDxfEntities& entities, int from, int to);
+    // Every length of the entities read back multiplied by `k`, after the factors given before.
+    void Scale(double k) { m_scales.push_back(k); }
+    // Calls `f` with each run, in order; raises EDxfWriteError when the file cannot be read back.
+    void ForEachRun(const std::function<void(const TDxfEntities&)>& f) const;
+    bool Empty() const { return m_runs == 0; }
+
+private:
+    mutable QTemporaryFile m_file;
+    qint64 m_runs = 0;
+    std::vector<double> m_scales;
+    // The names of the entities (types, layers, styles...), each written once.
+    std::vector<QString> m_names;
+    QHash<QString, qint32> m_nameIds;
+};
+
+// The lengths of one entity multiplied by `k` (its points, a text's height,
+// its vertices' points and widths).
+void ScaleEntity(TDxfEntity& e, double k);
+
+} // namespace platform
