@@ -158,7 +158,7 @@ TEST_F(SourceDialog, InAFrenchInterfaceTheFiguresReadWithTheDecimalComma)
     };
     for (const auto& c : cases) {
         if (!c.expected.isEmpty()) {
-            EXPECT_EQ(c.shown, c.expected) << c.what;
+            EXPECT_EQ(c.shown.toStdString(), c.expected.toStdString()) << c.what;
         }
         EXPECT_FALSE(c.shown.contains(u'.')) << c.what << ": " << qPrintable(c.shown);
         EXPECT_NE(c.shown, QStringLiteral("(absent)")) << c.what;
