@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "helpers/number_helpers.h"
 #include "platform/rtl/format_settings.h"
 
 #include <algorithm>
@@ -239,10 +240,10 @@ void THVGateway::ChargerArbre(const TMyRecHT& modele, const QString& configSel, 
                           m.UTransfo > 0 ? QStringLiteral("%1 V").arg(m.UTransfo) : QString(),
                           m.UVideTransfo > 0 ? QStringLiteral("%1 V").arg(m.UVideTransfo) : QString(),
                           QStringLiteral("%1 kVA").arg(m.PSource),
-                          QStringLiteral("%1 %").arg(QString::number(m.UccOuXd, 'f', 2)),
+                          QStringLiteral("%1 %").arg(ShownDecimal(m.UccOuXd, 2)),
                           m.Schema >= 1 && m.Schema <= 4 ? QLatin1String(schemas[m.Schema - 1]) : QString(),
                           m.CouplageTr >= 1 && m.CouplageTr <= 3 ? QLatin1String(couplages[m.CouplageTr - 1]) : QString(),
-                          QStringLiteral("%1 kW").arg(QString::number(m.Pkrt, 'f', 2))};
+                          QStringLiteral("%1 kW").arg(ShownDecimal(m.Pkrt, 2))};
             t.ParentIndex = equipement;
             const QString poste = m.RecSelectHT.ReperePosteHT.text();
             const int index = Ajoute(t);

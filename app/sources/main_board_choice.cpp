@@ -12,6 +12,7 @@
 #include "protection/derated_rating.h"
 #include "protection/choice_context.h"
 #include "helpers/message_dialogs.h"
+#include "helpers/number_helpers.h"
 #include "catalogues/catalogue_header.h"
 #include "catalogues/cable_results.h"
 #include "calcrules/hand_protection.h"
@@ -318,7 +319,7 @@ uint8_t TSource::ChoixProtTGBT()
     if (FCalculable && !FInRecalc && FData.IsCalcDU && FData.NatSource == 6) {
         const QString text = QStringLiteral("Vérifiez que \"ΔU Origine\" de la source (%1%), utilisée pour ajuster ΔU "
                                             "des circuits hors C14 100 est correcte.")
-                                 .arg(double(FData.DuOrigine), 0, 'f', 2);
+                                 .arg(ShownDecimal(FData.DuOrigine, 2));
         // A calculation that opens no window gives it to the log.
         if (doc.FCalculSansFenetre)
             doc.Warning(FData.Repere.text(), text, 0, mtWarning);

@@ -3,6 +3,7 @@
 #include "boards/list_distributions.h"
 #include "document/afr_list_items.h"
 #include "document/project_document.h"
+#include "helpers/number_helpers.h"
 #include "catalogues/puis_std_window.h"
 
 #include <cmath>
@@ -148,7 +149,7 @@ void TContribMoteurs::CalculContribution()
         }
         FkM = GetkM(p, s);
         FPuissanceMoteurs =
-            Texte(s) + QStringLiteral(" (kM = %1), non compte tenu de la simultanéité").arg(double(FkM), 0, 'f', 2);
+            Texte(s) + QStringLiteral(" (kM = %1), non compte tenu de la simultanéité").arg(ShownDecimal(FkM, 2));
     } catch (...) {
         FPuissance = 0;
         FkM = 1;

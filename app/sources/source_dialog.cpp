@@ -62,7 +62,7 @@ void Remplit(QComboBox* box, const std::vector<TValeurListe>& valeurs, int coura
     box->setCurrentIndex(box->findData(courante));
 }
 
-// Decimal texts are shown and read with a point, whatever the locale.
+// Decimal texts are shown with the separator of what windows show (the comma in French); read with either.
 QString Decimal(double v, int decimals) { return ShownDecimal(v, decimals); }
 
 void Lecture(QLineEdit* e)

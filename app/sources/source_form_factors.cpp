@@ -9,6 +9,7 @@
 #include "calcrules/temperature_factors.h"
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
+#include "helpers/number_helpers.h"
 #include "platform/paths/stored_path.h"
 #include "sizing/cable_kind.h"
 #include "sources/source.h"
@@ -117,7 +118,7 @@ bool TGenFormModel::CalculeKTG(const TDemandeReel& demande, QString& message)
 
 QString TGenFormModel::TexteKTG() const
 {
-    const QString k = QString::number(FRec.KTG, 'f', 2);
+    const QString k = ShownDecimal(FRec.KTG, 2);
     TProjectDocument* doc = FSource.Affaire();
     if (!doc || !LiaisonCable(FRec))
         return k;

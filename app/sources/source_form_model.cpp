@@ -21,6 +21,7 @@
 #include "document/project_document.h"
 #include "editing/backup_supply.h"
 #include "helpers/misc_helpers.h"
+#include "helpers/number_helpers.h"
 #include "helpers/ups_values.h"
 #include "services/main_window_services.h"
 #include "services/standards_lists.h"
@@ -2149,14 +2150,14 @@ bool TGenFormModel::Calcule()
 
 QStringList TGenFormModel::Resultats() const
 {
-    const auto ka = [](float a) { return QString::number(a / 1000.0, 'f', 2) + QStringLiteral(" kA"); };
+    const auto ka = [](float a) { return ShownDecimal(a / 1000.0, 2) + QStringLiteral(" kA"); };
     return {QStringLiteral("In : %1 A").arg(QString::number(FRec.INTransfo, 'f', 0)),
             QStringLiteral("Ik3 Max au tableau : %1").arg(ka(FRec.ICCMaxG)),
             QStringLiteral("Ik1 Max au tableau : %1").arg(ka(FRec.ICCMaxMonoG)),
             QStringLiteral("Ik2 Min au tableau : %1").arg(ka(FRec.Ik2MinG)),
             QStringLiteral("Ik1 Min au tableau : %1").arg(ka(FRec.ICCMonoG)),
             QStringLiteral("Ief au tableau : %1").arg(ka(FRec.IDG)),
-            QStringLiteral("ΔU au tableau : %1 %").arg(QString::number(FRec.DUG, 'f', 2)),
+            QStringLiteral("ΔU au tableau : %1 %").arg(ShownDecimal(FRec.DUG, 2)),
             FRec.ARecalculer ? QStringLiteral("Source à calculer") : QStringLiteral("Source calculée")};
 }
 

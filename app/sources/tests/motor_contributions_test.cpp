@@ -1,3 +1,4 @@
+#include "helpers/number_helpers.h"
 #include "circuits/tests/circuit_fixture.h"
 
 #include "sources/motor_contributions.h"
@@ -79,6 +80,12 @@ TEST_F(MotorContributions, AThreePhaseMotorUnderTheNormalSupply)
     EXPECT_NEAR(c.kM(), 0.976f, 5e-4f);
     EXPECT_EQ(c.PuissanceMoteurs(),
               "Contribution moteurs actuelle = 69kVA (kM = 0.98), non compte tenu de la simultanéité");
+    // In a French interface the factor reads with the decimal comma.
+    SetShownDecimalSeparator(QLatin1Char(','));
+    const TContribMoteurs french(*window, TContenu::tc3PPEN, 400, 1);
+    SetShownDecimalSeparator(QChar());
+    EXPECT_EQ(french.PuissanceMoteurs(),
+              "Contribution moteurs actuelle = 69kVA (kM = 0,98), non compte tenu de la simultanéité");
 }
 
 TEST_F(MotorContributions, ModesAndExclusionsOfTheBackupSupply)

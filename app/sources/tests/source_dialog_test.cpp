@@ -2,6 +2,7 @@
 // from the supply, and what OK and Cancel leave in the project.
 #include "sources/tests/source_calc_fixture.h"
 
+#include "helpers/number_helpers.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "records/def_var_si.h"
 #include "sources/source_dialog.h"
@@ -119,6 +120,50 @@ TEST_F(SourceDialog, TheDialogShowsTheSupplyAndCalculatesIt)
     }();
     EXPECT_TRUE(lignes.contains("Ik3 Max au tableau : 21.16 kA")) << qPrintable(lignes.join("\n"));
     EXPECT_TRUE(lignes.contains("Source calculée")) << qPrintable(shown.join("\n"));
+}
+
+// In a French interface the dialog's figures read with the decimal comma:
+// the worked transformer's uk 4 % and Pkrt 6.5 kW, its 21.2 kA at the main
+// board, the temperature factor 1 at the link's 30 °C.
+TEST_F(SourceDialog, InAFrenchInterfaceTheFiguresReadWithTheDecimalComma)
+{
+    SetShownDecimalSeparator(QLatin1Char(','));
+    struct Restore {
+        ~Restore() { SetShownDecimalSeparator(QChar()); }
+    } restore;
+    src().PrepareStandAloneCalcul();
+    TGenForm form(src());
+    form.FirstInit();
+    form.BtnCalculClick();
+    const auto field = [&](const char* name) {
+        auto* e = form.findChild<QLineEdit*>(QLatin1String(name));
+        return e ? e->text() : QStringLiteral("(absent)");
+    };
+    const auto listed = [&](const QString& start) {
+        for (int i = 0; i < form.ResultatsListe()->count(); ++i)
+            if (form.ResultatsListe()->item(i)->text().startsWith(start))
+                return form.ResultatsListe()->item(i)->text();
+        return QStringLiteral("(absent)");
+    };
+    const struct {
+        const char* what;
+        QString shown;
+        QString expected;
+    } cases[] = {
+        {"Ukr", field("dxUccOuXd"), "4,00"},
+        {"PkrT", field("dxPkrT"), "6,50"},
+        {"Ik3 Max", listed("Ik3 Max au tableau"), "Ik3 Max au tableau : 21,16 kA"},
+        {"ΔU", listed("ΔU au tableau"), QString()},
+        {"KTG", form.Model().TexteKTG(), QString()},
+    };
+    for (const auto& c : cases) {
+        if (!c.expected.isEmpty()) {
+            EXPECT_EQ(c.shown.toStdString(), c.expected.toStdString()) << c.what;
+        }
+        EXPECT_FALSE(c.shown.contains(u'.')) << c.what << ": " << qPrintable(c.shown);
+        EXPECT_NE(c.shown, QStringLiteral("(absent)")) << c.what;
+    }
+    EXPECT_TRUE(form.Model().TexteKTG().startsWith(QStringLiteral("1,00"))) << qPrintable(form.Model().TexteKTG());
 }
 
 // OK: the record goes back into the project, the main board follows the
