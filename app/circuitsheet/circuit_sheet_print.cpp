@@ -5,6 +5,7 @@
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
 #include "document/idx.h"
+#include "print/framework/pdf_replacement.h"
 #include "print/framework/printer_out.h"
 #include "document/project_document.h"
 #include "records/tt_rec.h"
@@ -89,6 +90,8 @@ bool PrintCircuitSheet(TProjectDocument& child, const TRecCir& rec, const TModel
     if (!folio)
         return false;
     folio->Title = model.TitreDocument;
+    // The PDF of another document is written over only when the user says so.
+    AskBeforeReplacingOutput(*folio);
     // 7. The circuit's datasets emptied; the interface's language and the
     // upstream distribution's plan number.
     emptied("CI");

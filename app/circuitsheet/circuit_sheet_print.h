@@ -30,7 +30,8 @@ struct TCircuitSheetPrintRun {
 };
 
 // Prints `rec` (the sheet's record of a circuit of `child`) with `model`;
-// false without a model or while a print runs.
+// false without a model or while a print runs. Before its file is written
+// the folio asks the window's question over the PDF of another document.
 bool PrintCircuitSheet(TProjectDocument& child, const TRecCir& rec, const TModeleDoc& model, const TCircuitSheetPrintRun& r);
 
 // The model the print button takes by the active page: the coordination

@@ -116,11 +116,12 @@ void TMainFerlan5::createPrinting()
         },
         [window = QPointer<TMainFerlan5>(this)] {
             return window && window->m_compositePrinter ? window->m_compositePrinter->Margins() : TPageRect{};
-        },
-        // The dossier's rule over the PDF of another document.
-        [window = QPointer<TMainFerlan5>(this)](const QString& title) {
-            return ConfirmPdfOutput(title, window.data());
         }};
+    // The folios printed from the dialogs (a supply's, a circuit's sheet)
+    // follow the dossier's rule over the PDF of another document.
+    WindowPrintConfirmation() = [window = QPointer<TMainFerlan5>(this)](const QString& title) {
+        return ConfirmPdfOutput(title, window.data());
+    };
     m_compositePrinter->PreparePrinting = [this](TFerCompositePrinterOutExt* run) { PreparePrinting(*run); };
     // The PDF of another document (the project's dossier, a model printed
     // alone) is written over only when the user says so.

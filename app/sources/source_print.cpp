@@ -5,6 +5,7 @@
 #include "controls/record_dataset_definitions.h"
 #include "document/project_document.h"
 #include "print/documents/model_documents.h"
+#include "print/framework/pdf_replacement.h"
 
 namespace fer {
 
@@ -114,8 +115,7 @@ bool PrintSourceFolio(TProjectDocument& doc, const TModeleDoc& model, const TSou
     folio->Title = model.TitreDocument;
     if (const TSourcePrintHost& host = SourcePrintHost(); host.margins)
         folio->SetMargins(host.margins());
-    if (const TSourcePrintHost& host = SourcePrintHost(); host.confirmOutput)
-        folio->ConfirmOutput = [confirm = host.confirmOutput, title = folio->Title] { return confirm(title); };
+    AskBeforeReplacingOutput(*folio);
     // 6. Printed in the interface's language.
     doc.FParamImp.LangueImp = r.interfaceLanguage;
     // 7. Shown or printed.

@@ -74,16 +74,13 @@ struct TSourcePrintHost {
     std::function<bool()> printing;
     std::function<void(bool printing)> setPrinting;
     std::function<TPageRect()> margins;
-    // Asked before the folio is written into the printer's file (its title
-    // given): false prints nothing.
-    std::function<bool(const QString& title)> confirmOutput;
 };
 TSourcePrintHost& SourcePrintHost();
 
 // Prints the project's supplies (as they are now) with `model`: false
 // without a model, without a printer for its kind, or while a print runs.
 // The folio takes the dossier printer's margins and is printed in the
-// interface language, and the host is asked before its file is written.
+// interface language, and asks the window's question before its file is written.
 // The project's print parameters are put back, the
 // print state cleared and the project left unmodified on every path.
 bool PrintSourceFolio(TProjectDocument& doc, const TModeleDoc& model, const TSourcePrintRun& r);

@@ -8,6 +8,7 @@
 #include "controls/record_dataset.h"
 #include "document/idx.h"
 #include "folios/fer_composite_printer.h"
+#include "print/framework/pdf_replacement.h"
 #include "print/framework/printer_out.h"
 #include "platform/dataset/field.h"
 
@@ -95,6 +96,42 @@ TEST_F(SheetPrint, AFailingPrintPutsEverythingBackAndAModelThatDoesNotExistPrint
     ran = false;
     EXPECT_FALSE(PrintCircuitSheet(*doc, c3, missing, r));
     EXPECT_FALSE(ran);
+}
+
+// Before its file is written the folio asks the window's question under the
+// model's title, and a "no" stops it; without a window nothing is asked.
+TEST_F(SheetPrint, TheFolioAsksTheWindowsQuestionUnderItsModelsTitle)
+{
+    const std::function<bool(const QString&)> saved = WindowPrintConfirmation();
+    struct TPutBack {
+        std::function<bool(const QString&)> confirm;
+        ~TPutBack() { WindowPrintConfirmation() = confirm; }
+    } putBack{saved};
+    QStringList asked;
+    bool answer = false;
+    WindowPrintConfirmation() = [&](const QString& title) {
+        asked << title;
+        return answer;
+    };
+    QList<bool> printed;
+    TCircuitSheetPrintRun r;
+    r.run = [&](TPrinterOut& folio) {
+        ASSERT_TRUE(folio.ConfirmOutput);
+        printed << folio.ConfirmOutput();
+    };
+    ASSERT_TRUE(PrintCircuitSheet(*doc, c3, model, r));
+    answer = true;
+    ASSERT_TRUE(PrintCircuitSheet(*doc, c3, model, r));
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Fiches circuits"), QStringLiteral("Fiches circuits")}));
+    EXPECT_EQ(printed, (QList<bool>{false, true}));
+    // No window: the folio prints without a question.
+    WindowPrintConfirmation() = nullptr;
+    asked.clear();
+    printed.clear();
+    ASSERT_TRUE(PrintCircuitSheet(*doc, c3, model, r));
+    EXPECT_EQ(printed, QList<bool>{true});
+    EXPECT_TRUE(asked.isEmpty());
+    expectRestored();
 }
 
 TEST(SheetPrintModels, ThePrintButtonTakesTheModelOfTheActivePage)

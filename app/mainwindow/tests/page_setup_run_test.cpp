@@ -1,6 +1,7 @@
 // The page setup of the sample project walked as a user would, then printed:
 // what the dialog shows of the project, what OK keeps in it, and each
 // shipped document model printed alone, on its own pages.
+#include "circuitsheet/circuit_sheet_print.h"
 #include "folios/fer_composite_printer.h"
 #include "mainwindow/main_window.h"
 #include "print/documents/model_documents.h"
@@ -12,6 +13,7 @@
 #include "printing_fixture.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 using namespace fer;
 
@@ -27,6 +29,7 @@ protected:
         PrintingFixture::SetUp();
         platform::Printer().ListPrinters = [] { return QStringList(); };
     }
+    void expectAsksOverTheDossiersPdf(TMDIChild& child, const std::function<bool()>& print);
 };
 
 TEST_F(PageSetupRun, TheBoardsModelAndOneBoardChosenPrintThatBoardAlone)
@@ -144,13 +147,13 @@ TEST_F(PageSetupRun, APrintOverThePdfOfAnotherDocumentAsksFirst)
     EXPECT_EQ(PdfPageTexts(pdf), dossier) << "the dossier's file kept";
 }
 
-// The supply dialog's print follows the dossier's rule: over the dossier's
-// PDF it asks first, and any answer but "Oui" keeps the file; printed again
-// over its own sheet it asks nothing.
-TEST_F(PageSetupRun, TheSupplyDialogsPrintOverTheDossiersPdfAsksFirst)
+// A folio printed from a dialog (`print`, true when it ran) follows the
+// dossier's rule: over the dossier's PDF it asks first, and any answer but
+// "Oui" keeps the file; answered "Oui" the folio is written; printed again
+// over its own PDF it asks nothing.
+void PageSetupRun::expectAsksOverTheDossiersPdf(TMDIChild& child, const std::function<bool()>& print)
 {
-    TMainFerlan5& w = shown();
-    TMDIChild& child = opened();
+    TMainFerlan5& w = *window;
     const QString pdf = projects + QStringLiteral("Exemple.pdf");
     const auto accept = [](const platform::PrintSnapshot&) {
         platform::PrintAnswer a;
@@ -163,32 +166,69 @@ TEST_F(PageSetupRun, TheSupplyDialogsPrintOverTheDossiersPdfAsksFirst)
     }
     const QStringList dossier = PdfPageTexts(pdf);
     ASSERT_GT(dossier.size(), 1);
-    const TModeleDoc sheet = SourcePrintModels().SourceN;
-    ASSERT_GE(sheet.IdxModel, 0);
-    TSourcePrintRun run;
-    run.run = [](TPrinterOut& folio) { PreviewOrPrint(folio, false); };
+    // The fixture's answer to every question is not "Oui".
     dialogs.clear();
-    EXPECT_TRUE(PrintSourceFolio(child, sheet, run));
+    EXPECT_TRUE(print());
     ASSERT_EQ(dialogs.size(), 1) << dialogs.join('|').toStdString();
     EXPECT_TRUE(dialogs[0].contains(QStringLiteral("Exemple.pdf"))) << dialogs[0].toStdString();
     EXPECT_TRUE(dialogs[0].contains(QStringLiteral("Le remplacer"))) << dialogs[0].toStdString();
     EXPECT_EQ(PdfPageTexts(pdf), dossier) << "the dossier's file kept";
 
-    // Answered "Oui": the sheet is written; printed again, no question.
+    // Answered "Oui": the folio is written; printed again, no question.
     platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
         dialogs << s.instruction + QLatin1Char('\n') + s.content;
         return platform::DialogAnswer{mrYes, std::nullopt, QString()};
     });
     dialogs.clear();
-    EXPECT_TRUE(PrintSourceFolio(child, sheet, run));
+    EXPECT_TRUE(print());
     EXPECT_EQ(dialogs.size(), 1) << dialogs.join('|').toStdString();
     const QStringList written = PdfPageTexts(pdf);
-    ASSERT_EQ(written.size(), 1);
+    ASSERT_FALSE(written.isEmpty());
     EXPECT_NE(written, dossier);
     dialogs.clear();
-    EXPECT_TRUE(PrintSourceFolio(child, sheet, run));
+    EXPECT_TRUE(print());
     EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join('|').toStdString();
-    EXPECT_EQ(PdfPageTexts(pdf).size(), 1);
+    EXPECT_EQ(PdfPageTexts(pdf), written);
+}
+
+TEST_F(PageSetupRun, TheSupplyDialogsPrintOverTheDossiersPdfAsksFirst)
+{
+    shown();
+    TMDIChild& child = opened();
+    const TModeleDoc sheet = SourcePrintModels().SourceN;
+    ASSERT_GE(sheet.IdxModel, 0);
+    TSourcePrintRun run;
+    run.run = [](TPrinterOut& folio) { PreviewOrPrint(folio, false); };
+    expectAsksOverTheDossiersPdf(child, [&] { return PrintSourceFolio(child, sheet, run); });
+    EXPECT_EQ(PdfPageTexts(projects + QStringLiteral("Exemple.pdf")).size(), 1) << "the supply's one sheet";
+}
+
+// The circuit sheet's print asks the same, with each model it offers.
+TEST_F(PageSetupRun, TheCircuitSheetsPrintsOverTheDossiersPdfAskFirst)
+{
+    shown();
+    TMDIChild& child = opened();
+    TRecCir rec{};
+    ASSERT_TRUE(child.LitCir(1, rec));
+    QStringList errors;
+    InitModelDocsForCir(errors);
+    const TCircuitPrintModels& models = CircuitPrintModels();
+    ASSERT_GE(models.ImpEcran.IdxModel, 0);
+    for (const TModeleDoc* model : {&models.ImpEcran, &models.Conformite, &models.Selectivite, &models.CourbeI2t}) {
+        if (model->IdxModel < 0)
+            continue;
+        SCOPED_TRACE(model->TitreDocument.toStdString());
+        // The fixture's own answers again, and the dossier printed anew
+        // where the last sheet was.
+        QFile::remove(projects + QStringLiteral("Exemple.pdf"));
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            dialogs << s.instruction + QLatin1Char('\n') + s.content;
+            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
+        });
+        TCircuitSheetPrintRun run;
+        run.run = [](TPrinterOut& folio) { PreviewOrPrint(folio, false); };
+        expectAsksOverTheDossiersPdf(child, [&] { return PrintCircuitSheet(child, rec, *model, run); });
+    }
 }
 
 // Each shipped model printed alone (no cover, no folio list): its pages and

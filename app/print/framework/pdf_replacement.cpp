@@ -1,6 +1,7 @@
 #include "print/framework/pdf_replacement.h"
 
 #include "helpers/message_dialogs.h"
+#include "print/framework/printer_out.h"
 #include "platform/print/printer.h"
 
 #include <QDir>
@@ -38,6 +39,21 @@ bool ConfirmPdfOutput(const QString& title, QWidget* parent)
         return true;
     return MessageDlgEx(ReplaceOtherDocumentQuestion(printer.PdfFile, PdfDocumentTitle(printer.PdfFile), title),
                         mtConfirmation, mbYes | mbNo, 0, parent) == mrYes;
+}
+
+std::function<bool(const QString& title)>& WindowPrintConfirmation()
+{
+    static std::function<bool(const QString& title)> confirm;
+    return confirm;
+}
+
+void AskBeforeReplacingOutput(TCustomPrinterOut& folio)
+{
+    // The question installed when the print asks it.
+    folio.ConfirmOutput = [&folio] {
+        const std::function<bool(const QString&)>& confirm = WindowPrintConfirmation();
+        return !confirm || confirm(folio.Title);
+    };
 }
 
 } // namespace fer

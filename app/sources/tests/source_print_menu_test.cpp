@@ -287,8 +287,7 @@ TEST_F(SourcePrintMenu, TheFolioPrintsUnderTheMainWindowsPrintState)
                                              windowPrinting = on;
                                              states << on;
                                          },
-                                         [] { return TPageRect(400, 500, 600, 700); },
-                                         nullptr};
+                                         [] { return TPageRect(400, 500, 600, 700); }};
     TPageRect margins;
     bool printingSeen = false;
     TSourcePrintRun run{1036, [&](TPrinterOut& folio) {
