@@ -1868,7 +1868,18 @@ bool TGenForm::BtnOKClick()
         FModel.QuitteComplement();
     FModel.AccepteOptions();
     FModel.AccepteChoixProjet();
-    // The main board's edits made on its pages.
+    AccepteTableau();
+    FModel.Apply();
+    FModel.AccepteProjet();
+    s.CloseQuery();
+    s.CloseEdit(FOldSchema, FOldUTransfo, this, FOldContenu);
+    return true;
+}
+
+// The main board's edits made on its pages, into the supply's board.
+void TGenForm::AccepteTableau()
+{
+    TSource& s = FModel.Source();
     if (FTabForm && FTabForm->Modified()) {
         FTabForm->BtnOKClick();
         TRecTab t = FTabForm->DataTab;
@@ -1884,11 +1895,6 @@ bool TGenForm::BtnOKClick()
                 doc->SourceNormale()->FData.ARecalculer = true;
         s.FTabAval = t;
     }
-    FModel.Apply();
-    FModel.AccepteProjet();
-    s.CloseQuery();
-    s.CloseEdit(FOldSchema, FOldUTransfo, this, FOldContenu);
-    return true;
 }
 
 void TGenForm::BtnCalculClick()
@@ -1910,7 +1916,12 @@ void TGenForm::BtnCalculClick()
             InitItemsPanel(true);
         }
     }
+    // The board's pages edited so far are calculated with the supply, and
+    // show the board's fault currents and protection the calculation gave.
+    AccepteTableau();
     FModel.Calcule();
+    if (FTabForm)
+        FTabForm->TransfertData(&FModel.Source().FTabAval);
     Affiche();
 }
 

@@ -159,6 +159,8 @@ protected:
     void done(int r) override;
 
 private:
+    // The main board's edits made on its pages, into the supply's board.
+    void AccepteTableau();
     void BuildTitre();
     void BuildNavigateur(QWidget* body);
     void BuildReseauHT(QWidget* page);

@@ -11,6 +11,7 @@
 
 #include "boardforms/board_form.h"
 #include "controls/items_panel.h"
+#include "controls/record_dataset.h"
 
 #include <QApplication>
 #include <QAction>
@@ -120,6 +121,27 @@ TEST_F(SourceDialog, TheDialogShowsTheSupplyAndCalculatesIt)
     }();
     EXPECT_TRUE(lignes.contains("Ik3 Max au tableau : 21.16 kA")) << qPrintable(lignes.join("\n"));
     EXPECT_TRUE(lignes.contains("Source calculée")) << qPrintable(shown.join("\n"));
+}
+
+// "Calculer" shows on the main board's pages what the calculation gave the
+// board (its fault currents at once, not after the dialog is opened again),
+// and OK keeps them.
+TEST_F(SourceDialog, TheBoardsPagesShowTheFaultCurrentsTheCalculationGave)
+{
+    src().PrepareStandAloneCalcul();
+    src().FTabAval.NSData.ICCMaxTabTriN = 0;
+    TGenForm form(src());
+    form.FirstInit();
+    auto* board = form.findChild<TTabForm*>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->DataTab.NSData.ICCMaxTabTriN, 0.0f);
+    form.BtnCalculClick();
+    const float ik3 = src().FTabAval.NSData.ICCMaxTabTriN;
+    EXPECT_NEAR(ik3, 21160.0f, 10.0f); // the 21.16 kA of the results list
+    EXPECT_EQ(board->DataTab.NSData.ICCMaxTabTriN, ik3);
+    EXPECT_FLOAT_EQ(float(board->Dataset().FieldByName(QStringLiteral("ICCMaxTabTriN")).AsFloat()), ik3);
+    ASSERT_TRUE(form.BtnOKClick());
+    EXPECT_EQ(src().FTabAval.NSData.ICCMaxTabTriN, ik3);
 }
 
 // In a French interface the dialog's figures read with the decimal comma:
