@@ -39,17 +39,6 @@ using namespace fer;
 
 namespace {
 
-QStringList pdfPages(const QString& file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
 // The share of dark pixels in the band of page `page` (1-based) between the
 // heights `top` and `bottom` (fractions of the page), left of `right`.
 double InkIn(const QString& pdf, int page, double top, double bottom, double right)
@@ -125,7 +114,7 @@ protected:
         });
         QFile::remove(pdf());
         win->ActFilePrintExecute(child);
-        return pdfPages(pdf());
+        return fer::test_support::PdfPageTexts(pdf());
     }
     static QString pageWith(const QStringList& pages, const QString& mark)
     {
@@ -462,7 +451,7 @@ TEST_F(CurveFolios, ADossierOfTheChartFoliosPrintsAndExportsItsCurves)
         QFile::remove(pdf());
         win->ActFilePrintExecute(*child);
     }
-    const QStringList pages = pdfPages(pdf());
+    const QStringList pages = fer::test_support::PdfPageTexts(pdf());
     ASSERT_GE(pages.size(), 3) << dialogs.join(QLatin1Char('|')).toStdString();
     const QString all = pages.join(QLatin1Char('\n'));
     // C7 compared with C5, C4's thermal stress, the study row of TGBT.

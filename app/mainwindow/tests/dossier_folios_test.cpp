@@ -20,17 +20,6 @@ using namespace fer;
 
 namespace {
 
-QStringList pdfPages(const QString& file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
 class DossierFolios : public fer::test_support::PrintingFixture {
 protected:
     void SetUp() override
@@ -69,7 +58,7 @@ protected:
             return a;
         });
         w.ActFilePrintExecute(child);
-        return pdfPages(projects + QStringLiteral("copy.pdf"));
+        return fer::test_support::PdfPageTexts(projects + QStringLiteral("copy.pdf"));
     }
     // A dossier of the program database holding these models, in order;
     // models 30 (a text) and 31 (a PDF file) name the files given.
@@ -146,7 +135,7 @@ TEST_F(DossierFolios, TheBillTheTreeATextAndAPdfFilePrintTheirFiguresAndWords)
     w.ActFilePrintExecute(*child);
     // The finished print is in the project's exchange journal.
     EXPECT_EQ(printed(), before + 1);
-    const QStringList pages = pdfPages(projects + QStringLiteral("copy.pdf"));
+    const QStringList pages = fer::test_support::PdfPageTexts(projects + QStringLiteral("copy.pdf"));
     const int circuits = child->Circuits().Count();
     ASSERT_EQ(pages.size(), circuits + 4) << pages.join(QStringLiteral("\n----\n")).toStdString() << "\n"
                                           << dialogs.join(QLatin1Char('|')).toStdString();

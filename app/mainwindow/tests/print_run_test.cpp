@@ -32,17 +32,6 @@ using namespace fer;
 
 namespace {
 
-QStringList pdfPagesText(const QString& file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
 class PrintRun : public fer::test_support::PrintingFixture {
 protected:
     void SetUp() override
@@ -106,7 +95,7 @@ TEST_F(PrintRun, ADossierPerDistributionPrintsEachCoverAfterTheGlobalOne)
     // distribution tree, its board's diagram and the general diagram from it
     // (the sample is saved calculated: its circuit tables and bills are printed).
     EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 30);
-    const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
+    const QStringList pages = fer::test_support::PdfPageTexts(projects + QStringLiteral("Exemple.pdf"));
     ASSERT_EQ(pages.size(), 30) << pages.join(QStringLiteral("\n----\n")).toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("EX-001")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("TGBT")));
@@ -252,7 +241,7 @@ TEST_F(PrintRun, ThePagesAreWrittenInThePrintLanguage)
         return a;
     });
     w.ActFilePrintExecute(child);
-    const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
+    const QStringList pages = fer::test_support::PdfPageTexts(projects + QStringLiteral("Exemple.pdf"));
     // Cover, list, supplies, boards, the power balance, the circuit table, a
     // sheet per circuit, the bills, the tree, the board and general diagrams
     // (the sample is saved calculated).
@@ -525,7 +514,7 @@ TEST_F(PrintRun, TheSupplyDialogPrintsTheSupplySheet)
     EXPECT_FALSE(SourceFolioPrinting());
     EXPECT_EQ(child.FParamImp.LangueImp, 2057);
     EXPECT_FALSE(child.AffModified());
-    const QStringList pages = pdfPagesText(pdf);
+    const QStringList pages = fer::test_support::PdfPageTexts(pdf);
     ASSERT_EQ(pages.size(), 1) << "one folio of the normal supply";
     const QString& page = pages.front();
     ASSERT_GT(shown.ICCMaxG, 1000.f);
