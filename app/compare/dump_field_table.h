@@ -8,8 +8,11 @@
 
 #include <QByteArray>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,10 +24,21 @@ namespace dumpfields {
 template <auto First, auto... Rest, class R>
 auto ValueAt(const R& record)
 {
-    if constexpr (sizeof...(Rest) == 0)
-        return record.*First;
-    else
+    if constexpr (sizeof...(Rest) == 0) {
+        // A packed member may stand at any byte: its bytes are copied, never
+        // read through a pointer of its type.
+        using M = std::remove_cvref_t<decltype(record.*First)>;
+        if constexpr (std::is_trivially_copyable_v<M> && std::is_default_constructible_v<M>) {
+            M value;
+            std::memcpy(static_cast<void*>(&value), static_cast<const void*>(std::addressof(record.*First)),
+                        sizeof value);
+            return value;
+        } else {
+            return record.*First;
+        }
+    } else {
         return ValueAt<Rest...>(record.*First);
+    }
 }
 
 // The part of a record at a path of members (packed parts are byte-aligned).
