@@ -5,6 +5,7 @@
 
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
+#include "calcrules/displayed_powers.h"
 #include "circuits/feeder_index.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
@@ -223,8 +224,12 @@ bool TFCalcGlobal::BilanTableaux()
         const uint8_t kind = Distrib.DebR.tRec == kRecTransfo ? uint8_t(kRecTransfo) : uint8_t(kRecTab);
         AddResult(t.TabData.RepTab.text());
         AfficheAmontDistrib(kind);
-        if (circuits.CirExiste())
+        if (circuits.CirExiste()) {
             boards.SigmaIT(t);
+            // The powers beside the sums (per phase, the mean installed power)
+            // follow this run's power factor, as the phase balancing writes them.
+            TensionReseauTab(CurDoc, t);
+        }
         AfficheBilanDistrib(kind);
         CurDoc.EcritTabKan(t.TabData.RepTab.text(), Distrib);
         if (t.BilanData.IDispoTab < 0)
@@ -261,8 +266,10 @@ void TFCalcGlobal::BilanKanas()
         }
         AddResult(k.KanData.RepKan.text());
         AfficheAmontDistrib(kRecKan);
-        if (circuits.CirExiste())
+        if (circuits.CirExiste()) {
             kans.SigmaIK(k);
+            TensionReseauKan(CurDoc, k);
+        }
         AfficheBilanDistrib(kRecKan);
         CurDoc.EcritKan(i, k);
         if (k.ResultKan.IDispoKan < 0)

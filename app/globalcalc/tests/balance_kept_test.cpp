@@ -7,6 +7,8 @@
 #include "boards/board_list.h"
 #include "calculation/power_rules.h"
 #include "globalcalc/calc_global.h"
+#include "circuits/list_circuits.h"
+#include "records/rec_cir.h"
 #include "records/rec_tab.h"
 
 #include <QScopedValueRollback>
@@ -85,6 +87,52 @@ TEST_F(BalanceKept, APrintsBalancingKeepsEveryBoardsBalanceAndTheOneRuleOfTheCal
                     1e-2)
             << name;
     }
+}
+
+// Every board's and circuit's record as stored, byte for byte.
+QByteArray Records(TProjectDocument& d)
+{
+    QByteArray all;
+    for (int i = 1; i <= d.Tableaux().Count(); ++i) {
+        TRecTab t{};
+        EXPECT_TRUE(d.LitTab(i, t));
+        all.append(reinterpret_cast<const char*>(&t), qsizetype(sizeof t));
+    }
+    for (int i = 1; i <= d.Circuits().Count(); ++i) {
+        TRecCir c{};
+        EXPECT_TRUE(d.LitCir(i, c));
+        all.append(reinterpret_cast<const char*>(&c), qsizetype(sizeof c));
+    }
+    return all;
+}
+
+// A calculated project (the sample as shipped holds a mean installed power
+// worked at its phases' power factor), then printed (the print balances the
+// phases first), saved (so does the save) and read back. After the
+// calculation the boards' mean installed power follows the board's power
+// factor as the balancing works it, so the balancing finds nothing to write
+// and no record changes (nor its modification date).
+TEST_F(BalanceKept, APrintAndASaveAfterTheCalculationWriteNoByteOfAnyBoardOrCircuit)
+{
+    Open("Exemple");
+    CalculGlobalAffaire(*doc, false, false);
+    const QByteArray calculated = Records(*doc);
+    doc->SetaEquilibrer(true);
+    {
+        const QScopedValueRollback ignore(doc->FIgnorerAlerte, true);
+        doc->EquilAffaire();
+    }
+    EXPECT_TRUE(Records(*doc) == calculated) << "the print's balancing rewrote a record";
+    doc->SetaEquilibrer(true);
+    QString same;
+    ASSERT_TRUE(doc->WriteFile(same));
+    OpenFile(project);
+    EXPECT_TRUE(Records(*doc) == calculated) << "the file holds other records";
+    const TRecTab tgbt = Board(*doc, "TGBT");
+    const TTabBilanData b = tgbt.BilanData;
+    EXPECT_EQ(tgbt.PMoyInstalN, float(CalculIPhaseEquil(*doc, tgbt.TabData.UsTab, tgbt.HorsData.ContenuTab, false,
+                                                        tgbt.IMoyInstalN, b.CosPhiTab)))
+        << "the mean installed power at the board's power factor";
 }
 
 } // namespace

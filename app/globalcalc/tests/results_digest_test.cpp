@@ -129,7 +129,11 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // downstream one is the upstream's instantaneous threshold, not that
         // end: C6 and C7 of TD1, 150 and 180 A become 252 A in Exemple, 150 and
         // 300 A become 320 A in Exemple2.
-        {"Exemple", 0x36f2f31763c5bd01ull, 0x36f2f31763c5bd01ull},
+        // The boards' per-phase and mean installed powers worked again from
+        // the run's sums at the board's power factor, as the balancing works
+        // them: TGBT's and TD1's mean installed power move by one float step
+        // in Exemple (the sample kept them at its phases' power factor).
+        {"Exemple", 0x025c880a718dd3efull, 0x025c880a718dd3efull},
         {"Exemple2", 0x4be03c8630c1b017ull, 0x4be03c8630c1b017ull},
         // The written tree's feeders declared for what their boards draw, and
         // the tripping bands read with the files' bounds in their order (the
@@ -138,8 +142,9 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // limits of the tree moved with them; its phases balanced by its save.
         // The same three rules moved the tree's figures. The limit rule above
         // moved its 70 final circuits' limits from 90 A (their bands' end) to
-        // 500 A, with the selective lengths that follow from them.
-        {"tree500", 0x41e3df3525fe4061ull, 0x41e3df3525fe4061ull},
+        // 500 A, with the selective lengths that follow from them. The boards'
+        // powers worked again from the run's sums (above) moved its boards'.
+        {"tree500", 0x2a71279a083002e1ull, 0x2a71279a083002e1ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
