@@ -901,7 +901,8 @@ double TPuisStd::GetConsoElec(const TRecCir& rec, double ib)
     if (ib < 0.0001)
         ib = 0.0001;
     double p = 0;
-    if (FTypeConso == tcoA) {
+    // A consumption without a unit reads in amperes, as its unit text says.
+    if (FTypeConso == tcoA || FTypeConso == tcoNone) {
         p = ib;
     } else {
         p = FUnCir * ib;

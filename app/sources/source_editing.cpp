@@ -209,7 +209,11 @@ void TSource::EcrireSource()
             doc.FInfos.NameNorme = n->FData.NameNorme;
         const QString tableau = FTabAval.TabData.RepTab.text();
         if (doc.EditServices.DistribARecalc && !tableau.isEmpty()) {
+            // The marks walk down from the supply's own board, whose feeder
+            // is this supply: the supply keeps the state it is written with.
+            const bool aRecalculer = FData.ARecalculer;
             const QString texte = doc.EditServices.DistribARecalc(tableau, QString(), true, normale ? 1 : 3);
+            FData.ARecalculer = aRecalculer;
             if (!texte.isEmpty())
                 MessageDlgEx(texte, mtWarning, btn(mbOK), 0, doc.HostWidget());
         }

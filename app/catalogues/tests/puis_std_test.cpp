@@ -116,6 +116,33 @@ TEST(DesignCurrent, DirectCurrentSupplySkipsCosPhiAndRootThree)
     EXPECT_NEAR(rec.DataResult.IBC, 25.0, 1e-6);
 }
 
+// The consumption text written back for a current (a feeder set by the
+// phase balancing): its figure is in the unit its text names. A board of
+// 9.6 kW at cos φ 0.8 on 400 V draws 9600 / (√3 × 400 × 0.8) = 17.32 A,
+// that is 12 kVA. An empty consumption without a default unit reads in A,
+// and so does its figure (not the 12000 VA of that current labelled "A").
+TEST(DesignCurrent, TheConsumptionTextOfACurrentIsInItsOwnUnit)
+{
+    struct Case {
+        const char* conso;
+        uint8_t defaut;
+        const char* text;
+    } cases[] = {
+        {"", 0, "17.3A"},      {"", tcoA, "17.3A"},      {"", tcokW, "9.6kW"}, {"", tcokVA, "12kVA"},
+        {"30A", 0, "17.3A"},   {"30kW", 0, "9.6kW"},     {"5kVA", 0, "12kVA"}, {"9000W", 0, "9600W"},
+        {"100VA", tcokW, "12000VA"},
+    };
+    const double ib = 9600 / (std::sqrt(3.0) * 400 * 0.8);
+    for (const Case& c : cases) {
+        TPuisStd std(nullptr, 1, 0);
+        std.SetUpstream(400, 231, TContenu::tc3PNT);
+        std.SetUnits(c.defaut, 0);
+        TRecCir rec = Circuit(c.conso, TContenu::tc3PNT, TContenu::tc3PN, 0.8f, 6);
+        std.SetConso(rec);
+        EXPECT_EQ(std.GetConsoText(rec, ib).toStdString(), c.text) << c.conso << " default " << int(c.defaut);
+    }
+}
+
 TEST(DesignCurrent, ConsumptionOfADistributionForThePowerBalance)
 {
     const double s3 = std::sqrt(3.0);

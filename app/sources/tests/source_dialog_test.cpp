@@ -12,12 +12,14 @@
 #include "boardforms/board_form.h"
 #include "controls/items_panel.h"
 #include "controls/record_dataset.h"
+#include "editing/recalc_marks.h"
 
 #include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -210,6 +212,42 @@ TEST_F(SourceDialog, AnAcceptedEditIsWrittenBack)
     EXPECT_EQ(shown.filter("La source a été modifiée.").size(), 1) << qPrintable(shown.join("\n"));
     EXPECT_EQ(MainBoard().TabData.CircAmontN.text(), "SRC1");
     EXPECT_TRUE(window->FRecFer.DonEcranCir.DataSais.RepCir.isEmpty()) << "the work circuit is left";
+}
+
+// "Calculer" then OK, on a project whose main board is still to calculate,
+// as a new project's is: the marks the written supply leaves on its board
+// do not mark the supply itself again, and the dialog opened once more
+// says "Calculée" (its Calculer button off) while nothing has changed.
+TEST_F(SourceDialog, OkAfterCalculerLeavesTheSupplyCalculated)
+{
+    // The marks walked as the project window walks them.
+    window->EditServices.DistribARecalc = [this](const QString& tab, const QString& aval, bool, uint8_t modeCir) {
+        window->FDistribARecalculer = true;
+        QString erreur;
+        DistribARecalc(*window, tab, aval, modeCir, false, erreur, false);
+        return erreur;
+    };
+    TRecTab board = MainBoard();
+    board.HorsData.ErroneTab = 16; // a new board, never calculated
+    window->EcritTabKan("TGBT", TTRec::from(board));
+    ASSERT_NE(MainBoard().HorsData.ErroneTab, 0);
+    ExecGenForm = [](TGenForm& form) {
+        form.BtnCalculClick();
+        return true;
+    };
+    EXPECT_TRUE(src().Show(false));
+    EXPECT_FALSE(src().FData.ARecalculer) << qPrintable(shown.join("\n"));
+    QString etat;
+    bool calculer = true;
+    ExecGenForm = [&](TGenForm& form) {
+        etat = form.findChild<QLabel*>(QStringLiteral("Image1"))->text();
+        calculer = form.findChild<QPushButton*>(QStringLiteral("BtnCalcul"))->isEnabled();
+        return false;
+    };
+    EXPECT_FALSE(src().Show(false));
+    EXPECT_EQ(etat.toStdString(), "Calculée");
+    EXPECT_FALSE(calculer);
+    window->EditServices.DistribARecalc = nullptr;
 }
 
 // A new reference rebuilds the tree; the same one in another case does not.
