@@ -93,3 +93,40 @@ TEST(TextFieldStores, AFieldIsCopiedAsSetTextOfItsTextStoresIt)
 }
 
 } // namespace
+
+namespace {
+
+// Every field of the texts (and one without a terminator) taken into texts
+// that held each of them, or something else: the text that field.text()
+// gives, null for an empty field.
+template <std::size_t N>
+void CheckTakes()
+{
+    QStringList held = Texts();
+    held << QStringLiteral("") << QStringLiteral("autre");
+    for (const QString& text : Texts())
+        for (bool bare : {false, true}) {
+            WideText<N> field;
+            field.setText(text);
+            if (bare)
+                for (std::size_t i = 0; i < N; ++i)
+                    field.chars[i] = char16_t(u'A' + i % 26);
+            for (const QString& before : held) {
+                SCOPED_TRACE(N);
+                SCOPED_TRACE(text.toStdString() + " / " + before.toStdString());
+                QString got = before;
+                TakeFieldText(got, field);
+                EXPECT_EQ(got, field.text());
+                EXPECT_EQ(got.isNull(), field.text().isNull());
+            }
+        }
+}
+
+} // namespace
+
+TEST(TextFieldStores, AFieldsTextIsTakenAsItsTextIsTaken)
+{
+    CheckTakes<2>();
+    CheckTakes<11>();
+    CheckTakes<26>();
+}
