@@ -63,4 +63,18 @@ void TakeFieldText(QString& dst, const WideText<N>& field)
         dst = field.text();
 }
 
+// What a field of type Field gives back once `text` is stored in it: the text
+// itself when it fits whole (no zero in it), without storing it.
+template <class Field>
+QString AsStored(const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    if (text.size() <= qsizetype(Field::maxLength) && !text.contains(QChar(0)))
+        return text;
+    Field field;
+    field.setText(text);
+    return field.text();
+}
+
 } // namespace fer

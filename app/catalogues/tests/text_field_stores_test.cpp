@@ -130,3 +130,31 @@ TEST(TextFieldStores, AFieldsTextIsTakenAsItsTextIsTaken)
     CheckTakes<11>();
     CheckTakes<26>();
 }
+
+namespace {
+
+// Each text (and the empty one) given back as a field of N units keeps it.
+template <std::size_t N>
+void CheckAsStored()
+{
+    QStringList texts = Texts();
+    texts << QStringLiteral("") << QString(qsizetype(N - 1), 'n') << QString(qsizetype(N), 'n');
+    for (const QString& text : texts) {
+        SCOPED_TRACE(N);
+        SCOPED_TRACE(text.toStdString());
+        WideText<N> field;
+        field.setText(text);
+        const QString got = AsStored<WideText<N>>(text);
+        EXPECT_EQ(got, field.text());
+        EXPECT_EQ(got.isNull(), field.text().isNull());
+    }
+}
+
+} // namespace
+
+TEST(TextFieldStores, ATextIsGivenBackAsItsFieldKeepsIt)
+{
+    CheckAsStored<2>();
+    CheckAsStored<11>();
+    CheckAsStored<26>();
+}
