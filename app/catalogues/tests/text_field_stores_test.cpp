@@ -96,11 +96,20 @@ TEST(TextFieldStores, AFieldIsCopiedAsSetTextOfItsTextStoresIt)
 
 namespace {
 
-// Every field of the texts (and one without a terminator) taken into texts
-// that held each of them, or something else: the text that field.text()
-// gives, null for an empty field.
+// `got` is the text field.text() gives, null as it is for an empty field.
 template <std::size_t N>
-void CheckTakes()
+void ExpectFieldText(const QString& got, const WideText<N>& field)
+{
+    EXPECT_EQ(got, field.text());
+    EXPECT_EQ(got.isNull(), field.text().isNull());
+}
+
+// Every field of the texts (and one without a terminator) taken into texts
+// that held each of them, or something else, gives the field's text; each
+// text (the empty one and those that just fit or not) is given back as the
+// field keeps it.
+template <std::size_t N>
+void CheckTextsGivenBack()
 {
     QStringList held = Texts();
     held << QStringLiteral("") << QStringLiteral("autre");
@@ -116,27 +125,9 @@ void CheckTakes()
                 SCOPED_TRACE(text.toStdString() + " / " + before.toStdString());
                 QString got = before;
                 TakeFieldText(got, field);
-                EXPECT_EQ(got, field.text());
-                EXPECT_EQ(got.isNull(), field.text().isNull());
+                ExpectFieldText(got, field);
             }
         }
-}
-
-} // namespace
-
-TEST(TextFieldStores, AFieldsTextIsTakenAsItsTextIsTaken)
-{
-    CheckTakes<2>();
-    CheckTakes<11>();
-    CheckTakes<26>();
-}
-
-namespace {
-
-// Each text (and the empty one) given back as a field of N units keeps it.
-template <std::size_t N>
-void CheckAsStored()
-{
     QStringList texts = Texts();
     texts << QStringLiteral("") << QString(qsizetype(N - 1), 'n') << QString(qsizetype(N), 'n');
     for (const QString& text : texts) {
@@ -144,17 +135,15 @@ void CheckAsStored()
         SCOPED_TRACE(text.toStdString());
         WideText<N> field;
         field.setText(text);
-        const QString got = AsStored<WideText<N>>(text);
-        EXPECT_EQ(got, field.text());
-        EXPECT_EQ(got.isNull(), field.text().isNull());
+        ExpectFieldText(AsStored<WideText<N>>(text), field);
     }
 }
 
 } // namespace
 
-TEST(TextFieldStores, ATextIsGivenBackAsItsFieldKeepsIt)
+TEST(TextFieldStores, AFieldsTextIsTakenAndATextGivenBackAsTheFieldKeepsIt)
 {
-    CheckAsStored<2>();
-    CheckAsStored<11>();
-    CheckAsStored<26>();
+    CheckTextsGivenBack<2>();
+    CheckTextsGivenBack<11>();
+    CheckTextsGivenBack<26>();
 }
