@@ -2,14 +2,30 @@
 
 #include "document/project_document.h"
 
+#include <cstring>
+
 namespace fer {
 
 bool IsGuideC15500(const TProjectDocument& doc)
 {
-    QString ref = doc.FRecCan.DefVar.RefCalculIk.text();
-    ref.remove(QLatin1Char(' '));
-    ref.remove(QLatin1Char('-'));
-    return ref.contains(QLatin1String("C15500"), Qt::CaseInsensitive);
+    // The reference's code page bytes, spaces and hyphens left out, searched for
+    // the edition's name in either letter case: the same answer as the text
+    // with those removed and searched, without building it at every asking
+    // (the sizing asks at every trial). Of the code page's characters only
+    // 'C' and 'c' match the letter, and none but ' ' and '-' are left out.
+    const auto& field = doc.FRecCan.DefVar.RefCalculIk;
+    const std::size_t len = field.length();
+    char kept[sizeof field.bytes];
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < len; ++i)
+        if (field.bytes[i] != ' ' && field.bytes[i] != '-')
+            kept[n++] = field.bytes[i];
+    constexpr char kDigits[] = "15500";
+    constexpr std::size_t kName = sizeof kDigits; // the letter and the five digits
+    for (std::size_t at = 0; at + kName <= n; ++at)
+        if ((kept[at] == 'C' || kept[at] == 'c') && std::memcmp(kept + at + 1, kDigits, kName - 1) == 0)
+            return true;
+    return false;
 }
 
 void ParamGuideC15500(const TProjectDocument& doc, bool& flag1, bool& flag2, bool& flag3, double valeur, TypPol cabPol,

@@ -10,7 +10,7 @@ namespace {
 const QChar kDegree(0x00B0);
 
 // Delphi's StrToIntDef on a whole text: optional leading blanks and sign, then digits only.
-bool ReadInteger(const QString& text, int& value)
+bool ReadInteger(QStringView text, int& value)
 {
     int i = 0;
     while (i < text.size() && text[i] == QLatin1Char(' '))
@@ -42,9 +42,10 @@ QString FamilyLabel(const QString& name, int tempMax)
 
 uint8_t ExtractTempMax(const QString& label)
 {
+    // Read through views: asked at every sizing, it builds no text.
     const int p = int(label.indexOf(kDegree)) + 1; // 1-based, 0 when absent
     const int from = p - 4 < 1 ? 1 : p - 4;
-    QString t = label.mid(from - 1);
+    QStringView t = QStringView(label).mid(from - 1);
     const int open = int(t.indexOf(QLatin1Char('(')));
     if (open >= 0)
         t = t.mid(open + 1);

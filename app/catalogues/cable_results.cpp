@@ -72,10 +72,10 @@ void CopieReperesCable(TProjectDocument& doc, TRecCir& rec)
 void SauveProtCir(TProjectDocument& doc, const TRecCir& rec)
 {
     TRecCan& can = doc.FRecCan;
-    can.ProtXfamille1 = rec.DataForc.ProtFamille1.text();
-    can.ProtXfamille2 = rec.DataForc.ProtFamille2.text();
-    can.ProtXfamille3 = rec.DataForc.ProtFamille3.text();
-    can.ProtXRefInterne = rec.DataForc.RefInterne.text();
+    TakeFieldText(can.ProtXfamille1, rec.DataForc.ProtFamille1);
+    TakeFieldText(can.ProtXfamille2, rec.DataForc.ProtFamille2);
+    TakeFieldText(can.ProtXfamille3, rec.DataForc.ProtFamille3);
+    TakeFieldText(can.ProtXRefInterne, rec.DataForc.RefInterne);
     can.protXCalibre = rec.DataForc.ProtCalibre;
     can.INSURX = rec.DataForc.INSUR;
     can.INCCX = rec.DataForc.INCC;

@@ -51,4 +51,30 @@ void CopyTextField(WideText<N>& dst, const WideText<N>& src)
     std::memcpy(&dst, units, sizeof units);
 }
 
+// What dst = field.text() leaves: a text that holds the field's already is
+// kept as it is (the calculation record takes the circuit's device texts
+// again and again while a circuit is sized), an empty field gives a null text.
+template <std::size_t N>
+void TakeFieldText(QString& dst, const WideText<N>& field)
+{
+    if (field.isEmpty())
+        dst = QString();
+    else if (!field.equals(dst))
+        dst = field.text();
+}
+
+// What a field of type Field gives back once `text` is stored in it: the text
+// itself when it fits whole (no zero in it), without storing it.
+template <class Field>
+QString AsStored(const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    if (text.size() <= qsizetype(Field::maxLength) && !text.contains(QChar(0)))
+        return text;
+    Field field;
+    field.setText(text);
+    return field.text();
+}
+
 } // namespace fer

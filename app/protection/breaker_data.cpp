@@ -284,13 +284,16 @@ struct TRefTextKey {
 };
 
 struct TRefTextKeyHash {
-    // FNV-1a over the used bytes: short keys, asked for at every row.
+    // Asked for at every row: the key's bytes (zeros past the used ones) as
+    // three words and a byte, each mixed in by a multiplication.
     std::size_t operator()(const TRefTextKey& k) const noexcept
     {
-        std::uint64_t h = 14695981039346656037ull ^ k.Len;
-        for (std::size_t i = 0; i < k.Len; ++i)
-            h = (h ^ std::uint8_t(k.Bytes[i])) * 1099511628211ull;
-        return std::size_t(h);
+        std::uint64_t w[3];
+        std::memcpy(w, k.Bytes.data(), sizeof w);
+        std::uint64_t h = (std::uint64_t(k.Len) << 8 | std::uint8_t(k.Bytes[24])) * 0x9E3779B97F4A7C15ull;
+        for (std::uint64_t x : w)
+            h = (h ^ x ^ (h >> 29)) * 0xBF58476D1CE4E5B9ull;
+        return std::size_t(h ^ (h >> 32));
     }
 };
 

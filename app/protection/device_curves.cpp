@@ -117,11 +117,27 @@ QStringList TakeCurveFileNotices(bool* curvesLost)
     return std::exchange(Notices(), {});
 }
 
+namespace {
+
+// Whether `held` is CurveFileName(deviceFile) in any letter case, told
+// without building that name (every curve reading asks first).
+bool IsCurveFileOf(const QString& held, const QString& deviceFile)
+{
+    const qsizetype dot = deviceFile.lastIndexOf(u'.');
+    const QStringView stem = dot >= 0 ? QStringView(deviceFile).left(dot) : QStringView(deviceFile);
+    const QStringView extension = u".crb";
+    return held.size() == stem.size() + extension.size() &&
+           QStringView(held).left(stem.size()).compare(stem, Qt::CaseInsensitive) == 0 &&
+           QStringView(held).mid(stem.size()).compare(extension, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QString& deviceFile)
 {
-    const QString name = CurveFileName(deviceFile);
-    if (!curves.NomFichierCrbes.isEmpty() && name.compare(curves.NomFichierCrbes, Qt::CaseInsensitive) == 0)
+    if (!curves.NomFichierCrbes.isEmpty() && IsCurveFileOf(curves.NomFichierCrbes, deviceFile))
         return 1;
+    const QString name = CurveFileName(deviceFile);
     if (folder.isEmpty() || !TCatalogueFiles::IsPlainFileName(name))
         return 0;
     // The file of that name in the folder, else of that name in another letter case.

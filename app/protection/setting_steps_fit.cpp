@@ -1,5 +1,6 @@
 #include "protection/setting_steps_fit.h"
 
+#include "catalogues/text_field_stores.h"
 #include "protection/breaker_steps.h"
 #include "protection/trip_steps.h"
 #include "records/device_records.h"
@@ -87,12 +88,9 @@ bool CransProtModifies(std::unique_ptr<TCrans>& crans, TProtFiles& pf, const TRe
     if (rec.RegleParConsole)
         return false;
     // The texts as the record's fields keep them.
-    decltype(rec.CtrlX1.FicConst) fileField;
-    fileField.setText(file);
-    decltype(rec.DataForc.RefInterne) refField;
-    refField.setText(ref);
     TReglagesCrans steps = rec.RegCrans;
-    const bool ok = LoadCransProt(crans, pf, rec.DataSais.ProtBase, fileField.text(), steps, refField.text());
+    const bool ok = LoadCransProt(crans, pf, rec.DataSais.ProtBase, AsStored<decltype(rec.CtrlX1.FicConst)>(file),
+                                  steps, AsStored<decltype(rec.DataForc.RefInterne)>(ref));
     return ok && crans;
 }
 

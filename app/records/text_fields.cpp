@@ -105,7 +105,9 @@ bool wideSame(const void* a, std::size_t na, const void* b, std::size_t nb, Qt::
 void writeWide(void* units, std::size_t n, const QString& text)
 {
     std::size_t len = std::min<std::size_t>(std::size_t(text.size()), n - 1);
-    const char16_t* src = reinterpret_cast<const char16_t*>(text.utf16());
+    // The units as they stand: utf16() would copy a literal's or a raw
+    // text's units to give them a terminator, which the copy below never reads.
+    const char16_t* src = reinterpret_cast<const char16_t*>(text.constData());
     // An embedded zero ends the stored text anyway.
     for (std::size_t i = 0; i < len; ++i)
         if (src[i] == 0) {

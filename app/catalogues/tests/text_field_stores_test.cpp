@@ -93,3 +93,57 @@ TEST(TextFieldStores, AFieldIsCopiedAsSetTextOfItsTextStoresIt)
 }
 
 } // namespace
+
+namespace {
+
+// `got` is the text field.text() gives, null as it is for an empty field.
+template <std::size_t N>
+void ExpectFieldText(const QString& got, const WideText<N>& field)
+{
+    EXPECT_EQ(got, field.text());
+    EXPECT_EQ(got.isNull(), field.text().isNull());
+}
+
+// Every field of the texts (and one without a terminator) taken into texts
+// that held each of them, or something else, gives the field's text; each
+// text (the empty one and those that just fit or not) is given back as the
+// field keeps it.
+template <std::size_t N>
+void CheckTextsGivenBack()
+{
+    QStringList held = Texts();
+    held << QStringLiteral("") << QStringLiteral("autre");
+    for (const QString& text : Texts())
+        for (bool bare : {false, true}) {
+            WideText<N> field;
+            field.setText(text);
+            if (bare)
+                for (std::size_t i = 0; i < N; ++i)
+                    field.chars[i] = char16_t(u'A' + i % 26);
+            for (const QString& before : held) {
+                SCOPED_TRACE(N);
+                SCOPED_TRACE(text.toStdString() + " / " + before.toStdString());
+                QString got = before;
+                TakeFieldText(got, field);
+                ExpectFieldText(got, field);
+            }
+        }
+    QStringList texts = Texts();
+    texts << QStringLiteral("") << QString(qsizetype(N - 1), 'n') << QString(qsizetype(N), 'n');
+    for (const QString& text : texts) {
+        SCOPED_TRACE(N);
+        SCOPED_TRACE(text.toStdString());
+        WideText<N> field;
+        field.setText(text);
+        ExpectFieldText(AsStored<WideText<N>>(text), field);
+    }
+}
+
+} // namespace
+
+TEST(TextFieldStores, AFieldsTextIsTakenAndATextGivenBackAsTheFieldKeepsIt)
+{
+    CheckTextsGivenBack<2>();
+    CheckTextsGivenBack<11>();
+    CheckTextsGivenBack<26>();
+}

@@ -111,6 +111,25 @@ TEST(CurveFiles, LoadedOnceAndFoundByNameOrNumber)
     EXPECT_EQ(ChargeFicCourbes(mem, folder, "FUS.fsb"), 1); // kept in memory
     EXPECT_EQ(ChargeFicCourbes(mem, folder, "absent.fsb"), 0);
     EXPECT_EQ(ChargeFicCourbes(mem, folder, "../fus.fsb"), 0);
+    // The file in memory is the device file's curve file in any letter case,
+    // found without a folder; any other name is looked for (none here).
+    const struct {
+        const char* held;
+        const char* device;
+        int found;
+    } names[] = {{"fus.crb", "fus.fsb", 1},      {"FUS.CRB", "fus.fsb", 1},   {"fus.crb", "Fus", 1},
+                 {"fus.crb", "fus.a.fsb", 0},    {"fus.a.crb", "fus.a.fsb", 1}, {"fus.crb", "fu.fsb", 0},
+                 {"fus.crb", "fuse.fsb", 0},     {"fus.crbx", "fus.fsb", 0},  {"fus.cr", "fus.fsb", 0},
+                 {"fus.crb", ".fsb", 0},         {".crb", ".fsb", 1},         {"\u00c9t\u00e9.crb", "\u00e9T\u00c9.dug", 1},
+                 {"fus.crb", "", 0}};
+    for (const auto& n : names) {
+        TCourbesEnMemoire held;
+        held.NomFichierCrbes = QString::fromUtf8(n.held);
+        EXPECT_EQ(ChargeFicCourbes(held, QString(), QString::fromUtf8(n.device)), n.found) << n.held << " " << n.device;
+        EXPECT_EQ(n.found == 1, QString::fromUtf8(n.held).compare(CurveFileName(QString::fromUtf8(n.device)),
+                                                                  Qt::CaseInsensitive) == 0)
+            << n.held << " " << n.device;
+    }
 
     TCurveRequest fuse;
     fuse.Kind = 7;

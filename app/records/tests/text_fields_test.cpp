@@ -42,6 +42,27 @@ TEST(WideText, CutsAtCapacityMinusOneAndKeepsTheTerminator)
     }
 }
 
+// A text over units it does not own (a literal, raw data without a
+// terminator) stores its own units and nothing past them, and stays as it was.
+TEST(WideText, StoresARawTextsOwnUnitsOnly)
+{
+    static const char16_t units[] = {u'T', u'G', u'B', u'T', u'X', u'Y'};
+    const QString raw = QString::fromRawData(reinterpret_cast<const QChar*>(units), 4);
+    auto t = filledWide<8>(u'#');
+    t.setText(raw);
+    EXPECT_EQ(t.text(), QStringLiteral("TGBT"));
+    for (std::size_t i = 4; i < 8; ++i)
+        EXPECT_EQ(test::val(t.chars[i]), 0) << i;
+    EXPECT_EQ(raw.constData(), reinterpret_cast<const QChar*>(units)) << "the text was not copied";
+    auto u = filledWide<3>(u'#');
+    u.setText(QStringLiteral("abcdef"));
+    EXPECT_EQ(u.text(), QStringLiteral("ab"));
+    auto v = filledWide<3>(u'#');
+    v.setText(QString());
+    EXPECT_TRUE(v.isEmpty());
+    EXPECT_EQ(test::val(v.chars[2]), 0);
+}
+
 TEST(WideText, NeverKeepsHalfASurrogatePair)
 {
     WideText<5> t;

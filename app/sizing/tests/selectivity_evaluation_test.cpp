@@ -169,6 +169,8 @@ TEST_F(Selectivity, UnreadableCurvesAreNotDeterminedAndReadLimitsDecide)
         {true, 0, 30, 1, 0, "1"},    // crossing beyond the circuit's maximum
         {true, 0, -2, 2, 0, "0"},    // not selective
         {true, 0, 1.5, 1, 1500, "I<1.50kA"},
+        {true, 0, 1.125, 1, 1125, "I<1.13kA"}, // an exact tie is rounded up
+        {true, 0, 1.005, 1, 1005, "I<1.00kA"}, // just below its tie
     };
     for (const auto& r : rows) {
         LecteurCourbesSelectivite() = [&](TProjectDocument&, const TRecCir&) {
