@@ -173,6 +173,22 @@ void TCanvas::ExtTextOut(int x, int y, uint32_t options, const TRect* rect, cons
         m_recorder->TextOut(t.map(QPoint(x, y)), text, options, rect ? mapRect(t, box) : TRect());
         return;
     }
+    if (!text.isEmpty() && !(options & (gdi::ETO_CLIPPED | gdi::ETO_OPAQUE)) && m_escapement == 0) {
+        // An upright text without a box is placed by its point under the
+        // painter's own transform: the device keeps its transform (a printed
+        // page's texts do not each push and pop one), and only the pen changes
+        // for the text and back.
+        const QFontMetricsF fm = Metrics();
+        const QPointF origin = textOrigin(text, fm) + QPointF(x, y);
+        if (m_bkMode == gdi::OPAQUE)
+            m_painter.fillRect(QRectF(origin.x(), origin.y() - fm.ascent(), TextWidth(fm, text), fm.height()),
+                               m_bkColor);
+        const QPen pen = m_painter.pen();
+        m_painter.setPen(QPen(m_textColor));
+        m_painter.drawText(origin, text);
+        m_painter.setPen(pen);
+        return;
+    }
     m_painter.save();
     if (options & gdi::ETO_OPAQUE)
         m_painter.fillRect(box.toQRectF(), m_bkColor);
