@@ -176,17 +176,22 @@ void TCanvas::ExtTextOut(int x, int y, uint32_t options, const TRect* rect, cons
     if (!text.isEmpty() && !(options & (gdi::ETO_CLIPPED | gdi::ETO_OPAQUE)) && m_escapement == 0) {
         // An upright text without a box is placed by its point under the
         // painter's own transform: the device keeps its transform (a printed
-        // page's texts do not each push and pop one), and only the pen changes
-        // for the text and back.
+        // page's texts do not each push and pop one).
         const QFontMetricsF fm = Metrics();
         const QPointF origin = textOrigin(text, fm) + QPointF(x, y);
         if (m_bkMode == gdi::OPAQUE)
             m_painter.fillRect(QRectF(origin.x(), origin.y() - fm.ascent(), TextWidth(fm, text), fm.height()),
                                m_bkColor);
+        // A text is filled with its pen's colour alone: a drawing pen of the
+        // text's colour draws it as the text's own pen would.
         const QPen pen = m_painter.pen();
-        m_painter.setPen(QPen(m_textColor));
+        const bool ownPen = pen.style() == Qt::NoPen || pen.isCosmetic() || pen.brush().style() != Qt::SolidPattern ||
+                            pen.color() != m_textColor;
+        if (ownPen)
+            m_painter.setPen(QPen(m_textColor));
         m_painter.drawText(origin, text);
-        m_painter.setPen(pen);
+        if (ownPen)
+            m_painter.setPen(pen);
         return;
     }
     m_painter.save();

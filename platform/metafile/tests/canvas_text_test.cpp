@@ -180,3 +180,45 @@ TEST(CanvasText, UprightTextsLeaveTheDeviceItsTransformAndThePainterItsState)
     EXPECT_EQ(p.worldTransform(), QTransform(0.12, 0, 0, 0.12, 100, 50));
     p.end();
 }
+
+TEST(CanvasText, AnUprightTextTakesItsOwnPenOnlyWhereTheDrawingPenWouldNotFillItInItsColour)
+{
+    test_support::app();
+    struct Case {
+        const char* name;
+        QPen drawing;
+        QColor text;
+        bool ownPen;
+    };
+    QPen cosmetic(Qt::black, 0);
+    QPen patterned(QBrush(Qt::black, Qt::Dense4Pattern), 3);
+    const Case cases[] = {
+        {"a thick line pen of the text's colour", QPen(Qt::black, 7), Qt::black, false},
+        {"a dashed pen of the text's colour", QPen(Qt::black, 2, Qt::DashLine), Qt::black, false},
+        {"a pen of another colour", QPen(Qt::red, 7), Qt::black, true},
+        {"no pen", QPen(Qt::NoPen), Qt::black, true},
+        {"a cosmetic pen", cosmetic, Qt::black, true},
+        {"a patterned pen", patterned, Qt::black, true},
+    };
+    for (const Case& k : cases) {
+        TCountingDevice device;
+        QPainter p(&device);
+        p.setPen(k.drawing);
+        p.drawLine(0, 0, 10, 10);
+        const int pens = device.engine.pens;
+        TCanvas c(p);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(20);
+        c.SetFont(f);
+        c.SetTextColor(k.text);
+        c.TextOut(20, 20, QStringLiteral("TD1"));
+        c.TextOut(20, 60, QStringLiteral("TD2"));
+        p.drawLine(0, 0, 20, 20);
+        // Drawn either way, and the drawing pen is the painter's after.
+        EXPECT_EQ(device.engine.texts.size(), 2u) << k.name;
+        EXPECT_EQ(p.pen(), k.drawing) << k.name;
+        // Its own pen for each text, and the drawing pen back before the line.
+        EXPECT_EQ(device.engine.pens - pens, k.ownPen ? 3 : 0) << k.name;
+        p.end();
+    }
+}
