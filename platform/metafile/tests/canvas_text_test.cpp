@@ -71,6 +71,13 @@ protected:
     }
 };
 
+QFont sans(int pixels)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    return f;
+}
+
 struct TTextCase {
     uint32_t align;
     int bkMode;
@@ -100,9 +107,7 @@ TLanded landed(uint32_t options)
     p.translate(7, 3);
     p.scale(0.12, 0.12);
     TCanvas c(p);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(71);
-    c.SetFont(f);
+    c.SetFont(sans(71));
     c.SetTextColor(QColor(20, 60, 160));
     c.SetBkColor(Qt::yellow);
     const TRect page{-1000, -1000, 20000, 20000};
@@ -155,11 +160,9 @@ TEST(CanvasText, UprightTextsLeaveTheDeviceItsTransformAndThePainterItsState)
     p.drawLine(0, 0, 10, 10);
     const int before = device.engine.transforms;
     TCanvas c(p);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(70);
-    c.SetFont(f);
+    c.SetFont(sans(70));
     c.SetTextAlign(gdi::TA_LEFT | gdi::TA_TOP);
-    const QFontMetricsF fm(f, &device);
+    const QFontMetricsF fm(sans(70), &device);
     for (int i = 0; i < 3; ++i)
         c.TextOut(1000 * i, 500, QStringLiteral("C%1").arg(i + 1));
     p.drawLine(0, 0, 20, 20);
@@ -207,9 +210,7 @@ TEST(CanvasText, AnUprightTextTakesItsOwnPenOnlyWhereTheDrawingPenWouldNotFillIt
         p.drawLine(0, 0, 10, 10);
         const int pens = device.engine.pens;
         TCanvas c(p);
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(20);
-        c.SetFont(f);
+        c.SetFont(sans(20));
         c.SetTextColor(k.text);
         c.TextOut(20, 20, QStringLiteral("TD1"));
         c.TextOut(20, 60, QStringLiteral("TD2"));
