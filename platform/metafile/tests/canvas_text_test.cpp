@@ -223,3 +223,36 @@ TEST(CanvasText, AnUprightTextTakesItsOwnPenOnlyWhereTheDrawingPenWouldNotFillIt
         p.end();
     }
 }
+
+TEST(CanvasText, ItsMetricsAreTheFontsOnItsDeviceForEveryFontAndResolution)
+{
+    test_support::app();
+    struct Case {
+        int dpi, pixels;
+        bool bold, italic;
+    };
+    // The same font again at another resolution, size, weight or slant: a
+    // font kept under too loose a key would measure for the wrong one.
+    const Case cases[] = {{96, 12, false, false}, {600, 12, false, false}, {600, 24, false, false},
+                          {600, 12, true, false}, {600, 12, false, true},  {300, 12, false, false},
+                          {96, 12, false, false}, {600, 12, false, false}};
+    for (const Case& k : cases) {
+        QImage image(50, 50, QImage::Format_RGB32);
+        image.setDotsPerMeterX(int(k.dpi / 0.0254));
+        image.setDotsPerMeterY(int(k.dpi / 0.0254));
+        QPainter p(&image);
+        TCanvas c(p);
+        QFont f = sans(k.pixels);
+        f.setPointSizeF(k.pixels * 0.75);
+        f.setBold(k.bold);
+        f.setItalic(k.italic);
+        c.SetFont(f);
+        const QFontMetricsF fresh(p.font(), &image), kept = c.Metrics();
+        const QString text = QStringLiteral("Disjoncteur 4P 63 A");
+        EXPECT_EQ(kept.ascent(), fresh.ascent()) << k.dpi << " " << k.pixels;
+        EXPECT_EQ(kept.descent(), fresh.descent()) << k.dpi << " " << k.pixels;
+        EXPECT_EQ(kept.height(), fresh.height()) << k.dpi << " " << k.pixels;
+        EXPECT_EQ(kept.horizontalAdvance(text), fresh.horizontalAdvance(text)) << k.dpi << " " << k.pixels;
+        p.end();
+    }
+}
