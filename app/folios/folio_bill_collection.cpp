@@ -156,6 +156,20 @@ void TBillCollector::collectCables()
         }
 }
 
+bool TBillCollector::twistedFamily(const QString& type)
+{
+    if (const auto known = m_twisted.find(type); known != m_twisted.end())
+        return known->second;
+    try {
+        const bool twisted = TFerCables::IsFamilleTorsadeSimple(&m_doc, type);
+        m_twisted.emplace(type, twisted);
+        return twisted;
+    } catch (const std::exception&) {
+        // A family the catalogues cannot tell keeps its mode (and is asked again).
+        return false;
+    }
+}
+
 void TBillCollector::addCircuitCables(const TRecCir& rec, int noDist, const QString& distribution, int no)
 {
     const QString rep = rec.DataSais.RepCir.text();
@@ -179,13 +193,7 @@ void TBillCollector::addCircuitCables(const TRecCir& rec, int noDist, const QStr
     if (mode == 3)
         mode = rec.DataHors.MemCabPol == 1 ? 4 : 1;
     const QString type = rec.DataSais.TypCable.text();
-    bool twisted = false;
-    try {
-        twisted = TFerCables::IsFamilleTorsadeSimple(&m_doc, type);
-    } catch (const std::exception&) {
-        // A family the catalogues cannot tell keeps its mode.
-    }
-    if (twisted)
+    if (twistedFamily(type))
         mode = 1;
     const TCirResultForc& f = rec.DataForc;
     const int lng = rec.DataSais.Longueur;

@@ -102,6 +102,10 @@ private:
     std::vector<TNomenclature> m_items;
     std::unordered_map<QString, std::vector<int>> m_circuitsOf, m_associatedOf;
     bool m_circuitsReady = false, m_associatedReady = false;
+    // Whether a cable family is twisted, as the project's cable catalogue
+    // answers it: asked once a family while the bill is collected.
+    bool twistedFamily(const QString& type);
+    std::unordered_map<QString, bool> m_twisted;
 };
 
 } // namespace fer

@@ -202,7 +202,7 @@ void TPrintEcran::countCircuitFolios()
         QVector<int> members;
         for (int i = 1; i <= circuits.Count(); ++i) {
             const TIdx* idx = circuits.GetIdx(i);
-            if (idx && idx->Cir.TabAmont.text().compare(distribution, Qt::CaseInsensitive) == 0)
+            if (idx && idx->Cir.TabAmont.equals(distribution, Qt::CaseInsensitive))
                 members << i;
         }
         int k = 0;

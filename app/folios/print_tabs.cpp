@@ -217,7 +217,7 @@ void TPrintTabs::BuildLines()
         for (const QString& distribution : range) {
             for (int i = 1; i <= circuits.Count(); ++i) {
                 const TIdx* idx = circuits.GetIdx(i);
-                if (!idx || idx->Cir.TabAmont.text().compare(distribution, Qt::CaseInsensitive) != 0)
+                if (!idx || !idx->Cir.TabAmont.equals(distribution, Qt::CaseInsensitive))
                     continue;
                 if (!anyState && (idx->Etat == 2 || idx->Etat == 16))
                     continue;
@@ -228,7 +228,7 @@ void TPrintTabs::BuildLines()
                 for (int i = 1; i <= associated.Count(); ++i) {
                     const TIdx* idx = associated.GetIdx(i);
                     if (!idx || idx->Recept == 12 ||
-                        idx->Cir.TabAmont.text().compare(distribution, Qt::CaseInsensitive) != 0)
+                        !idx->Cir.TabAmont.equals(distribution, Qt::CaseInsensitive))
                         continue;
                     bool valid = anyState;
                     const QString host = idx->Cir.RepAval.text();

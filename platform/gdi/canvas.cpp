@@ -5,6 +5,8 @@
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/rtl/cp1252.h"
 
+#include <QHash>
+#include <QPaintDevice>
 #include <QPainterPath>
 #include <QStringList>
 #include <cmath>
@@ -14,6 +16,32 @@ namespace platform {
 namespace {
 
 int rnd(double v) { return int(std::lround(v)); }
+
+// A font at a device's resolution, as its metrics on that device read it.
+struct TDeviceFontKey {
+    QFont font;
+    int dpi = 0;
+    bool operator==(const TDeviceFontKey&) const = default;
+};
+
+size_t qHash(const TDeviceFontKey& k, size_t seed = 0) { return qHashMulti(seed, k.font, k.dpi); }
+
+// One copy of each font at each resolution for the thread: the copy keeps
+// the font engines its metrics found, so the next measure in that font finds
+// them at once instead of asking the font database again (a font set anew on
+// a painter, at another resolution than its own, has none).
+QFont deviceFont(const QFont& font, const QPaintDevice& device)
+{
+    thread_local QHash<TDeviceFontKey, QFont> fonts;
+    TDeviceFontKey key{font, device.logicalDpiY()};
+    if (const auto found = fonts.constFind(key); found != fonts.cend())
+        return *found;
+    if (fonts.size() >= 256)
+        fonts.clear();
+    const QFont copy(font, &device);
+    fonts.insert(std::move(key), copy);
+    return copy;
+}
 
 bool axisAligned(const QTransform& t) { return t.type() <= QTransform::TxScale; }
 
@@ -111,7 +139,12 @@ void TCanvas::SetLogFont(const TLogFont& font)
     m_charSet = font.CharSet;
 }
 
-QFontMetricsF TCanvas::Metrics() const { return QFontMetricsF(m_painter.font(), m_painter.device()); }
+QFontMetricsF TCanvas::Metrics() const
+{
+    const QPaintDevice* device = m_painter.device();
+    return device ? QFontMetricsF(deviceFont(m_painter.font(), *device))
+                  : QFontMetricsF(m_painter.font(), device);
+}
 
 double TCanvas::TextWidth(const QFontMetricsF& fm, const QString& text) const
 {
@@ -171,6 +204,27 @@ void TCanvas::ExtTextOut(int x, int y, uint32_t options, const TRect* rect, cons
         m_recorder->SetBkColor(ColorRef(m_bkColor) & 0xFFFFFF);
         m_recorder->SetTextAlign(m_textAlign & ~gdi::TA_UPDATECP);
         m_recorder->TextOut(t.map(QPoint(x, y)), text, options, rect ? mapRect(t, box) : TRect());
+        return;
+    }
+    if (!text.isEmpty() && !(options & (gdi::ETO_CLIPPED | gdi::ETO_OPAQUE)) && m_escapement == 0) {
+        // An upright text without a box is placed by its point under the
+        // painter's own transform: the device keeps its transform (a printed
+        // page's texts do not each push and pop one).
+        const QFontMetricsF fm = Metrics();
+        const QPointF origin = textOrigin(text, fm) + QPointF(x, y);
+        if (m_bkMode == gdi::OPAQUE)
+            m_painter.fillRect(QRectF(origin.x(), origin.y() - fm.ascent(), TextWidth(fm, text), fm.height()),
+                               m_bkColor);
+        // A text is filled with its pen's colour alone: a drawing pen of the
+        // text's colour draws it as the text's own pen would.
+        const QPen pen = m_painter.pen();
+        const bool ownPen = pen.style() == Qt::NoPen || pen.isCosmetic() || pen.brush().style() != Qt::SolidPattern ||
+                            pen.color() != m_textColor;
+        if (ownPen)
+            m_painter.setPen(QPen(m_textColor));
+        m_painter.drawText(origin, text);
+        if (ownPen)
+            m_painter.setPen(pen);
         return;
     }
     m_painter.save();

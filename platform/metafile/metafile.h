@@ -135,3 +135,8 @@ void SetDwgVersionMessages(const QString& newer, const QString& older);
 QString DwgVersionId(const QString& fileName);
 
 } // namespace platform
+
+// A record holds nothing that points into itself (only Qt's shared values and
+// plain numbers): a page's list grows by moving the records' bytes, not by
+// copying each record.
+Q_DECLARE_TYPEINFO(platform::TMetaRecord, Q_RELOCATABLE_TYPE);

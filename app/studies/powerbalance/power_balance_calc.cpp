@@ -107,7 +107,7 @@ void TCalBilanP::NiveauxAval(const QString& repere, int niveau, bool normal, int
     TListCircuits& circuits = FCurDoc.Circuits();
     for (int i = 1; i <= circuits.Count(); ++i) {
         const TIdx* e = circuits.GetIdx(i);
-        if (!e || !EstDistribution(e->Recept) || !Same(e->Cir.TabAmont.text(), repere))
+        if (!e || !EstDistribution(e->Recept) || !e->Cir.TabAmont.equals(repere, Qt::CaseInsensitive))
             continue;
         TAfrListItems& list = e->Recept == 7 ? static_cast<TAfrListItems&>(FCurDoc.KanaPrefs())
                                              : static_cast<TAfrListItems&>(FCurDoc.Tableaux());
@@ -258,7 +258,7 @@ void TCalBilanP::ChargeCircuits()
                 bool normale = false, secours = false;
                 for (int j = 1; j <= circuits.Count(); ++j) {
                     const TIdx* e = circuits.GetIdx(j);
-                    if (!e || !Same(e->Cir.TabAmont.text(), aval))
+                    if (!e || !e->Cir.TabAmont.equals(aval, Qt::CaseInsensitive))
                         continue;
                     normale = normale || e->Cir.ModeCir == 1 || e->Cir.ModeCir == 2;
                     secours = secours || e->Cir.ModeCir == 2 || e->Cir.ModeCir == 3;
