@@ -2,11 +2,10 @@
 // answers about the files it reads: the project's own once its style file is
 // there, whether that file was written during the run or between two runs,
 // and its lists as the file stands at the start of each run.
-#include "circuit_fixture.h"
+#include "circuit_style_fixture.h"
 #include "circuits/project_styles.h"
 #include "circuits/style_service.h"
 #include "platform/files/disk_lookups.h"
-#include "style_fixture.h"
 
 #include <QFile>
 
@@ -15,14 +14,11 @@ using namespace fer::styletest;
 
 namespace {
 
-class ProjectStylesInARun : public circuittest::CircuitFixture {
+class ProjectStylesInARun : public circuittest::CircuitStyleFixture {
 protected:
     void SetUp() override
     {
-        CircuitFixture::SetUp();
-        savedCfg = Folders().Folder(QStringLiteral("CFG"));
-        Folders().SetFolder(QStringLiteral("CFG"), cfg.path() + QLatin1Char('/'));
-        WriteAll(cfg.filePath("Pravelo.sty"), StyleFileHeader());
+        CircuitStyleFixture::SetUp();
         library = std::make_unique<TStyleDef>(nullptr);
         TStyleDef::SetGlobal(library.get());
     }
@@ -30,18 +26,25 @@ protected:
     {
         TStyleDef::SetGlobal(nullptr);
         library.reset();
-        Folders().SetFolder(QStringLiteral("CFG"), savedCfg);
-        CircuitFixture::TearDown();
+        CircuitStyleFixture::TearDown();
     }
     QString ProjectFile() const { return ProjectStyleFile(*window); }
+    // The project's own service in a new run, which lists `name`.
+    TStyleDef* OwnListing(const char* name)
+    {
+        TStyleDef* own = ProjectStyleDef(*window);
+        EXPECT_NE(own, nullptr);
+        if (own) {
+            EXPECT_TRUE(own->AllStyles().contains(QString::fromLatin1(name)));
+        }
+        return own;
+    }
     // The style service the preparation of a circuit works with.
     TStyleDef* Working()
     {
         TEditStyles styles(*window);
         return &styles.Def();
     }
-    QTemporaryDir cfg;
-    QString savedCfg;
     std::unique_ptr<TStyleDef> library;
 };
 
@@ -70,9 +73,7 @@ TEST_F(ProjectStylesInARun, AStyleFileMadeBetweenTwoRunsIsSeenByTheSecond)
     auto style = UserStyle(2, "Prises atelier");
     WriteAll(ProjectFile(), StyleFileHeader() + Bytes(*style));
     const platform::DiskLookupScope run;
-    TStyleDef* own = ProjectStyleDef(*window);
-    ASSERT_NE(own, nullptr);
-    EXPECT_TRUE(own->AllStyles().contains(QStringLiteral("Prises atelier")));
+    OwnListing("Prises atelier");
 }
 
 TEST_F(ProjectStylesInARun, AStyleFileRewrittenBetweenTwoRunsIsListedAsItStandsThen)
@@ -82,16 +83,13 @@ TEST_F(ProjectStylesInARun, AStyleFileRewrittenBetweenTwoRunsIsListedAsItStandsT
     WriteAll(ProjectFile(), StyleFileHeader() + Bytes(*before));
     {
         const platform::DiskLookupScope run;
-        TStyleDef* own = ProjectStyleDef(*window);
-        ASSERT_NE(own, nullptr);
-        EXPECT_TRUE(own->AllStyles().contains(QStringLiteral("Prises atelier")));
+        OwnListing("Prises atelier");
     }
     // The same size, rewritten in place.
     WriteAll(ProjectFile(), StyleFileHeader() + Bytes(*after));
     const platform::DiskLookupScope run;
-    TStyleDef* own = ProjectStyleDef(*window);
+    TStyleDef* own = OwnListing("Prises bureau");
     ASSERT_NE(own, nullptr);
-    EXPECT_TRUE(own->AllStyles().contains(QStringLiteral("Prises bureau")));
     EXPECT_FALSE(own->AllStyles().contains(QStringLiteral("Prises atelier")));
 }
 
