@@ -5,8 +5,10 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include "platform/files/disk_lookups.h"
+#include "platform/files/file_stamp.h"
+
+#include <cstdint>
 
 namespace fer {
 
@@ -43,33 +45,55 @@ QByteArray DefaultsSource(const TProjectDocument& doc)
     return out;
 }
 
-QString FileStamp(const QString& fileName)
+// Within a calculation run (a platform::DiskLookupScope) the file's stamp is
+// asked for once, as for the catalogues: each circuit's preparation asks
+// which style service works for it. A style written meanwhile is forgotten
+// by the writer, and the next question sees the file anew.
+// A project without a style file of its own is told so once a run too.
+platform::FileStamp StampOf(const QString& fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
+    if (fileName.isEmpty())
         return {};
-    return QString::number(info.size()) + QLatin1Char('/') +
-           QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('/') +
-           QString::number(info.metadataChangeTime().toMSecsSinceEpoch());
+    struct TMissing {
+        std::uint64_t Run = 0;
+        QString File;
+    };
+    thread_local TMissing missing;
+    const std::uint64_t run = platform::DiskLookupScope::epoch();
+    if (run != 0 && missing.Run == run && missing.File == fileName)
+        return {};
+    const platform::FileStamp s = platform::fileStamp(fileName);
+    if (!s.exists && run != 0)
+        missing = {run, fileName};
+    return s;
+}
+
+QString FileStamp(const platform::FileStamp& s)
+{
+    if (!s.exists)
+        return {};
+    return QString::number(s.size) + QLatin1Char('/') + QString::number(s.modifiedNs) + QLatin1Char('/') +
+           QString::number(s.changedNs) + QLatin1Char('/') + QString::number(s.inode);
 }
 } // namespace
 
 TStyleDef* ProjectStyleDef(TProjectDocument& doc)
 {
     const QString file = ProjectStyleFile(doc);
-    if (file.isEmpty() || !QFileInfo::exists(file))
+    const platform::FileStamp stamped = StampOf(file);
+    if (!stamped.exists)
         return nullptr;
     auto* holder = dynamic_cast<TProjectStylesHolder*>(
         doc.findChild<QObject*>(QStringLiteral("ProjectStyles"), Qt::FindDirectChildrenOnly));
     if (!holder) {
         holder = new TProjectStylesHolder(doc);
-        holder->FileStamp = FileStamp(file);
+        holder->FileStamp = FileStamp(stamped);
         return holder->Def.get();
     }
     TStyleDef& def = *holder->Def;
     if (def.CurDoc() != &doc)
         def.SetCurDoc(&doc);
-    const QString stamp = FileStamp(file);
+    const QString stamp = FileStamp(stamped);
     if (def.FileStyle() != file)
         def.InitFileStyle();
     else if (stamp != holder->FileStamp)

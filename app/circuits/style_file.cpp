@@ -5,6 +5,7 @@
 #include "records/opt_calcul.h"
 #include "helpers/message_dialogs.h"
 #include "document/settings_file.h"
+#include "platform/files/disk_lookups.h"
 #include "platform/files/durable_file.h"
 
 #include <QDir>
@@ -298,6 +299,8 @@ bool WriteStyleRecord(int position, const QString& fileName, const TStyle& recor
     const bool ok = f.write(reinterpret_cast<const char*>(&record), kStyleRecordSize) == kStyleRecordSize;
     const bool flushed = f.flush();
     f.close();
+    // A run that asked for the file's stamp before sees it written.
+    platform::DiskLookupScope::forget(fileName);
     if (ok && flushed && doc)
         doc->SetAffModified(true);
     return ok && flushed;

@@ -95,7 +95,17 @@ QString ProjectStyleFile(const TProjectDocument& doc)
     const QString tmp = doc.TmpFileName();
     if (tmp.isEmpty())
         return {};
-    return QFileInfo(tmp).absolutePath() + QStringLiteral("/afrsty.sty");
+    // Asked at every circuit a calculation prepares: the name made from an
+    // absolute working copy's name is kept for the next question.
+    thread_local QString lastTmp, lastFile;
+    if (tmp == lastTmp && !lastFile.isEmpty())
+        return lastFile;
+    QString file = QFileInfo(tmp).absolutePath() + QStringLiteral("/afrsty.sty");
+    if (QFileInfo(tmp).isAbsolute()) {
+        lastTmp = tmp;
+        lastFile = file;
+    }
+    return file;
 }
 
 bool StandardAFDDRequis(const TDefVarSi& d) { return d.AFDDRequis; }

@@ -149,7 +149,9 @@ bool TRecordStore::ReadRecord(TAfrListItems& list, int index, void* rec) const
     return item && list.ReadItem(rec, item->IdxSeek);
 }
 
-bool TRecordStore::WriteRecord(TAfrListItems& list, int index, void* rec)
+bool TRecordStore::WriteRecord(TAfrListItems& list, int index, void* rec) { return WriteRecord(list, index, rec, nullptr); }
+
+bool TRecordStore::WriteRecord(TAfrListItems& list, int index, void* rec, const void* previous)
 {
     const TIdx* item = list.GetIdx(index);
     if (!item)
@@ -158,12 +160,16 @@ bool TRecordStore::WriteRecord(TAfrListItems& list, int index, void* rec)
     // The item takes the record's keys first, so that the writer finds the
     // record's item (also under a new reference) and journals a rewrite.
     // (Read over, not zeroed first: it serves only when it was read.)
-    const std::unique_ptr<uint8_t[]> previous(new uint8_t[size_t(list.Size())]);
-    const bool hadPrevious = list.ReadItem(previous.get(), seek);
+    std::unique_ptr<uint8_t[]> read;
+    if (!previous) {
+        read.reset(new uint8_t[size_t(list.Size())]);
+        if (list.ReadItem(read.get(), seek))
+            previous = read.get();
+    }
     MajIdx(list, index, seek, rec);
     if (!list.WriteItem(rec, seek, false)) {
-        if (hadPrevious)
-            MajIdxOf(list, index, seek, previous.get());
+        if (previous)
+            MajIdxOf(list, index, seek, previous);
         return false;
     }
     return true;

@@ -29,6 +29,9 @@ public:
     // Rewrites record `index` in its slot and refreshes its item; the record
     // is written as the list's upkeep leaves it (marks, names, GUID).
     bool WriteRecord(TAfrListItems& list, int index, void* rec);
+    // The same when the caller has just read the record as stored (`previous`,
+    // which a failed write puts back into the item).
+    bool WriteRecord(TAfrListItems& list, int index, void* rec, const void* previous);
     // Deletes record `index`: its slot joins the free chain, its item goes.
     bool DeleteRecord(TAfrListItems& list, int index);
     // Refreshes item `index` from `rec` (its offset `seek`; 0 for a new record,

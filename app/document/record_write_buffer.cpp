@@ -75,15 +75,26 @@ bool TRecordWriteBuffer::Holds(int64_t offset, int32_t size) const
     return it != FKept.end() && it->first < offset + size;
 }
 
-bool TRecordWriteBuffer::Covers(int64_t offset, int32_t size) const
+const std::pair<const int64_t, QByteArray>* TRecordWriteBuffer::RunCovering(int64_t offset, int32_t size) const
 {
     if (size <= 0 || offset < 0 || FKept.empty())
-        return false;
+        return nullptr;
     auto it = FKept.upper_bound(offset);
     if (it == FKept.begin())
-        return false;
+        return nullptr;
     --it;
-    return it->first + int64_t(it->second.size()) >= offset + size;
+    return it->first + int64_t(it->second.size()) >= offset + size ? &*it : nullptr;
+}
+
+bool TRecordWriteBuffer::Covers(int64_t offset, int32_t size) const { return RunCovering(offset, size) != nullptr; }
+
+bool TRecordWriteBuffer::CopyCovered(void* data, int64_t offset, int32_t size) const
+{
+    const auto* run = RunCovering(offset, size);
+    if (!run)
+        return false;
+    std::memcpy(data, run->second.constData() + (offset - run->first), size_t(size));
+    return true;
 }
 
 int64_t TRecordWriteBuffer::End() const

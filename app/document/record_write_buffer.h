@@ -25,6 +25,9 @@ public:
     // Whether one run kept holds all of [offset, offset + size): then
     // Overlay gives every byte and the file need not be read.
     bool Covers(int64_t offset, int32_t size) const;
+    // When one run kept holds all of [offset, offset + size), its bytes
+    // copied into `data` and true (Covers and Overlay in one look-up).
+    bool CopyCovered(void* data, int64_t offset, int32_t size) const;
     bool IsEmpty() const { return FKept.empty(); }
     // One past the last byte kept (0 when nothing is).
     int64_t End() const;
@@ -34,6 +37,8 @@ public:
     bool Flush(int fd, QString& error);
 
 private:
+    // The run holding all of [offset, offset + size), if one does.
+    const std::pair<const int64_t, QByteArray>* RunCovering(int64_t offset, int32_t size) const;
     // Runs of bytes by their first offset, none overlapping another.
     std::map<int64_t, QByteArray> FKept;
 };

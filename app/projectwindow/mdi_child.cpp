@@ -42,6 +42,7 @@
 
 #include <QDir>
 #include <QMenu>
+#include <cstddef>
 #include <cstring>
 
 namespace fer {
@@ -212,10 +213,8 @@ bool TMDIChild::ReadAff(void* rec, int32_t size, int32_t fSeek)
     // Records written and still kept in memory read as written.
     const TKeptRecordWrites* kept = KeptRecordWrites(FTmpFileName);
     // A record written since: the kept bytes are all of it.
-    if (kept && fSeek >= 0 && kept->Buffer.Covers(fSeek, size)) {
-        kept->Buffer.Overlay(rec, fSeek, size);
+    if (kept && fSeek >= 0 && kept->Buffer.CopyCovered(rec, fSeek, size))
         return true;
-    }
     if (fSeek >= 0 && FRecordView.Read(rec, size, fSeek)) {
         if (kept)
             kept->Buffer.Overlay(rec, fSeek, size);
@@ -279,10 +278,14 @@ void TMDIChild::NoteUpstreamWrite(const void* rec, int32_t size, uint16_t typUnd
     // a busbar circuit or any distribution, UPS or supply record does.
     const bool circuit = typUndo == kUndoCir || typUndo == kUndoNewCir || typUndo == kUndoCirAss || typUndo == kUndoNewCirAss;
     if (circuit && size == int32_t(sizeof(TRecCir))) {
-        TRecCir c;
-        std::memcpy(&c, rec, sizeof c);
-        const uint8_t kind = c.DataSais.TypRecepteur;
-        if (kind != 6 && kind != 7 && kind != 9 && kind != 10 && c.CtrlX2.JdBAval.isEmpty() && c.CtrlX2.RepAval.isEmpty())
+        // The three fields alone copied out of the record's bytes.
+        const auto* bytes = static_cast<const char*>(rec);
+        uint8_t kind = 0;
+        WideText<26> jdbAval{}, repAval{};
+        std::memcpy(&kind, bytes + offsetof(TRecCir, DataSais) + offsetof(TCirDataSais, TypRecepteur), sizeof kind);
+        std::memcpy(&jdbAval, bytes + offsetof(TRecCir, CtrlX2) + offsetof(TCirCtrlX2, JdBAval), sizeof jdbAval);
+        std::memcpy(&repAval, bytes + offsetof(TRecCir, CtrlX2) + offsetof(TCirCtrlX2, RepAval), sizeof repAval);
+        if (kind != 6 && kind != 7 && kind != 9 && kind != 10 && jdbAval.isEmpty() && repAval.isEmpty())
             return;
     }
     UpstreamChanged();

@@ -235,7 +235,7 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
         if (!NoControleChildAss && EditServices.UpdateChildAss)
             EditServices.UpdateChildAss(number);
         // As the associated circuits' update left it.
-        store.ReadRecord(list, number, &stored);
+        const bool storedRead = store.ReadRecord(list, number, &stored);
         // A distance already 0 stays 0: the upstream board is only looked up otherwise.
         if (rec.DataSais.DistOrigine != 0) {
             const QString tab = rec.DataSais.TabAmont.text();
@@ -244,13 +244,13 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
         }
         if (BytesDiffer(rec, stored)) {
             rec.DataHors.CirModif = NowAsDateTime();
-            return store.WriteRecord(list, number, &rec);
+            return store.WriteRecord(list, number, &rec, storedRead ? &stored : nullptr);
         }
         return true;
     }
-    store.ReadRecord(list, number, &stored);
+    const bool storedRead = store.ReadRecord(list, number, &stored);
     if (BytesDiffer(rec, stored))
-        return store.WriteRecord(list, number, &rec);
+        return store.WriteRecord(list, number, &rec, storedRead ? &stored : nullptr);
     return true;
 }
 

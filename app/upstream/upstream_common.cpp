@@ -192,9 +192,13 @@ const TTRec* DistRef(TProjectDocument& doc, const QString& ref)
 
 bool LitDist(TProjectDocument& doc, const QString& ref, TTRec& rec)
 {
-    const TTRec* kept = DistRef(doc, ref);
-    rec = kept ? *kept : TTRec{};
-    return kept != nullptr;
+    // Copied once (a conditional would make a copy of its own first).
+    if (const TTRec* kept = DistRef(doc, ref)) {
+        rec = *kept;
+        return true;
+    }
+    rec = TTRec{};
+    return false;
 }
 
 const TRecCir* CirRef(TProjectDocument& doc, const QString& rep)
@@ -220,9 +224,12 @@ const TRecCir* CirRef(TProjectDocument& doc, const QString& rep)
 
 bool LitCirRep(TProjectDocument& doc, const QString& rep, TRecCir& rec)
 {
-    const TRecCir* kept = CirRef(doc, rep);
-    rec = kept ? *kept : TRecCir{};
-    return kept != nullptr;
+    if (const TRecCir* kept = CirRef(doc, rep)) {
+        rec = *kept;
+        return true;
+    }
+    rec = TRecCir{};
+    return false;
 }
 
 bool LitCirDirect(TProjectDocument& doc, const QString& rep, TRecCir& rec)

@@ -1,6 +1,6 @@
 // Styles made from circuits: names, values, the diagram of the associated
 // circuits, and the program's library.
-#include "circuit_fixture.h"
+#include "circuit_style_fixture.h"
 #include "circuits/style_list.h"
 #include "circuits/style_names.h"
 #include "circuits/style_service.h"
@@ -13,23 +13,18 @@ using namespace fer::styletest;
 
 namespace {
 
-class StyleCreate : public circuittest::CircuitFixture {
+class StyleCreate : public circuittest::CircuitStyleFixture {
 protected:
     void SetUp() override
     {
-        CircuitFixture::SetUp();
-        savedCfg = Folders().Folder(QStringLiteral("CFG"));
-        Folders().SetFolder(QStringLiteral("CFG"), cfg.path() + QLatin1Char('/'));
-        WriteAll(LibraryFile(), StyleFileHeader());
+        CircuitStyleFixture::SetUp();
         window->FOptGen.OptPrefix.PrefixBase.PrefixStyles.setText("ST");
     }
     void TearDown() override
     {
         TStyleDef::NamingDialog = {};
-        Folders().SetFolder(QStringLiteral("CFG"), savedCfg);
-        CircuitFixture::TearDown();
+        CircuitStyleFixture::TearDown();
     }
-    QString LibraryFile() const { return cfg.filePath("Pravelo.sty"); }
     TStyle ReadStyle(const QString& file, int position)
     {
         TStyle s;
@@ -37,8 +32,6 @@ protected:
         EXPECT_TRUE(ReadStyleRecord(position, file, s));
         return s;
     }
-    QTemporaryDir cfg;
-    QString savedCfg;
 };
 
 TEST_F(StyleCreate, AssociatedCircuitsEndInTheDiagramInTheirOrderAroundTheMainCircuit)

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -100,6 +101,10 @@ TEST(RecordWriteBuffer, OnlyARunHoldingTheWholeReadCoversIt)
         if (c.covered) {
             EXPECT_TRUE(b.Holds(c.at, c.size));
         }
+        // Copied from the kept bytes alone exactly when covered, else left as it was.
+        std::string copied(size_t(std::max(c.size, 0)), '.');
+        EXPECT_EQ(b.CopyCovered(copied.data(), c.at, c.size), c.covered);
+        EXPECT_EQ(copied, c.covered ? Overlaid(b, c.at, c.size) : std::string(copied.size(), '.'));
     }
 }
 
