@@ -43,6 +43,13 @@ struct BalanceKept : SampleSizing {
         EXPECT_TRUE(d.LitTab(d.Tableaux().NoItem(QString::fromLatin1(name)), t)) << name;
         return t;
     }
+    // What a print runs first: the project's phases balanced again, silently.
+    void PrintsBalancing()
+    {
+        doc->SetaEquilibrer(true);
+        const QScopedValueRollback ignore(doc->FIgnorerAlerte, true);
+        doc->EquilAffaire();
+    }
 };
 
 TEST_F(BalanceKept, ASaveRightAfterOpeningACalculatedProjectKeepsEveryBoardsBalance)
@@ -69,11 +76,7 @@ TEST_F(BalanceKept, APrintsBalancingKeepsEveryBoardsBalanceAndTheOneRuleOfTheCal
     Open("Exemple");
     CalculGlobalAffaire(*doc, false, false);
     const QByteArray calculated = Balances(*doc);
-    doc->SetaEquilibrer(true);
-    {
-        const QScopedValueRollback ignore(doc->FIgnorerAlerte, true);
-        doc->EquilAffaire();
-    }
+    PrintsBalancing();
     EXPECT_TRUE(Balances(*doc) == calculated);
     for (const char* name : {"TGBT", "TD1"}) {
         const TRecTab t = Board(*doc, name);
@@ -117,11 +120,7 @@ TEST_F(BalanceKept, APrintAndASaveAfterTheCalculationWriteNoByteOfAnyBoardOrCirc
     Open("Exemple");
     CalculGlobalAffaire(*doc, false, false);
     const QByteArray calculated = Records(*doc);
-    doc->SetaEquilibrer(true);
-    {
-        const QScopedValueRollback ignore(doc->FIgnorerAlerte, true);
-        doc->EquilAffaire();
-    }
+    PrintsBalancing();
     EXPECT_TRUE(Records(*doc) == calculated) << "the print's balancing rewrote a record";
     doc->SetaEquilibrer(true);
     QString same;
