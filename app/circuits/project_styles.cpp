@@ -8,7 +8,6 @@
 #include "platform/files/disk_lookups.h"
 #include "platform/files/file_stamp.h"
 
-#include <cstdint>
 
 namespace fer {
 
@@ -45,27 +44,14 @@ QByteArray DefaultsSource(const TProjectDocument& doc)
     return out;
 }
 
-// Within a calculation run (a platform::DiskLookupScope) the file's stamp is
-// asked for once, as for the catalogues: each circuit's preparation asks
-// which style service works for it. A style written meanwhile is forgotten
-// by the writer, and the next question sees the file anew.
-// A project without a style file of its own is told so once a run too.
+// Within a calculation run (a platform::DiskLookupScope) the file's stamp,
+// or that there is no file, is asked for once, as for the catalogues: each
+// circuit's preparation asks which style service works for it. A style
+// written meanwhile is forgotten by the writer, and the next question sees
+// the file anew.
 platform::FileStamp StampOf(const QString& fileName)
 {
-    if (fileName.isEmpty())
-        return {};
-    struct TMissing {
-        std::uint64_t Run = 0;
-        QString File;
-    };
-    thread_local TMissing missing;
-    const std::uint64_t run = platform::DiskLookupScope::epoch();
-    if (run != 0 && missing.Run == run && missing.File == fileName)
-        return {};
-    const platform::FileStamp s = platform::fileStamp(fileName);
-    if (!s.exists && run != 0)
-        missing = {run, fileName};
-    return s;
+    return fileName.isEmpty() ? platform::FileStamp{} : platform::fileStamp(fileName);
 }
 
 QString FileStamp(const platform::FileStamp& s)

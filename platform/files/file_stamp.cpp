@@ -19,9 +19,14 @@ FileStamp fileStamp(const QString& path)
     if (const std::optional<FileStamp> kept = disklookups::keptStamp(path))
         return *kept;
     FileStamp s;
-    struct stat st {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (path.isEmpty())
         return s;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        // A missing file is an answer too: it stays missing for the scope.
+        disklookups::keepStamp(path, s);
+        return s;
+    }
     s.exists = true;
     s.regular = S_ISREG(st.st_mode);
     s.device = quint64(st.st_dev);

@@ -43,6 +43,12 @@ QFont deviceFont(const QFont& font, const QPaintDevice& device)
     return copy;
 }
 
+// The opaque background of a text line drawn from `origin` (its baseline's start).
+void FillBehindText(QPainter& painter, const QPointF& origin, const QFontMetricsF& fm, double width, const QColor& color)
+{
+    painter.fillRect(QRectF(origin.x(), origin.y() - fm.ascent(), width, fm.height()), color);
+}
+
 bool axisAligned(const QTransform& t) { return t.type() <= QTransform::TxScale; }
 
 TRect mapRect(const QTransform& t, const TRect& r)
@@ -213,8 +219,7 @@ void TCanvas::ExtTextOut(int x, int y, uint32_t options, const TRect* rect, cons
         const QFontMetricsF fm = Metrics();
         const QPointF origin = textOrigin(text, fm) + QPointF(x, y);
         if (m_bkMode == gdi::OPAQUE)
-            m_painter.fillRect(QRectF(origin.x(), origin.y() - fm.ascent(), TextWidth(fm, text), fm.height()),
-                               m_bkColor);
+            FillBehindText(m_painter, origin, fm, TextWidth(fm, text), m_bkColor);
         // A text is filled with its pen's colour alone: a drawing pen of the
         // text's colour draws it as the text's own pen would.
         const QPen pen = m_painter.pen();
@@ -240,8 +245,7 @@ void TCanvas::ExtTextOut(int x, int y, uint32_t options, const TRect* rect, cons
         if (m_escapement)
             m_painter.rotate(-m_escapement / 10.0);
         if (m_bkMode == gdi::OPAQUE)
-            m_painter.fillRect(QRectF(origin.x(), origin.y() - fm.ascent(), TextWidth(fm, text), fm.height()),
-                               m_bkColor);
+            FillBehindText(m_painter, origin, fm, TextWidth(fm, text), m_bkColor);
         m_painter.drawText(origin, text);
     }
     m_painter.restore();

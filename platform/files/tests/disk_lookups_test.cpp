@@ -57,6 +57,21 @@ TEST(DiskLookupScope, AMissingFileStaysMissingUntilTheScopeEnds)
     EXPECT_EQ(findPathIgnoringCase(asked), dir.filePath("table.cor"));
 }
 
+// A file made under the very name asked for, by another program, is still
+// missing for the scope that found it missing.
+TEST(DiskLookupScope, AFileMadeUnderTheNameAskedForIsSeenByTheNextScope)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("afrsty.sty");
+    {
+        const DiskLookupScope scope;
+        EXPECT_FALSE(fileStamp(name).exists);
+        Write(name, "y");
+        EXPECT_FALSE(fileStamp(name).exists);
+    }
+    EXPECT_TRUE(fileStamp(name).exists);
+}
+
 TEST(DiskLookupScope, OutsideAScopeAndOnAnotherThreadTheDiskIsAskedEachTime)
 {
     QTemporaryDir dir;
