@@ -55,6 +55,50 @@ TEST(StandardSections, RoundingFollowsTheTableLoadedLast)
     }
 }
 
+// A section asked again after another table was loaded takes its place in
+// that table, with that table's decimals: what the lookups kept of the first
+// table goes with it.
+TEST(StandardSections, LookupsFollowTheTableLoadedLast)
+{
+    TStandardSections s;
+    s.Load(QStringLiteral("MM2"), Rows({1.5, 2.5, 4, 16, 50}));
+    struct Asked {
+        int position;    // GetNumSectNorme
+        double real;     // GetSectionNormeReel
+        double reduced;  // GetSecRedNormeReel
+        QString label;   // GetSectionNorme
+    };
+    const auto ask = [&s](double section) {
+        return Asked{s.GetNumSectNorme(section, false, false, nullptr), s.GetSectionNormeReel(section, nullptr),
+                     s.GetSecRedNormeReel(section, false), s.GetSectionNorme(section)};
+    };
+    // 16.4 is no entry of a table with one decimal; 2.5 is its second entry.
+    Asked a = ask(16.4);
+    EXPECT_EQ(a.position, 0);
+    EXPECT_EQ(a.real, 50);
+    EXPECT_EQ(a.reduced, 16.4);
+    EXPECT_EQ(a.label, QStringLiteral("50 mm²"));
+    a = ask(2.5);
+    EXPECT_EQ(a.position, 2);
+    EXPECT_EQ(a.real, 2.5);
+    EXPECT_EQ(s.GetSectIdxNormeReel(5), 50);
+    EXPECT_EQ(s.GetSectIdxRedNormeReel(5, false), 25);
+    // Whole numbers: 16.4 reads 16, the first entry; 2.5 rounds to 2, below it.
+    s.Load(QStringLiteral("MM2"), Rows({16, 25, 70}));
+    a = ask(16.4);
+    EXPECT_EQ(a.position, 1);
+    EXPECT_EQ(a.real, 16);
+    EXPECT_EQ(a.reduced, 16);
+    EXPECT_EQ(a.label, QStringLiteral("16 mm²"));
+    a = ask(2.5);
+    EXPECT_EQ(a.position, 0);
+    EXPECT_EQ(a.real, 16);
+    EXPECT_EQ(a.label, QStringLiteral("16 mm²"));
+    EXPECT_EQ(s.GetSectIdxNormeReel(3), 70);
+    EXPECT_EQ(s.GetSectIdxRedNormeReel(3, false), 35);
+    EXPECT_EQ(s.GetSectIdxNormeReel(5), 0.0);
+}
+
 TEST(StandardSections, CommaLocaleHoldsAndFindsItsOwnTexts)
 {
     TStandardSections s(QLatin1Char(','));
