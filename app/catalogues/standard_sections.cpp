@@ -78,14 +78,6 @@ int TStandardSections::IndexOf(const QStringList& list, const QString& text) con
     return -1;
 }
 
-int TStandardSections::FirstNotBelow(const QStringList& list, double rounded) const
-{
-    for (int i = 0; i < list.size(); ++i)
-        if (NumberOf(list[i]) >= rounded)
-            return i;
-    return -1;
-}
-
 int TStandardSections::FirstReelNotBelow(double rounded) const
 {
     for (std::size_t i = 0; i < m_reelNumbers.size(); ++i)

@@ -86,8 +86,7 @@ private:
     int IndexOf(const QStringList& list, const QString& text) const;
     // IndexOf(m_reels, LookupText(section)), kept by the section's bits.
     int ReelIndexOf(double section) const;
-    // The first entry whose number is not below `rounded`, -1 when none.
-    int FirstNotBelow(const QStringList& list, double rounded) const;
+    // The first entry of the real list whose number is not below `rounded`, -1 when none.
     int FirstReelNotBelow(double rounded) const;
     void CalcDecimales();
 
