@@ -40,7 +40,8 @@ bool ChargeTablesModesPose(TProjectDocument& doc, QString& name, const QString& 
     if (name.isEmpty())
         name = QString::fromLatin1(kNormeDefaut);
     bool result = true;
-    if (can.NormeLoad.isEmpty() || can.NormeLoad.compare(name, Qt::CaseInsensitive) != 0) {
+    // The same name as loaded (the usual case) needs no folding of its letters.
+    if (can.NormeLoad.isEmpty() || (can.NormeLoad != name && can.NormeLoad.compare(name, Qt::CaseInsensitive) != 0)) {
         // The rows kept by the lookups are looked for again in the tables as
         // they come out of here, read or refused.
         TDtaCons2& t = can.DtaCons2;

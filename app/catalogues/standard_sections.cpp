@@ -78,12 +78,25 @@ int TStandardSections::IndexOf(const QStringList& list, const QString& text) con
     return -1;
 }
 
-int TStandardSections::FirstNotBelow(const QStringList& list, double rounded) const
+int TStandardSections::FirstReelNotBelow(double rounded) const
 {
-    for (int i = 0; i < list.size(); ++i)
-        if (NumberOf(list[i]) >= rounded)
-            return i;
+    for (std::size_t i = 0; i < m_reelNumbers.size(); ++i)
+        if (m_reelNumbers[i] >= rounded)
+            return int(i);
     return -1;
+}
+
+int TStandardSections::ReelIndexOf(double section) const
+{
+    quint64 bits;
+    std::memcpy(&bits, &section, sizeof bits);
+    if (const auto found = m_reelIndexOf.constFind(bits); found != m_reelIndexOf.constEnd())
+        return *found;
+    if (m_reelIndexOf.size() >= kMemo)
+        m_reelIndexOf.clear();
+    const int i = IndexOf(m_reels, LookupText(section));
+    m_reelIndexOf.insert(bits, i);
+    return i;
 }
 
 void TStandardSections::Load(const QString& idTable, const std::vector<TStandardSectionRow>& rows,
@@ -92,6 +105,7 @@ void TStandardSections::Load(const QString& idTable, const std::vector<TStandard
     m_labels.clear(), m_reels.clear(), m_reduced.clear(), m_reducedUni.clear();
     m_textOf[0].clear(), m_textOf[1].clear(), m_numberOf.clear();
     m_nordicLabels.clear(), m_nordicReels.clear();
+    m_reelIndexOf.clear();
     m_nordic = idTable == QLatin1String("NOR");
     m_isAWG = !rows.empty() && rows.front().typeCable.compare(QLatin1String("AWG"), Qt::CaseInsensitive) == 0;
     m_isMETRIC = !rows.empty() && rows.front().typeCable.compare(QLatin1String("METRIC"), Qt::CaseInsensitive) == 0;
@@ -115,6 +129,16 @@ void TStandardSections::Load(const QString& idTable, const std::vector<TStandard
             previous = text;
         }
     }
+    const auto numbers = [this](const QStringList& list) {
+        std::vector<double> v;
+        v.reserve(std::size_t(list.size()));
+        for (const QString& t : list)
+            v.push_back(NumberOf(t));
+        return v;
+    };
+    m_reelNumbers = numbers(m_reels);
+    m_reducedNumbers = numbers(m_reduced);
+    m_reducedUniNumbers = numbers(m_reducedUni);
     m_sMin = m_reels.isEmpty() ? 0.0 : NumberOf(m_reels.front());
     m_sMax = m_reels.isEmpty() ? 0.0 : NumberOf(m_reels.back());
     CalcDecimales();
@@ -161,6 +185,7 @@ void TStandardSections::LoadFromDatabase(TCatalogueConnection& db, const QString
 void TStandardSections::CalcDecimales()
 {
     m_textOf[1].clear(); // the rounded texts follow the decimals
+    m_reelIndexOf.clear();
     m_dec = 0;
     for (QString entry : m_reels) {
         const int comma = int(entry.indexOf(QLatin1Char(',')));
@@ -178,7 +203,7 @@ QString TStandardSections::GetSecNorme(double sReel) const
 {
     if (m_labels.isEmpty())
         return QString();
-    const int i = IndexOf(m_reels, LookupText(sReel));
+    const int i = ReelIndexOf(sReel);
     return i >= 0 && i < m_labels.size() ? m_labels[i] : QString();
 }
 
@@ -194,9 +219,9 @@ QString TStandardSections::GetSectionNorme(double sec) const
 {
     if (m_labels.isEmpty())
         return QStringLiteral("0");
-    int i = IndexOf(m_reels, LookupText(sec));
+    int i = ReelIndexOf(sec);
     if (i < 0)
-        i = FirstNotBelow(m_reels, Round(sec));
+        i = FirstReelNotBelow(Round(sec));
     return i >= 0 && i < m_labels.size() ? m_labels[i] : QStringLiteral("0");
 }
 
@@ -208,9 +233,9 @@ double TStandardSections::GetSecReelNorme(const QString& label) const
 
 int TStandardSections::GetNumSectionNormeSupEgale(double sec) const
 {
-    int i = IndexOf(m_reels, LookupText(sec));
+    int i = ReelIndexOf(sec);
     if (i < 0)
-        i = FirstNotBelow(m_reels, Round(sec));
+        i = FirstReelNotBelow(Round(sec));
     return i + 1;
 }
 
@@ -218,8 +243,8 @@ int TStandardSections::GetNumSectNorme(double section, bool isForce, bool isPE,
                                        const std::function<void(const QString&, int)>& warn) const
 {
     const double s = Round(section);
-    const QStringList& list = isPE && m_nordic ? m_nordicReels : m_reels;
-    const int i = IndexOf(list, LookupText(section));
+    const bool nordicPE = isPE && m_nordic;
+    const int i = nordicPE ? IndexOf(m_nordicReels, LookupText(section)) : ReelIndexOf(section);
     if (i >= 0)
         return i + 1;
     if (!warn)
@@ -243,7 +268,7 @@ double TStandardSections::GetSectIdxNormeReel(int idx) const
 {
     if (idx <= 0 || idx > m_reels.size())
         return 0.0;
-    return NumberOf(m_reels[idx - 1]);
+    return m_reelNumbers[std::size_t(idx - 1)];
 }
 
 double TStandardSections::GetSectIdxRedNormeReel(int idx, bool singleCoreV54) const
@@ -251,17 +276,17 @@ double TStandardSections::GetSectIdxRedNormeReel(int idx, bool singleCoreV54) co
     const QStringList& list = singleCoreV54 ? m_reducedUni : m_reduced;
     if (idx <= 0 || idx > list.size())
         return 0.0;
-    return NumberOf(list[idx - 1]);
+    return (singleCoreV54 ? m_reducedUniNumbers : m_reducedNumbers)[std::size_t(idx - 1)];
 }
 
 double TStandardSections::GetSectionNormeReel(double secTheo, int* iErrDon) const
 {
     const double e = Round(secTheo);
-    int i = IndexOf(m_reels, LookupText(secTheo));
+    int i = ReelIndexOf(secTheo);
     if (i < 0)
-        i = FirstNotBelow(m_reels, e);
+        i = FirstReelNotBelow(e);
     if (i >= 0)
-        return NumberOf(m_reels[i]);
+        return m_reelNumbers[std::size_t(i)];
     if (iErrDon != nullptr)
         *iErrDon = 4;
     return e;
@@ -270,11 +295,11 @@ double TStandardSections::GetSectionNormeReel(double secTheo, int* iErrDon) cons
 double TStandardSections::GetSecRedNormeReel(double secPh, bool singleCoreV54) const
 {
     const double e = Round(secPh);
-    const int i = IndexOf(m_reels, LookupText(secPh));
+    const int i = ReelIndexOf(secPh);
     if (i < 0)
         return e;
     const QStringList& list = singleCoreV54 ? m_reducedUni : m_reduced;
-    return i < list.size() ? NumberOf(list[i]) : e;
+    return i < list.size() ? (singleCoreV54 ? m_reducedUniNumbers : m_reducedNumbers)[std::size_t(i)] : e;
 }
 
 QString TStandardSections::GetSecNormeCablesNordiques(double sReel) const

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace fer {
 
@@ -83,8 +84,10 @@ public:
 
 private:
     int IndexOf(const QStringList& list, const QString& text) const;
-    // The first entry whose number is not below `rounded`, -1 when none.
-    int FirstNotBelow(const QStringList& list, double rounded) const;
+    // IndexOf(m_reels, LookupText(section)), kept by the section's bits.
+    int ReelIndexOf(double section) const;
+    // The first entry of the real list whose number is not below `rounded`, -1 when none.
+    int FirstReelNotBelow(double rounded) const;
     void CalcDecimales();
 
     QChar m_sep;
@@ -101,6 +104,12 @@ private:
     // sections again and again. They depend on the conventions above only.
     mutable QHash<quint64, QString> m_textOf[2]; // by the section's bits, [round]
     mutable QHash<QString, double> m_numberOf;
+    // What the lookups read of the real and reduced lists at every call: the
+    // numbers of their entries (as NumberOf reads them), made with the lists,
+    // and the position of a section in the real list, forgotten with the lists
+    // and the decimals their texts are rounded to.
+    std::vector<double> m_reelNumbers, m_reducedNumbers, m_reducedUniNumbers;
+    mutable QHash<quint64, int> m_reelIndexOf;
 };
 
 // A label without its unit ("mm²" for metric tables, "kcmil" otherwise); the

@@ -55,6 +55,41 @@ TEST(StandardSections, RoundingFollowsTheTableLoadedLast)
     }
 }
 
+// A section asked again after another table was loaded takes its place in
+// that table, with that table's decimals: what the lookups kept of the
+// table before goes with it. The tables alternate with one decimal (16.4 is
+// no entry, 2.5 the second) and in whole numbers (16.4 reads 16, the first
+// entry; 2.5 rounds to 2, below it).
+TEST(StandardSections, LookupsFollowTheTableLoadedLast)
+{
+    const auto decimal = Rows({1.5, 2.5, 4, 16, 50}), whole = Rows({16, 25, 70});
+    struct Case {
+        const std::vector<TStandardSectionRow>& table;
+        double section;
+        int position;   // GetNumSectNorme
+        double real;    // GetSectionNormeReel
+        double reduced; // GetSecRedNormeReel
+        const char* label;
+        double last, lastReduced; // GetSectIdxNormeReel, GetSectIdxRedNormeReel of the last entry
+    } cases[] = {
+        {decimal, 16.4, 0, 50, 16.4, "50 mm²", 50, 25}, {whole, 16.4, 1, 16, 16, "16 mm²", 70, 35},
+        {decimal, 2.5, 2, 2.5, 2.5, "2.5 mm²", 50, 25}, {whole, 2.5, 0, 16, 2, "16 mm²", 70, 35},
+    };
+    TStandardSections s;
+    for (const Case& c : cases) {
+        s.Load(QStringLiteral("MM2"), c.table);
+        const int n = int(c.table.size());
+        SCOPED_TRACE(QStringLiteral("%1 in a table of %2").arg(c.section).arg(n).toStdString());
+        EXPECT_EQ(s.GetNumSectNorme(c.section, false, false, nullptr), c.position);
+        EXPECT_EQ(s.GetSectionNormeReel(c.section, nullptr), c.real);
+        EXPECT_EQ(s.GetSecRedNormeReel(c.section, false), c.reduced);
+        EXPECT_EQ(s.GetSectionNorme(c.section), QString::fromUtf8(c.label));
+        EXPECT_EQ(s.GetSectIdxNormeReel(n), c.last);
+        EXPECT_EQ(s.GetSectIdxRedNormeReel(n, false), c.lastReduced);
+        EXPECT_EQ(s.GetSectIdxNormeReel(n + 1), 0.0);
+    }
+}
+
 TEST(StandardSections, CommaLocaleHoldsAndFindsItsOwnTexts)
 {
     TStandardSections s(QLatin1Char(','));
