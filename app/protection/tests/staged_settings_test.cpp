@@ -9,6 +9,7 @@
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 #include "records/steps_record.h"
+#include "platform/files/disk_lookups.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -165,6 +166,46 @@ TEST_F(StagedSettings, StepsObjectsMadeAgainInARunAreThoseOfTheFileAsItIsNow)
                   }())));
         // A steps file gone: no steps for the breaker.
         ASSERT_TRUE(QFile::remove(steps));
+        const std::unique_ptr<TCrans> gone = load("DZE250");
+        EXPECT_TRUE(!gone || !gone->Presents());
+    }
+}
+
+// A run that holds its disk look-ups takes the steps file as it stood when it
+// first asked; the next span of look-ups (the next run) sees it rewritten,
+// though the objects made are still kept.
+TEST_F(StagedSettings, StepsObjectsKeptInARunFollowTheSpanOfDiskLookUps)
+{
+    QTemporaryDir dir;
+    const QString base = dir.path() + "/";
+    const QString steps = base + "Crans2014.cra";
+    for (const char* name : {"Crans2014.cra", "DiziBoitiers.dug"}) {
+        ASSERT_TRUE(QFile::copy(Base() + name, base + name));
+        Settle(base + name, 3600);
+    }
+    pf.RepBase = base;
+    const auto load = [this](const char* ref) {
+        std::unique_ptr<TCrans> crans;
+        TReglagesCrans s{};
+        LoadCransProt(crans, pf, 1, "DiziBoitiers.dug", s, ref);
+        return crans;
+    };
+    const std::unique_ptr<TCrans> e250 = load("DZE250");
+    ASSERT_TRUE(e250 && e250->Presents());
+    const TStepsSeen seen250 = Seen(*e250);
+    const TBreakerDataScope run;
+    {
+        const platform::DiskLookupScope span;
+        const std::unique_ptr<TCrans> first = load("DZE250");
+        ASSERT_TRUE(first);
+        EXPECT_EQ(Seen(*first), seen250);
+        ASSERT_TRUE(QFile::remove(steps));
+        const std::unique_ptr<TCrans> again = load("DZE250");
+        ASSERT_TRUE(again);
+        EXPECT_EQ(Seen(*again), seen250);
+    }
+    {
+        const platform::DiskLookupScope next;
         const std::unique_ptr<TCrans> gone = load("DZE250");
         EXPECT_TRUE(!gone || !gone->Presents());
     }
