@@ -44,7 +44,16 @@ QString MakerCodeText(const QByteArray& bytes)
     for (const char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80)
             return AnsiBytesText(bytes);
-    return QString::fromLatin1(bytes);
+    // Asked for at every circuit, mostly for the same maker: the last text made is kept.
+    thread_local bool known = false;
+    thread_local QByteArray lastBytes;
+    thread_local QString lastText;
+    if (!known || bytes != lastBytes || bytes.isNull() != lastBytes.isNull()) {
+        lastText = QString::fromLatin1(bytes);
+        lastBytes = bytes;
+        known = true;
+    }
+    return lastText;
 }
 
 // Rebuilds the steps file from its text source when there is one and the
@@ -90,6 +99,13 @@ std::unordered_map<std::uint64_t, std::vector<TKeptCrans>>& KeptCrans()
 
 void ForgetKeptCrans() { KeptCrans().clear(); }
 
+// Has the kept objects forgotten as every outermost scope ends (asked once a thread).
+void ForgetKeptCransWithScopes()
+{
+    thread_local const bool asked = (ForgetWithBreakerDataScope(&ForgetKeptCrans), true);
+    (void)asked;
+}
+
 std::uint64_t RefKey(const TTypDIS& dis)
 {
     std::uint64_t h = 14695981039346656037ull;
@@ -113,7 +129,7 @@ std::unique_ptr<TCrans> MadeCrans(const QString& stepsFile, const QString& code,
     };
     if (ask || !BreakerDataScopeOpen())
         return fresh();
-    ForgetWithBreakerDataScope(&ForgetKeptCrans);
+    ForgetKeptCransWithScopes();
     std::vector<TKeptCrans>& same = KeptCrans()[RefKey(dis)];
     auto it = same.begin();
     for (; it != same.end(); ++it) {
