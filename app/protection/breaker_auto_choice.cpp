@@ -454,7 +454,7 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
             }
             // Made in its place: the device copied once, nothing cleared before.
             lists.Base.emplace_back(i, d, rn.AssoUtilisee || rs.AssoUtilisee, std::max(rn.IcuAsso, rs.IcuAsso),
-                                    rn.LimSelRenf, 0.0, rn.SelRenfTrouvee || rs.SelRenfTrouvee);
+                                    rn.LimSelRenf, 0.0, rn.SelRenfTrouvee || rs.SelRenfTrouvee, walk.ReferenceTexts());
         }
     }
     if (!lists.Base.empty())

@@ -20,6 +20,7 @@ class TFileFormatAsked;
 class TProjectDocument;
 struct TRecCir;
 struct TRecTab;
+struct TRefTexts;
 
 // One device kept by the walk: its 1-based number in the file and its
 // association results.
@@ -29,6 +30,9 @@ struct TArrayDisj {
     bool IsCoordDisPossible = false;
     double IcuAssDis = 0, LimFilSelRenforcee = 0, IcuAssSqrt3Dis = 0;
     bool IsCoordSelRenf = false;
+    // The texts of Don's RefInterne as BreakerRefTexts gives them, when the
+    // walk kept them (valid while its scope is open); none: asked for.
+    const TRefTexts* Ref = nullptr;
 };
 
 // The devices a choice works through: kept by the walk, then retained by

@@ -258,6 +258,9 @@ struct TMapped {
     TMapInputs In;
     TDonDisjCir Out;
     bool Ok = false;
+    // The texts of Out's RefInterne, taken with the conversion (kept by the
+    // open scope as BreakerRefTexts keeps them).
+    const TRefTexts* Ref = nullptr;
 };
 
 } // namespace
@@ -549,6 +552,7 @@ TBreakerFileWalk::TBreakerFileWalk(const TBreakerDataEnv& env, const QString& fi
 
 const TDonDisjCir& TBreakerFileWalk::At(int n)
 {
+    m_ref = nullptr;
     TBreakerFileTable* t = m_table;
     const bool kept = t && MappedMemo().Open > 0 && TableHolds(*t, m_file) && SameProjectInputs(t->In, m_env);
     if (!kept) {
@@ -571,11 +575,15 @@ const TDonDisjCir& TBreakerFileWalk::At(int n)
         std::memset(static_cast<void*>(&m->Out), 0, sizeof m->Out);
         m->Ok = MapCleared(m_env, t->Code, *dis, m->Out, m_colNom, m_colIT, ColTempOf(m_kind, m_options), m_contenu,
                            StepsOf(m_kind, m_fitSteps), m_col1TN);
+        m->Ref = &BreakerRefTexts(m->Out.RefInterne);
     }
+    m_ref = m->Ref;
     if (!m->Ok && m_env.LogError)
         m_env.LogError(QStringLiteral("Données du disjoncteur %1 (fichier %2) illisibles : appareil ignoré")
                            .arg(dis->RefInterne.text().trimmed(), m_file));
     return m->Out;
 }
+
+const TRefTexts* TBreakerFileWalk::ReferenceTexts() const { return m_ref; }
 
 } // namespace fer

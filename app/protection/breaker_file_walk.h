@@ -27,6 +27,10 @@ public:
     // for a number beyond the file or a record that cannot be mapped, which
     // is logged at every asking). Valid until the next call.
     const TDonDisjCir& At(int n);
+    // The texts of the RefInterne of the last answer as BreakerRefTexts gives
+    // them, kept with its conversion; none when the answer was converted
+    // afresh. Valid while the scope is open.
+    const TRefTexts* ReferenceTexts() const;
 
 private:
     const TBreakerDataEnv& m_env;
@@ -37,6 +41,7 @@ private:
     bool m_fitSteps;
     TBreakerFileTable* m_table = nullptr;
     TDonDisjCir m_scratch;
+    const TRefTexts* m_ref = nullptr;
 };
 
 } // namespace fer

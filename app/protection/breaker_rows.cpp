@@ -315,7 +315,8 @@ void AppendRow(TChoiceContext& ctx, const TParamProt& p, const TLookedFor& looke
     // 2. and 4.
     can.ChoixDis += row;
     // 3.
-    const TRefTexts& reference = BreakerRefTexts(d.RefInterne); // used before the next asking
+    // Used before the next asking.
+    const TRefTexts& reference = entry.Ref ? *entry.Ref : BreakerRefTexts(d.RefInterne);
     can.RefIntDisPossible.push_back(reference.Text.left(25));
     can.NumDisPossible.push_back(entry.Index);
     can.IcuDisSelection.push_back(icus);

@@ -5,6 +5,7 @@
 #include "protection/breaker_data.h"
 #include "protection/magnetic_tolerances.h"
 
+#include "platform/files/disk_lookups.h"
 #include "platform/files/file_stamp.h"
 
 #include <QFile>
@@ -43,7 +44,16 @@ QString MakerCodeText(const QByteArray& bytes)
     for (const char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80)
             return AnsiBytesText(bytes);
-    return QString::fromLatin1(bytes);
+    // Asked for at every circuit, mostly for the same maker: the last text made is kept.
+    thread_local bool known = false;
+    thread_local QByteArray lastBytes;
+    thread_local QString lastText;
+    if (!known || bytes != lastBytes || bytes.isNull() != lastBytes.isNull()) {
+        lastText = QString::fromLatin1(bytes);
+        lastBytes = bytes;
+        known = true;
+    }
+    return lastText;
 }
 
 // Rebuilds the steps file from its text source when there is one and the
@@ -74,6 +84,9 @@ bool RebuildIfAsked(const QString& stepsFile, const TStepsRebuildQuestion& ask, 
 // file, maker's code and steps file at the steps file's stamp.
 struct TKeptCrans {
     platform::FileStamp Stamp;
+    // The span of disk look-ups the stamp was last found in (0: none): in
+    // the same span the steps file's stamp is the one it was.
+    std::uint64_t Epoch = 0;
     TTypDIS Dis;
     std::unique_ptr<const TCrans> Made;
 };
@@ -85,6 +98,13 @@ std::unordered_map<std::uint64_t, std::vector<TKeptCrans>>& KeptCrans()
 }
 
 void ForgetKeptCrans() { KeptCrans().clear(); }
+
+// Has the kept objects forgotten as every outermost scope ends (asked once a thread).
+void ForgetKeptCransWithScopes()
+{
+    thread_local const bool asked = (ForgetWithBreakerDataScope(&ForgetKeptCrans), true);
+    (void)asked;
+}
 
 std::uint64_t RefKey(const TTypDIS& dis)
 {
@@ -109,23 +129,30 @@ std::unique_ptr<TCrans> MadeCrans(const QString& stepsFile, const QString& code,
     };
     if (ask || !BreakerDataScopeOpen())
         return fresh();
+    ForgetKeptCransWithScopes();
+    std::vector<TKeptCrans>& same = KeptCrans()[RefKey(dis)];
+    auto it = same.begin();
+    for (; it != same.end(); ++it) {
+        const TCrans& m = *it->Made;
+        if (std::memcmp(&it->Dis, &dis, sizeof dis) == 0 && m.FileName() == stepsFile && m.IDFabricant() == code &&
+            m.FileConstrDisj() == file)
+            break;
+    }
+    const std::uint64_t epoch = platform::DiskLookupScope::epoch();
+    if (it != same.end() && epoch != 0 && it->Epoch == epoch)
+        return std::make_unique<TCrans>(*it->Made);
     const platform::FileStamp stamp = platform::fileStamp(stepsFile);
     if (!stamp.exists || !stamp.settled)
         return fresh();
-    ForgetWithBreakerDataScope(&ForgetKeptCrans);
-    std::vector<TKeptCrans>& same = KeptCrans()[RefKey(dis)];
-    for (auto it = same.begin(); it != same.end(); ++it) {
-        const TCrans& m = *it->Made;
-        if (std::memcmp(&it->Dis, &dis, sizeof dis) != 0 || m.FileName() != stepsFile ||
-            m.IDFabricant() != code || m.FileConstrDisj() != file)
-            continue;
-        if (it->Stamp == stamp)
-            return std::make_unique<TCrans>(m);
+    if (it != same.end()) {
+        if (it->Stamp == stamp) {
+            it->Epoch = epoch;
+            return std::make_unique<TCrans>(*it->Made);
+        }
         same.erase(it); // the steps file changed since
-        break;
     }
     auto made = fresh();
-    TKeptCrans k{stamp, {}, std::make_unique<const TCrans>(*made)};
+    TKeptCrans k{stamp, epoch, {}, std::make_unique<const TCrans>(*made)};
     std::memcpy(static_cast<void*>(&k.Dis), &dis, sizeof dis);
     same.push_back(std::move(k));
     return made;

@@ -137,8 +137,11 @@ int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QSt
 {
     if (!curves.NomFichierCrbes.isEmpty() && IsCurveFileOf(curves.NomFichierCrbes, deviceFile))
         return 1;
+    // Without a folder nothing is read: the name need not be built.
+    if (folder.isEmpty())
+        return 0;
     const QString name = CurveFileName(deviceFile);
-    if (folder.isEmpty() || !TCatalogueFiles::IsPlainFileName(name))
+    if (!TCatalogueFiles::IsPlainFileName(name))
         return 0;
     // The file of that name in the folder, else of that name in another letter case.
     QString path = QDir(folder).filePath(name);

@@ -225,22 +225,24 @@ void TCrans::TakeBreaker(const TTypDIS& b)
 {
     FDonDis = b;
     FIDDisjoncteur = b.RefInterne.text().trimmed();
-    GetTab(b.NoCransLRiFin, FTabCransLRiFin);
-    GetTab(b.NoCranLRI, FTabCransLRi);
-    GetTab(b.NoCranLRt, FTabCransLRt);
-    GetTab(b.NoCranCRiFin, FTabCransCRiFin);
-    GetTab(b.NoCranCRI, FTabCransCRi);
-    GetTab(b.NoCranCRt, FTabCransCRt);
-    GetTab(b.NoCranInst, FTabCransIns);
-    GetTab(b.NoCranDDRi, FTabCransDDRi);
-    GetTab(b.NoCranDDRt, FTabCransDDRt);
-    GetTab(b.NoCransLRTFin, FTabCransLrtFin);
-    FLRIPresent = !FTabCransLRi.TabCrans.empty();
-    FCRIPresent = !FTabCransCRi.TabCrans.empty();
+    auto t = std::make_shared<TTables>();
+    GetTab(b.NoCransLRiFin, t->LRiFin);
+    GetTab(b.NoCranLRI, t->LRi);
+    GetTab(b.NoCranLRt, t->LRt);
+    GetTab(b.NoCranCRiFin, t->CRiFin);
+    GetTab(b.NoCranCRI, t->CRi);
+    GetTab(b.NoCranCRt, t->CRt);
+    GetTab(b.NoCranInst, t->Ins);
+    GetTab(b.NoCranDDRi, t->DDRi);
+    GetTab(b.NoCranDDRt, t->DDRt);
+    GetTab(b.NoCransLRTFin, t->LrtFin);
+    FLRIPresent = !t->LRi.TabCrans.empty();
+    FCRIPresent = !t->CRi.TabCrans.empty();
     FPresents = false;
-    for (const TTabCransPas* t : {&FTabCransLRiFin, &FTabCransLrtFin, &FTabCransLRi, &FTabCransLRt, &FTabCransCRi,
-                                  &FTabCransCRiFin, &FTabCransCRt, &FTabCransIns, &FTabCransDDRi, &FTabCransDDRt})
-        FPresents = FPresents || !t->TabCrans.empty();
+    for (const TTabCransPas* x : {&t->LRiFin, &t->LrtFin, &t->LRi, &t->LRt, &t->CRi, &t->CRiFin, &t->CRt, &t->Ins,
+                                  &t->DDRi, &t->DDRt})
+        FPresents = FPresents || !x->TabCrans.empty();
+    FTables = std::move(t);
 }
 
 void TCrans::GetTab(int id, TTabCransPas& t) const
@@ -272,17 +274,20 @@ void TCrans::GetTab(int id, TTabCransPas& t) const
 
 const TTabCransPas* TCrans::TableOf(int code) const
 {
+    if (!FTables)
+        return nullptr;
+    const TTables& t = *FTables;
     switch (code) {
-    case ccLRiFin: return &FTabCransLRiFin;
-    case ccLRi: return &FTabCransLRi;
-    case ccLRt: return &FTabCransLRt;
-    case ccCRiFin: return &FTabCransCRiFin;
-    case ccCRi: return &FTabCransCRi;
-    case ccCRt: return &FTabCransCRt;
-    case ccIns: return &FTabCransIns;
-    case ccDDRi: return &FTabCransDDRi;
-    case ccDDRt: return &FTabCransDDRt;
-    case ccLRtFin: return &FTabCransLrtFin;
+    case ccLRiFin: return &t.LRiFin;
+    case ccLRi: return &t.LRi;
+    case ccLRt: return &t.LRt;
+    case ccCRiFin: return &t.CRiFin;
+    case ccCRi: return &t.CRi;
+    case ccCRt: return &t.CRt;
+    case ccIns: return &t.Ins;
+    case ccDDRi: return &t.DDRi;
+    case ccDDRt: return &t.DDRt;
+    case ccLRtFin: return &t.LrtFin;
     default: return nullptr;
     }
 }
@@ -448,7 +453,7 @@ double TCrans::GetValues(int code, double& primaryStep, bool roundDown, double& 
     if (!FIsFileOk)
         return w;
     const TTabCransPas* primary = TableOf(code);
-    const TTabCransPas* fine = code == ccLRi ? &FTabCransLRiFin : (code == ccCRi ? &FTabCransCRiFin : nullptr);
+    const TTabCransPas* fine = code == ccLRi || code == ccCRi ? TableOf(code == ccLRi ? ccLRiFin : ccCRiFin) : nullptr;
     Bounds(code, reference);
     if (!primary || primary->TabCrans.empty())
         return w;

@@ -113,8 +113,12 @@ private:
     bool FLRIPresent = false;
     bool FCRIPresent = false;
     TTypDIS FDonDis{};
-    TTabCransPas FTabCransLRiFin, FTabCransLrtFin, FTabCransLRi, FTabCransLRt, FTabCransCRi, FTabCransCRiFin,
-        FTabCransCRt, FTabCransIns, FTabCransDDRi, FTabCransDDRt;
+    // The step tables of the breaker taken, built once by TakeBreaker and
+    // never changed after: a copy of the object shares them.
+    struct TTables {
+        TTabCransPas LRiFin, LrtFin, LRi, LRt, CRi, CRiFin, CRt, Ins, DDRi, DDRt;
+    };
+    std::shared_ptr<const TTables> FTables;
     double FValMin = 0, FValMax = 0;
     bool FCranInf = false;
 };

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -470,6 +471,40 @@ TEST_F(BreakerFile, AWalkOfTheFileAnswersAsConversionsMadeAfresh)
     EXPECT_TRUE(AllZero(unreadable.At(2)));
     EXPECT_TRUE(AllZero(unreadable.At(2)));
     EXPECT_EQ(log.size(), 2);
+}
+
+// The reference texts a walk hands with its answer are those of the answer
+// itself: a record edited in memory brings its new texts, and an answer
+// converted afresh (no scope) has none kept.
+TEST_F(BreakerFile, AWalkHandsTheReferenceTextsOfItsAnswer)
+{
+    const QString name = QStringLiteral("mod.dmi");
+    {
+        const TBreakerDataScope scope;
+        TBreakerFileWalk walk(env, name, 2, 4, 4, options, TContenu::tc3PNT, false, 0);
+        const auto texts = [&](int no) -> std::pair<QString, QString> {
+            const TDonDisjCir& d = walk.At(no);
+            const TRefTexts* t = walk.ReferenceTexts();
+            if (!t) {
+                ADD_FAILURE() << "no texts for record " << no;
+                return {};
+            }
+            EXPECT_EQ(t->Text, d.RefInterne.text());
+            return {t->Text, t->Trimmed};
+        };
+        EXPECT_EQ(texts(2).second, "DZC50");
+        EXPECT_EQ(texts(1).second, "DZC40");
+        EXPECT_EQ(texts(2).second, "DZC50");
+        const TEnTeteDis* header = nullptr;
+        const_cast<TTypDIS*>(DisjParIndex(name, dta, 2, 2, header))->RefInterne.setText(" DZQ7 ");
+        EXPECT_EQ(texts(2), std::make_pair(QStringLiteral(" DZQ7 "), QStringLiteral("DZQ7")));
+        EXPECT_EQ(texts(1).second, "DZC40");
+        walk.At(3);
+        EXPECT_EQ(walk.ReferenceTexts(), nullptr);
+    }
+    TBreakerFileWalk unkept(env, name, 2, 4, 4, options, TContenu::tc3PNT, false, 0);
+    EXPECT_EQ(unkept.At(1).RefInterne.text(), "DZC40");
+    EXPECT_EQ(unkept.ReferenceTexts(), nullptr);
 }
 
 // Without a scope the walk converts at every asking, as GetDonDisjCir does.

@@ -1,5 +1,6 @@
 // Settings and clearing times read on the shipped DIZI catalogues.
 #include "calcrules/manufacturer_files.h"
+#include "catalogues/catalogue_header.h"
 #include "curves/prot_graph_data.h"
 #include "protection/breaker_steps.h"
 #include "protection/breaker_data.h"
@@ -9,6 +10,7 @@
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 #include "records/steps_record.h"
+#include "platform/files/disk_lookups.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -96,6 +99,29 @@ void Settle(const QString& path, int seconds)
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
 }
 
+// Copies of the shipped steps file and boxed breakers in a catalogue folder of
+// their own, settled an hour ago; the files read from there.
+void CopyStepsCatalogue(const QTemporaryDir& dir, TProtFiles& pf)
+{
+    const QString base = dir.path() + "/";
+    for (const char* name : {"Crans2014.cra", "DiziBoitiers.dug"}) {
+        ASSERT_TRUE(QFile::copy(Base() + name, base + name));
+        Settle(base + name, 3600);
+    }
+    pf.RepBase = base;
+}
+
+// The steps object of a breaker of a file made afresh; whether it has steps.
+std::unique_ptr<TCrans> LoadSteps(TProtFiles& pf, const char* file, const char* ref, bool* loaded = nullptr)
+{
+    std::unique_ptr<TCrans> crans;
+    TReglagesCrans s{};
+    const bool ok = LoadCransProt(crans, pf, 1, file, s, ref);
+    if (loaded)
+        *loaded = ok;
+    return crans;
+}
+
 int forgotten = 0;
 void CountForgotten() { ++forgotten; }
 
@@ -104,19 +130,9 @@ void CountForgotten() { ++forgotten; }
 TEST_F(StagedSettings, StepsObjectsMadeAgainInARunAreThoseOfTheFileAsItIsNow)
 {
     QTemporaryDir dir;
-    const QString base = dir.path() + "/";
-    const QString steps = base + "Crans2014.cra";
-    for (const char* name : {"Crans2014.cra", "DiziBoitiers.dug"}) {
-        ASSERT_TRUE(QFile::copy(Base() + name, base + name));
-        Settle(base + name, 3600);
-    }
-    pf.RepBase = base;
-    const auto load = [this](const char* ref) {
-        std::unique_ptr<TCrans> crans;
-        TReglagesCrans s{};
-        LoadCransProt(crans, pf, 1, "DiziBoitiers.dug", s, ref);
-        return crans;
-    };
+    ASSERT_NO_FATAL_FAILURE(CopyStepsCatalogue(dir, pf));
+    const QString steps = pf.RepBase + "Crans2014.cra";
+    const auto load = [this](const char* ref) { return LoadSteps(pf, "DiziBoitiers.dug", ref); };
     const std::unique_ptr<TCrans> e250 = load("DZE250"), e400 = load("DZE400");
     ASSERT_TRUE(e250 && e400);
     const TStepsSeen seen250 = Seen(*e250), seen400 = Seen(*e400);
@@ -167,6 +183,71 @@ TEST_F(StagedSettings, StepsObjectsMadeAgainInARunAreThoseOfTheFileAsItIsNow)
         ASSERT_TRUE(QFile::remove(steps));
         const std::unique_ptr<TCrans> gone = load("DZE250");
         EXPECT_TRUE(!gone || !gone->Presents());
+    }
+}
+
+// A run that holds its disk look-ups takes the steps file as it stood when it
+// first asked; the next span of look-ups (the next run) sees it rewritten,
+// though the objects made are still kept.
+TEST_F(StagedSettings, StepsObjectsKeptInARunFollowTheSpanOfDiskLookUps)
+{
+    QTemporaryDir dir;
+    ASSERT_NO_FATAL_FAILURE(CopyStepsCatalogue(dir, pf));
+    const QString steps = pf.RepBase + "Crans2014.cra";
+    const auto load = [this](const char* ref) { return LoadSteps(pf, "DiziBoitiers.dug", ref); };
+    const std::unique_ptr<TCrans> e250 = load("DZE250");
+    ASSERT_TRUE(e250 && e250->Presents());
+    const TStepsSeen seen250 = Seen(*e250);
+    const TBreakerDataScope run;
+    {
+        const platform::DiskLookupScope span;
+        const std::unique_ptr<TCrans> first = load("DZE250");
+        ASSERT_TRUE(first);
+        EXPECT_EQ(Seen(*first), seen250);
+        ASSERT_TRUE(QFile::remove(steps));
+        const std::unique_ptr<TCrans> again = load("DZE250");
+        ASSERT_TRUE(again);
+        EXPECT_EQ(Seen(*again), seen250);
+    }
+    {
+        const platform::DiskLookupScope next;
+        const std::unique_ptr<TCrans> gone = load("DZE250");
+        EXPECT_TRUE(!gone || !gone->Presents());
+    }
+}
+
+// The steps of a breaker are those of its file's maker: the same device in a
+// file of another maker (which the steps file does not know) has none, and
+// the first maker's file has its own again after it.
+TEST_F(StagedSettings, TheStepsOfABreakerAreThoseOfItsFilesMaker)
+{
+    QTemporaryDir dir;
+    ASSERT_NO_FATAL_FAILURE(CopyStepsCatalogue(dir, pf));
+    const QString base = pf.RepBase;
+    QFile f(base + "DiziBoitiers.dug");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    TEnTeteDis header;
+    ASSERT_TRUE(ReadEnTeteDis(bytes.left(kEnTeteDisSize), header));
+    ASSERT_NE(header.CodeConstrTKR.trimmed(), "ZZQ");
+    header.CodeConstrTKR = "ZZQ";
+    ASSERT_TRUE(WriteCatalogueFile(base + "AutreBoitiers.dug", header, bytes.mid(kEnTeteDisSize)));
+    Settle(base + "AutreBoitiers.dug", 3600);
+    const auto load = [this](const char* file) {
+        bool loaded = false;
+        const std::unique_ptr<TCrans> crans = LoadSteps(pf, file, "DZE250", &loaded);
+        return std::make_pair(loaded, crans ? crans->IDFabricant() : QString());
+    };
+    const TBreakerDataScope run;
+    const platform::DiskLookupScope span;
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto dizi = load("DiziBoitiers.dug");
+        EXPECT_TRUE(dizi.first);
+        EXPECT_NE(dizi.second, "ZZQ");
+        const auto other = load("AutreBoitiers.dug");
+        EXPECT_FALSE(other.first);
+        EXPECT_EQ(other.second, "ZZQ");
     }
 }
 

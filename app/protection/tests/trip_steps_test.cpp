@@ -102,6 +102,38 @@ TEST_F(TripSteps, TablesOfTheBreaker)
     EXPECT_EQ(t.TabCrans.size(), 8u); // the other maker's table 1 is not read
 }
 
+// A copy of a steps object (a run hands out copies of the one it made for a
+// breaker) takes another breaker on its own: the original keeps its tables,
+// and each answers as an object made afresh for its breaker.
+TEST_F(TripSteps, ACopyTakesAnotherBreakerWithoutChangingTheOriginal)
+{
+    breaker.NoCranLRI = 1;
+    breaker.NoCranCRI = 3;
+    TCrans original = Crans();
+    TTypDIS other = breaker;
+    other.RefInterne.setText("E100");
+    other.NoCranLRI = 6;
+    other.NoCranCRI = 0;
+    other.NoCranDDRi = 5;
+    TCrans copy = original;
+    copy.TakeBreaker(other);
+    TCrans fresh(path, "Dizi", "d.dug", other);
+    for (const TCrans* c : {&copy, &fresh}) {
+        EXPECT_EQ(c->IDDisjoncteur(), "E100");
+        EXPECT_EQ(c->GetMin(ccLRi), 2);
+        EXPECT_EQ(c->GetMax(ccLRi), 3);
+        EXPECT_FALSE(c->CRIPresent());
+        EXPECT_TRUE(c->TableOf(ccCRi)->TabCrans.empty());
+        EXPECT_EQ(c->TableOf(ccDDRi)->TabCrans.size(), 8u);
+    }
+    EXPECT_EQ(original.IDDisjoncteur(), "E250");
+    EXPECT_EQ(original.GetMin(ccLRi), 0.4);
+    EXPECT_EQ(original.GetMax(ccLRi), 1);
+    EXPECT_TRUE(original.CRIPresent());
+    EXPECT_EQ(original.TableOf(ccCRi)->ModeReglage, 2);
+    EXPECT_TRUE(original.TableOf(ccDDRi)->TabCrans.empty());
+}
+
 // The steps file is read once for the devices after it, but a change of the
 // file (in place with its old time put back, or just written) is seen.
 TEST_F(TripSteps, AChangedStepsFileIsSeenByTheNextDevice)
