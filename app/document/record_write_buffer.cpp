@@ -10,18 +10,18 @@ namespace fer {
 
 namespace {
 
-// The blocks grow from the first to the largest: a single record written
-// takes little room, a calculation run's thousands few blocks.
-constexpr int64_t kFirstBlock = 64 * 1024;
-constexpr int64_t kLargestBlock = 4 * 1024 * 1024;
+// Blocks of the size the allocator serves from the memory it keeps (a larger
+// block would be mapped afresh and given back at every run, each of its pages
+// faulted in again): a calculation run's thousands of records take a few
+// hundred of them.
+constexpr int64_t kBlock = 64 * 1024;
 
 } // namespace
 
 char* TRecordWriteBuffer::Allocate(int64_t size)
 {
     if (FBlocks.empty() || FBlockUsed + size > FBlockSize) {
-        const int64_t next = FBlocks.empty() ? kFirstBlock : std::min(FBlockSize * 2, kLargestBlock);
-        FBlockSize = std::max(next, size);
+        FBlockSize = std::max(kBlock, size);
         // Not zeroed: every byte handed out is written before it is read.
         FBlocks.emplace_back(new char[size_t(FBlockSize)]);
         FBlockUsed = 0;
@@ -35,7 +35,7 @@ char* TRecordWriteBuffer::Allocate(int64_t size)
 void TRecordWriteBuffer::Compact()
 {
     const int64_t unused = FRoom - FLive;
-    if (unused <= FLive || unused <= kLargestBlock)
+    if (unused <= FLive || unused <= 64 * kBlock)
         return;
     std::vector<std::unique_ptr<char[]>> blocks;
     blocks.swap(FBlocks);
