@@ -127,20 +127,35 @@ struct SizeLimit {
     }
 };
 
-TEST(RecordWriteBuffer, AFailedWriteKeepsWhatItDidNotWriteForTheNextFlush)
-{
+// A file of `size` dots in a folder of its own, open for writing.
+struct DotsFile {
     QTemporaryDir dir;
-    const QString name = dir.filePath(QStringLiteral("copie.tmp"));
+    QString name = dir.filePath(QStringLiteral("copie.tmp"));
+    int fd = -1;
+    explicit DotsFile(qsizetype size)
     {
         QFile f(name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(100, '.'));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(QByteArray(size, '.'));
+        f.close();
+        fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CLOEXEC);
     }
+    ~DotsFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+TEST(RecordWriteBuffer, AFailedWriteKeepsWhatItDidNotWriteForTheNextFlush)
+{
+    const DotsFile file(100);
+    const QString& name = file.name;
+    const int fd = file.fd;
+    ASSERT_GE(fd, 0);
     TRecordWriteBuffer b;
     b.Keep(10, "abc", 3);
     b.Keep(120, "xyz", 3);
-    const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
     QString error;
     {
         const SizeLimit limit(110);
@@ -154,7 +169,6 @@ TEST(RecordWriteBuffer, AFailedWriteKeepsWhatItDidNotWriteForTheNextFlush)
     EXPECT_TRUE(b.Flush(fd, error));
     EXPECT_TRUE(b.IsEmpty());
     EXPECT_EQ(ReadFile(name).mid(120, 3), "xyz");
-    ::close(fd);
 }
 
 // Writes that overlap the runs kept again and again, records rewritten in
@@ -213,41 +227,28 @@ TEST(RecordWriteBuffer, OverlappingRewritesReadAsTheSameWritesToAFile)
     EXPECT_TRUE(readsAsImage(200 * kRecord, 2000));
     EXPECT_TRUE(b.Covers(200 * kRecord, 1000));
 
-    QTemporaryDir dir;
-    const QString name = dir.filePath(QStringLiteral("copie.tmp"));
-    {
-        QFile f(name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(qsizetype(image.size()), '.'));
-    }
-    const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
+    const DotsFile file(qsizetype(image.size()));
+    ASSERT_GE(file.fd, 0);
     QString error;
-    EXPECT_TRUE(b.Flush(fd, error)) << error.toStdString();
-    ::close(fd);
+    EXPECT_TRUE(b.Flush(file.fd, error)) << error.toStdString();
     EXPECT_TRUE(b.IsEmpty());
     std::string expected = image;
     for (size_t i = 0; i < expected.size(); ++i)
         if (!kept[i])
             expected[i] = '.';
-    EXPECT_TRUE(ReadFile(name).toStdString() == expected);
+    EXPECT_TRUE(ReadFile(file.name).toStdString() == expected);
 }
 
 // A run written in part by a flush keeps its rest, at the rest's own offset,
 // read back as kept; the next flush writes it where it belongs.
 TEST(RecordWriteBuffer, ARunWrittenInPartKeepsItsRestWhereItBelongs)
 {
-    QTemporaryDir dir;
-    const QString name = dir.filePath(QStringLiteral("copie.tmp"));
-    {
-        QFile f(name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(100, '.'));
-    }
+    const DotsFile file(100);
+    const QString& name = file.name;
+    const int fd = file.fd;
+    ASSERT_GE(fd, 0);
     TRecordWriteBuffer b;
     b.Keep(95, "abcdefghijklmnopqrst", 20);
-    const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
     QString error;
     {
         const SizeLimit limit(110);
@@ -259,7 +260,6 @@ TEST(RecordWriteBuffer, ARunWrittenInPartKeepsItsRestWhereItBelongs)
     EXPECT_EQ(Overlaid(b, 105, 12), ".....pqrst..");
     b.Keep(112, "XY", 2); // into the rest, in place
     EXPECT_TRUE(b.Flush(fd, error));
-    ::close(fd);
     EXPECT_EQ(ReadFile(name).mid(95), "abcdefghijklmnopqXYt");
 }
 
