@@ -3,6 +3,7 @@
 #include "boards/distribution_entries.h"
 #include "boards/list_slots.h"
 #include "boards/redraw_lock.h"
+#include "boards/tab_names.h"
 #include "boards/upstream_candidates.h"
 #include "boards/current_sums.h"
 #include "circuits/list_circuits.h"
@@ -164,7 +165,7 @@ int TListTableaux::MajIdx(int index, int32_t aSeek, void* value)
     }
     // 9-10.
     SetUniqueName(repere.toUpper(), true);
-    if (doc && !doc->TabSet1.contains(repere, Qt::CaseInsensitive))
+    if (doc && !TabNamesHold(doc->TabSet1, repere))
         doc->MajFSection(QString(), repere, 1);
     Dic().Add(repere, item);
     return Count();

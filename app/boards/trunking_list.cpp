@@ -3,6 +3,7 @@
 #include "boards/distribution_entries.h"
 #include "boards/list_slots.h"
 #include "boards/redraw_lock.h"
+#include "boards/tab_names.h"
 #include "boards/upstream_candidates.h"
 #include "boards/current_sums.h"
 #include "circuits/list_circuits.h"
@@ -96,7 +97,7 @@ int TListKanaPrefs::MajIdx(int index, int32_t aSeek, void* value)
         item->Distrib.VitalDist = static_cast<uint8_t>(rec->VitalKan);
         item->Distrib.VitalTempsFonct = temps;
     }
-    if (doc && !doc->TabSet1.contains(repere, Qt::CaseInsensitive))
+    if (doc && !TabNamesHold(doc->TabSet1, repere))
         doc->MajFSection(QString(), repere, 1);
     // Only the folios name a trunking by its GUID.
     const QString guid = rec->KanEx.GUID.text();

@@ -447,6 +447,15 @@ bool TAfrListItems::DoublonGUID(const QString& guid)
 
 bool TAfrListItems::VerifDoublon(const QString& repere, TWState wState, const QString& ref)
 {
+    // While a work keeps the names of this list gathered, they answer when
+    // only the count of the items of that name decides.
+    if (wState != wt_NewIdx) {
+        if (bool repeated = false; nameindex::Repeated(*this, repere, repeated))
+            return repeated;
+    } else if (ref.isEmpty()) {
+        if (int position = 0; nameindex::Lookup(*this, repere, position))
+            return position > 0;
+    }
     const int threshold = wState == wt_NewIdx ? 0 : 1;
     int n = 0;
     for (const auto& item : FItems) {

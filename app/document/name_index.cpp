@@ -24,10 +24,12 @@ struct TNameIndex {
     // Some item's name has units the keys do not fold: the list is searched.
     bool Others = false;
     QHash<QString, int> First;
+    QHash<QString, int> Second; // of the names borne by more than one item
 
     void Build(const TAfrListItems& list)
     {
         First.clear();
+        Second.clear();
         Others = false;
         QString key;
         for (int i = 1; i <= list.Count(); ++i) {
@@ -38,6 +40,8 @@ struct TNameIndex {
             }
             if (!First.contains(key))
                 First.insert(key, i);
+            else if (!Second.contains(key))
+                Second.insert(key, i);
         }
         Built = true;
         Revision = list.Revision();
@@ -54,32 +58,66 @@ TNameIndexScope::~TNameIndexScope() { TIndexes::Close(FList); }
 
 namespace nameindex {
 
-bool Lookup(TAfrListItems& list, const QString& value, int& position)
+namespace {
+
+// The index of `list` as it stands, with the key of `value`; null when it
+// cannot answer for that name.
+TNameIndex* IndexFor(TAfrListItems& list, const QString& value, QString& key)
 {
     if (TIndexes::Empty() || value.isEmpty())
-        return false;
+        return nullptr;
     TNameIndex* x = TIndexes::Find(list);
-    if (!x)
-        return false;
-    QString key;
-    if (!AsciiKey(reinterpret_cast<const char16_t*>(value.constData()), value.size(), key))
-        return false;
+    if (!x || !AsciiKey(reinterpret_cast<const char16_t*>(value.constData()), value.size(), key))
+        return nullptr;
     if (!x->Built || x->Revision != list.Revision())
         x->Build(list);
-    if (x->Others)
+    return x->Others ? nullptr : x;
+}
+
+// Whether the item at `position` still bears the name (else the index is
+// gathered again at the next question).
+bool StillNamed(TNameIndex& x, TAfrListItems& list, int position, const QString& value)
+{
+    const TIdx* item = list.GetIdx(position);
+    if (item && SameRef(item->Repere, value))
+        return true;
+    x.Built = false;
+    return false;
+}
+
+} // namespace
+
+bool Lookup(TAfrListItems& list, const QString& value, int& position)
+{
+    QString key;
+    TNameIndex* x = IndexFor(list, value, key);
+    if (!x)
         return false;
     const auto found = x->First.constFind(key);
     if (found == x->First.constEnd()) {
         position = 0;
         return true;
     }
-    // The item itself still bears the name (else the index is gathered again).
-    const TIdx* item = list.GetIdx(*found);
-    if (!item || !SameRef(item->Repere, value)) {
-        x->Built = false;
+    if (!StillNamed(*x, list, *found, value))
         return false;
-    }
     position = *found;
+    return true;
+}
+
+bool Repeated(TAfrListItems& list, const QString& value, bool& repeated)
+{
+    QString key;
+    TNameIndex* x = IndexFor(list, value, key);
+    if (!x)
+        return false;
+    const auto second = x->Second.constFind(key);
+    if (second == x->Second.constEnd()) {
+        repeated = false;
+        return true;
+    }
+    if (!StillNamed(*x, list, x->First.value(key), value) || !StillNamed(*x, list, *second, value))
+        return false;
+    repeated = true;
     return true;
 }
 

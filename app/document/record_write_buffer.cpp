@@ -8,41 +8,89 @@
 
 namespace fer {
 
+namespace {
+
+// Blocks of the size the allocator serves from the memory it keeps (a larger
+// block would be mapped afresh and given back at every run, each of its pages
+// faulted in again): a calculation run's thousands of records take a few
+// hundred of them.
+constexpr int64_t kBlock = 64 * 1024;
+
+} // namespace
+
+char* TRecordWriteBuffer::Allocate(int64_t size)
+{
+    if (FBlocks.empty() || FBlockUsed + size > FBlockSize) {
+        FBlockSize = std::max(kBlock, size);
+        // Not zeroed: every byte handed out is written before it is read.
+        FBlocks.emplace_back(new char[size_t(FBlockSize)]);
+        FBlockUsed = 0;
+    }
+    char* at = FBlocks.back().get() + FBlockUsed;
+    FBlockUsed += size;
+    FRoom += size;
+    return at;
+}
+
+void TRecordWriteBuffer::Compact()
+{
+    const int64_t unused = FRoom - FLive;
+    if (unused <= FLive || unused <= 64 * kBlock)
+        return;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    blocks.swap(FBlocks);
+    FBlockUsed = FBlockSize = FRoom = 0;
+    for (auto& [offset, run] : FKept) {
+        char* to = Allocate(run.Size);
+        std::memcpy(to, run.Data, size_t(run.Size));
+        run.Data = to;
+    }
+}
+
 void TRecordWriteBuffer::Keep(int64_t offset, const void* data, int32_t size)
 {
     if (size <= 0 || offset < 0)
         return;
-    const int64_t end = offset + size;
-    // A record written again in its slot: the run in place takes the new bytes.
-    if (const auto same = FKept.find(offset); same != FKept.end() && same->second.size() == size) {
-        std::memcpy(same->second.data(), data, size_t(size));
+    // A record written again in its slot (or a part of one): the run holding
+    // it takes the new bytes in place.
+    if (const auto* run = RunCovering(offset, size)) {
+        std::memcpy(run->second.Data + (offset - run->first), data, size_t(size));
         return;
     }
+    const int64_t end = offset + size;
     // The runs it touches become one with it.
     auto first = FKept.lower_bound(offset);
     if (first != FKept.begin()) {
         const auto before = std::prev(first);
-        if (before->first + before->second.size() > offset)
+        if (before->first + before->second.Size > offset)
             first = before;
     }
     auto last = first;
     int64_t from = offset, to = end;
     while (last != FKept.end() && last->first < end) {
         from = std::min(from, last->first);
-        to = std::max(to, last->first + int64_t(last->second.size()));
+        to = std::max(to, last->first + last->second.Size);
         ++last;
     }
     // A record written for the first time touches no run: its bytes are the run.
     if (first == last) {
-        FKept.emplace(offset, QByteArray(static_cast<const char*>(data), qsizetype(size)));
+        char* bytes = Allocate(size);
+        std::memcpy(bytes, data, size_t(size));
+        FKept.emplace(offset, TRun{bytes, size});
+        FLive += size;
         return;
     }
-    QByteArray run(qsizetype(to - from), '\0');
-    for (auto it = first; it != last; ++it)
-        std::memcpy(run.data() + (it->first - from), it->second.constData(), size_t(it->second.size()));
-    std::memcpy(run.data() + (offset - from), data, size_t(size));
+    // The runs touched lie end to end with the new bytes over the gaps between them.
+    char* bytes = Allocate(to - from);
+    for (auto it = first; it != last; ++it) {
+        std::memcpy(bytes + (it->first - from), it->second.Data, size_t(it->second.Size));
+        FLive -= it->second.Size;
+    }
+    std::memcpy(bytes + (offset - from), data, size_t(size));
     FKept.erase(first, last);
-    FKept.emplace(from, std::move(run));
+    FKept.emplace(from, TRun{bytes, to - from});
+    FLive += to - from;
+    Compact();
 }
 
 void TRecordWriteBuffer::Overlay(void* data, int64_t offset, int32_t size) const
@@ -55,9 +103,9 @@ void TRecordWriteBuffer::Overlay(void* data, int64_t offset, int32_t size) const
         --it;
     for (; it != FKept.end() && it->first < end; ++it) {
         const int64_t from = std::max(offset, it->first);
-        const int64_t to = std::min(end, it->first + int64_t(it->second.size()));
+        const int64_t to = std::min(end, it->first + it->second.Size);
         if (from < to)
-            std::memcpy(static_cast<char*>(data) + (from - offset), it->second.constData() + (from - it->first),
+            std::memcpy(static_cast<char*>(data) + (from - offset), it->second.Data + (from - it->first),
                         size_t(to - from));
     }
 }
@@ -69,13 +117,13 @@ bool TRecordWriteBuffer::Holds(int64_t offset, int32_t size) const
     auto it = FKept.upper_bound(offset);
     if (it != FKept.begin()) {
         const auto before = std::prev(it);
-        if (before->first + before->second.size() > offset)
+        if (before->first + before->second.Size > offset)
             return true;
     }
     return it != FKept.end() && it->first < offset + size;
 }
 
-const std::pair<const int64_t, QByteArray>* TRecordWriteBuffer::RunCovering(int64_t offset, int32_t size) const
+const TRecordWriteBuffer::TRuns::value_type* TRecordWriteBuffer::RunCovering(int64_t offset, int32_t size) const
 {
     if (size <= 0 || offset < 0 || FKept.empty())
         return nullptr;
@@ -83,7 +131,7 @@ const std::pair<const int64_t, QByteArray>* TRecordWriteBuffer::RunCovering(int6
     if (it == FKept.begin())
         return nullptr;
     --it;
-    return it->first + int64_t(it->second.size()) >= offset + size ? &*it : nullptr;
+    return it->first + it->second.Size >= offset + size ? &*it : nullptr;
 }
 
 bool TRecordWriteBuffer::Covers(int64_t offset, int32_t size) const { return RunCovering(offset, size) != nullptr; }
@@ -93,7 +141,7 @@ bool TRecordWriteBuffer::CopyCovered(void* data, int64_t offset, int32_t size) c
     const auto* run = RunCovering(offset, size);
     if (!run)
         return false;
-    std::memcpy(data, run->second.constData() + (offset - run->first), size_t(size));
+    std::memcpy(data, run->second.Data + (offset - run->first), size_t(size));
     return true;
 }
 
@@ -102,7 +150,7 @@ int64_t TRecordWriteBuffer::End() const
     if (FKept.empty())
         return 0;
     const auto& last = *FKept.rbegin();
-    return last.first + last.second.size();
+    return last.first + last.second.Size;
 }
 
 bool TRecordWriteBuffer::Flush(int fd, QString& error)
@@ -115,9 +163,9 @@ bool TRecordWriteBuffer::Flush(int fd, QString& error)
         int count = 0;
         int64_t end = first->first;
         for (auto it = first; it != FKept.end() && count < kMaxRuns && it->first == end; ++it, ++count) {
-            parts[count].iov_base = it->second.data();
-            parts[count].iov_len = size_t(it->second.size());
-            end += it->second.size();
+            parts[count].iov_base = it->second.Data;
+            parts[count].iov_len = size_t(it->second.Size);
+            end += it->second.Size;
         }
         const int64_t at = first->first;
         ssize_t n = -1;
@@ -132,19 +180,22 @@ bool TRecordWriteBuffer::Flush(int fd, QString& error)
         int64_t done = n;
         while (done > 0) {
             auto it = FKept.begin();
-            const int64_t size = it->second.size();
-            if (done >= size) {
-                done -= size;
-                FKept.erase(it);
+            const int64_t runAt = it->first;
+            const TRun run = it->second;
+            FKept.erase(it);
+            if (done >= run.Size) {
+                done -= run.Size;
+                FLive -= run.Size;
                 continue;
             }
-            QByteArray rest = it->second.mid(qsizetype(done));
-            const int64_t restAt = it->first + done;
-            FKept.erase(it);
-            FKept.emplace(restAt, std::move(rest));
+            FKept.emplace(runAt + done, TRun{run.Data + done, run.Size - done});
+            FLive -= done;
             done = 0;
         }
     }
+    // Nothing is left kept: the blocks go.
+    FBlocks.clear();
+    FBlockUsed = FBlockSize = FRoom = FLive = 0;
     return true;
 }
 

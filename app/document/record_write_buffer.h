@@ -5,16 +5,22 @@
 // back meanwhile, so that a reader sees the file as if they were written.
 // A write that fails leaves the bytes it did not write kept: nothing is lost,
 // and the next flush tries them again.
-#include <QByteArray>
+#include "document/node_pool.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace fer {
 
 class TRecordWriteBuffer {
 public:
+    TRecordWriteBuffer() = default;
+    TRecordWriteBuffer(const TRecordWriteBuffer&) = delete;
+    TRecordWriteBuffer& operator=(const TRecordWriteBuffer&) = delete;
     // The bytes of [offset, offset + size) kept, over any kept before there.
     void Keep(int64_t offset, const void* data, int32_t size);
     // The kept bytes of [offset, offset + size) laid over `data`, which holds
@@ -37,10 +43,28 @@ public:
     bool Flush(int fd, QString& error);
 
 private:
+    // A run's bytes, which live in the buffer's blocks.
+    struct TRun {
+        char* Data = nullptr;
+        int64_t Size = 0;
+    };
+    using TRuns = std::map<int64_t, TRun, std::less<int64_t>, TNodePoolAllocator<std::pair<const int64_t, TRun>>>;
+    // Room for `size` bytes in the blocks: the bytes of a run are not a
+    // memory block of their own each (a run is kept for every record written).
+    char* Allocate(int64_t size);
+    // The runs copied into blocks of their own when most of the room the
+    // blocks hold is no longer any run's (runs merged or partly written).
+    void Compact();
     // The run holding all of [offset, offset + size), if one does.
-    const std::pair<const int64_t, QByteArray>* RunCovering(int64_t offset, int32_t size) const;
-    // Runs of bytes by their first offset, none overlapping another.
-    std::map<int64_t, QByteArray> FKept;
+    const TRuns::value_type* RunCovering(int64_t offset, int32_t size) const;
+    // Runs of bytes by their first offset, none overlapping another; their
+    // nodes side by side, as a read looks for its run among thousands.
+    std::unique_ptr<TNodePool> FNodes = std::make_unique<TNodePool>();
+    TRuns FKept{TRuns::allocator_type(FNodes.get())};
+    std::vector<std::unique_ptr<char[]>> FBlocks;
+    int64_t FBlockUsed = 0, FBlockSize = 0; // of the last block
+    int64_t FRoom = 0;                      // bytes the blocks hold
+    int64_t FLive = 0;                      // bytes the runs hold
 };
 
 } // namespace fer

@@ -472,9 +472,13 @@ bool TMDIChild::GetAndClearNouveau(const void* rec, uint16_t typUndo)
     if (typUndo == kUndoCir || typUndo == kUndoNewCir) {
         // A circuit's reference is unique in its list: its item comes from the
         // list's dictionary instead of a walk of the list at every write.
+        // The reference is looked at in a copy of its units, not made a text.
         list = ListOfUndoType(typUndo);
-        const QString key = RecordKeys(rec, kRecCirFirst).first;
-        if (list && (!list->Dic().TryGetIdx(key, item) || !SameRef(item->Repere.text(), key)))
+        char16_t units[26];
+        std::memcpy(units, static_cast<const char*>(rec) + offsetof(TRecCir, DataSais) + offsetof(TCirDataSais, RepCir),
+                    sizeof units);
+        const QStringView key(units, qsizetype(textfield::wideLength(units, 26)));
+        if (list && (!list->Dic().TryGetIdx(key, item) || !item->Repere.equals(key, Qt::CaseInsensitive)))
             item = nullptr;
     }
     if (!item) {

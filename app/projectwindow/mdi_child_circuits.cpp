@@ -79,6 +79,89 @@ bool CalculationChange(const TRecCir& r, const TRecCir& o)
            c2.ULMaxi != d2.ULMaxi;
 }
 
+// Terminals and cables as they were leave the board's terminal mark as it is.
+bool TerminalsChanged(const TRecCir& rec, const TRecCir& oldRec)
+{
+    return BytesDiffer(rec.Bornier, oldRec.Bornier) || rec.TypeBorne != oldRec.TypeBorne ||
+           rec.DataResult.NbCab != oldRec.DataResult.NbCab ||
+           TextDiffers(rec.DataResult.Cable, oldRec.DataResult.Cable) ||
+           TextDiffers(rec.DataResult.Neutre, oldRec.DataResult.Neutre) ||
+           TextDiffers(rec.DataResult.PE, oldRec.DataResult.PE);
+}
+
+// What the enclosure shows of the circuit as it was leaves the board's
+// drawing mark as it is. The parts are read in place (they are byte-aligned),
+// not copied.
+bool EnclosureChanged(const TRecCir& rec, const TRecCir& oldRec)
+{
+    const TCirDataUnif &u = rec.DataUnif, &v = oldRec.DataUnif;
+    const TCirResultForc &f = rec.DataForc, &g = oldRec.DataForc;
+    const TCirResultats &x = rec.DataResult, &y = oldRec.DataResult;
+    const TCirDataSais &s = rec.DataSais, &o = oldRec.DataSais;
+    return std::memcmp(u.Symboles, v.Symboles, sizeof u.Symboles) != 0 ||
+           std::memcmp(u.IdArticles, v.IdArticles, sizeof u.IdArticles) != 0 ||
+           BytesDiffer(rec.IdArticlesAppareils, oldRec.IdArticlesAppareils) ||
+           BytesDiffer(rec.Appareil2Data, oldRec.Appareil2Data) || BytesDiffer(rec.ReperesApp, oldRec.ReperesApp) ||
+           TextDiffers(f.RefInterne, g.RefInterne) || TextDiffers(f.RefInterneDTH, g.RefInterneDTH) ||
+           TextDiffers(f.ProtFamille1, g.ProtFamille1) || TextDiffers(f.ProtFamille2, g.ProtFamille2) ||
+           TextDiffers(f.ProtFamille3, g.ProtFamille3) ||
+           bool(rec.DataComplement.CdeIntegre) != bool(oldRec.DataComplement.CdeIntegre) ||
+           !s.RepereCable.equals(o.RepereCable) || x.NbCab != y.NbCab || !x.Cable.equals(y.Cable) ||
+           !x.Neutre.equals(y.Neutre) || !x.PE.equals(y.PE) || s.Longueur != o.Longueur ||
+           !s.TypCable.equals(o.TypCable) || s.AmeCable != o.AmeCable || s.CabMode != o.CabMode ||
+           !s.Pose.equals(o.Pose) || !rec.CableCodeConstTKR.equals(oldRec.CableCodeConstTKR);
+}
+
+// Whether the distribution named `reference` leaves both marks of a written
+// circuit as they are (found as LitTabKan finds it): not found, or of a kind
+// that bears neither, or bearing both already (a calculation run writes
+// every circuit of a board after the first one marked it). Only the few bytes
+// looked at are read; false when they cannot be read in place, and the
+// board is then read whole.
+bool BoardMarksSet(TMDIChild& doc, const QString& reference)
+{
+    if (reference.isEmpty())
+        return true;
+    TAfrListItems* list = &doc.TableauxItems();
+    int index = list->NoItem(reference);
+    std::size_t nameAt = offsetof(TRecTab, TabData) + offsetof(TTabData, RepTab);
+    if (index <= 0) {
+        list = &doc.KanaPrefsItems();
+        index = list->NoItem(reference);
+        nameAt = offsetof(TRecKan, KanData) + offsetof(TKanData, RepKan);
+        if (index <= 0)
+            return true;
+    }
+    char head[offsetof(TRecKan, KanData) + offsetof(TKanData, RepKan) + sizeof(WideText<26>)];
+    static_assert(sizeof head >= offsetof(TRecTab, TabData) + offsetof(TTabData, RepTab) + sizeof(WideText<26>));
+    if (!list->ReadStoredPart(index, 0, int32_t(nameAt + sizeof(WideText<26>)), head))
+        return false;
+    WideText<26> name;
+    std::memcpy(&name, head + nameAt, sizeof name);
+    if (!SameRef(name, reference))
+        return true;
+    const uint8_t t = uint8_t(head[offsetof(TDebRec, tRec)]);
+    std::size_t redrawAt = 0, terminalsAt = 0;
+    if (t == kRecTab || t == kRecTransfo || t == kRecJdb) {
+        redrawAt = offsetof(TRecTab, RecalculerMeA);
+        terminalsAt = offsetof(TRecTab, BornesModifies);
+    } else if (t == kRecKan) {
+        redrawAt = offsetof(TRecKan, RecalculerMeA);
+        terminalsAt = offsetof(TRecKan, BornesModifies);
+    } else {
+        return true;
+    }
+    static_assert(offsetof(TRecTab, BornesModifies) - offsetof(TRecTab, RecalculerMeA) < 16 &&
+                  offsetof(TRecKan, BornesModifies) - offsetof(TRecKan, RecalculerMeA) < 16);
+    uint8_t marks[16];
+    const auto size = int32_t(terminalsAt - redrawAt + 1);
+    if (!list->ReadStoredPart(index, int32_t(redrawAt), size, marks))
+        return false;
+    const bool redraw = marks[0] != 0;
+    const auto terminals = static_cast<TBorneState>(marks[terminalsAt - redrawAt]);
+    return redraw && terminals == TBorneState::tbs_Recalculer;
+}
+
 } // namespace
 
 bool TMDIChild::LitCir(const QString& repCir, TRecCir& rec)
@@ -210,9 +293,13 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
                              s.NbRecept != t.NbRecept || s.KSimult != t.KSimult;
         if (balance)
             FaEquilibrer = true;
-        TCircuitBoardRead board;
-        BornesCirModifies(rec, old, board);
-        ArmoireCirModifie(rec, old, board);
+        // The board is read whole only when a mark it does not bear yet is to be set.
+        if ((TerminalsChanged(rec, old) || EnclosureChanged(rec, old)) &&
+            !BoardMarksSet(*this, rec.DataSais.TabAmont.text())) {
+            TCircuitBoardRead board;
+            BornesCirModifies(rec, old, board);
+            ArmoireCirModifie(rec, old, board);
+        }
         // 6-7. What changed, and the stamps that follow.
         const bool calc = CalculationChange(rec, old);
         if (calc || DescriptiveChange(rec, old)) {
@@ -456,12 +543,7 @@ TTRec* BoardOf(TMDIChild& doc, const TRecCir& rec, TMDIChild::TCircuitBoardRead&
 void TMDIChild::BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec, TCircuitBoardRead& board)
 {
     // Terminals and cables as they were leave the board unread.
-    const bool changed = BytesDiffer(rec.Bornier, oldRec.Bornier) || rec.TypeBorne != oldRec.TypeBorne ||
-                         rec.DataResult.NbCab != oldRec.DataResult.NbCab ||
-                         TextDiffers(rec.DataResult.Cable, oldRec.DataResult.Cable) ||
-                         TextDiffers(rec.DataResult.Neutre, oldRec.DataResult.Neutre) ||
-                         TextDiffers(rec.DataResult.PE, oldRec.DataResult.PE);
-    if (!changed)
+    if (!TerminalsChanged(rec, oldRec))
         return;
     TTRec* read = BoardOf(*this, rec, board);
     if (!read)
@@ -487,25 +569,7 @@ void TMDIChild::BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec, TCi
 void TMDIChild::ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec, TCircuitBoardRead& board)
 {
     // What the enclosure shows of the circuit as it was leaves the board unread.
-    // The parts are read in place (they are byte-aligned), not copied.
-    const TCirDataUnif &u = rec.DataUnif, &v = oldRec.DataUnif;
-    const TCirResultForc &f = rec.DataForc, &g = oldRec.DataForc;
-    const TCirResultats &x = rec.DataResult, &y = oldRec.DataResult;
-    const TCirDataSais &s = rec.DataSais, &o = oldRec.DataSais;
-    const bool changed =
-        std::memcmp(u.Symboles, v.Symboles, sizeof u.Symboles) != 0 ||
-        std::memcmp(u.IdArticles, v.IdArticles, sizeof u.IdArticles) != 0 ||
-        BytesDiffer(rec.IdArticlesAppareils, oldRec.IdArticlesAppareils) ||
-        BytesDiffer(rec.Appareil2Data, oldRec.Appareil2Data) || BytesDiffer(rec.ReperesApp, oldRec.ReperesApp) ||
-        TextDiffers(f.RefInterne, g.RefInterne) || TextDiffers(f.RefInterneDTH, g.RefInterneDTH) ||
-        TextDiffers(f.ProtFamille1, g.ProtFamille1) || TextDiffers(f.ProtFamille2, g.ProtFamille2) ||
-        TextDiffers(f.ProtFamille3, g.ProtFamille3) ||
-        bool(rec.DataComplement.CdeIntegre) != bool(oldRec.DataComplement.CdeIntegre) ||
-        !s.RepereCable.equals(o.RepereCable) || x.NbCab != y.NbCab || !x.Cable.equals(y.Cable) ||
-        !x.Neutre.equals(y.Neutre) || !x.PE.equals(y.PE) || s.Longueur != o.Longueur ||
-        !s.TypCable.equals(o.TypCable) || s.AmeCable != o.AmeCable || s.CabMode != o.CabMode ||
-        !s.Pose.equals(o.Pose) || !rec.CableCodeConstTKR.equals(oldRec.CableCodeConstTKR);
-    if (!changed)
+    if (!EnclosureChanged(rec, oldRec))
         return;
     TTRec* read = BoardOf(*this, rec, board);
     if (!read)

@@ -1,4 +1,5 @@
 #include "platform/rtl/date_time.h"
+#include "platform/rtl/local_msecs.h"
 
 #include "platform/rtl/rtl_errors.h"
 
@@ -103,6 +104,23 @@ QDate DateTimeToQDate(TDateTime value) { return DateTimeToQDateTime(value).date(
 
 TDateTime QDateToDateTime(const QDate& date) { return DateAndTimeToDateTime(date, QTime()); }
 
+TDateTime LocalMSecsToDateTime(qint64 msecs)
+{
+    // The day and the milliseconds of the day, floored (a time before 1970
+    // is still of its own day), then composed as a date and a time are.
+    constexpr qint64 kMSecsPerDay = 86400000;
+    constexpr qint64 kDaysTo1970 = 25569; // 30/12/1899 to 01/01/1970
+    qint64 day = msecs / kMSecsPerDay;
+    qint64 ms = msecs % kMSecsPerDay;
+    if (ms < 0) {
+        ms += kMSecsPerDay;
+        --day;
+    }
+    const double days = static_cast<double>(day + kDaysTo1970);
+    const double fraction = static_cast<int>(ms) / MSecsPerDay;
+    return days < 0 ? days - fraction : days + fraction;
+}
+
 TDateTime Now()
 {
     // The clock read in UTC, shifted by the local offset. Asking the time zone
@@ -126,7 +144,7 @@ TDateTime Now()
         offset.zoneSet = zone != nullptr;
         offset.zone = zone ? zone : "";
     }
-    return QDateTimeToDateTime(QDateTime::fromMSecsSinceEpoch(utc + offset.ms, Qt::UTC));
+    return LocalMSecsToDateTime(utc + offset.ms);
 }
 
 TDateTime Date() { return std::floor(Now()); }

@@ -82,4 +82,39 @@ TEST_F(SampleProjectTest, ACircuitsWriteMarksItsBoardForWhatChangedOnly)
     }
 }
 
+// A board bearing one mark already gets the other from a write that calls
+// for both; bearing both, it keeps them (and is not written again).
+TEST_F(SampleProjectTest, ACircuitsWriteSetsTheMarkItsBoardDoesNotBearYet)
+{
+    TRecCir c3{};
+    ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), c3));
+    const QString board = c3.DataSais.TabAmont.text();
+    const struct {
+        bool redraw;
+        TBorneState terminals;
+    } cases[] = {
+        {false, TBorneState::tbs_Actualiser}, {true, TBorneState::tbs_Actualiser}, {false, TBorneState::tbs_ok},
+        {false, TBorneState::tbs_Recalculer}, {true, TBorneState::tbs_Recalculer},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.redraw)) + "/" + std::to_string(int(c.terminals)));
+        TTRec dist{};
+        ASSERT_TRUE(doc->LitTabKan(board, dist));
+        dist.Tab.RecalculerMeA = c.redraw;
+        dist.Tab.BornesModifies = c.terminals;
+        doc->EcritTabKanInterne(board, dist);
+        ASSERT_EQ(FlagsOf(*doc, board).redraw, c.redraw);
+        TRecCir rec{};
+        ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), rec));
+        const TRecCir before = rec;
+        // The cable changes: the terminals and the drawing both.
+        rec.DataResult.Cable.setText(QStringLiteral("5G%1").arg(25 + 10 * ++n));
+        ASSERT_TRUE(doc->EcritCir(QStringLiteral("C3"), rec, &before));
+        const BoardFlags after = FlagsOf(*doc, board);
+        EXPECT_TRUE(after.redraw);
+        EXPECT_EQ(after.terminals, TBorneState::tbs_Recalculer);
+    }
+}
+
 } // namespace

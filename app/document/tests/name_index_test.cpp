@@ -28,12 +28,18 @@ public:
 const char* const kQueries[] = {"TD1", "td1", "Td2", "TD3", "tgbt", "TD9", "", "TDé", "tdé", "TD2 ",
                                 "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTUVWXYZA"};
 
-// What the list answers without a scope, for every query.
+// What the list answers without a scope, for every query: the position
+// found, then whether the name is borne twice (a rewrite of an item) and
+// whether it is borne at all (a new item).
 std::vector<int> Plain(TAfrListItems& list)
 {
     std::vector<int> out;
-    for (const char* q : kQueries)
-        out.push_back(list.NoItem(QString::fromUtf8(q)));
+    for (const char* q : kQueries) {
+        const QString name = QString::fromUtf8(q);
+        out.push_back(list.NoItem(name));
+        out.push_back(list.VerifDoublon(name, wt_Update, QString()) ? 1 : 0);
+        out.push_back(list.VerifDoublon(name, wt_NewIdx, QString()) ? 1 : 0);
+    }
     return out;
 }
 
@@ -76,20 +82,29 @@ TEST(NameIndex, TheIndexFollowsTheChangesOfTheList)
     const TNameIndexScope scope(list);
     EXPECT_EQ(list.NoItem("td3"), 4);
     // Each answer against the first item that SameRef finds walking the list.
+    // The same for the count of the items of that name.
     const auto check = [&](const char* what) {
         const std::vector<int> scoped = Plain(list);
         for (size_t i = 0; i < std::size(kQueries); ++i) {
-            int walked = 0;
+            int walked = 0, named = 0;
             const QString q = QString::fromUtf8(kQueries[i]);
-            for (int p = 1; p <= list.Count() && walked == 0; ++p)
-                if (SameRef(list.GetIdx(p)->Repere, q))
+            for (int p = 1; p <= list.Count(); ++p)
+                if (SameRef(list.GetIdx(p)->Repere, q) && ++named == 1)
                     walked = p;
-            EXPECT_EQ(scoped[i], walked) << what << " " << kQueries[i];
+            EXPECT_EQ(scoped[3 * i], walked) << what << " " << kQueries[i];
+            EXPECT_EQ(scoped[3 * i + 1], named > 1 ? 1 : 0) << what << " twice " << kQueries[i];
+            EXPECT_EQ(scoped[3 * i + 2], named > 0 ? 1 : 0) << what << " borne " << kQueries[i];
         }
     };
+    EXPECT_FALSE(list.VerifDoublon("TD3", wt_Update, QString()));
     list.Name(2, "TD3"); // renamed through its record: now the first TD3
     EXPECT_EQ(list.NoItem("TD3"), 2);
+    EXPECT_TRUE(list.VerifDoublon("td3", wt_Update, QString())) << "borne twice since the renaming";
     check("renamed");
+    list.Name(2, "TD1"); // and back: TD3 once again
+    EXPECT_FALSE(list.VerifDoublon("TD3", wt_Update, QString()));
+    check("renamed back");
+    list.Name(2, "TD3");
     list.Name(list.Count() + 1, "TD1");
     check("added");
     int at = 1;

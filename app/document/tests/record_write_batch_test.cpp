@@ -127,20 +127,35 @@ struct SizeLimit {
     }
 };
 
-TEST(RecordWriteBuffer, AFailedWriteKeepsWhatItDidNotWriteForTheNextFlush)
-{
+// A file of `size` dots in a folder of its own, open for writing.
+struct DotsFile {
     QTemporaryDir dir;
-    const QString name = dir.filePath(QStringLiteral("copie.tmp"));
+    QString name = dir.filePath(QStringLiteral("copie.tmp"));
+    int fd = -1;
+    explicit DotsFile(qsizetype size)
     {
         QFile f(name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(100, '.'));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(QByteArray(size, '.'));
+        f.close();
+        fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CLOEXEC);
     }
+    ~DotsFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+TEST(RecordWriteBuffer, AFailedWriteKeepsWhatItDidNotWriteForTheNextFlush)
+{
+    const DotsFile file(100);
+    const QString& name = file.name;
+    const int fd = file.fd;
+    ASSERT_GE(fd, 0);
     TRecordWriteBuffer b;
     b.Keep(10, "abc", 3);
     b.Keep(120, "xyz", 3);
-    const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
     QString error;
     {
         const SizeLimit limit(110);
@@ -154,7 +169,98 @@ TEST(RecordWriteBuffer, AFailedWriteKeepsWhatItDidNotWriteForTheNextFlush)
     EXPECT_TRUE(b.Flush(fd, error));
     EXPECT_TRUE(b.IsEmpty());
     EXPECT_EQ(ReadFile(name).mid(120, 3), "xyz");
-    ::close(fd);
+}
+
+// Writes that overlap the runs kept again and again, records rewritten in
+// place, parts of them rewritten: at every step the kept bytes read as the
+// file would after the same writes, many megabytes of them after the runs'
+// room was made anew, and they reach the file as they read.
+TEST(RecordWriteBuffer, OverlappingRewritesReadAsTheSameWritesToAFile)
+{
+    constexpr int64_t kRecord = 6434; // a circuit record's size
+    std::string image;                // the file as the writes leave it
+    std::vector<bool> kept;           // its bytes written
+    TRecordWriteBuffer b;
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    auto write = [&](int64_t at, int64_t size) {
+        std::string bytes(size_t(size), '\0');
+        for (char& c : bytes)
+            c = char('a' + next(26));
+        if (int64_t(image.size()) < at + size) {
+            image.resize(size_t(at + size), '.');
+            kept.resize(size_t(at + size), false);
+        }
+        image.replace(size_t(at), size_t(size), bytes);
+        std::fill(kept.begin() + at, kept.begin() + at + size, true);
+        b.Keep(at, bytes.data(), int32_t(size));
+    };
+    auto readsAsImage = [&](int64_t at, int64_t size) {
+        std::string read(size_t(size), '.');
+        b.Overlay(read.data(), at, int32_t(size));
+        std::string expected(size_t(size), '.');
+        for (int64_t i = 0; i < size && at + i < int64_t(image.size()); ++i)
+            if (kept[size_t(at + i)])
+                expected[size_t(i)] = image[size_t(at + i)];
+        return read == expected;
+    };
+    // 1. Records in their slots, some rewritten, some written in part.
+    for (int i = 0; i < 300; ++i) {
+        const int64_t slot = next(200);
+        if (next(4) == 0)
+            write(slot * kRecord + next(kRecord - 16), 16);
+        else
+            write(slot * kRecord, kRecord);
+    }
+    // 2. A run that grows by writes over its end: each merges it whole again.
+    for (int i = 0; i < 80; ++i)
+        write(200 * kRecord + i * 100000, 100001);
+    for (int64_t at = 0; at < int64_t(image.size()); at += 4093)
+        ASSERT_TRUE(readsAsImage(at, 5000)) << at;
+    // 3. In place after all that.
+    write(3 * kRecord, kRecord);
+    write(200 * kRecord + 50, 1000);
+    EXPECT_TRUE(readsAsImage(3 * kRecord, kRecord));
+    EXPECT_TRUE(readsAsImage(200 * kRecord, 2000));
+    EXPECT_TRUE(b.Covers(200 * kRecord, 1000));
+
+    const DotsFile file(qsizetype(image.size()));
+    ASSERT_GE(file.fd, 0);
+    QString error;
+    EXPECT_TRUE(b.Flush(file.fd, error)) << error.toStdString();
+    EXPECT_TRUE(b.IsEmpty());
+    std::string expected = image;
+    for (size_t i = 0; i < expected.size(); ++i)
+        if (!kept[i])
+            expected[i] = '.';
+    EXPECT_TRUE(ReadFile(file.name).toStdString() == expected);
+}
+
+// A run written in part by a flush keeps its rest, at the rest's own offset,
+// read back as kept; the next flush writes it where it belongs.
+TEST(RecordWriteBuffer, ARunWrittenInPartKeepsItsRestWhereItBelongs)
+{
+    const DotsFile file(100);
+    const QString& name = file.name;
+    const int fd = file.fd;
+    ASSERT_GE(fd, 0);
+    TRecordWriteBuffer b;
+    b.Keep(95, "abcdefghijklmnopqrst", 20);
+    QString error;
+    {
+        const SizeLimit limit(110);
+        EXPECT_FALSE(b.Flush(fd, error));
+    }
+    EXPECT_EQ(ReadFile(name).mid(95), "abcdefghijklmno");
+    EXPECT_FALSE(b.Holds(95, 15));
+    EXPECT_TRUE(b.Covers(110, 5));
+    EXPECT_EQ(Overlaid(b, 105, 12), ".....pqrst..");
+    b.Keep(112, "XY", 2); // into the rest, in place
+    EXPECT_TRUE(b.Flush(fd, error));
+    EXPECT_EQ(ReadFile(name).mid(95), "abcdefghijklmnopqXYt");
 }
 
 // The sample opened, a circuit written inside a batch.

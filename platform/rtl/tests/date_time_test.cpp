@@ -1,9 +1,11 @@
 #include "platform/rtl/date_time.h"
+#include "platform/rtl/local_msecs.h"
 #include "platform/rtl/rtl_errors.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -119,6 +121,39 @@ TEST(DateTime, DateTimeToStrShowsTheTimeWhenNotMidnight)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DateTimeToStr(c.value, fs), QString::fromLatin1(c.text)) << c.value;
+}
+
+// A clock reading becomes the value the date and time of day it names make,
+// to the last bit: before 1970 and before 1899 too, a millisecond either side
+// of midnight, the last millisecond of a day.
+TEST(DateTime, ClockMillisecondsGiveTheValueOfTheirDateAndTime)
+{
+    constexpr qint64 day = 86400000;
+    struct {
+        qint64 msecs;
+        double worked; // by hand; NAN where only the date-and-time form is compared
+    } const cases[] = {
+        {0, 25569.0},                                   // 01/01/1970 00:00
+        {946684800000 + 18 * 3600000, 36526.75},        // 01/01/2000 18:00
+        {-25569 * day, 0.0},                            // 30/12/1899 00:00
+        {-25569 * day + 6 * 3600000, 0.25},             // 30/12/1899 06:00
+        {-25570 * day + 6 * 3600000, -1.25},            // 29/12/1899 06:00
+        {-1, NAN},                                      // 31/12/1969 23:59:59.999
+        {1, NAN},
+        {day - 1, NAN},
+        {-day + 1, NAN},
+        {1767225599999, NAN},                           // 31/12/2025 23:59:59.999
+        {1798761600123, NAN},
+        {-3000000000000, NAN},
+    };
+    for (const auto& c : cases) {
+        const TDateTime value = LocalMSecsToDateTime(c.msecs);
+        const TDateTime composed = QDateTimeToDateTime(QDateTime::fromMSecsSinceEpoch(c.msecs, Qt::UTC));
+        EXPECT_EQ(value, composed) << c.msecs;
+        if (!std::isnan(c.worked)) {
+            EXPECT_EQ(value, c.worked) << c.msecs;
+        }
+    }
 }
 
 // The clock is the local time of the zone in force, a zone set meanwhile
