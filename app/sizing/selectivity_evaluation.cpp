@@ -19,6 +19,8 @@
 #include "sizing/selectivity_data.h"
 #include "sizing/selectivity_tables.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <cmath>
 
@@ -367,9 +369,11 @@ void TexteSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TTexteSel& a
                 releve = true;
             }
             const double maxCir = (args.Courbes ? rec.IkLimMax : rec.IkMaxChoixProt) * 1000.0;
-            // As "%.2f" writes it, without the format parsed at every circuit.
+            // As "%.2f" writes it, without the format parsed at every circuit,
+            // the text put together at once.
             const auto limite = [&] {
-                return QStringLiteral("I<") + QString::number(lim / 1000, 'f', 2) + QStringLiteral("kA") + args.Suffixe;
+                return QString(QLatin1String("I<") % QString::number(lim / 1000, 'f', 2) % QLatin1String("kA") %
+                               args.Suffixe);
             };
             if (lim >= maxCir) {
                 texte = QStringLiteral("1") + args.Suffixe;
