@@ -73,7 +73,15 @@ TCourbesCirChart CourbesCirChart(TProjectDocument& doc, const TRecCir& rec, bool
     // generic curves from its settings. A chart without canvas shows no caption.
     QString message;
     const TCAmont* a = doc.Amont();
-    if (a != nullptr && GetProtGraphDataAmont(doc, rec, c.Amont, message, withCaption)) {
+    const bool lu = a != nullptr && GetProtGraphDataAmont(doc, rec, c.Amont, message, withCaption);
+    if (!withCaption) {
+        // Nor its mark, designation and maker, which only its label shows:
+        // the charts of circuits under devices alike are the same.
+        c.Amont.Repere.clear();
+        c.Amont.Designation.clear();
+        c.Amont.Construct.clear();
+    }
+    if (lu) {
         if (IsCourbeValide(a->DonCrbeTCMinA) || IsCourbeValide(a->DonCrbeTCMaxA)) {
             Ajoute(c, true, a->DonCrbeTCMinA, 0);
             if (tout)

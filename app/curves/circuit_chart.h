@@ -32,7 +32,9 @@ struct TCourbesCirChart {
 
 // The devices and curves DrawCourbesCir lays (see there), read from the
 // project's upstream data, its calculation record and the circuit.
-// `withCaption` reads what only a drawn chart shows (the upstream's caption).
+// `withCaption` reads what only a drawn chart shows (the upstream's caption,
+// mark, designation and maker); without it, two circuits under upstream
+// devices of the same figures get equal sets.
 TCourbesCirChart CourbesCirChart(TProjectDocument& doc, const TRecCir& rec, bool limitesSeules, bool withCaption);
 
 // Lays `courbes` on `chart` (cleared first), builds it and merges a device

@@ -336,6 +336,35 @@ TEST_F(Selectivity, TheLimitsKeptDuringARunAreThoseOfTheirOwnChart)
     EXPECT_EQ(LimitesCourbesGardees(chart, rec.IkLimMax), nullptr);
 }
 
+// Boards fed by devices of the same figures: the chart of a circuit under
+// the second is the one kept for the first, whatever the devices' marks.
+TEST_F(Selectivity, UpstreamDevicesAlikeButForTheirMarksShareTheLimitsKept)
+{
+    TCAmont& a = *window->FAmont;
+    a.FData.ProtA = 2;
+    a.FData.IcuNomA = 50;
+    a.FData.INSurA = 100;
+    a.FData.CalibreA = 100;
+    a.FData.INCCA = 1000;
+    a.DonCrbeTCMinA = CurveOf({{1000, 100}, {100, 200}, {10, 1000}, {0.02, 4000}, {0.004, 50000}});
+    window->FRecCan.DonCrbeTCMax = CurveOf({{1000, 50}, {100, 80}, {10, 200}, {0.01, 400}, {0.005, 20000}});
+    TRecCir rec = Breaker(40);
+    rec.CtrlX1.PCProtection = 10;
+    rec.IkLimMax = 20.1f;
+    const platform::DiskLookupScope run;
+    a.FData.RepereA = QStringLiteral("C1");
+    a.FData.DesignA = QStringLiteral("Départ TD1");
+    a.FData.FicProtA = QStringLiteral("MAKER1");
+    const TLimitesCourbes first = LitLimitesCourbes(*window, rec);
+    a.FData.RepereA = QStringLiteral("C7");
+    a.FData.DesignA = QStringLiteral("Départ TD2");
+    a.FData.FicProtA = QStringLiteral("MAKER2");
+    EXPECT_NE(LimitesCourbesGardees(CourbesCirChart(*window, rec, true, false), rec.IkLimMax), nullptr);
+    EXPECT_TRUE(SameLimits(LitLimitesCourbes(*window, rec), first));
+    a.FData.INSurA = 80; // another figure: a chart of its own
+    EXPECT_EQ(LimitesCourbesGardees(CourbesCirChart(*window, rec, true, false), rec.IkLimMax), nullptr);
+}
+
 // A short circuit not selective is told with the side of the upstream device.
 TEST_F(Selectivity, TheShortCircuitFailureIsToldForItsSide)
 {
