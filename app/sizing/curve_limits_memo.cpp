@@ -15,15 +15,16 @@ namespace {
 struct TLimitesGardees {
     std::uint64_t Hache = 0;
     double Ik = 0;
-    TCourbesCirChart Courbes;
+    std::unique_ptr<TCourbesCirChart> Courbes; // allocated at the first chart kept, then reused
     TLimitesCourbes Limites;
     bool Garde = false;
 };
 
 // The places of one run: a chart has one place, found from its figures; a
-// newer chart takes the place over.
+// newer chart takes the place over. A run meets a few hundred charts: the
+// places are many more, so that few charts take each other's place.
 struct TMemoLimites {
-    static constexpr int kBitsPlaces = 6;
+    static constexpr int kBitsPlaces = 11;
     std::uint64_t Epoque = 0; // the run the places were filled in
     std::array<TLimitesGardees, size_t(1) << kBitsPlaces> Places;
 };
@@ -87,7 +88,7 @@ TLimitesGardees& Place(TMemoLimites& m, std::uint64_t h)
 
 bool Vaut(const TLimitesGardees& p, std::uint64_t h, const TCourbesCirChart& courbes, double ik)
 {
-    return p.Garde && p.Hache == h && Bits(p.Ik) == Bits(ik) && p.Courbes == courbes;
+    return p.Garde && p.Hache == h && Bits(p.Ik) == Bits(ik) && *p.Courbes == courbes;
 }
 
 // The chart copied into a place: its devices and the curves it lays.
@@ -125,7 +126,9 @@ TLimitesCourbes LimitesCourbesDuCalcul(const TCourbesCirChart& courbes, double i
     p.Garde = false; // while it is filled
     p.Hache = h;
     p.Ik = ikLimMax;
-    Copie(p.Courbes, courbes);
+    if (!p.Courbes)
+        p.Courbes = std::make_unique<TCourbesCirChart>();
+    Copie(*p.Courbes, courbes);
     p.Limites = l;
     p.Garde = true;
     return l;
