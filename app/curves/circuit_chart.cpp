@@ -19,13 +19,14 @@ bool MemeCourbe(const TDataCourbe& a, const TDataCourbe& b)
     return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof a) == 0;
 }
 
-// Every field of the device data: a field added to them must be compared
-// here too (the size below tells).
+// Every field of the device data a chart reads, which is all of them but
+// the device's own curves (HasCurve, Lower, Upper: a chart lays the curves it
+// is given): a field added to them must be compared here too (the size below
+// tells).
 bool MemeAppareil(const TProtGraphData& a, const TProtGraphData& b)
 {
     static_assert(sizeof(TProtGraphData) == 864, "a field of TProtGraphData is missing from the comparison");
-    return a.HasCurve == b.HasCurve && MemeCourbe(a.Lower, b.Lower) && MemeCourbe(a.Upper, b.Upper) &&
-           a.NumDisj == b.NumDisj && a.TypeProt == b.TypeProt && a.Calibre == b.Calibre && a.TfInst == b.TfInst &&
+    return a.NumDisj == b.NumDisj && a.TypeProt == b.TypeProt && a.Calibre == b.Calibre && a.TfInst == b.TfInst &&
            a.Icu == b.Icu && a.RetardCC == b.RetardCC && a.IrCC == b.IrCC && a.IkMaxAv == b.IkMaxAv &&
            a.IkMaxAm == b.IkMaxAm && a.IkMinAv == b.IkMinAv && a.IrthMin == b.IrthMin &&
            a.IsElectronic == b.IsElectronic && a.ReglINIr == b.ReglINIr && a.TolCRMax == b.TolCRMax &&
