@@ -265,6 +265,16 @@ TEST_F(Selectivity, TheLimitsReadOnTheRolesTheyNeedAreThoseOfTheWholeChart)
     EXPECT_GE(limits, 3) << "the cases cross";
 }
 
+// A modular breaker upstream (kind 2) set at 100 A, 1000 A magnetic, 50 kA.
+void UpstreamBreaker(TCAmont& a)
+{
+    a.FData.ProtA = 2;
+    a.FData.IcuNomA = 50;
+    a.FData.INSurA = 100;
+    a.FData.CalibreA = 100;
+    a.FData.INCCA = 1000;
+}
+
 bool SameLimits(const TLimitesCourbes& a, const TLimitesCourbes& b)
 {
     return a.Lues == b.Lues && a.LimTh == b.LimTh && a.LimCC == b.LimCC && a.WithLimit == b.WithLimit &&
@@ -286,11 +296,7 @@ TEST_F(Selectivity, TheLimitsKeptDuringARunAreThoseOfTheirOwnChart)
     TRecCan& can = window->FRecCan;
     TRecCir rec;
     const auto base = [&] {
-        a.FData.ProtA = 2;
-        a.FData.IcuNomA = 50;
-        a.FData.INSurA = 100;
-        a.FData.CalibreA = 100;
-        a.FData.INCCA = 1000;
+        UpstreamBreaker(a);
         a.DonCrbeTCMinA = a.DonCrbeTCMaxA = upMin;
         a.DonCrbeRthMinA = a.DonCrbeRthMaxA = upRthMin;
         can.DonCrbeTCMin = can.DonCrbeTCMax = cirMax;
@@ -341,11 +347,7 @@ TEST_F(Selectivity, TheLimitsKeptDuringARunAreThoseOfTheirOwnChart)
 TEST_F(Selectivity, UpstreamDevicesAlikeButForTheirMarksShareTheLimitsKept)
 {
     TCAmont& a = *window->FAmont;
-    a.FData.ProtA = 2;
-    a.FData.IcuNomA = 50;
-    a.FData.INSurA = 100;
-    a.FData.CalibreA = 100;
-    a.FData.INCCA = 1000;
+    UpstreamBreaker(a);
     a.DonCrbeTCMinA = CurveOf({{1000, 100}, {100, 200}, {10, 1000}, {0.02, 4000}, {0.004, 50000}});
     window->FRecCan.DonCrbeTCMax = CurveOf({{1000, 50}, {100, 80}, {10, 200}, {0.01, 400}, {0.005, 20000}});
     TRecCir rec = Breaker(40);
