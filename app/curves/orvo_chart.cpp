@@ -448,6 +448,10 @@ TOrvoChart::~TOrvoChart() = default;
 
 void TOrvoChart::Clear()
 {
+    // The curves' room is kept for the curves laid next: a chart laid again
+    // and again allocates its few curves once.
+    for (auto& c : FItems)
+        FRecus.push_back(std::move(c));
     FItems.clear();
 }
 
@@ -462,7 +466,14 @@ void TOrvoChart::Add(int /*protType: the kind is the device's TypeProt*/, const 
     // A chart holds a device's few curves: one allocation for them.
     if (FItems.capacity() == 0)
         FItems.reserve(4);
-    FItems.push_back(std::make_unique<TCourbes>(*this, attributes, curve, device));
+    if (FRecus.empty()) {
+        FItems.push_back(std::make_unique<TCourbes>(*this, attributes, curve, device));
+        return;
+    }
+    std::unique_ptr<TCourbes> c = std::move(FRecus.back());
+    FRecus.pop_back();
+    *c = TCourbes(*this, attributes, curve, device);
+    FItems.push_back(std::move(c));
 }
 
 void TOrvoChart::Add(const TDataCourbe& curve, const TAttributsCrbe& attributes, const TGraphData& conductor)

@@ -429,6 +429,7 @@ public:
 private:
     TChartGrid FChartGrid;
     std::vector<std::unique_ptr<TCourbes>> FItems;
+    std::vector<std::unique_ptr<TCourbes>> FRecus; // the room of curves cleared, for the next ones
     TChartTarget FTarget;
     platform::TRect FClientRect, FRectGraph, FRecGrid;
     bool FIsFixedScale = true;

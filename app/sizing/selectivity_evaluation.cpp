@@ -15,8 +15,11 @@
 #include "protection/magnetic_tolerances.h"
 #include "protection/protection_settings.h"
 #include "records/rec_cir.h"
+#include "sizing/curve_limits_memo.h"
 #include "sizing/selectivity_data.h"
 #include "sizing/selectivity_tables.h"
+
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <cmath>
@@ -139,18 +142,23 @@ void SelectiviteParCourbes(TProjectDocument& doc, TRecCir& rec, bool besoin, dou
 
 TLimitesCourbes LitLimitesCourbes(TProjectDocument& doc, const TRecCir& rec)
 {
-    TLimitesCourbes l;
-    TOrvoChart chart(false);
-    if (!DrawCourbesCir(chart, doc, rec, true))
-        return l;
-    l.Lues = true;
-    l.LimTh = chart.GetLimSelTh().X;
-    l.LimCC = chart.GetLimSelCC().X;
-    l.WithLimit = chart.FWithLimit;
+    const TCourbesCirChart courbes = CourbesCirChart(doc, rec, true, false);
     const double ik = rec.IkLimMax;
-    l.TempsAval = std::nearbyint(chart.GetTfonc(5, ik) * 1000);
-    l.TempsAmont = std::nearbyint(chart.GetTfonc(0, ik) * 1000);
-    return l;
+    return LimitesCourbesDuCalcul(courbes, ik, [&] {
+        TLimitesCourbes l;
+        // One chart on the thread, laid again for every circuit: its curves'
+        // room is allocated once.
+        thread_local TOrvoChart chart(false);
+        if (PoseCourbesCir(chart, courbes)) {
+            l.Lues = true;
+            l.LimTh = chart.GetLimSelTh().X;
+            l.LimCC = chart.GetLimSelCC().X;
+            l.WithLimit = chart.FWithLimit;
+            l.TempsAval = std::nearbyint(chart.GetTfonc(5, ik) * 1000);
+            l.TempsAmont = std::nearbyint(chart.GetTfonc(0, ik) * 1000);
+        }
+        return l;
+    });
 }
 
 TLecteurCourbesSel& LecteurCourbesSelectivite()
@@ -361,9 +369,11 @@ void TexteSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TTexteSel& a
                 releve = true;
             }
             const double maxCir = (args.Courbes ? rec.IkLimMax : rec.IkMaxChoixProt) * 1000.0;
-            // As "%.2f" writes it, without the format parsed at every circuit.
+            // As "%.2f" writes it, without the format parsed at every circuit,
+            // the text put together at once.
             const auto limite = [&] {
-                return QStringLiteral("I<") + QString::number(lim / 1000, 'f', 2) + QStringLiteral("kA") + args.Suffixe;
+                return QString(QLatin1String("I<") % QString::number(lim / 1000, 'f', 2) % QLatin1String("kA") %
+                               args.Suffixe);
             };
             if (lim >= maxCir) {
                 texte = QStringLiteral("1") + args.Suffixe;

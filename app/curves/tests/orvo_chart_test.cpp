@@ -241,6 +241,42 @@ TEST(OrvoChart, AnIndexOutsideTheListIsAnError)
     EXPECT_THROW(chart.Items(0), std::out_of_range);
 }
 
+TEST(OrvoChart, ACurveLaidAfterAClearIsItsOwnAndNotTheOneClearedBefore)
+{
+    // A chart laid again keeps the room of the curves it cleared: what it
+    // lays next answers as on a new chart.
+    TProtGraphData breaker{};
+    breaker.TypeProt = 2;
+    breaker.Calibre = 40;
+    breaker.IrthMin = 40;
+    breaker.Icu = 10;
+    TAttributsCrbe generic;
+    generic.IsGeneric = true;
+    const TDataCourbe fuse = Curve({{100, 60}, {10, 120}, {1, 300}, {0.01, 2000}}, 5);
+    const TDataCourbe relay = Curve({{50, 100}, {5, 500}}, 6);
+    TOrvoChart again;
+    again.FExtrapoler = true;
+    again.Add(2, breaker, Curve({{100, 1.13}, {10, 2}, {0.01, 10}}, 5, 6), generic);
+    again.Add(2, breaker, Curve({{20, 50}, {0.5, 400}}, 0), TAttributsCrbe{});
+    again.Add(2, breaker, relay, TAttributsCrbe{});
+    again.BuildCourbes();
+    again.Clear();
+    again.Add(7, TProtGraphData{}, fuse, TAttributsCrbe{});
+    again.BuildCourbes();
+    const Built fresh({fuse});
+    ASSERT_EQ(again.Count(), 1);
+    EXPECT_FALSE(again.Items(0).IsGeneric());
+    EXPECT_EQ(again.Items(0).DataProt().Calibre, 0);
+    EXPECT_EQ(again.GetNumCrbe(0), -1);
+    EXPECT_EQ(again.GetNumCrbe(6), -1);
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_EQ(again.Items(0).Win(k).X, fresh.Items(0).Win(k).X) << k;
+        EXPECT_EQ(again.Items(0).Win(k).Y, fresh.Items(0).Win(k).Y) << k;
+    }
+    for (const double ka : {0.08, 0.2, 1.0, 3.0})
+        EXPECT_EQ(again.GetATFonc(ka), fresh.GetATFonc(ka)) << ka;
+}
+
 TEST(OrvoChart, CurvesInMultiplesOfTheSettingsAreNotReadAsCurrents)
 {
     // Breaker curve functions 1, 6 and 7 carry multiples of the settings; a

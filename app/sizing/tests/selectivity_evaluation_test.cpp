@@ -5,10 +5,14 @@
 #include "calculation/c_amont.h"
 #include "curves/circuit_chart.h"
 #include "curves/orvo_chart.h"
+#include "sizing/curve_limits_memo.h"
 #include "sizing/selectivity_evaluation.h"
 #include "sizing/selectivity_sides.h"
 
+#include "platform/files/disk_lookups.h"
+
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -259,6 +263,108 @@ TEST_F(Selectivity, TheLimitsReadOnTheRolesTheyNeedAreThoseOfTheWholeChart)
         limits += cc > 0 || th > 0;
     }
     EXPECT_GE(limits, 3) << "the cases cross";
+}
+
+// A modular breaker upstream (kind 2) set at 100 A, 1000 A magnetic, 50 kA.
+void UpstreamBreaker(TCAmont& a)
+{
+    a.FData.ProtA = 2;
+    a.FData.IcuNomA = 50;
+    a.FData.INSurA = 100;
+    a.FData.CalibreA = 100;
+    a.FData.INCCA = 1000;
+}
+
+bool SameLimits(const TLimitesCourbes& a, const TLimitesCourbes& b)
+{
+    return a.Lues == b.Lues && a.LimTh == b.LimTh && a.LimCC == b.LimCC && a.WithLimit == b.WithLimit &&
+           a.TempsAval == b.TempsAval && a.TempsAmont == b.TempsAmont;
+}
+
+// Within a calculation run the limits of a chart are kept: the same chart
+// again is answered at once, and a chart that differs in one device figure,
+// one curve or the fault current gets its own answer, the one it gets
+// outside a run.
+TEST_F(Selectivity, TheLimitsKeptDuringARunAreThoseOfTheirOwnChart)
+{
+    const TDataCourbe upMin = CurveOf({{1000, 100}, {100, 200}, {10, 1000}, {0.02, 4000}, {0.004, 50000}});
+    const TDataCourbe upMin2 = CurveOf({{1000, 60}, {100, 90}, {10, 400}, {0.02, 2500}, {0.004, 50000}});
+    const TDataCourbe upRthMin = CurveOf({{3000, 110}, {300, 250}, {30, 600}, {5, 1500}});
+    const TDataCourbe cirMax = CurveOf({{1000, 50}, {100, 80}, {10, 200}, {0.01, 400}, {0.005, 20000}});
+    const TDataCourbe cirMax2 = CurveOf({{1000, 50}, {100, 80}, {10, 200}, {0.01, 400}, {0.008, 20000}});
+    TCAmont& a = *window->FAmont;
+    TRecCan& can = window->FRecCan;
+    TRecCir rec;
+    const auto base = [&] {
+        UpstreamBreaker(a);
+        a.DonCrbeTCMinA = a.DonCrbeTCMaxA = upMin;
+        a.DonCrbeRthMinA = a.DonCrbeRthMaxA = upRthMin;
+        can.DonCrbeTCMin = can.DonCrbeTCMax = cirMax;
+        rec = Breaker(40);
+        rec.CtrlX1.PCProtection = 10;
+        rec.IkLimMax = 20.1f;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"fault current", [&] { rec.IkLimMax = 1.2f; }},
+        {"upstream curve", [&] { a.DonCrbeTCMinA = upMin2; }},
+        {"upstream kind", [&] { a.FData.ProtA = 6; }},
+        {"circuit curve", [&] { can.DonCrbeTCMax = cirMax2; }},
+        {"circuit kind", [&] { rec.DataSais.ProtBase = 12; }}, // a switch: no short-circuit limit
+    };
+    base();
+    const TLimitesCourbes first = LitLimitesCourbes(*window, rec);
+    ASSERT_TRUE(first.Lues);
+    for (const auto& c : cases) {
+        base();
+        c.change();
+        const TLimitesCourbes own = LitLimitesCourbes(*window, rec); // outside a run: nothing kept
+        ASSERT_FALSE(SameLimits(own, first)) << c.what << ": the case moves no answer";
+        const platform::DiskLookupScope run;
+        base();
+        EXPECT_TRUE(SameLimits(LitLimitesCourbes(*window, rec), first)) << c.what;
+        EXPECT_NE(LimitesCourbesGardees(CourbesCirChart(*window, rec, true, false), rec.IkLimMax), nullptr)
+            << c.what << ": the same chart again is kept";
+        c.change();
+        EXPECT_TRUE(SameLimits(LitLimitesCourbes(*window, rec), own)) << c.what;
+    }
+    // A run keeps nothing for the next one, and nothing is kept outside a run.
+    base();
+    {
+        const platform::DiskLookupScope run;
+        LitLimitesCourbes(*window, rec);
+    }
+    const TCourbesCirChart chart = CourbesCirChart(*window, rec, true, false);
+    EXPECT_EQ(LimitesCourbesGardees(chart, rec.IkLimMax), nullptr);
+    const platform::DiskLookupScope next;
+    EXPECT_EQ(LimitesCourbesGardees(chart, rec.IkLimMax), nullptr);
+}
+
+// Boards fed by devices of the same figures: the chart of a circuit under
+// the second is the one kept for the first, whatever the devices' marks.
+TEST_F(Selectivity, UpstreamDevicesAlikeButForTheirMarksShareTheLimitsKept)
+{
+    TCAmont& a = *window->FAmont;
+    UpstreamBreaker(a);
+    a.DonCrbeTCMinA = CurveOf({{1000, 100}, {100, 200}, {10, 1000}, {0.02, 4000}, {0.004, 50000}});
+    window->FRecCan.DonCrbeTCMax = CurveOf({{1000, 50}, {100, 80}, {10, 200}, {0.01, 400}, {0.005, 20000}});
+    TRecCir rec = Breaker(40);
+    rec.CtrlX1.PCProtection = 10;
+    rec.IkLimMax = 20.1f;
+    const platform::DiskLookupScope run;
+    a.FData.RepereA = QStringLiteral("C1");
+    a.FData.DesignA = QStringLiteral("Départ TD1");
+    a.FData.FicProtA = QStringLiteral("MAKER1");
+    const TLimitesCourbes first = LitLimitesCourbes(*window, rec);
+    a.FData.RepereA = QStringLiteral("C7");
+    a.FData.DesignA = QStringLiteral("Départ TD2");
+    a.FData.FicProtA = QStringLiteral("MAKER2");
+    EXPECT_NE(LimitesCourbesGardees(CourbesCirChart(*window, rec, true, false), rec.IkLimMax), nullptr);
+    EXPECT_TRUE(SameLimits(LitLimitesCourbes(*window, rec), first));
+    a.FData.INSurA = 80; // another figure: a chart of its own
+    EXPECT_EQ(LimitesCourbesGardees(CourbesCirChart(*window, rec, true, false), rec.IkLimMax), nullptr);
 }
 
 // A short circuit not selective is told with the side of the upstream device.
