@@ -54,6 +54,8 @@ public:
 
 private:
     bool ScanAmont();
+    // Takes over what walk `kept`, made from the same start, wrote.
+    void ReprendParcours(const TCAmontReseau& kept);
     bool ScanJdbAmont();
     bool ScanDistribAmont();
     bool ScanCirAlimDistrib();
@@ -76,6 +78,13 @@ private:
     int FBaseOrigine = 0;
     TRecCir FBaseCir{};
     TRecTab FBaseTab{};
+    // The last walk moved the walk's circuit to an upstream circuit (else it
+    // is still the given one).
+    bool FRecAmont = false;
+    // The last walk showed no message and read no distribution in place of
+    // a missing one: the next circuit starting from the same place may take
+    // it over.
+    bool FParcoursReprenable = false;
 };
 
 // The overload current the checks use for a fuse with a conventional fusing

@@ -1,0 +1,134 @@
+#include "upstream/upstream_walk_memo.h"
+
+#include "curves/clearing_time.h"
+#include "document/project_document.h"
+#include "document/source_data.h"
+#include "protection/breaker_data.h"
+#include "upstream/upstream_walk.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace fer {
+
+namespace {
+
+// What of the project the walks read besides its records.
+struct TProjectReads {
+    TDefVarSi DefVar{};
+    TNameCons NameCons{};
+    bool Coord = false, CoordIT = false, C15500 = false;
+    const TSourceData* Normale = nullptr;
+    const TSourceData* Secours = nullptr;
+    TRecSource NormaleData{}, SecoursData{};
+    bool SecoursExiste = false;
+    const TDtaCons* Dta = nullptr;
+    const void* Courbes = nullptr;
+    QString Folder;
+
+    void Read(TProjectDocument& doc, const TCurveFiles& files)
+    {
+        DefVar = doc.FRecCan.DefVar;
+        NameCons = doc.FOptCalc.NameCons;
+        Coord = bool(doc.FOptCalc.OptCalcProt.AvecCoord);
+        CoordIT = bool(doc.FOptCalc.OptCalcProt.AvecCoordIT);
+        C15500 = bool(doc.FOptCalc.OptCalc.CalculsSuivantC15500);
+        Normale = doc.SourceNormale();
+        Secours = doc.SourceSecours();
+        NormaleData = Normale ? Normale->FData : TRecSource{};
+        SecoursData = Secours ? Secours->FData : TRecSource{};
+        SecoursExiste = doc.SecoursExiste();
+        Dta = files.Dta;
+        Courbes = files.Courbes;
+        Folder = files.Folder;
+    }
+    bool Same(TProjectDocument& doc, const TCurveFiles& files) const
+    {
+        const auto bytes = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        const TSourceData* n = doc.SourceNormale();
+        const TSourceData* s = doc.SourceSecours();
+        return Coord == bool(doc.FOptCalc.OptCalcProt.AvecCoord) &&
+               CoordIT == bool(doc.FOptCalc.OptCalcProt.AvecCoordIT) &&
+               C15500 == bool(doc.FOptCalc.OptCalc.CalculsSuivantC15500) && Normale == n && Secours == s &&
+               SecoursExiste == doc.SecoursExiste() && Dta == files.Dta && Courbes == files.Courbes &&
+               Folder == files.Folder && bytes(DefVar, doc.FRecCan.DefVar) &&
+               bytes(NameCons, doc.FOptCalc.NameCons) && (!n || bytes(NormaleData, n->FData)) &&
+               (!s || bytes(SecoursData, s->FData));
+    }
+};
+
+struct TKeptWalk {
+    TWalkStart Start;
+    std::unique_ptr<const TCAmontReseau> Walk;
+    bool Result = false;
+};
+
+// A few walks: the circuits of a board come one after another (both sides
+// of a circuit fed by both supplies, the busbars of the board).
+constexpr size_t kWalks = 16;
+
+struct TKeptWalks {
+    const TProjectDocument* Doc = nullptr;
+    uint32_t Version = 0;
+    TProjectReads Reads;
+    std::vector<TKeptWalk> Walks;
+};
+
+TKeptWalks& Kept()
+{
+    thread_local TKeptWalks kept;
+    return kept;
+}
+
+void Forget()
+{
+    TKeptWalks& k = Kept();
+    k.Walks.clear();
+    k.Doc = nullptr;
+}
+
+// The run's walks for `doc` as it stands, or none outside a run.
+TKeptWalks* Open(TProjectDocument& doc)
+{
+    if (!BreakerDataScopeOpen())
+        return nullptr;
+    ForgetWithBreakerDataScope(&Forget);
+    TKeptWalks& k = Kept();
+    const TCurveFiles files = CurveFilesOf(doc);
+    if (k.Doc != &doc || k.Version != doc.FUpstreamVersion || !k.Reads.Same(doc, files)) {
+        k.Walks.clear();
+        k.Doc = &doc;
+        k.Version = doc.FUpstreamVersion;
+        k.Reads.Read(doc, files);
+    }
+    return &k;
+}
+
+} // namespace
+
+const TCAmontReseau* KeptUpstreamWalk(TProjectDocument& doc, const TWalkStart& start, bool& result)
+{
+    TKeptWalks* k = Open(doc);
+    if (!k)
+        return nullptr;
+    for (const TKeptWalk& w : k->Walks)
+        if (w.Start == start) {
+            result = w.Result;
+            return w.Walk.get();
+        }
+    return nullptr;
+}
+
+void KeepUpstreamWalk(TProjectDocument& doc, const TWalkStart& start, const TCAmontReseau& walk, bool result)
+{
+    TKeptWalks* k = Open(doc);
+    // A walk during which something upstream was written is not kept.
+    if (!k || k->Version != walk.FUpstreamVersion)
+        return;
+    if (k->Walks.size() >= kWalks)
+        k->Walks.erase(k->Walks.begin());
+    k->Walks.push_back(TKeptWalk{start, std::make_unique<const TCAmontReseau>(walk), result});
+}
+
+} // namespace fer
