@@ -83,9 +83,11 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     Clear();
     FBaseOrigine = 0;
     FUpstreamVersion = doc.FUpstreamVersion;
-    // Where the LV/LV walk starts (part of where the upstream walk starts).
-    QString btbtDist;
-    int btbtMode = 0;
+    // Where the walk starts, and the walk a circuit starting alike made
+    // while nothing upstream changed (its LV/LV walk with it).
+    TWalkStart start;
+    const TCAmontReseau* kept = nullptr;
+    bool keptResult = false;
     if (cur) {
         FRec = *cur;
         const QString fic = cur->CtrlX1.FicConst.text();
@@ -108,13 +110,24 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
         }
         if (second) {
             const TTRec& av = AvalRec(doc);
-            btbtDist = aval;
-            btbtMode = !av.Tab.TabData.RepTab.isEmpty() ? av.Tab.HorsData.ModeTab : amont.Tab.HorsData.ModeTab;
+            start.BtbtDist = aval;
+            start.BtbtMode = !av.Tab.TabData.RepTab.isEmpty() ? av.Tab.HorsData.ModeTab : amont.Tab.HorsData.ModeTab;
         } else {
-            btbtDist = cur->DataSais.TabAmont.text();
-            btbtMode = cur->DataSais.ModeCir;
+            start.BtbtDist = cur->DataSais.TabAmont.text();
+            start.BtbtMode = cur->DataSais.ModeCir;
         }
-        SetDataBTBTAmont(BTBTAmont, doc, btbtDist, btbtMode);
+        start.Dist = cur->DataSais.TabAmont.text();
+        if (!start.Dist.isEmpty()) {
+            start.Jdb = cur->DataSais.JdbAmont.text();
+            start.Mode = cur->DataSais.ModeCir;
+            start.Base = IsKindBase(cur->DataSais.ProtBase);
+            start.FicCoord = FFicConstCoord;
+            kept = KeptUpstreamWalk(doc, start, keptResult);
+        }
+        if (kept)
+            BTBTAmont = kept->BTBTAmont;
+        else
+            SetDataBTBTAmont(BTBTAmont, doc, start.BtbtDist, start.BtbtMode);
     } else {
         FRec = TRecCir{};
         FRec.DataSais.JdbAmont.clear();
@@ -177,26 +190,13 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
         FData.UnRefA = BTBTAmont.GetUnSec(normal);
     else if (const TSourceData* s = Source(doc, mode))
         FData.UnRefA = s->FData.UTransfo;
-    // 10. The walk, or the one a circuit starting from the same place made
-    // while nothing upstream changed (its messages were none).
-    bool result = false;
-    TWalkStart start;
-    const TCAmontReseau* kept = nullptr;
-    if (cur && !FDistAmont.isEmpty()) {
-        start.Dist = FDistAmont;
-        start.Jdb = cur->DataSais.JdbAmont.text();
-        start.Mode = cur->DataSais.ModeCir;
-        start.Base = IsKindBase(cur->DataSais.ProtBase);
-        start.FicCoord = FFicConstCoord;
-        start.BtbtDist = btbtDist;
-        start.BtbtMode = btbtMode;
-        kept = KeptUpstreamWalk(doc, start, result);
-    }
+    // 10. The walk, or the one taken over (it showed no message).
+    bool result = keptResult;
     if (kept) {
         ReprendParcours(*kept);
     } else {
         result = ScanAmont();
-        if (cur && !FDistAmont.isEmpty() && FParcoursReprenable && !start.Dist.isEmpty())
+        if (cur && !start.Dist.isEmpty() && FParcoursReprenable)
             KeepUpstreamWalk(doc, start, *this, result);
     }
     FisDataInitialise = result;

@@ -60,7 +60,7 @@ struct TProjectReads {
 
 struct TKeptWalk {
     TWalkStart Start;
-    std::unique_ptr<const TCAmontReseau> Walk;
+    std::unique_ptr<TCAmontReseau> Walk;
     bool Result = false;
 };
 
@@ -73,6 +73,15 @@ struct TKeptWalks {
     uint32_t Version = 0;
     TProjectReads Reads;
     std::vector<TKeptWalk> Walks;
+    // The copies of walks forgotten, to copy the next ones into.
+    std::vector<std::unique_ptr<TCAmontReseau>> Spare;
+
+    void Drop()
+    {
+        for (TKeptWalk& w : Walks)
+            Spare.push_back(std::move(w.Walk));
+        Walks.clear();
+    }
 };
 
 TKeptWalks& Kept()
@@ -85,6 +94,7 @@ void Forget()
 {
     TKeptWalks& k = Kept();
     k.Walks.clear();
+    k.Spare.clear();
     k.Doc = nullptr;
 }
 
@@ -97,7 +107,7 @@ TKeptWalks* Open(TProjectDocument& doc)
     TKeptWalks& k = Kept();
     const TCurveFiles files = CurveFilesOf(doc);
     if (k.Doc != &doc || k.Version != doc.FUpstreamVersion || !k.Reads.Same(doc, files)) {
-        k.Walks.clear();
+        k.Drop();
         k.Doc = &doc;
         k.Version = doc.FUpstreamVersion;
         k.Reads.Read(doc, files);
@@ -122,13 +132,26 @@ const TCAmontReseau* KeptUpstreamWalk(TProjectDocument& doc, const TWalkStart& s
 
 void KeepUpstreamWalk(TProjectDocument& doc, const TWalkStart& start, const TCAmontReseau& walk, bool result)
 {
-    TKeptWalks* k = Open(doc);
-    // A walk during which something upstream was written is not kept.
-    if (!k || k->Version != walk.FUpstreamVersion)
+    // The walk follows the look-up that found none, which made the kept
+    // walks those of `doc` as it stood; a walk during which something
+    // upstream was written is not kept.
+    TKeptWalks& k = Kept();
+    if (!BreakerDataScopeOpen() || k.Doc != &doc || k.Version != walk.FUpstreamVersion ||
+        doc.FUpstreamVersion != walk.FUpstreamVersion)
         return;
-    if (k->Walks.size() >= kWalks)
-        k->Walks.erase(k->Walks.begin());
-    k->Walks.push_back(TKeptWalk{start, std::make_unique<const TCAmontReseau>(walk), result});
+    if (k.Walks.size() >= kWalks) {
+        k.Spare.push_back(std::move(k.Walks.front().Walk));
+        k.Walks.erase(k.Walks.begin());
+    }
+    std::unique_ptr<TCAmontReseau> copy;
+    if (k.Spare.empty()) {
+        copy = std::make_unique<TCAmontReseau>(walk);
+    } else {
+        copy = std::move(k.Spare.back());
+        k.Spare.pop_back();
+        *copy = walk;
+    }
+    k.Walks.push_back(TKeptWalk{start, std::move(copy), result});
 }
 
 } // namespace fer

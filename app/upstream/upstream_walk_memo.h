@@ -27,7 +27,8 @@ struct TWalkStart {
 // The walk kept for `start` on `doc` (then `result` is its answer); null
 // when none was kept or outside a run.
 const TCAmontReseau* KeptUpstreamWalk(TProjectDocument& doc, const TWalkStart& start, bool& result);
-// Keeps `walk`, just made from `start` while nothing upstream changed, with its answer.
+// Keeps `walk`, made from `start` after KeptUpstreamWalk found none for it
+// on `doc` and while nothing upstream changed, with its answer.
 void KeepUpstreamWalk(TProjectDocument& doc, const TWalkStart& start, const TCAmontReseau& walk, bool result);
 
 } // namespace fer
