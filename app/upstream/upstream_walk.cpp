@@ -197,7 +197,7 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     } else {
         result = ScanAmont();
         if (cur && !start.Dist.isEmpty() && FParcoursReprenable)
-            KeepUpstreamWalk(doc, start, *this, result);
+            FParcoursNo = KeepUpstreamWalk(doc, start, *this, result);
     }
     FisDataInitialise = result;
     // 11.
@@ -267,6 +267,7 @@ bool TCAmontReseau::ScanAmont()
     FCoordTrouvee = !IsKindBase(FRec.DataSais.ProtBase);
     FRecAmont = false;
     FParcoursReprenable = true;
+    FParcoursNo = 0;
     bool r = false;
     try {
         if (FMode == 2 || FMode == 3) {
@@ -297,7 +298,11 @@ void TCAmontReseau::ReprendParcours(const TCAmontReseau& k)
         FRec = k.FRec;
     FRecAmont = k.FRecAmont;
     FParcoursReprenable = k.FParcoursReprenable;
-    FDonDist = k.FDonDist;
+    // This object may hold that walk's records already (it made it, or took it over last).
+    const bool memes = FParcoursNo == k.FParcoursNo;
+    FParcoursNo = k.FParcoursNo;
+    if (!memes)
+        FDonDist = k.FDonDist;
     FJdBAmont = k.FJdBAmont, FCurJdB = k.FCurJdB, FDistAmont = k.FDistAmont, FCurDist = k.FCurDist;
     FCurMode = k.FCurMode, FMode = k.FMode;
     FSourceAtteinte = k.FSourceAtteinte, FDDRTrouve = k.FDDRTrouve, FCoordTrouvee = k.FCoordTrouvee;
@@ -328,6 +333,8 @@ void TCAmontReseau::ReprendParcours(const TCAmontReseau& k)
     DonCrbeIpA = k.DonCrbeIpA, DonCrbeI2tA = k.DonCrbeI2tA, DonCrbeIpCoorA = k.DonCrbeIpCoorA;
     FVisites = k.FVisites;
     FBaseOrigine = k.FBaseOrigine;
+    if (memes)
+        return;
     if (FBaseOrigine == 4)
         FBaseCir = k.FBaseCir;
     else if (FBaseOrigine == 1 || FBaseOrigine == 3)

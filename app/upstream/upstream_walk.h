@@ -35,6 +35,10 @@ public:
     static TRXDistrib GetRXDistrib(const TTRec& rec, int mode, bool earthPath);
     // The walk's document version at the last gathering (the cache's key).
     uint32_t FUpstreamVersion = 0;
+    // The number of the kept walk whose distribution and base device records
+    // this object holds as they were kept (0 none): taken over again, they
+    // need no copy.
+    uint64_t FParcoursNo = 0;
 
     // The upstream protection routines (the walk calls them).
     void GetDonProtCirAmont();

@@ -1,6 +1,5 @@
 #include "upstream/upstream_walk_memo.h"
 
-#include "curves/clearing_time.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "protection/breaker_data.h"
@@ -14,7 +13,8 @@ namespace fer {
 
 namespace {
 
-// What of the project the walks read besides its records.
+// What of the project the walks read besides its records. (The catalogue
+// folder is a setting that a run does not change: the walks go with the run.)
 struct TProjectReads {
     TDefVarSi DefVar{};
     TNameCons NameCons{};
@@ -24,10 +24,8 @@ struct TProjectReads {
     TRecSource NormaleData{}, SecoursData{};
     bool SecoursExiste = false;
     const TDtaCons* Dta = nullptr;
-    const void* Courbes = nullptr;
-    QString Folder;
 
-    void Read(TProjectDocument& doc, const TCurveFiles& files)
+    void Read(TProjectDocument& doc)
     {
         DefVar = doc.FRecCan.DefVar;
         NameCons = doc.FOptCalc.NameCons;
@@ -39,11 +37,9 @@ struct TProjectReads {
         NormaleData = Normale ? Normale->FData : TRecSource{};
         SecoursData = Secours ? Secours->FData : TRecSource{};
         SecoursExiste = doc.SecoursExiste();
-        Dta = files.Dta;
-        Courbes = files.Courbes;
-        Folder = files.Folder;
+        Dta = doc.FRecCan.DtaCons.get();
     }
-    bool Same(TProjectDocument& doc, const TCurveFiles& files) const
+    bool Same(TProjectDocument& doc) const
     {
         const auto bytes = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
         const TSourceData* n = doc.SourceNormale();
@@ -51,8 +47,8 @@ struct TProjectReads {
         return Coord == bool(doc.FOptCalc.OptCalcProt.AvecCoord) &&
                CoordIT == bool(doc.FOptCalc.OptCalcProt.AvecCoordIT) &&
                C15500 == bool(doc.FOptCalc.OptCalc.CalculsSuivantC15500) && Normale == n && Secours == s &&
-               SecoursExiste == doc.SecoursExiste() && Dta == files.Dta && Courbes == files.Courbes &&
-               Folder == files.Folder && bytes(DefVar, doc.FRecCan.DefVar) &&
+               SecoursExiste == doc.SecoursExiste() && Dta == doc.FRecCan.DtaCons.get() &&
+               bytes(DefVar, doc.FRecCan.DefVar) &&
                bytes(NameCons, doc.FOptCalc.NameCons) && (!n || bytes(NormaleData, n->FData)) &&
                (!s || bytes(SecoursData, s->FData));
     }
@@ -105,12 +101,11 @@ TKeptWalks* Open(TProjectDocument& doc)
         return nullptr;
     ForgetWithBreakerDataScope(&Forget);
     TKeptWalks& k = Kept();
-    const TCurveFiles files = CurveFilesOf(doc);
-    if (k.Doc != &doc || k.Version != doc.FUpstreamVersion || !k.Reads.Same(doc, files)) {
+    if (k.Doc != &doc || k.Version != doc.FUpstreamVersion || !k.Reads.Same(doc)) {
         k.Drop();
         k.Doc = &doc;
         k.Version = doc.FUpstreamVersion;
-        k.Reads.Read(doc, files);
+        k.Reads.Read(doc);
     }
     return &k;
 }
@@ -130,7 +125,7 @@ const TCAmontReseau* KeptUpstreamWalk(TProjectDocument& doc, const TWalkStart& s
     return nullptr;
 }
 
-void KeepUpstreamWalk(TProjectDocument& doc, const TWalkStart& start, const TCAmontReseau& walk, bool result)
+uint64_t KeepUpstreamWalk(TProjectDocument& doc, const TWalkStart& start, const TCAmontReseau& walk, bool result)
 {
     // The walk follows the look-up that found none, which made the kept
     // walks those of `doc` as it stood; a walk during which something
@@ -138,7 +133,7 @@ void KeepUpstreamWalk(TProjectDocument& doc, const TWalkStart& start, const TCAm
     TKeptWalks& k = Kept();
     if (!BreakerDataScopeOpen() || k.Doc != &doc || k.Version != walk.FUpstreamVersion ||
         doc.FUpstreamVersion != walk.FUpstreamVersion)
-        return;
+        return 0;
     if (k.Walks.size() >= kWalks) {
         k.Spare.push_back(std::move(k.Walks.front().Walk));
         k.Walks.erase(k.Walks.begin());
@@ -151,7 +146,11 @@ void KeepUpstreamWalk(TProjectDocument& doc, const TWalkStart& start, const TCAm
         k.Spare.pop_back();
         *copy = walk;
     }
+    // Numbers are never given twice on the thread.
+    thread_local uint64_t numbers = 0;
+    copy->FParcoursNo = ++numbers;
     k.Walks.push_back(TKeptWalk{start, std::move(copy), result});
+    return numbers;
 }
 
 } // namespace fer

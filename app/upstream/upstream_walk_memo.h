@@ -8,8 +8,10 @@
 // at a write upstream (the document's FUpstreamVersion), with another project
 // or other project data the walk reads besides its records (the standard,
 // the device files, the calculation options, the supplies), and at the end
-// of the run.
+// of the run (the catalogue folder, a setting, stays what it is for a run).
 #include <QString>
+
+#include <cstdint>
 
 namespace fer {
 
@@ -29,6 +31,7 @@ struct TWalkStart {
 const TCAmontReseau* KeptUpstreamWalk(TProjectDocument& doc, const TWalkStart& start, bool& result);
 // Keeps `walk`, made from `start` after KeptUpstreamWalk found none for it
 // on `doc` and while nothing upstream changed, with its answer.
-void KeepUpstreamWalk(TProjectDocument& doc, const TWalkStart& start, const TCAmontReseau& walk, bool result);
+// Answers the kept walk's number, given to its copy (0 when it is not kept).
+uint64_t KeepUpstreamWalk(TProjectDocument& doc, const TWalkStart& start, const TCAmontReseau& walk, bool result);
 
 } // namespace fer
