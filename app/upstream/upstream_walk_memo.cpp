@@ -78,29 +78,22 @@ struct TKeptWalks {
             Spare.push_back(std::move(w.Walk));
         Walks.clear();
     }
+    // The thread's walks, and their end with the run.
+    static TKeptWalks& OfThread()
+    {
+        thread_local TKeptWalks kept;
+        return kept;
+    }
+    static void Forget() { OfThread() = TKeptWalks(); }
 };
-
-TKeptWalks& Kept()
-{
-    thread_local TKeptWalks kept;
-    return kept;
-}
-
-void Forget()
-{
-    TKeptWalks& k = Kept();
-    k.Walks.clear();
-    k.Spare.clear();
-    k.Doc = nullptr;
-}
 
 // The run's walks for `doc` as it stands, or none outside a run.
 TKeptWalks* Open(TProjectDocument& doc)
 {
     if (!BreakerDataScopeOpen())
         return nullptr;
-    ForgetWithBreakerDataScope(&Forget);
-    TKeptWalks& k = Kept();
+    ForgetWithBreakerDataScope(&TKeptWalks::Forget);
+    TKeptWalks& k = TKeptWalks::OfThread();
     if (k.Doc != &doc || k.Version != doc.FUpstreamVersion || !k.Reads.Same(doc)) {
         k.Drop();
         k.Doc = &doc;
@@ -130,7 +123,7 @@ uint64_t KeepUpstreamWalk(TProjectDocument& doc, const TWalkStart& start, const 
     // The walk follows the look-up that found none, which made the kept
     // walks those of `doc` as it stood; a walk during which something
     // upstream was written is not kept.
-    TKeptWalks& k = Kept();
+    TKeptWalks& k = TKeptWalks::OfThread();
     if (!BreakerDataScopeOpen() || k.Doc != &doc || k.Version != walk.FUpstreamVersion ||
         doc.FUpstreamVersion != walk.FUpstreamVersion)
         return 0;

@@ -113,10 +113,7 @@ class WalkMemoMessages : public WalkFixture {};
 // shows it too.
 TEST_F(WalkMemoMessages, EveryCircuitOfARunOnALoopShowsTheStructureError)
 {
-    Add(Tab("TA", "CB", 15, 0));
-    Add(Tab("TB", "CA", 15, 0));
-    Add(Feeder("CA", "TA", "TB"));
-    Add(Feeder("CB", "TB", "TA"));
+    AddTwoBoardLoop();
     Add(Circuit("X", "TA"));
     Add(Circuit("Y", "TA"));
     const TBreakerDataScope run;
