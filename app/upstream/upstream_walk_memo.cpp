@@ -110,10 +110,11 @@ const TCAmontReseau* KeptUpstreamWalk(TProjectDocument& doc, const TWalkStart& s
     TKeptWalks* k = Open(doc);
     if (!k)
         return nullptr;
-    for (const TKeptWalk& w : k->Walks)
-        if (w.Start == start) {
-            result = w.Result;
-            return w.Walk.get();
+    // The newest first: the circuit before most often started alike (a start is kept once).
+    for (auto w = k->Walks.rbegin(); w != k->Walks.rend(); ++w)
+        if (w->Start == start) {
+            result = w->Result;
+            return w->Walk.get();
         }
     return nullptr;
 }
