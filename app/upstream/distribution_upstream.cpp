@@ -36,10 +36,15 @@ public:
     // or where the structure ends. Raises on a loop.
     bool Entre(const QString& dist, TTRec& rec)
     {
-        if (Visites.contains(dist.toUpper()))
-            ErreurStructureReseau();
-        Visites.insert(dist.toUpper());
+        Marque(dist);
         return LitDist(Doc, dist, rec);
+    }
+    // The same without a copy: the kept record, valid while nothing upstream
+    // is written; null where Entre answers false.
+    const TTRec* EntreRef(const QString& dist)
+    {
+        Marque(dist);
+        return DistRef(Doc, dist);
     }
     QString Feeder(const TTRec& rec) const
     {
@@ -51,6 +56,15 @@ public:
     TProjectDocument& Doc;
     int Side;
     QSet<QString> Visites;
+
+private:
+    void Marque(const QString& dist)
+    {
+        QString key = UpperKey(dist);
+        if (Visites.contains(key))
+            ErreurStructureReseau();
+        Visites.insert(std::move(key));
+    }
 };
 
 } // namespace
@@ -155,17 +169,18 @@ int ScanTabs(TProjectDocument& doc, const TRecCir& rec, int side, Stop stop)
     TMontee m(doc, side);
     QString cur = rec.DataSais.TabAmont.text();
     try {
+        // The records read in place: `stop` writes none.
         while (!cur.isEmpty()) {
-            TTRec r{};
-            if (!m.Entre(cur, r))
+            const TTRec* r = m.EntreRef(cur);
+            if (!r)
                 return -1;
-            const int a = stop(r);
+            const int a = stop(*r);
             if (a >= 0)
                 return a;
-            TRecCir c{};
-            if (!LitCirRep(doc, m.Feeder(r), c))
+            const TRecCir* c = CirRef(doc, m.Feeder(*r));
+            if (!c)
                 return -1;
-            cur = c.DataSais.TabAmont.text();
+            cur = c->DataSais.TabAmont.text();
         }
     } catch (const EFerError&) {
     }
@@ -233,7 +248,7 @@ bool TUpstreamServicesImpl::ScanProtSurchargeAmont(TProjectDocument& doc, const 
                const uint8_t p = s ? t.TabData.ProtTabS : t.TabData.ProtTabN;
                if (!IsOverloadKind(p))
                    return -1;
-               const TTabNSData ns = t.NSData;
+               const TTabNSData& ns = t.NSData;
                out.Prot = p;
                out.Calibre = float(s ? ns.CalProtS : ns.CalProtN);
                out.CalibreDeclasse = s ? t.CalibreDeclasseS : t.CalibreDeclasseN;

@@ -11,6 +11,7 @@
 #include "helpers/protection_kinds.h"
 #include "upstream/btbt_walk.h"
 #include "upstream/upstream_common.h"
+#include "upstream/upstream_walk_memo.h"
 
 #include <QSet>
 #include <algorithm>
@@ -82,6 +83,11 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     Clear();
     FBaseOrigine = 0;
     FUpstreamVersion = doc.FUpstreamVersion;
+    // Where the walk starts, and the walk a circuit starting alike made
+    // while nothing upstream changed (its LV/LV walk with it).
+    TWalkStart start;
+    const TCAmontReseau* kept = nullptr;
+    bool keptResult = false;
     if (cur) {
         FRec = *cur;
         const QString fic = cur->CtrlX1.FicConst.text();
@@ -104,11 +110,24 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
         }
         if (second) {
             const TTRec& av = AvalRec(doc);
-            const uint8_t mode = !av.Tab.TabData.RepTab.isEmpty() ? av.Tab.HorsData.ModeTab : amont.Tab.HorsData.ModeTab;
-            SetDataBTBTAmont(BTBTAmont, doc, aval, mode);
+            start.BtbtDist = aval;
+            start.BtbtMode = !av.Tab.TabData.RepTab.isEmpty() ? av.Tab.HorsData.ModeTab : amont.Tab.HorsData.ModeTab;
         } else {
-            SetDataBTBTAmont(BTBTAmont, doc, cur->DataSais.TabAmont.text(), cur->DataSais.ModeCir);
+            start.BtbtDist = cur->DataSais.TabAmont.text();
+            start.BtbtMode = cur->DataSais.ModeCir;
         }
+        start.Dist = cur->DataSais.TabAmont.text();
+        if (!start.Dist.isEmpty()) {
+            start.Jdb = cur->DataSais.JdbAmont.text();
+            start.Mode = cur->DataSais.ModeCir;
+            start.Base = IsKindBase(cur->DataSais.ProtBase);
+            start.FicCoord = FFicConstCoord;
+            kept = KeptUpstreamWalk(doc, start, keptResult);
+        }
+        if (kept)
+            BTBTAmont = kept->BTBTAmont;
+        else
+            SetDataBTBTAmont(BTBTAmont, doc, start.BtbtDist, start.BtbtMode);
     } else {
         FRec = TRecCir{};
         FRec.DataSais.JdbAmont.clear();
@@ -171,8 +190,15 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
         FData.UnRefA = BTBTAmont.GetUnSec(normal);
     else if (const TSourceData* s = Source(doc, mode))
         FData.UnRefA = s->FData.UTransfo;
-    // 10.
-    const bool result = ScanAmont();
+    // 10. The walk, or the one taken over (it showed no message).
+    bool result = keptResult;
+    if (kept) {
+        ReprendParcours(*kept);
+    } else {
+        result = ScanAmont();
+        if (cur && !start.Dist.isEmpty() && FParcoursReprenable)
+            FParcoursNo = KeepUpstreamWalk(doc, start, *this, result);
+    }
     FisDataInitialise = result;
     // 11.
     if (cur) {
@@ -239,6 +265,9 @@ bool TCAmontReseau::ScanAmont()
     FCurJdB = FJdBAmont;
     FCurMode = FMode;
     FCoordTrouvee = !IsKindBase(FRec.DataSais.ProtBase);
+    FRecAmont = false;
+    FParcoursReprenable = true;
+    FParcoursNo = 0;
     bool r = false;
     try {
         if (FMode == 2 || FMode == 3) {
@@ -256,9 +285,60 @@ bool TCAmontReseau::ScanAmont()
         r = false;
     } catch (const EFerError& e) {
         ShowMessageEx(e.message());
+        FParcoursReprenable = false;
         r = false;
     }
     return r;
+}
+
+void TCAmontReseau::ReprendParcours(const TCAmontReseau& k)
+{
+    // The records the walk moved to, where it stopped and what it found.
+    if (k.FRecAmont)
+        FRec = k.FRec;
+    FRecAmont = k.FRecAmont;
+    FParcoursReprenable = k.FParcoursReprenable;
+    // This object may hold that walk's records already (it made it, or took it over last).
+    const bool memes = FParcoursNo == k.FParcoursNo;
+    FParcoursNo = k.FParcoursNo;
+    if (!memes)
+        FDonDist = k.FDonDist;
+    FJdBAmont = k.FJdBAmont, FCurJdB = k.FCurJdB, FDistAmont = k.FDistAmont, FCurDist = k.FCurDist;
+    FCurMode = k.FCurMode, FMode = k.FMode;
+    FSourceAtteinte = k.FSourceAtteinte, FDDRTrouve = k.FDDRTrouve, FCoordTrouvee = k.FCoordTrouvee;
+    FBaseTrouvee = k.FBaseTrouvee, FDataTrouvees = k.FDataTrouvees;
+    FAsiTrouveN = k.FAsiTrouveN, FAsiTrouveS = k.FAsiTrouveS;
+    FTempoA = k.FTempoA;
+    FSchemaA = k.FSchemaA, FSchemaReseauA = k.FSchemaReseauA;
+    // The upstream data as the walk left them, but for what was set before
+    // it from the circuit and its distribution, and the base device's marks
+    // when no base protection was found (they stay those of this object).
+    TDonAmont d = k.FData;
+    d.UnCir = FData.UnCir, d.UnRefA = FData.UnRefA, d.IdxTempInterA = FData.IdxTempInterA;
+    d.IsCalcSIA = FData.IsCalcSIA, d.IsCalcDUA = FData.IsCalcDUA;
+    d.IsCalcCIA = FData.IsCalcCIA, d.IsCalcCCA = FData.IsCalcCCA;
+    if (k.FBaseOrigine == 0)
+        d.RepereProtA = FData.RepereProtA, d.RefInterneA = FData.RefInterneA,
+        d.ProtReferencePGOA = FData.ProtReferencePGOA;
+    FData = std::move(d);
+    FDonAsiN = k.FDonAsiN, FDonAsiS = k.FDonAsiS;
+    FNameCirBase = k.FNameCirBase;
+    FKUIntercal = k.FKUIntercal;
+    FPETrouve = k.FPETrouve, FProtThTrouvee = k.FProtThTrouvee;
+    FDataDisjA = k.FDataDisjA;
+    FRetourBiSurASI = k.FRetourBiSurASI, FIsProtIntercalASIN = k.FIsProtIntercalASIN;
+    FIsASIValideN = k.FIsASIValideN, FIsASIValideS = k.FIsASIValideS;
+    DonCrbeTCMaxA = k.DonCrbeTCMaxA, DonCrbeTCMinA = k.DonCrbeTCMinA;
+    DonCrbeRthMaxA = k.DonCrbeRthMaxA, DonCrbeRthMinA = k.DonCrbeRthMinA;
+    DonCrbeIpA = k.DonCrbeIpA, DonCrbeI2tA = k.DonCrbeI2tA, DonCrbeIpCoorA = k.DonCrbeIpCoorA;
+    FVisites = k.FVisites;
+    FBaseOrigine = k.FBaseOrigine;
+    if (memes)
+        return;
+    if (FBaseOrigine == 4)
+        FBaseCir = k.FBaseCir;
+    else if (FBaseOrigine == 1 || FBaseOrigine == 3)
+        FBaseTab = k.FBaseTab;
 }
 
 bool TCAmontReseau::ScanJdbAmont()
@@ -270,10 +350,11 @@ bool TCAmontReseau::ScanJdbAmont()
         if (!CirAlimJdb(doc, FDistAmont, FJdBAmont, coupling))
             break;
         FRec = coupling;
+        FRecAmont = true;
         if (!FDataTrouvees) {
             FDataTrouvees = true;
             if (!LitDist(doc, FDistAmont, FDonDist))
-                FDonDist = AmontRec(doc);
+                FDonDist = AmontRec(doc), FParcoursReprenable = false;
             GetDonDistribAmont(FDonDist.recordType() == 27 ? 7 : 6, true, FMode);
         }
         if (TraiteCirAmont())
@@ -287,6 +368,7 @@ bool TCAmontReseau::ScanJdbAmont()
                 doc.Warning(coupling.DataSais.RepCir.text(), e.message(), 0, mtError);
             else
                 MessageDlgEx(e.message(), mtError, btn(mbOK), 0);
+            FParcoursReprenable = false;
             break;
         }
         if (busbars.contains(FJdBAmont.toUpper()))
@@ -303,7 +385,7 @@ bool TCAmontReseau::ScanDistribAmont()
     if (FDistAmont.isEmpty())
         return false;
     if (!LitDist(doc, FDistAmont, FDonDist))
-        FDonDist = AmontRec(doc);
+        FDonDist = AmontRec(doc), FParcoursReprenable = false;
     if (FDonDist.recordType() == 27) {
         TraiteDistribAmont(7);
         return false;
@@ -325,6 +407,7 @@ bool TCAmontReseau::ScanCirAlimDistrib()
     // The kept feeder copied once, into the walk's circuit (which its treatment leaves as it is).
     if (const TRecCir* kept = CirRef(doc, feeder)) {
         FRec = *kept;
+        FRecAmont = true;
         const bool r = TraiteCirAmont();
         if (!r) {
             FDistAmont = FRec.DataSais.TabAmont.text();

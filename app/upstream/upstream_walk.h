@@ -35,6 +35,10 @@ public:
     static TRXDistrib GetRXDistrib(const TTRec& rec, int mode, bool earthPath);
     // The walk's document version at the last gathering (the cache's key).
     uint32_t FUpstreamVersion = 0;
+    // The number of the kept walk whose distribution and base device records
+    // this object holds as they were kept (0 none): taken over again, they
+    // need no copy.
+    uint64_t FParcoursNo = 0;
 
     // The upstream protection routines (the walk calls them).
     void GetDonProtCirAmont();
@@ -54,6 +58,8 @@ public:
 
 private:
     bool ScanAmont();
+    // Takes over what walk `kept`, made from the same start, wrote.
+    void ReprendParcours(const TCAmontReseau& kept);
     bool ScanJdbAmont();
     bool ScanDistribAmont();
     bool ScanCirAlimDistrib();
@@ -76,6 +82,13 @@ private:
     int FBaseOrigine = 0;
     TRecCir FBaseCir{};
     TRecTab FBaseTab{};
+    // The last walk moved the walk's circuit to an upstream circuit (else it
+    // is still the given one).
+    bool FRecAmont = false;
+    // The last walk showed no message and read no distribution in place of
+    // a missing one: the next circuit starting from the same place may take
+    // it over.
+    bool FParcoursReprenable = false;
 };
 
 // The overload current the checks use for a fuse with a conventional fusing

@@ -182,6 +182,34 @@ TEST_F(Transformer, ARunKeepsTheWalkUntilAWriteUpstreamOrItsEnd)
     EXPECT_EQ(walked().GetUnSec(true), 260);
 }
 
+// In a run, a second feeder of the transformer walks the transformers from
+// the transformer it feeds, not from its board as the circuit before it did.
+TEST_F(Transformer, ASecondFeederInARunWalksTheTransformersFromWhatItFeeds)
+{
+    TRecCir x = Circuit("X", "TD1");
+    x.DataSais.ProtBase = 3;
+    Add(x);
+    TRecCir f2 = Feeder("F2", "TD1", "TD2");
+    f2.DataSais.ProtBase = 3;
+    Add(f2);
+    // (Added, a feeder of a board already fed is given a board of its own.)
+    f2 = Cir("F2");
+    f2.CtrlX2.RepAval.setText("TD2");
+    const auto gathered = [&](TRecCir c) {
+        window->LitAval(c.CtrlX2.RepAval.text());
+        if (window->FAmont)
+            amont().Invalidate();
+        Gather(c);
+        return std::pair(amont().FData.UnRefA, amont().BTBTAmont.GetTrBTExist(true));
+    };
+    const auto alone = gathered(f2);
+    EXPECT_EQ(alone.first, 230) << "the transformer's secondary";
+    EXPECT_EQ(gathered(Cir("X")).first, 400);
+    const TBreakerDataScope run;
+    gathered(Cir("X"));
+    EXPECT_EQ(gathered(f2), alone);
+}
+
 TEST_F(Transformer, TheReferenceVoltageIsTheSecondary)
 {
     TRecCir t1 = Cir("T1");

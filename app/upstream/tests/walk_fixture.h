@@ -80,6 +80,14 @@ protected:
         return window->MajAmont(&rec, false);
     }
     TCAmont& amont() { return *window->FAmont; }
+    // Boards TA and TB, each fed by a feeder on the other: a loop of the network.
+    void AddTwoBoardLoop()
+    {
+        Add(Tab("TA", "CB", 15, 0));
+        Add(Tab("TB", "CA", 15, 0));
+        Add(Feeder("CA", "TA", "TB"));
+        Add(Feeder("CB", "TB", "TA"));
+    }
     // Rewrites board `rep` after `change`.
     template <typename F>
     void ChangeTab(const QString& rep, F change)

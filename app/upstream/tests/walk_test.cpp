@@ -71,10 +71,7 @@ TEST_F(Walk, NewCalculationOptionsOrAnEndCircuitWrite)
 
 TEST_F(Walk, ATwoBoardLoopAnswersTheStructureErrorAtOnce)
 {
-    Add(Tab("TA", "CB", 15, 0));
-    Add(Tab("TB", "CA", 15, 0));
-    Add(Feeder("CA", "TA", "TB"));
-    Add(Feeder("CB", "TB", "TA"));
+    AddTwoBoardLoop();
     Add(Circuit("X", "TA"));
     TRecCir x = Cir("X");
     QElapsedTimer t;
