@@ -12,6 +12,12 @@ std::atomic<std::uint64_t>& Reads()
     return reads;
 }
 
+std::atomic<std::uint64_t>& Edits()
+{
+    static std::atomic<std::uint64_t> edits{0};
+    return edits;
+}
+
 } // namespace
 
 std::uint64_t CatalogueReads()
@@ -22,6 +28,16 @@ std::uint64_t CatalogueReads()
 void NoteCatalogueRead()
 {
     Reads().fetch_add(1, std::memory_order_acq_rel);
+}
+
+std::uint64_t CatalogueEdits()
+{
+    return Edits().load(std::memory_order_acquire);
+}
+
+void NoteCatalogueEdit()
+{
+    Edits().fetch_add(1, std::memory_order_acq_rel);
 }
 
 } // namespace fer

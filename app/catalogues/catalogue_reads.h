@@ -10,4 +10,9 @@ std::uint64_t CatalogueReads();
 // Called by the readers before they fill their records.
 void NoteCatalogueRead();
 
+// A count of the records of loaded catalogues changed in memory (EditRecord):
+// a view that saw this count has seen every such change.
+std::uint64_t CatalogueEdits();
+void NoteCatalogueEdit();
+
 } // namespace fer

@@ -258,6 +258,9 @@ struct TMapped {
     TMapInputs In;
     TDonDisjCir Out;
     bool Ok = false;
+    // A walk's table: the count of records edited in memory when Dis was
+    // last found equal to the record (no edit since proves it still is).
+    std::uint64_t Edits = ~std::uint64_t(0);
     // The texts of Out's RefInterne, taken with the conversion (kept by the
     // open scope as BreakerRefTexts keeps them).
     const TRefTexts* Ref = nullptr;
@@ -566,7 +569,10 @@ const TDonDisjCir& TBreakerFileWalk::At(int n)
         return m_scratch;
     }
     std::unique_ptr<TMapped>& m = t->Records[std::size_t(n - 1)];
-    if (!m || std::memcmp(&m->Dis, dis, sizeof *dis) != 0) {
+    // Records change in memory only through EditRecord: with no edit since
+    // the last comparison the record is the one converted.
+    const std::uint64_t edits = CatalogueEdits();
+    if (!m || (m->Edits != edits && std::memcmp(&m->Dis, dis, sizeof *dis) != 0)) {
         if (!m)
             m = std::make_unique<TMapped>();
         std::memcpy(static_cast<void*>(&m->Dis), dis, sizeof *dis);
@@ -577,6 +583,7 @@ const TDonDisjCir& TBreakerFileWalk::At(int n)
                            StepsOf(m_kind, m_fitSteps), m_col1TN);
         m->Ref = &BreakerRefTexts(m->Out.RefInterne);
     }
+    m->Edits = edits;
     m_ref = m->Ref;
     if (!m->Ok && m_env.LogError)
         m_env.LogError(QStringLiteral("Données du disjoncteur %1 (fichier %2) illisibles : appareil ignoré")

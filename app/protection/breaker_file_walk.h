@@ -3,10 +3,10 @@
 // for one set of inputs, as GetDonDisjCir converts them: the walk of a
 // protection choice asks for every record of its file. While a
 // TBreakerDataScope is open, the file's conversions for these inputs are kept
-// in one table by record number; a record changed in memory meanwhile is
-// converted afresh. When a catalogue was read since the walk began, the slot
-// holds other records or another name, the inputs changed or no scope is
-// open, each asking goes through GetDonDisjCir.
+// in one table by record number; a record changed in memory meanwhile
+// (through EditRecord) is converted afresh. When a catalogue was read since
+// the walk began, the slot holds other records or another name, the inputs
+// changed or no scope is open, each asking goes through GetDonDisjCir.
 #include "protection/breaker_data.h"
 
 #include <QString>

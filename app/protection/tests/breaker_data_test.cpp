@@ -2,6 +2,7 @@
 // derated rating of a device in its board.
 #include "catalogues/catalogue_header.h"
 #include "catalogues/dta_cons.h"
+#include "catalogues/record_edit.h"
 #include "device_file_fixture.h"
 #include "platform/dataset/real48.h"
 #include "protection/breaker_data.h"
@@ -314,6 +315,27 @@ protected:
         return out;
     }
 
+    // Record `no` of mod.dmi as the slot holds it, converted afresh for the
+    // walks' inputs (voltage columns 4, no steps).
+    TDonDisjCir FreshModular(int no)
+    {
+        TDonDisjCir out;
+        std::memset(static_cast<void*>(&out), 0, sizeof out);
+        const TEnTeteDis* header = nullptr;
+        if (const TTypDIS* dis = DisjParIndex("mod.dmi", dta, 2, no, header))
+            TypDis2DonDisjCir(env, QString(), *dis, out, 4, 4, options.LocTetaProtPdj, TContenu::tc3PNT, true, 0);
+        return out;
+    }
+
+    // Record `no` of mod.dmi changed in memory.
+    void EditModular(int no, const std::function<void(TTypDIS&)>& change)
+    {
+        if (TTypDIS* dis = EditRecord(dta.Pdj, no))
+            change(*dis);
+        else
+            ADD_FAILURE() << "record " << no << " not loaded";
+    }
+
     DeviceFolder dir;
     TDtaCons dta;
     TProtFiles pf;
@@ -418,19 +440,8 @@ TEST_F(BreakerFile, UnderAScopeEveryConversionEqualsOneMadeAfresh)
 TEST_F(BreakerFile, AWalkOfTheFileAnswersAsConversionsMadeAfresh)
 {
     const QString name = QStringLiteral("mod.dmi");
-    const auto fresh = [&](int no) {
-        TDonDisjCir out;
-        std::memset(static_cast<void*>(&out), 0, sizeof out);
-        const TEnTeteDis* header = nullptr;
-        if (const TTypDIS* dis = DisjParIndex(name, dta, 2, no, header))
-            TypDis2DonDisjCir(env, QString(), *dis, out, 4, 4, options.LocTetaProtPdj, TContenu::tc3PNT, true, 0);
-        return out;
-    };
-    const auto edit = [&](int no, const std::function<void(TTypDIS&)>& change) {
-        const TEnTeteDis* header = nullptr;
-        if (const TTypDIS* dis = DisjParIndex(name, dta, 2, no, header))
-            change(const_cast<TTypDIS&>(*dis));
-    };
+    const auto fresh = [this](int no) { return FreshModular(no); };
+    const auto edit = [this](int no, const std::function<void(TTypDIS&)>& change) { EditModular(no, change); };
     TTypDIS larger = Modular("DZC63");
     larger.Calibre = 63;
     struct Step {
@@ -473,6 +484,43 @@ TEST_F(BreakerFile, AWalkOfTheFileAnswersAsConversionsMadeAfresh)
     EXPECT_EQ(log.size(), 2);
 }
 
+// While its table is kept (same inputs all along), the walk sees every record
+// edited in memory, whichever record was asked for in between, and keeps
+// answering as a conversion made afresh.
+TEST_F(BreakerFile, AWalkConvertsAfreshTheRecordsEditedInMemory)
+{
+    const QString name = QStringLiteral("mod.dmi");
+    const auto fresh = [this](int no) { return FreshModular(no); };
+    const auto edit = [this](int no, const std::function<void(TTypDIS&)>& change) { EditModular(no, change); };
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        int no;
+        double calibre;
+    };
+    const std::vector<Step> steps{
+        {"first asking", [] {}, 2, 50},
+        {"the other record", [] {}, 1, 50},
+        {"the first edited", [&] { edit(2, [](TTypDIS& d) { d.Calibre = 63, d.PdcNom.set(4, 8); }); }, 2, 63},
+        {"the other edited, this one asked first", [&] { edit(1, [](TTypDIS& d) { d.Calibre = 32; }); }, 2, 63},
+        {"then the edited one", [] {}, 1, 32},
+        {"an edit that changes nothing", [&] { edit(1, [](TTypDIS&) {}); }, 1, 32},
+        {"asked again", [] {}, 2, 63},
+    };
+    const TBreakerDataScope scope;
+    TBreakerFileWalk walk(env, name, 2, 4, 4, options, TContenu::tc3PNT, false, 0);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.before();
+        const TDonDisjCir got = walk.At(step.no);
+        EXPECT_TRUE(walk.ReferenceTexts()) << "the walk's table was not kept";
+        const TDonDisjCir expected = fresh(step.no);
+        EXPECT_DOUBLE_EQ(got.Calibre, step.calibre);
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0);
+    }
+    EXPECT_TRUE(log.isEmpty());
+}
+
 // The reference texts a walk hands with its answer are those of the answer
 // itself: a record edited in memory brings its new texts, and an answer
 // converted afresh (no scope) has none kept.
@@ -495,8 +543,7 @@ TEST_F(BreakerFile, AWalkHandsTheReferenceTextsOfItsAnswer)
         EXPECT_EQ(texts(2).second, "DZC50");
         EXPECT_EQ(texts(1).second, "DZC40");
         EXPECT_EQ(texts(2).second, "DZC50");
-        const TEnTeteDis* header = nullptr;
-        const_cast<TTypDIS*>(DisjParIndex(name, dta, 2, 2, header))->RefInterne.setText(" DZQ7 ");
+        EditRecord(dta.Pdj, 2)->RefInterne.setText(" DZQ7 ");
         EXPECT_EQ(texts(2), std::make_pair(QStringLiteral(" DZQ7 "), QStringLiteral("DZQ7")));
         EXPECT_EQ(texts(1).second, "DZC40");
         walk.At(3);
