@@ -328,7 +328,9 @@ TConducteursCir::TRunsDefaut TConducteursCir::RDefaut(double lCold, double lHot,
     r.phaseCold = RDuRun(1, false, lCold, sPh, nbPh);
     r.phaseHot = RDuRun(9, false, lHot, sPh, nbPh);
     if (pe) {
-        r.peCold = RDuRun(1, false, lCold, sPe, nbPe);
+        // At 20 °C the protective conductors are taken as phase conductors:
+        // of the phases' section and number, they are the same run.
+        r.peCold = sPe == sPh && nbPe == nbPh ? r.phaseCold : RDuRun(1, false, lCold, sPe, nbPe);
         r.peHot = RDuRun(3, true, lHot, sPe, nbPe);
     }
     return r;
@@ -344,9 +346,16 @@ void TConducteursCir::PrendReactances() const
 
 double TConducteursCir::RPhase(int kind, bool earth, double length) const
 {
+    double run = 0;
+    return RPhase(kind, earth, length, run);
+}
+
+double TConducteursCir::RPhase(int kind, bool earth, double length, double& run) const
+{
     const TRecCir& rec = FRec;
     const TCirResultForc& f = rec.DataForc;
     const double r = RDuRun(kind, false, length, f.SPH, f.NBCPH);
+    run = r;
     if (earth && rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe)
         return r + rec.ReseauTerre.Rte;
     double g = 1;

@@ -59,6 +59,8 @@ public:
     }
     // CalculRPhase.
     double RPhase(int kind, bool earth, double length) const;
+    // The same, with the run of the phase conductors it is worked from.
+    double RPhase(int kind, bool earth, double length, double& run) const;
     // The runs of a phase-to-PE fault loop in one call: `phase` of nbPh × sPh
     // at 20 °C over `lCold` (kind 1) and hot over `lHot` (kind 9); with `pe`
     // the same of nbPe × sPe (kinds 1 and 3), else those two are 0.

@@ -63,11 +63,13 @@ void CalculIccMinASI(TProjectDocument& doc, TRecCir& rec, bool store, TIccMin& i
     const double lc = rec.DataSais.Longueur;
     const double ratio = RapportRhoR2R1(can);
     const C contenu = rec.DataSais.CabContenu;
-    double rph = k.RPhase(5, false, lc) / (contenu == C::tc1P ? 4 : 2);
+    double runPh = 0;
+    double rph = k.RPhase(5, false, lc, runPh) / (contenu == C::tc1P ? 4 : 2);
     const double xph = k.X(lc, false, f.NBCPH);
     const double xn = k.X(lc, false, f.NBCN);
     const double rk = CalculZBoucleKana(doc, rec, 12);
-    const double rn = k.R(5, false, lc, f.SN, f.NBCN);
+    // A neutral of the phases' section and number is the phases' run.
+    const double rn = f.SN == f.SPH && f.NBCN == f.NBCPH ? runPh : k.R(5, false, lc, f.SN, f.NBCN);
     static const TCAmont none;
     const TCAmont* first = doc.Amont() ? doc.Amont() : &none;
     const uint8_t mode = rec.DataSais.ModeCir;

@@ -165,6 +165,29 @@ TEST_F(FaultCurrents, FaultCurrentsAtTheEndOfTheLightingCircuit)
     EXPECT_EQ(code, 2);
 }
 
+TEST_F(FaultCurrents, TheNeutralsOwnSectionAndNumberDecideThePhaseToNeutralMinimum)
+{
+    OnTD1();
+    // The neutral as the phase (1 × 2.5 mm²: 379.9 A above), then larger by
+    // its section, then by its number: the loop's resistance falls each time.
+    struct Case {
+        int16_t nb;
+        float s;
+    } const cases[] = {{1, 2.5f}, {1, 4}, {2, 2.5f}};
+    float previous = 0;
+    for (const Case& k : cases) {
+        TRecCir c = c6;
+        c.DataForc.NBCN = k.nb, c.DataForc.SN = k.s;
+        TIccMin m;
+        CalculIccMinASI(*window, c, false, m);
+        if (previous == 0) {
+            EXPECT_NEAR(m.I1MinN, 380.001, 1e-3);
+        }
+        EXPECT_GT(m.I1MinN, previous + 10) << k.nb << " x " << k.s;
+        previous = m.I1MinN;
+    }
+}
+
 TEST_F(FaultCurrents, ResidualCurrentDevicesNeverLetTheEarthFaultCurrentDecide)
 {
     OnTD1();

@@ -134,7 +134,9 @@ TEST_F(Impedances, TheFaultLoopsColdRunsAreTheirOwnOnEitherSideOfThreeHundredSqu
         int nbPh, nbPe;
     };
     const Sections sections[] = {{16, 10, 2, 1}, {240, 400, 1, 1}, {400, 240, 2, 1}, {400, 500, 2, 2},
-                                 {300, 301, 1, 1}, {630, 630, 4, 2}, {16, 0, 2, 0}, {0, 10, 0, 1}};
+                                 {300, 301, 1, 1}, {630, 630, 4, 2}, {16, 0, 2, 0}, {0, 10, 0, 1},
+                                 // A protective conductor like the phases, then of their section alone.
+                                 {16, 16, 2, 2}, {630, 630, 4, 4}, {16, 16, 2, 1}, {16, 16, 1, 2}};
     const int code = can().DefVar.CODE_NORME;
     for (const Setting& st : settings) {
         can().DefVar.CODE_NORME = st.code != 0 ? st.code : code;
