@@ -37,6 +37,19 @@ uint8_t ClampDigits(uint8_t v) { return v == 0 ? 1 : std::min<uint8_t>(v, 4); }
 
 QString Cut(const QString& s) { return s.left(kMaxMarkLength); }
 
+// Whether every mark equal to `mark` but for letter case has the same
+// dictionary key (its capitals): true of a mark in plain ASCII without a K,
+// as the only other characters that compare equal to ASCII letters without
+// case are the long s (whose capital is S) and the Kelvin sign (which is its
+// own capital, yet equal to k).
+bool KeyedAlike(const QString& mark)
+{
+    for (const QChar c : mark)
+        if (c.unicode() >= 0x80 || c == u'k' || c == u'K')
+            return false;
+    return true;
+}
+
 } // namespace
 
 int32_t TListCircuits::Capacity(int maxCirs, bool associated)
@@ -170,9 +183,15 @@ int TListCircuits::IndexOf(const QString& repere) const
     // key per item it finds the only one of this mark; a miss (or another
     // list) walks the list.
     TIdx* item = nullptr;
-    if (!FCirsAsso && FDic.Count() == Count() && FDic.TryGetIdx(repere, item) && SameRef(item->Repere, repere))
+    const bool keyed = !FCirsAsso && FDic.Count() == Count();
+    if (keyed && FDic.TryGetIdx(repere, item) && SameRef(item->Repere, repere))
         if (const int position = PositionOf(item); position > 0)
             return position;
+    // A miss is the answer too when no mark can equal this one without the
+    // letter case of the two making the same key (as a supply name looked
+    // for after every write of an upstream circuit).
+    if (keyed && !item && KeyedAlike(repere))
+        return -1;
     for (int i = 1; i <= Count(); ++i)
         if (SameRef(GetIdx(i)->Repere, repere))
             return i;

@@ -74,6 +74,38 @@ TEST_F(CircuitFixture, SearchesByMarkBoardAndGuid)
     EXPECT_EQ(asso().NumItem("{none}", "A1", "TD1"), 1 + kCirAssOffset);
 }
 
+struct MarkCase {
+    const char16_t* sought;
+    int position;
+};
+
+class MarkLookUp : public CircuitFixture, public ::testing::WithParamInterface<MarkCase> {};
+
+// A mark missing from the dictionary is missing from the list only when no
+// mark of another letter case could have another key: the Kelvin sign equals
+// k without case yet is its own capital, and a capital sharp s equals the
+// small one whose capital is SS.
+TEST_P(MarkLookUp, FindsTheMarkWhateverItsLetterCaseAndAnswersAMissAtOnceOnlyWhenExact)
+{
+    Add(Circuit("C1", "TGBT"));
+    Add(Circuit(QString::fromUtf16(u"\u212A2"), "TGBT"));
+    Add(Circuit(QString::fromUtf16(u"\u1E9E3"), "TGBT"));
+    Add(Circuit("D4", "TGBT"));
+    ASSERT_EQ(circuits().Dic().Count(), circuits().Count());
+    const QString sought = QString::fromUtf16(GetParam().sought);
+    EXPECT_EQ(circuits().IndexOf(sought), GetParam().position) << sought.toStdString();
+    // A dictionary out of step with its list (an entry without its key): the
+    // list still answers.
+    circuits().Dic().Remove("D4");
+    EXPECT_EQ(circuits().IndexOf(sought), GetParam().position) << sought.toStdString();
+    EXPECT_EQ(circuits().IndexOf("d4"), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MarkLookUp,
+                         ::testing::Values(MarkCase{u"c1", 1}, MarkCase{u"SOURCE", -1}, MarkCase{u"k2", 2},
+                                           MarkCase{u"K2", 2}, MarkCase{u"\u00DF3", 3}, MarkCase{u"D4", 4},
+                                           MarkCase{u"D5", -1}, MarkCase{u"", -1}));
+
 TEST_F(CircuitFixture, CountsAndFirstLastOfBoardsAndBusbars)
 {
     Add(Circuit("C1", "TGBT"));
