@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <cstring>
@@ -111,11 +112,15 @@ bool TUserFiles::CheckSwitches()
     m_dataRoot = m_dataFolder.isEmpty() ? QString() : QFileInfo(m_dataFolder).canonicalFilePath();
     if (m_dataRoot.isEmpty())
         return true; // no data folder: nothing to save or restore
-    // The same language twice is one language.
+    // The same language twice is one language (letter case aside), kept
+    // where it first stands; each one is looked for once, however long the list.
     QStringList languages;
+    QSet<QString> seen;
     for (const QString& language : m_languages)
-        if (!languages.contains(language, Qt::CaseInsensitive))
+        if (const QString folded = language.toCaseFolded(); !seen.contains(folded)) {
+            seen.insert(folded);
             languages << language;
+        }
     m_languages = languages;
     // A list may name languages not installed (they are passed over), but
     // not more than there are: the data folder's sub-folders or the

@@ -24,10 +24,14 @@ QString TSwitches::Value(const QString& name) const
 
 QStringList ListItems(const QString& list)
 {
-    QStringList items;
-    const int count = int(list.count(QLatin1Char(','))) + 1;
-    for (int i = 1; i <= count; ++i)
-        items << fer::GetField(i, QLatin1Char(','), list);
+    // Each item as GetField gives it ("?" for an empty list, a carriage
+    // return at its end left out), the list split once.
+    if (list.isEmpty())
+        return {fer::GetField(1, QLatin1Char(','), list)};
+    QStringList items = list.split(QLatin1Char(','));
+    for (QString& item : items)
+        if (item.endsWith(QLatin1Char('\r')))
+            item.chop(1);
     return items;
 }
 

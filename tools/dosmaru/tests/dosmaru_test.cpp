@@ -111,6 +111,7 @@ TEST(DosmaruSwitches, ListsVersionKeysAndRoots)
     EXPECT_EQ(ListItems(""), QStringList({"?"}));
     EXPECT_EQ(ListItems("FRA,ENG"), QStringList({"FRA", "ENG"}));
     EXPECT_EQ(ListItems(".ini,,.wpa"), QStringList({".ini", "", ".wpa"}));
+    EXPECT_EQ(ListItems("FRA\r,ENG\r\r,"), QStringList({"FRA", "ENG\r", ""}));
     const struct {
         const char* version;
         const char* key;
