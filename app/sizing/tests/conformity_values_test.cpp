@@ -284,6 +284,26 @@ protected:
         amont.Tab.HorsData.ContenuTab = TContenu::tc3PNT;
         amont.Tab.TabData.TabNeutre = 3;
     }
+    // A 3PNT circuit of 16 mm² conductors without residual-current device,
+    // protected by a gG 63 A fuse, its fault currents to be set.
+    TRecCir FusibleGG63()
+    {
+        TRecCir rec = Circuit("C1", "TD1", 5);
+        rec.DataSais.CabContenu = TContenu::tc3PNT;
+        rec.DataSais.Longueur = 30;
+        rec.DataSais.ProtBase = 7;
+        rec.DataSais.ProtUC = 1;
+        can().ProtFictiveCir = 7;
+        rec.CtrlX1.FicConst.setText(QStringLiteral("DiziGG.fsb"));
+        rec.DataForc.ProtCalibre = 63;
+        rec.DataForc.INCC = 63;
+        rec.DataForc.NBCPH = rec.DataForc.NBCN = rec.DataForc.NBCPE = 1;
+        rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = 16;
+        rec.DataResult.IBC = 40;
+        rec.DataHors.KSurC = 1;
+        rec.DataResult.EtatCir = 0;
+        return rec;
+    }
 };
 
 TEST_F(TouchVoltageTimes, AClearingTimeBeyondTheAllowedTimeIsFlagged)
@@ -352,26 +372,13 @@ TEST_F(TouchVoltageTimes, EachFaultCurrentTakesItsOwnTimeWhenSomeAreEqual)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.icc2Min) + " " + std::to_string(c.icc1) + " " + std::to_string(c.id));
-        TRecCir rec = Circuit("C1", "TD1", 5);
-        rec.DataSais.CabContenu = TContenu::tc3PNT;
-        rec.DataSais.Longueur = 30;
-        rec.DataSais.ProtBase = 7;
-        rec.DataSais.ProtUC = 1;
-        can().ProtFictiveCir = 7;
-        rec.CtrlX1.FicConst.setText(QStringLiteral("DiziGG.fsb"));
-        rec.DataForc.ProtCalibre = 63;
-        rec.DataForc.INCC = 63;
-        rec.DataForc.NBCPH = rec.DataForc.NBCN = rec.DataForc.NBCPE = 1;
-        rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = 16;
-        rec.DataResult.IBC = 40;
-        rec.DataHors.KSurC = 1;
+        TRecCir rec = FusibleGG63();
         rec.CtrlX1.ICC2Min = float(c.icc2Min);
         rec.CtrlX1.ICC3 = 3000;
         rec.CtrlX1.ICC1 = float(c.icc1);
         rec.CtrlX1.ICC1max = 2500;
         rec.CtrlX1.ID = float(c.id);
         rec.DataHors.IfMax = 2500;
-        rec.DataResult.EtatCir = 0;
         const TRecCir before = rec;
         CalculConformiteCir(*window, rec, 0);
         const TCirConformite& conf = rec.CirConformite;
@@ -390,25 +397,12 @@ TEST_F(TouchVoltageTimes, EachFaultCurrentTakesItsOwnTimeWhenSomeAreEqual)
 // included.
 TEST_F(TouchVoltageTimes, AnErrorThatStopsTheReadingsHoldsForACurrentAskedAgain)
 {
-    TRecCir rec = Circuit("C1", "TD1", 5);
-    rec.DataSais.CabContenu = TContenu::tc3PNT;
-    rec.DataSais.Longueur = 30;
-    rec.DataSais.ProtBase = 7;
-    rec.DataSais.ProtUC = 1;
-    can().ProtFictiveCir = 7;
+    TRecCir rec = FusibleGG63();
     window->FOptCalc.OptCalcProt.LimitationFus = true;
-    rec.CtrlX1.FicConst.setText(QStringLiteral("DiziGG.fsb"));
-    rec.DataForc.ProtCalibre = 63;
-    rec.DataForc.INCC = 63;
-    rec.DataForc.NBCPH = rec.DataForc.NBCN = rec.DataForc.NBCPE = 1;
-    rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = 16;
-    rec.DataResult.IBC = 40;
-    rec.DataHors.KSurC = 1;
     rec.CtrlX1.ICC2Min = rec.CtrlX1.ICC1 = 800; // the neutral's least current is the phases'
     rec.CtrlX1.ICC3 = rec.CtrlX1.ICC1max = 3000;
     rec.CtrlX1.ID = 600;
     rec.DataHors.IfMax = 2500;
-    rec.DataResult.EtatCir = 0;
     TVerifServices& services = VerifServices();
     const auto saved = services.IccMinProtection;
     services.IccMinProtection = [](TProjectDocument& doc, TRecCir&, int32_t&, bool) {
