@@ -22,7 +22,10 @@
 #include "sizing/verification_services.h"
 #include "upstream/upstream_short_circuit.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace fer {
 
@@ -63,6 +66,39 @@ double Temps(TProjectDocument& doc, const TRecCir& rec, double current)
         return kTempsCoupureInconnu;
     return t;
 }
+
+// The times of the circuit's device read by one conformity check: a current
+// asked again (the earth fault of the touch voltage and of the protective
+// conductor, a neutral's fault equal to the earth fault...) takes the time
+// read first. Nothing the check does between changes the circuit's device,
+// its settings or the upstream device; a calculation error that stops the
+// readings is looked at each time.
+class TTempsDuControle {
+public:
+    double operator()(TProjectDocument& doc, const TRecCir& rec, double current)
+    {
+        if (doc.FRecCan.IErrDon == kErreurSansTemps)
+            return Temps(doc, rec, current);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &current, sizeof bits);
+        for (int i = 0; i < FNombre; ++i)
+            if (FCourants[size_t(i)] == bits)
+                return FTemps[size_t(i)];
+        const double t = Temps(doc, rec, current);
+        if (FNombre < int(FCourants.size())) {
+            FCourants[size_t(FNombre)] = bits;
+            FTemps[size_t(FNombre)] = t;
+            ++FNombre;
+        }
+        return t;
+    }
+
+private:
+    static constexpr std::int32_t kErreurSansTemps = 11; // GetTempsCoupureArc reads no time under it
+    std::array<std::uint64_t, 12> FCourants{};
+    std::array<double, 12> FTemps{};
+    int FNombre = 0;
+};
 
 // A circuit fed through a variable-speed drive (special style 2, not a drive
 // itself): its protection against the drive's current and protection.
@@ -208,6 +244,7 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
     // The circuit's mark, made only for a warning.
     const auto rep = [&rec] { return rec.DataSais.RepCir.text(); };
     const TTempsCoupureScope tempsLus; // the device's curve is looked up once for its many times
+    TTempsDuControle temps;            // and each current's time read once
     VerifVariateur(doc, rec);
 
     // Let-through energy applies.
@@ -329,7 +366,7 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
     const uint8_t uc = rec.DataSais.ProtUC;
     if ((rec.DataForc.SPE > 0.5f || reseau) && (uc == 1 || rec.CtrlX1.zzTempoDiff > 0)) {
         rec.UCCalc = int16_t(std::ceil(TensionContactCir(doc, rec)));
-        const double t = Temps(doc, rec, rec.CtrlX1.ID);
+        const double t = temps(doc, rec, rec.CtrlX1.ID);
         rec.CtrlX1.tMaxProt = t < 0 ? int16_t(-1) : int16_t(std::lrint(t * 1000.0));
         rec.CtrlX1.tUC = int16_t(std::lrint(TempsCoupureMax(doc, rec, rec.UCCalc) * 1000.0));
         const double tuc = rec.CtrlX1.tUC;
@@ -388,9 +425,9 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
         c.iMax = iMax;
         c.iMag = conf.IFoncMag;
         c.iAmont = GetZAmontTab(doc, rec, cond);
-        c.tMin = (cond == 3 && uc >= 2 && uc <= 5) ? 0.0 : Temps(doc, rec, iMin);
-        c.tMax = Temps(doc, rec, iMax);
-        c.tAmont = Temps(doc, rec, c.iAmont);
+        c.tMin = (cond == 3 && uc >= 2 && uc <= 5) ? 0.0 : temps(doc, rec, iMin);
+        c.tMax = temps(doc, rec, iMax);
+        c.tAmont = temps(doc, rec, c.iAmont);
         c.i2tMax = i2tMax;
         CompareContrainteThermique(c);
         r.i2tMax = float(c.i2tMax);

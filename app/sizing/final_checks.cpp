@@ -299,19 +299,18 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
     }
     // B13 breaking capacity under line voltage
     if (IsBreakerKind(kind) && schema == 3 && rec.IsVerifIcu) {
+        const TIkIcuIcm n = can.GIkIcuIcmN, s = can.GIkIcuIcmS;
+        const uint8_t m = rec.DataSais.ModeCir;
+        const bool depasse = ((m == 1 || m == 2) && n.IfMax > n.Ik23Max) || ((m == 3 || m == 2) && s.IfMax > s.Ik23Max);
+        // The device's record is read only when the currents ask for its poles.
         TTypDIS dis{};
-        if (LitAppareilCir(doc, rec, dis) && !dis.Poles.at(2)) {
-            const TIkIcuIcm n = can.GIkIcuIcmN, s = can.GIkIcuIcmS;
-            const uint8_t m = rec.DataSais.ModeCir;
-            const bool depasse = ((m == 1 || m == 2) && n.IfMax > n.Ik23Max) || ((m == 3 || m == 2) && s.IfMax > s.Ik23Max);
-            if (depasse)
-                doc.Warning(rep(),
-                            QStringLiteral("Ik Mono ou Ief est > à Ik Tri.\rVérifiez dans la fiche de la protection que "
-                                           "Icu sous la tension composée est ≥ à Ief%1\rSi cette condition n'est pas "
-                                           "remplie, sélectionnez un autre disjoncteur dans la liste.")
-                                .arg(QStringLiteral(", ou qu'il y a coordination dans les tables fabricant.")),
-                            0, mtWarning);
-        }
+        if (depasse && LitAppareilCir(doc, rec, dis) && !dis.Poles.at(2))
+            doc.Warning(rep(),
+                        QStringLiteral("Ik Mono ou Ief est > à Ik Tri.\rVérifiez dans la fiche de la protection que "
+                                       "Icu sous la tension composée est ≥ à Ief%1\rSi cette condition n'est pas "
+                                       "remplie, sélectionnez un autre disjoncteur dans la liste.")
+                            .arg(QStringLiteral(", ou qu'il y a coordination dans les tables fabricant.")),
+                        0, mtWarning);
     }
     // B14 withstand current of a fed busbar trunking
     const TRecKan& kan = doc.FRecFer.Aval.Kan;

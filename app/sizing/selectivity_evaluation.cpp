@@ -18,8 +18,7 @@
 #include "sizing/curve_limits_memo.h"
 #include "sizing/selectivity_data.h"
 #include "sizing/selectivity_tables.h"
-
-#include <QStringBuilder>
+#include "sizing/two_decimals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +31,6 @@ constexpr double kSqrt3 = 1.7320508075688772;
 
 bool CodeDDR(int uc) { return uc >= 2 && uc <= 5; }
 
-QString Texte(const TRecCir& rec) { return rec.DataResult.Selectivite.text(); }
 void SetTexte(TRecCir& rec, const QString& s) { rec.DataResult.Selectivite.setText(s.left(12)); }
 
 // "Normal", "Secours" or a blank for a circuit without backup upstream.
@@ -369,11 +367,15 @@ void TexteSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TTexteSel& a
                 releve = true;
             }
             const double maxCir = (args.Courbes ? rec.IkLimMax : rec.IkMaxChoixProt) * 1000.0;
-            // As "%.2f" writes it, without the format parsed at every circuit,
-            // the text put together at once.
+            // As "%.2f" writes it, the text put together at once.
             const auto limite = [&] {
-                return QString(QLatin1String("I<") % QString::number(lim / 1000, 'f', 2) % QLatin1String("kA") %
-                               args.Suffixe);
+                QString s;
+                s.reserve(16 + args.Suffixe.size());
+                s += QLatin1String("I<");
+                AjouteDeuxDecimales(s, lim / 1000);
+                s += QLatin1String("kA");
+                s += args.Suffixe;
+                return s;
             };
             if (lim >= maxCir) {
                 texte = QStringLiteral("1") + args.Suffixe;
@@ -418,7 +420,7 @@ void TexteSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TTexteSel& a
         }
     }
     // 6. The text and how the selectivity was established.
-    if (Texte(rec).isEmpty())
+    if (rec.DataResult.Selectivite.isEmpty())
         SetTexte(rec, QStringLiteral("0"));
     if (!args.Courbes) {
         rec.CirConformite.TypeCalcSel = 1;

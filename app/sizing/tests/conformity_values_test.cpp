@@ -3,8 +3,13 @@
 #include "calculation/c_amont.h"
 #include "records/rec_tab.h"
 #include "records/tt_rec.h"
+#include "sizing/clearing_time.h"
 #include "sizing/conformity_values.h"
+#include "sizing/verification_services.h"
 #include "staged_catalogue_fixture.h"
+
+#include <cmath>
+#include <string>
 
 namespace fer::calctest {
 namespace {
@@ -279,6 +284,26 @@ protected:
         amont.Tab.HorsData.ContenuTab = TContenu::tc3PNT;
         amont.Tab.TabData.TabNeutre = 3;
     }
+    // A 3PNT circuit of 16 mm² conductors without residual-current device,
+    // protected by a gG 63 A fuse, its fault currents to be set.
+    TRecCir FusibleGG63()
+    {
+        TRecCir rec = Circuit("C1", "TD1", 5);
+        rec.DataSais.CabContenu = TContenu::tc3PNT;
+        rec.DataSais.Longueur = 30;
+        rec.DataSais.ProtBase = 7;
+        rec.DataSais.ProtUC = 1;
+        can().ProtFictiveCir = 7;
+        rec.CtrlX1.FicConst.setText(QStringLiteral("DiziGG.fsb"));
+        rec.DataForc.ProtCalibre = 63;
+        rec.DataForc.INCC = 63;
+        rec.DataForc.NBCPH = rec.DataForc.NBCN = rec.DataForc.NBCPE = 1;
+        rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = 16;
+        rec.DataResult.IBC = 40;
+        rec.DataHors.KSurC = 1;
+        rec.DataResult.EtatCir = 0;
+        return rec;
+    }
 };
 
 TEST_F(TouchVoltageTimes, AClearingTimeBeyondTheAllowedTimeIsFlagged)
@@ -325,6 +350,75 @@ TEST_F(TouchVoltageTimes, AClearingTimeBeyondTheAllowedTimeIsFlagged)
         EXPECT_EQ(rec.DataResult.EtatCir, c.tfus ? 8 : 0);
         EXPECT_EQ(rec.CtrlX1.tMaxProt > 400, c.tfus || c.tfm) << rec.CtrlX1.tMaxProt << " ms";
     }
+}
+
+// The times a conformity check reads at the circuit's fault currents, some
+// of them equal: each current's energy is reckoned with that current's own
+// time, as read alone on the device (a gG 63 A fuse, every time within 5 s).
+TEST_F(TouchVoltageTimes, EachFaultCurrentTakesItsOwnTimeWhenSomeAreEqual)
+{
+    const struct {
+        double icc2Min, icc1, id; // A: the least currents of the phases, the neutral and the PE
+    } cases[] = {
+        {600, 800, 800},   // the neutral's fault is the earth fault
+        {800, 800, 800},   // all three alike
+        {600, 700, 800},   // none alike
+        {800, 600, 600},
+    };
+    const auto alone = [&](const TRecCir& rec, double current) {
+        double t = 0;
+        EXPECT_TRUE(GetTempsCoupureArc(*window, rec, kTempsProtCircuit, false, current, t));
+        return t;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.icc2Min) + " " + std::to_string(c.icc1) + " " + std::to_string(c.id));
+        TRecCir rec = FusibleGG63();
+        rec.CtrlX1.ICC2Min = float(c.icc2Min);
+        rec.CtrlX1.ICC3 = 3000;
+        rec.CtrlX1.ICC1 = float(c.icc1);
+        rec.CtrlX1.ICC1max = 2500;
+        rec.CtrlX1.ID = float(c.id);
+        rec.DataHors.IfMax = 2500;
+        const TRecCir before = rec;
+        CalculConformiteCir(*window, rec, 0);
+        const TCirConformite& conf = rec.CirConformite;
+        const double tPh = alone(before, c.icc2Min), tNe = alone(before, c.icc1), tPe = alone(before, c.id);
+        ASSERT_TRUE(tPh > 0 && tPh <= 5 && tNe > 0 && tNe <= 5 && tPe > 0 && tPe <= 5);
+        EXPECT_FLOAT_EQ(conf.I2miTfuPH, float(c.icc2Min * c.icc2Min * tPh));
+        EXPECT_FLOAT_EQ(conf.I2miTfuNE, float(c.icc1 * c.icc1 * tNe));
+        EXPECT_FLOAT_EQ(conf.I2miTfuPE, float(c.id * c.id * tPe));
+        EXPECT_EQ(rec.CtrlX1.tMaxProt, int16_t(std::lrint(tPe * 1000.0)));
+    }
+}
+
+// A calculation error that stops the readings of times, set while the check
+// runs (here by the search of the least fault current the phases' let-through
+// energy asks for), holds for the currents asked after it, one asked before
+// included.
+TEST_F(TouchVoltageTimes, AnErrorThatStopsTheReadingsHoldsForACurrentAskedAgain)
+{
+    TRecCir rec = FusibleGG63();
+    window->FOptCalc.OptCalcProt.LimitationFus = true;
+    rec.CtrlX1.ICC2Min = rec.CtrlX1.ICC1 = 800; // the neutral's least current is the phases'
+    rec.CtrlX1.ICC3 = rec.CtrlX1.ICC1max = 3000;
+    rec.CtrlX1.ID = 600;
+    rec.DataHors.IfMax = 2500;
+    TVerifServices& services = VerifServices();
+    const auto saved = services.IccMinProtection;
+    services.IccMinProtection = [](TProjectDocument& doc, TRecCir&, int32_t&, bool) {
+        doc.FRecCan.IErrDon = 11;
+        return 0.0;
+    };
+    CalculConformiteCir(*window, rec, 0);
+    services.IccMinProtection = saved;
+    const TCirConformite& conf = rec.CirConformite;
+    EXPECT_FLOAT_EQ(conf.I2miTfuPH, float(800.0 * 800.0 * [&] {
+        double t = 0;
+        can().IErrDon = 0;
+        EXPECT_TRUE(GetTempsCoupureArc(*window, rec, kTempsProtCircuit, false, 800, t));
+        return t;
+    }())) << "read before the error";
+    EXPECT_FLOAT_EQ(conf.I2miTfuNE, float(1.1 * double(conf.KS2NE))) << "no time after it";
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 // The checks that follow the sizing of a circuit, after its conductors and
 // protection are known: each rule's state and message.
 #include "calcrules/tests/calc_fixture.h"
+#include "staged_catalogue_fixture.h"
 
 #include "calculation/c_amont.h"
+#include "catalogues/dta_cons.h"
+#include "catalogues/record_edit.h"
 #include "sizing/circuit_state.h"
+#include "sizing/device_record.h"
 #include "sizing/final_checks.h"
 
 #include "helpers/cir_predicates.h"
@@ -281,6 +285,69 @@ TEST_F(FinalChecks, TheAdviceOnTheNumberOfPeFollowsTheCriterionAndTheCabling)
         } else {
             EXPECT_FALSE(Said(advice) || Said(option)) << what.toStdString();
         }
+    }
+}
+
+class FinalChecksCatalogue : public StagedCatalogueFixture {
+protected:
+    bool Said(const QString& start) const
+    {
+        for (const QString& s : shown)
+            if (s.contains(start))
+                return true;
+        return false;
+    }
+};
+
+// Under an upstream earthing system 3 with the breaking capacity checked, an
+// earth fault above the line-to-line fault asks whether the breaker holds
+// under the line voltage, unless its record offers two poles with one trip
+// unit. The record is read only when the currents ask for it: a circuit below
+// leaves the catalogue unread.
+TEST_F(FinalChecksCatalogue, TheEarthFaultAboveTheLineFaultAsksForTheBreakersPoles)
+{
+    window->FAmont->FSchemaA = 3;
+    const QString said = QStringLiteral("Ik Mono ou Ief est > à Ik Tri.");
+    const struct {
+        uint8_t mode;
+        float ifN, ik23N, ifS, ik23S;
+        bool deuxPoles; // the record changed in memory to offer 2P1D
+        bool told, read;
+    } rows[] = {
+        {1, 9000, 8000, 0, 0, false, true, true},            // no 2P1D: told
+        {1, 7000, 8000, 9000, 8000, false, false, false},    // below on its side
+        {3, 7000, 8000, 9000, 8000, false, true, true},      // the backup side's
+        {2, 7000, 8000, 9000, 8000, false, true, true},      // either side
+        {2, 8000, 8000, 8000, 8000, false, false, false},    // equal is not above
+        {1, 9000, 8000, 0, 0, true, false, true},            // offers 2P1D
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE("mode " + std::to_string(r.mode) + (r.deuxPoles ? " 2P1D" : ""));
+        can().DtaCons = std::make_shared<TDtaCons>();
+        shown.clear();
+        TRecCir rec = MultiCoreCircuit("C1", "TD1", 16);
+        rec.DataSais.ProtBase = 1;
+        rec.DataSais.ModeCir = r.mode;
+        rec.IsVerifIcu = true;
+        rec.DataResult.EtatCir = 0;
+        rec.CtrlX1.FicConst.setText(QStringLiteral("DiziBoitiers.dug"));
+        rec.DataForc.RefInterne.setText(QStringLiteral("DZE250"));
+        TConsSlot<TTypDIS>& slot = can().DtaCons->Dis;
+        if (r.deuxPoles) {
+            TTypDIS dis{};
+            ASSERT_TRUE(LitAppareilCir(*window, rec, dis));
+            ASSERT_FALSE(dis.Poles.at(2)) << "the shipped record offers no 2P1D";
+            for (int n = 1; n <= slot.nb; ++n)
+                if (TTypDIS* d = EditRecord(slot, n); d && d->RefInterne.text().trimmed() == u"DZE250")
+                    d->Poles.set(2, Bool8{1});
+        }
+        can().GIkIcuIcmN.IfMax = r.ifN;
+        can().GIkIcuIcmN.Ik23Max = r.ik23N;
+        can().GIkIcuIcmS.IfMax = r.ifS;
+        can().GIkIcuIcmS.Ik23Max = r.ik23S;
+        ControlesFinauxB(*window, rec, 1, 0);
+        EXPECT_EQ(Said(said), r.told) << shown.join('\n').toStdString();
+        EXPECT_EQ(!slot.Recs.empty(), r.read) << "the breaker catalogue read";
     }
 }
 
