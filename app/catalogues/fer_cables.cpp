@@ -207,6 +207,13 @@ void TFerCables::ReadAuthorisedRows()
     // What the creation and GetTempMaxAdm read of these rows.
     FDAOQuery = AuthorisedRows(Connection(), FCodeFabricant,
                                QStringLiteral("FamilleCable, TempMax, FamilleCuAl, Version, IDTableNorme"));
+    FDAOQueryOf = 0;
+}
+
+void TFerCables::OublieSelections()
+{
+    FSelections.clear();
+    FLastSelection = nullptr;
 }
 
 void TFerCables::OublieSiCatalogueModifie()
@@ -214,7 +221,7 @@ void TFerCables::OublieSiCatalogueModifie()
     const TCatalogueContent now = TCatalogueContent::Of(Connection());
     if (now.Holds(FCatalogueContent))
         return;
-    FSelections.clear();
+    OublieSelections();
     FSectionsFound.clear();
     FEnterrables.clear();
     FCatalogueContent = now;
@@ -223,7 +230,7 @@ void TFerCables::OublieSiCatalogueModifie()
 void TFerCables::ReInitDAOQuery(TProjectDocument* curDoc)
 {
     CurDoc = curDoc;
-    FSelections.clear();
+    OublieSelections();
     FSectionsFound.clear();
     FEnterrables.clear();
     TCatalogueConnection& connection = Connection();
@@ -707,25 +714,37 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     const TSelectionKey key{famille,       std::bit_cast<quint64>(sec), un,       uint8_t(contenu), ameCable,
                             nbCondSup,     uint8_t(FCabPol),            isCondIsol, forced};
     OublieSiCatalogueModifie();
-    const auto it = FSelections.constFind(key);
-    if (it == FSelections.constEnd()) {
+    const TSelection* kept = FLastSelection != nullptr && FLastKey == key ? FLastSelection : nullptr;
+    if (kept == nullptr) {
+        const auto it = FSelections.constFind(key);
+        kept = it == FSelections.constEnd() ? nullptr : &*it;
+    }
+    if (kept == nullptr) {
         const int count = SelectSectionsQuery(contenu, famille, ameCable, isCondIsol, sec, nbCondSup, forced, un);
         FSectionsReelValues.clear();
         FSectionsReelValues.reserve(size_t(FListSectionsReel.size()));
         for (const QString& reel : std::as_const(FListSectionsReel))
             FSectionsReelValues.push_back(FSections.NumberOf(reel));
         if (FSelections.size() >= 64)
-            FSelections.clear();
-        FSelections.insert(key, TSelection{FCabContenu,   FUAssigne,      FNbCondSup,      FAmeCable,
-                                           FTempMax,      FTempMaxPose,   FNbCondMax,      FFamille,
-                                           FNomIsolant,   FSqlIsArme,     FSqlIsCondIsol,  FIgnoreNonAutor,
-                                           FCabPol,       FListSectionsReel, FListSectionsTxt,
-                                           FListSectionsReelCablesConcentriques, FSectionsReelValues, FDataDB, FSMinFileReel,
-                                           FSMaxFileReel, FIsCableAll,    FDAOQuery,       count});
+            OublieSelections();
+        FDAOQueryOf = ++FSelectionsMade;
+        const auto it = FSelections.insert(
+            key, TSelection{FCabContenu,   FUAssigne,      FNbCondSup,      FAmeCable,
+                            FTempMax,      FTempMaxPose,   FNbCondMax,      FFamille,
+                            FNomIsolant,   FSqlIsArme,     FSqlIsCondIsol,  FIgnoreNonAutor,
+                            FCabPol,       FListSectionsReel, FListSectionsTxt,
+                            FListSectionsReelCablesConcentriques, FSectionsReelValues, FDataDB, FSMinFileReel,
+                            FSMaxFileReel, FIsCableAll,    FDAOQuery,       count,            FDAOQueryOf});
+        FLastKey = key;
+        FLastSelection = &*it;
         return count;
     }
+    if (kept != FLastSelection) {
+        FLastKey = key;
+        FLastSelection = kept;
+    }
     // The same selection again: its state and its effects on the document, without the queries.
-    const TSelection& m = *it;
+    const TSelection& m = *kept;
     FCabContenu = m.CabContenu;
     FUAssigne = m.UAssigne;
     FNbCondSup = m.NbCondSup;
@@ -747,7 +766,11 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     FSMinFileReel = m.SMin;
     FSMaxFileReel = m.SMax;
     FIsCableAll = m.IsCableAll;
-    FDAOQuery = m.DAOQuery;
+    // Only a selection made or replayed writes these rows: held already, they stay.
+    if (FDAOQueryOf != m.Serial) {
+        FDAOQuery = m.DAOQuery;
+        FDAOQueryOf = m.Serial;
+    }
     FDAOQuery.first();
     if (CurDoc != nullptr) {
         if (isCondIsol)
@@ -790,6 +813,7 @@ int TFerCables::SelectSectionsQuery(TContenu contenu, QString& famille, uint8_t 
         if (CurDoc != nullptr)
             CurDoc->FRecCan.IErrDon = 46;
         FDAOQuery = q;
+        FDAOQueryOf = 0;
         return 0;
     }
     if (CurDoc != nullptr && CurDoc->FRecCan.IErrDon == 46)
@@ -833,6 +857,7 @@ int TFerCables::SelectSectionsQuery(TContenu contenu, QString& famille, uint8_t 
     q.first();
     const int count = q.rowCount();
     FDAOQuery = q;
+    FDAOQueryOf = 0;
     return count;
 }
 
