@@ -365,9 +365,21 @@ QString TFerCables::GetAFamille(TModePol cabMode, const QString& typCable) const
     return q.isEmpty() ? typCable : RowLabel(q);
 }
 
+int TFerCables::PositionFamille(const QString& famille) const
+{
+    // The caller's text is most often the very one asked last (the family kept here).
+    const bool meme = famille.size() == FFamilleDemandee.size() &&
+                      (famille.constData() == FFamilleDemandee.constData() || famille == FFamilleDemandee);
+    if (FPositionDemandee != kAucunePosition && meme)
+        return FPositionDemandee;
+    FPositionDemandee = IndexOfNoCase(FListeFamilles, famille);
+    FFamilleDemandee = famille;
+    return FPositionDemandee;
+}
+
 bool TFerCables::IsFamilleTorsade(const QString& famille) const
 {
-    const int i = IndexOfNoCase(FListeFamilles, famille.isEmpty() ? FFamille : famille);
+    const int i = PositionFamille(famille.isEmpty() ? FFamille : famille);
     if (i < 0)
         return false;
     // The answer of a family does not change while the catalogue is read.
@@ -397,7 +409,7 @@ bool TFerCables::IsFamilleTorsadeSimple(const TProjectDocument* curDoc, const QS
 
 bool TFerCables::IsCondIsol(const QString& famille) const
 {
-    const int i = IndexOfNoCase(FListeFamilles, famille);
+    const int i = PositionFamille(famille);
     if (i < 0)
         return false;
     return !Connection()
@@ -419,7 +431,7 @@ bool TFerCables::IsWithCondIsol() const
 QString TFerCables::GetFamilleMetal(const QString& famille, uint8_t ame) const
 {
     const uint8_t metal = ame == 3 ? 1 : ame == 4 ? 2 : ame;
-    const int i = IndexOfNoCase(FListeFamilles, famille);
+    const int i = PositionFamille(famille);
     if (i < 0)
         return famille;
     // The variants of the manufacturer's families do not change while its catalogue is read.

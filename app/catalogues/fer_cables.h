@@ -300,6 +300,14 @@ private:
     TCableDB FDataDB{};
     TStandardSections FSections;
     std::array<float, cteCount> FCte{};
+    // The position of a family in FListeFamilles, letter case ignored (-1:
+    // not listed). The list is read at the creation only: the text asked
+    // last keeps its position (the sizing asks for the circuit's family again
+    // and again).
+    int PositionFamille(const QString& famille) const;
+    static constexpr int kAucunePosition = -2;
+    mutable QString FFamilleDemandee;
+    mutable int FPositionDemandee = kAucunePosition;
     mutable QHash<int, bool> FTorsade;         // twisted families, by position in FListeFamilles
     mutable QHash<int, QString> FFamilleMetal; // metal variants, by family position and metal
     TSectionSel FDataPh, FDataNe, FDataPe;

@@ -313,6 +313,35 @@ TEST_F(CableDatabaseTest, ASelectionAskedAgainGivesItsOwnListsAndRows)
     }
 }
 
+// Families asked in turn, in another letter case or not listed at all, each
+// give their own answers, whichever family was asked just before.
+TEST_F(CableDatabaseTest, FamiliesAskedInTurnGiveTheirOwnAnswers)
+{
+    TFerCables cables(nullptr, QStringLiteral("DIZI"));
+    const struct {
+        const char* family;
+        uint8_t metal;
+        const char* variant; // the family of that metal
+        bool insulated;      // single insulated conductors
+    } cases[] = {
+        {"XLPE-1KV (90°C)", 2, "XLPE-1KV-AL (90°C)", false},
+        {"XLPE-1KV (90°C)", 2, "XLPE-1KV-AL (90°C)", false},
+        {"PVC-1KV (70°C)", 2, "PVC-1KV-AL (70°C)", false},
+        {"COND-ISOLE (70°C)", 1, "COND-ISOLE (70°C)", true},
+        {"xlpe-1kv (90°c)", 2, "XLPE-1KV-AL (90°C)", false},
+        {"INCONNUE (90°C)", 2, "INCONNUE (90°C)", false},
+        {"PVC-1KV (70°C)", 1, "PVC-1KV (70°C)", false},
+        {"COND-ISOLE (70°C)", 1, "COND-ISOLE (70°C)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(&c - cases));
+        const QString family = QString::fromUtf8(c.family);
+        EXPECT_EQ(cables.GetFamilleMetal(family, c.metal), QString::fromUtf8(c.variant));
+        EXPECT_EQ(cables.IsCondIsol(family), c.insulated);
+        EXPECT_FALSE(cables.IsFamilleTorsade(family));
+    }
+}
+
 // A selection takes the pole type the document's calculation set for the cable
 // being sized, never the one a selection for another cable left: the same
 // family gives its single-core sections (up to 630 mm²) or its multi-core
