@@ -218,13 +218,11 @@ void TFerCables::OublieSelections()
 
 void TFerCables::OublieSiCatalogueModifie()
 {
-    const TCatalogueContent now = TCatalogueContent::Of(Connection());
-    if (now.Holds(FCatalogueContent))
+    if (TCatalogueContent::StillHolds(Connection(), FCatalogueContent))
         return;
     OublieSelections();
     FSectionsFound.clear();
     FEnterrables.clear();
-    FCatalogueContent = now;
 }
 
 void TFerCables::ReInitDAOQuery(TProjectDocument* curDoc)
