@@ -19,6 +19,11 @@ struct TCatalogueContent {
     static TCatalogueContent Of(const TCatalogueConnection& connection);
     // The content read under `earlier` is still the content now.
     bool Holds(const TCatalogueContent& earlier) const;
+    // Of(connection).Holds(kept); `kept` becomes the content now either way.
+    // Within the run that took it, the same opening of the file with no row
+    // changed through it since holds without a look at the file: the run
+    // keeps the stamp it first found.
+    static bool StillHolds(const TCatalogueConnection& connection, TCatalogueContent& kept);
 };
 
 } // namespace fer

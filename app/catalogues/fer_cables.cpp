@@ -207,23 +207,28 @@ void TFerCables::ReadAuthorisedRows()
     // What the creation and GetTempMaxAdm read of these rows.
     FDAOQuery = AuthorisedRows(Connection(), FCodeFabricant,
                                QStringLiteral("FamilleCable, TempMax, FamilleCuAl, Version, IDTableNorme"));
+    FDAOQueryOf = 0;
+}
+
+void TFerCables::OublieSelections()
+{
+    FSelections.clear();
+    FLastSelection = nullptr;
 }
 
 void TFerCables::OublieSiCatalogueModifie()
 {
-    const TCatalogueContent now = TCatalogueContent::Of(Connection());
-    if (now.Holds(FCatalogueContent))
+    if (TCatalogueContent::StillHolds(Connection(), FCatalogueContent))
         return;
-    FSelections.clear();
+    OublieSelections();
     FSectionsFound.clear();
     FEnterrables.clear();
-    FCatalogueContent = now;
 }
 
 void TFerCables::ReInitDAOQuery(TProjectDocument* curDoc)
 {
     CurDoc = curDoc;
-    FSelections.clear();
+    OublieSelections();
     FSectionsFound.clear();
     FEnterrables.clear();
     TCatalogueConnection& connection = Connection();
@@ -358,9 +363,21 @@ QString TFerCables::GetAFamille(TModePol cabMode, const QString& typCable) const
     return q.isEmpty() ? typCable : RowLabel(q);
 }
 
+int TFerCables::PositionFamille(const QString& famille) const
+{
+    // The caller's text is most often the very one asked last (the family kept here).
+    const bool meme = famille.size() == FFamilleDemandee.size() &&
+                      (famille.constData() == FFamilleDemandee.constData() || famille == FFamilleDemandee);
+    if (FPositionDemandee != kAucunePosition && meme)
+        return FPositionDemandee;
+    FPositionDemandee = IndexOfNoCase(FListeFamilles, famille);
+    FFamilleDemandee = famille;
+    return FPositionDemandee;
+}
+
 bool TFerCables::IsFamilleTorsade(const QString& famille) const
 {
-    const int i = IndexOfNoCase(FListeFamilles, famille.isEmpty() ? FFamille : famille);
+    const int i = PositionFamille(famille.isEmpty() ? FFamille : famille);
     if (i < 0)
         return false;
     // The answer of a family does not change while the catalogue is read.
@@ -390,7 +407,7 @@ bool TFerCables::IsFamilleTorsadeSimple(const TProjectDocument* curDoc, const QS
 
 bool TFerCables::IsCondIsol(const QString& famille) const
 {
-    const int i = IndexOfNoCase(FListeFamilles, famille);
+    const int i = PositionFamille(famille);
     if (i < 0)
         return false;
     return !Connection()
@@ -412,7 +429,7 @@ bool TFerCables::IsWithCondIsol() const
 QString TFerCables::GetFamilleMetal(const QString& famille, uint8_t ame) const
 {
     const uint8_t metal = ame == 3 ? 1 : ame == 4 ? 2 : ame;
-    const int i = IndexOfNoCase(FListeFamilles, famille);
+    const int i = PositionFamille(famille);
     if (i < 0)
         return famille;
     // The variants of the manufacturer's families do not change while its catalogue is read.
@@ -707,25 +724,37 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     const TSelectionKey key{famille,       std::bit_cast<quint64>(sec), un,       uint8_t(contenu), ameCable,
                             nbCondSup,     uint8_t(FCabPol),            isCondIsol, forced};
     OublieSiCatalogueModifie();
-    const auto it = FSelections.constFind(key);
-    if (it == FSelections.constEnd()) {
+    const TSelection* kept = FLastSelection != nullptr && FLastKey == key ? FLastSelection : nullptr;
+    if (kept == nullptr) {
+        const auto it = FSelections.constFind(key);
+        kept = it == FSelections.constEnd() ? nullptr : &*it;
+    }
+    if (kept == nullptr) {
         const int count = SelectSectionsQuery(contenu, famille, ameCable, isCondIsol, sec, nbCondSup, forced, un);
         FSectionsReelValues.clear();
         FSectionsReelValues.reserve(size_t(FListSectionsReel.size()));
         for (const QString& reel : std::as_const(FListSectionsReel))
             FSectionsReelValues.push_back(FSections.NumberOf(reel));
         if (FSelections.size() >= 64)
-            FSelections.clear();
-        FSelections.insert(key, TSelection{FCabContenu,   FUAssigne,      FNbCondSup,      FAmeCable,
-                                           FTempMax,      FTempMaxPose,   FNbCondMax,      FFamille,
-                                           FNomIsolant,   FSqlIsArme,     FSqlIsCondIsol,  FIgnoreNonAutor,
-                                           FCabPol,       FListSectionsReel, FListSectionsTxt,
-                                           FListSectionsReelCablesConcentriques, FSectionsReelValues, FDataDB, FSMinFileReel,
-                                           FSMaxFileReel, FIsCableAll,    FDAOQuery,       count});
+            OublieSelections();
+        FDAOQueryOf = ++FSelectionsMade;
+        const auto it = FSelections.insert(
+            key, TSelection{FCabContenu,   FUAssigne,      FNbCondSup,      FAmeCable,
+                            FTempMax,      FTempMaxPose,   FNbCondMax,      FFamille,
+                            FNomIsolant,   FSqlIsArme,     FSqlIsCondIsol,  FIgnoreNonAutor,
+                            FCabPol,       FListSectionsReel, FListSectionsTxt,
+                            FListSectionsReelCablesConcentriques, FSectionsReelValues, FDataDB, FSMinFileReel,
+                            FSMaxFileReel, FIsCableAll,    FDAOQuery,       count,            FDAOQueryOf});
+        FLastKey = key;
+        FLastSelection = &*it;
         return count;
     }
+    if (kept != FLastSelection) {
+        FLastKey = key;
+        FLastSelection = kept;
+    }
     // The same selection again: its state and its effects on the document, without the queries.
-    const TSelection& m = *it;
+    const TSelection& m = *kept;
     FCabContenu = m.CabContenu;
     FUAssigne = m.UAssigne;
     FNbCondSup = m.NbCondSup;
@@ -747,7 +776,11 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     FSMinFileReel = m.SMin;
     FSMaxFileReel = m.SMax;
     FIsCableAll = m.IsCableAll;
-    FDAOQuery = m.DAOQuery;
+    // Only a selection made or replayed writes these rows: held already, they stay.
+    if (FDAOQueryOf != m.Serial) {
+        FDAOQuery = m.DAOQuery;
+        FDAOQueryOf = m.Serial;
+    }
     FDAOQuery.first();
     if (CurDoc != nullptr) {
         if (isCondIsol)
@@ -790,6 +823,7 @@ int TFerCables::SelectSectionsQuery(TContenu contenu, QString& famille, uint8_t 
         if (CurDoc != nullptr)
             CurDoc->FRecCan.IErrDon = 46;
         FDAOQuery = q;
+        FDAOQueryOf = 0;
         return 0;
     }
     if (CurDoc != nullptr && CurDoc->FRecCan.IErrDon == 46)
@@ -833,6 +867,7 @@ int TFerCables::SelectSectionsQuery(TContenu contenu, QString& famille, uint8_t 
     q.first();
     const int count = q.rowCount();
     FDAOQuery = q;
+    FDAOQueryOf = 0;
     return count;
 }
 

@@ -300,6 +300,14 @@ private:
     TCableDB FDataDB{};
     TStandardSections FSections;
     std::array<float, cteCount> FCte{};
+    // The position of a family in FListeFamilles, letter case ignored (-1:
+    // not listed). The list is read at the creation only: the text asked
+    // last keeps its position (the sizing asks for the circuit's family again
+    // and again).
+    int PositionFamille(const QString& famille) const;
+    static constexpr int kAucunePosition = -2;
+    mutable QString FFamilleDemandee;
+    mutable int FPositionDemandee = kAucunePosition;
     mutable QHash<int, bool> FTorsade;         // twisted families, by position in FListeFamilles
     mutable QHash<int, QString> FFamilleMetal; // metal variants, by family position and metal
     TSectionSel FDataPh, FDataNe, FDataPe;
@@ -329,6 +337,7 @@ private:
         bool IsCableAll;
         TCatalogueRows DAOQuery;
         int Count;
+        quint64 Serial; // the selection's number among those made by the object
     };
     // What a selection is asked with (the section by its bits).
     struct TSelectionKey {
@@ -345,6 +354,16 @@ private:
         }
     };
     QHash<TSelectionKey, TSelection> FSelections;
+    // The selection the state was last taken from, with its key: the same one
+    // asked again in a row is found without hashing its key (null once the
+    // selections are forgotten or another one is kept).
+    TSelectionKey FLastKey{};
+    const TSelection* FLastSelection = nullptr;
+    // The number of the last selection made, and the one whose rows FDAOQuery
+    // holds (0: none's, as after the creation): a replay of that selection
+    // leaves the rows in place instead of copying them again.
+    quint64 FSelectionsMade = 0, FDAOQueryOf = 0;
+    void OublieSelections();
     // The cables found for a section, by what their query is made of (the
     // choice asks the same ones for circuit after circuit).
     struct TSectionQuery {

@@ -58,7 +58,7 @@ void TFerCables::SetSectionsPossibles(const TSectionsPossibles& uniCu, const TSe
 
 void TFerCables::SetData(int32_t code, const TCableDB& v)
 {
-    FSelections.clear();
+    OublieSelections();
     FSectionsFound.clear();
     FEnterrables.clear();
     TCatalogueConnection& c = Connection();

@@ -247,10 +247,12 @@ SqlContentStamp SqlConnection::contentStamp() const
     if (!m_db)
         return stamp;
     stamp.opening = m_opening;
-    stamp.changes = sqlite3_total_changes64(m_db);
+    stamp.changes = totalChanges();
     stamp.file = fileStamp(m_fileName);
     return stamp;
 }
+
+qint64 SqlConnection::totalChanges() const { return m_db ? sqlite3_total_changes64(m_db) : 0; }
 
 void SqlConnection::beginTransaction()
 {

@@ -109,6 +109,10 @@ public:
     qint64 lastInsertRowId() const;
     // The content stamp of the main database (all zero when closed).
     SqlContentStamp contentStamp() const;
+    // Its parts that need no look at the file: which opening (0: closed) and
+    // the rows changed through the connection since.
+    quint64 opening() const { return m_opening; }
+    qint64 totalChanges() const;
 
     // User tables of the main database (SQLite's own excluded), in name order;
     // tableExists ignores letter case.

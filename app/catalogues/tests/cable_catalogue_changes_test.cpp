@@ -159,6 +159,31 @@ TEST_F(CableCatalogueChanges, ACatalogueJustWrittenKeepsItsCablesForTheRunOnly)
     EXPECT_EQ(Designation(), "SUIVANT-5G10");
 }
 
+// A settled catalogue read in a run and edited by another program before the
+// next run: the next run reads the edit, then sees at once a write of its own
+// connection, with no look at the file in between.
+TEST_F(CableCatalogueChanges, ASettledCatalogueEditedBetweenTwoRunsIsSeenByTheNext)
+{
+    const QString update = QStringLiteral("UPDATE CablesTable SET IDFabricant=? WHERE IDFabricant=?");
+    {
+        const platform::DiskLookupScope run;
+        ASSERT_EQ(Designation(), "DIZ-XC-5G10");
+        ASSERT_EQ(Designation(), "DIZ-XC-5G10");
+    }
+    {
+        platform::SqlConnection other(dir.filePath(QStringLiteral("Pravelo.cdb")));
+        other.open();
+        ASSERT_GT(other.execute(update, {QStringLiteral("AUTRE-5G10"), QStringLiteral("DIZ-XC-5G10")}), 0);
+    }
+    Age();
+    const platform::DiskLookupScope next;
+    EXPECT_EQ(Designation(), "AUTRE-5G10") << "the next run";
+    EXPECT_EQ(Designation(), "AUTRE-5G10");
+    ASSERT_GT(CableDatabase().execute(update, {QStringLiteral("PROPRE-5G10"), QStringLiteral("AUTRE-5G10")}), 0);
+    EXPECT_EQ(Designation(), "PROPRE-5G10") << "a write of the run's own connection";
+    EXPECT_EQ(Designation(), "PROPRE-5G10");
+}
+
 // The question whether a family may be buried, in a run on a catalogue just written.
 TEST_F(CableCatalogueChanges, WhetherAFamilyMayBeBuriedIsKeptForTheRunOnAFileJustWritten)
 {

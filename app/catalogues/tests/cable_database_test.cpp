@@ -279,6 +279,69 @@ TEST_F(CableDatabaseTest, SectionListOfAFamily)
     EXPECT_EQ(cables.SelectSections(TContenu::tc3PNT, family, 1, false, 1000, 0, false, 400), 0);
 }
 
+// A selection asked again, right after itself or after another one, gives
+// its own lists and leaves its own rows to the questions that read them (a
+// bare family's temperature is looked for among the selected rows only).
+TEST_F(CableDatabaseTest, ASelectionAskedAgainGivesItsOwnListsAndRows)
+{
+    TFerCables cables(nullptr, QStringLiteral("DIZI"));
+    cables.SetCabPol(MULTIPOL);
+    const struct {
+        const char* asked;
+        uint8_t metal;
+        const char* taken;
+        const char* smallest;
+        int xlpe, pvc; // the temperatures the rows give to the bare families
+    } cases[] = {
+        {"XLPE-1KV (90°C)", 1, "XLPE-1KV (90°C)", "1.5", 90, 0},
+        {"XLPE-1KV (90°C)", 1, "XLPE-1KV (90°C)", "1.5", 90, 0},
+        {"PVC-1KV (70°C)", 1, "PVC-1KV (70°C)", "1.5", 0, 70},
+        {"XLPE-1KV (90°C)", 1, "XLPE-1KV (90°C)", "1.5", 90, 0},
+        {"XLPE-1KV (90°C)", 1, "XLPE-1KV (90°C)", "1.5", 90, 0},
+        {"XLPE-1KV (90°C)", 2, "XLPE-1KV-AL (90°C)", "16", 0, 0},
+        {"PVC-1KV (70°C)", 1, "PVC-1KV (70°C)", "1.5", 0, 70},
+        {"XLPE-1KV (90°C)", 1, "XLPE-1KV (90°C)", "1.5", 90, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(&c - cases));
+        QString family = QString::fromUtf8(c.asked);
+        ASSERT_GT(cables.SelectSections(TContenu::tc3PNT, family, c.metal, false, 0, 0, false, 400), 0);
+        EXPECT_EQ(family, QString::fromUtf8(c.taken));
+        EXPECT_EQ(cables.ListSectionsReel().front(), QLatin1String(c.smallest));
+        EXPECT_EQ(cables.GetTempMaxAdm(QStringLiteral("XLPE-1KV")), c.xlpe);
+        EXPECT_EQ(cables.GetTempMaxAdm(QStringLiteral("PVC-1KV")), c.pvc);
+    }
+}
+
+// Families asked in turn, in another letter case or not listed at all, each
+// give their own answers, whichever family was asked just before.
+TEST_F(CableDatabaseTest, FamiliesAskedInTurnGiveTheirOwnAnswers)
+{
+    TFerCables cables(nullptr, QStringLiteral("DIZI"));
+    const struct {
+        const char* family;
+        uint8_t metal;
+        const char* variant; // the family of that metal
+        bool insulated;      // single insulated conductors
+    } cases[] = {
+        {"XLPE-1KV (90°C)", 2, "XLPE-1KV-AL (90°C)", false},
+        {"XLPE-1KV (90°C)", 2, "XLPE-1KV-AL (90°C)", false},
+        {"PVC-1KV (70°C)", 2, "PVC-1KV-AL (70°C)", false},
+        {"COND-ISOLE (70°C)", 1, "COND-ISOLE (70°C)", true},
+        {"xlpe-1kv (90°c)", 2, "XLPE-1KV-AL (90°C)", false},
+        {"INCONNUE (90°C)", 2, "INCONNUE (90°C)", false},
+        {"PVC-1KV (70°C)", 1, "PVC-1KV (70°C)", false},
+        {"COND-ISOLE (70°C)", 1, "COND-ISOLE (70°C)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(&c - cases));
+        const QString family = QString::fromUtf8(c.family);
+        EXPECT_EQ(cables.GetFamilleMetal(family, c.metal), QString::fromUtf8(c.variant));
+        EXPECT_EQ(cables.IsCondIsol(family), c.insulated);
+        EXPECT_FALSE(cables.IsFamilleTorsade(family));
+    }
+}
+
 // A selection takes the pole type the document's calculation set for the cable
 // being sized, never the one a selection for another cable left: the same
 // family gives its single-core sections (up to 630 mm²) or its multi-core
