@@ -63,7 +63,8 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     // 2. The gathering stops at the supply data.
     bool f = false;
     if (!reused) {
-        if (!FCurDist.isEmpty() && !IsTab(doc, FCurDist) && !IsKan(doc, FCurDist) && !cur) {
+        // (With a circuit given, the distribution of the last gathering is not looked up.)
+        if (!cur && !FCurDist.isEmpty() && !IsTab(doc, FCurDist) && !IsKan(doc, FCurDist)) {
             f = true;
         } else {
             f = fromSource;
@@ -93,9 +94,13 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
         const QString fic = cur->CtrlX1.FicConst.text();
         const int dot = fic.lastIndexOf(QLatin1Char('.'));
         FFicConstCoord = dot > 0 ? fic.left(dot) : fic;
-        const QString aval = cur->CtrlX2.RepAval.text();
+        // The circuit's texts read once each: its distribution for both walks and
+        // the data below, the distribution it feeds for a feeder alone.
+        const QString tabAmont = cur->DataSais.TabAmont.text();
+        const bool feeder = cur->DataSais.ModeCir != 2 && cur->DataSais.TypRecepteur == 6;
+        const QString aval = feeder ? cur->CtrlX2.RepAval.text() : QString();
         bool second = false;
-        if (cur->DataSais.ModeCir != 2 && cur->DataSais.TypRecepteur == 6 && !aval.trimmed().isEmpty()) {
+        if (feeder && !aval.trimmed().isEmpty()) {
             // Another circuit feeding the same distribution; the list's
             // stored references are compared in place (every circuit of the
             // project is looked at for every feeder).
@@ -113,10 +118,10 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
             start.BtbtDist = aval;
             start.BtbtMode = !av.Tab.TabData.RepTab.isEmpty() ? av.Tab.HorsData.ModeTab : amont.Tab.HorsData.ModeTab;
         } else {
-            start.BtbtDist = cur->DataSais.TabAmont.text();
+            start.BtbtDist = tabAmont;
             start.BtbtMode = cur->DataSais.ModeCir;
         }
-        start.Dist = cur->DataSais.TabAmont.text();
+        start.Dist = tabAmont;
         if (!start.Dist.isEmpty()) {
             start.Jdb = cur->DataSais.JdbAmont.text();
             start.Mode = cur->DataSais.ModeCir;
@@ -128,6 +133,7 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
             BTBTAmont = kept->BTBTAmont;
         else
             SetDataBTBTAmont(BTBTAmont, doc, start.BtbtDist, start.BtbtMode);
+        FDistAmont = tabAmont;
     } else {
         FRec = TRecCir{};
         FRec.DataSais.JdbAmont.clear();
@@ -140,9 +146,10 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
             FRec.DataSais.ModeCir = amont.Tab.HorsData.ModeTab;
             FRec.DataSais.TabAmont.setText(amont.Tab.TabData.RepTab.text());
         }
-        SetDataBTBTAmont(BTBTAmont, doc, FRec.DataSais.TabAmont.text(), FRec.DataSais.ModeCir);
+        const QString dist = FRec.DataSais.TabAmont.text();
+        SetDataBTBTAmont(BTBTAmont, doc, dist, FRec.DataSais.ModeCir);
+        FDistAmont = dist;
     }
-    FDistAmont = FRec.DataSais.TabAmont.text();
     // 5. The upstream distribution's data.
     if (ta != 0) {
         int u = UDist(amont);
