@@ -80,7 +80,8 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     if (reused)
         return false;
     // 4. (The walk's circuit is the given one, or a cleared one: it is
-    // cleared only when no circuit is given, as the copy overwrites it all.)
+    // cleared only when no circuit is given, as the copy overwrites it all;
+    // a walk taken over that moved up gives its own.)
     Clear();
     FBaseOrigine = 0;
     FUpstreamVersion = doc.FUpstreamVersion;
@@ -90,7 +91,6 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     const TCAmontReseau* kept = nullptr;
     bool keptResult = false;
     if (cur) {
-        FRec = *cur;
         const QString fic = cur->CtrlX1.FicConst.text();
         const int dot = fic.lastIndexOf(QLatin1Char('.'));
         FFicConstCoord = dot > 0 ? fic.left(dot) : fic;
@@ -134,8 +134,15 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
         else
             SetDataBTBTAmont(BTBTAmont, doc, start.BtbtDist, start.BtbtMode);
         FDistAmont = tabAmont;
+        // A walk taken over (step 10) that moved to an upstream circuit gives
+        // the walk's record its own: the circuit is not copied into it first.
+        if (!kept || !kept->FRecAmont || f || ta == 0) {
+            FRec = *cur;
+            FRecParcoursNo = 0;
+        }
     } else {
         FRec = TRecCir{};
+        FRecParcoursNo = 0;
         FRec.DataSais.JdbAmont.clear();
         FRec.DataSais.ProtBase = 15;
         FRec.DataSais.ProtUC = 1;
@@ -150,10 +157,12 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
         SetDataBTBTAmont(BTBTAmont, doc, dist, FRec.DataSais.ModeCir);
         FDistAmont = dist;
     }
+    // The circuit the gathering is for (the walk's record until step 10).
+    const TRecCir& given = cur ? *cur : FRec;
     // 5. The upstream distribution's data.
     if (ta != 0) {
         int u = UDist(amont);
-        if (Tri(ContenuDist(amont)) && Mono(FRec.DataSais.CabContenu))
+        if (Tri(ContenuDist(amont)) && Mono(given.DataSais.CabContenu))
             u = Arrondi(u / std::sqrt(3.0));
         FData.UnCir = int16_t(u);
         const bool kan = ta == 27;
@@ -191,7 +200,7 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
             FSrceS = GetZHTBTSrce(doc, *s, false, prim, delta);
         }
     // 9.
-    const int mode = FRec.DataSais.ModeCir;
+    const int mode = given.DataSais.ModeCir;
     const bool normal = mode != 3;
     if (BTBTAmont.GetUnSec(normal) > 0)
         FData.UnRefA = BTBTAmont.GetUnSec(normal);
@@ -204,7 +213,7 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     } else {
         result = ScanAmont();
         if (cur && !start.Dist.isEmpty() && FParcoursReprenable)
-            FParcoursNo = KeepUpstreamWalk(doc, start, *this, result);
+            FParcoursNo = FRecParcoursNo = KeepUpstreamWalk(doc, start, *this, result);
     }
     FisDataInitialise = result;
     // 11.
@@ -274,7 +283,7 @@ bool TCAmontReseau::ScanAmont()
     FCoordTrouvee = !IsKindBase(FRec.DataSais.ProtBase);
     FRecAmont = false;
     FParcoursReprenable = true;
-    FParcoursNo = 0;
+    FParcoursNo = FRecParcoursNo = 0;
     bool r = false;
     try {
         if (FMode == 2 || FMode == 3) {
@@ -301,8 +310,9 @@ bool TCAmontReseau::ScanAmont()
 void TCAmontReseau::ReprendParcours(const TCAmontReseau& k)
 {
     // The records the walk moved to, where it stopped and what it found.
-    if (k.FRecAmont)
+    if (k.FRecAmont && FRecParcoursNo != k.FParcoursNo)
         FRec = k.FRec;
+    FRecParcoursNo = k.FRecAmont ? k.FParcoursNo : 0;
     FRecAmont = k.FRecAmont;
     FParcoursReprenable = k.FParcoursReprenable;
     // This object may hold that walk's records already (it made it, or took it over last).

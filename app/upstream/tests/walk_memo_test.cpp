@@ -42,7 +42,7 @@ struct TCase {
 
 void PrintTo(const TCase& c, std::ostream* os) { *os << c.name; }
 
-class WalkMemo : public WalkFixture, public ::testing::WithParamInterface<TCase> {
+class WalkMemoBase : public WalkFixture {
 public:
     TMDIChild& Project() { return *window; }
     void HeadBreakerOnTD1()
@@ -78,7 +78,16 @@ protected:
         const bool answer = Gather(rec);
         return Outcome(amont(), answer);
     }
+    // The same with the walk's record as the gathering left it, byte for byte.
+    QString GatherWithRecord(TRecCir rec)
+    {
+        const QString outcome = GatherAfresh(rec);
+        const QByteArray bytes(reinterpret_cast<const char*>(&amont().FRec), sizeof amont().FRec);
+        return outcome + QStringLiteral(" | record ") + QString::fromLatin1(bytes.toHex());
+    }
 };
+
+class WalkMemo : public WalkMemoBase, public ::testing::WithParamInterface<TCase> {};
 
 TEST_P(WalkMemo, EachCircuitOfARunGetsWhatItsOwnWalkGives)
 {
@@ -106,6 +115,35 @@ const TCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Starts, WalkMemo, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+class WalkMemoRuns : public WalkMemoBase {};
+
+// Circuits whose walks move up to the feeder C5 (L1, L2 through the busbar's
+// circuit, B1) or stay at their board (C5, X and Y on the main board), in
+// turns: each gathering of a run leaves what a gathering of its own leaves,
+// the walk's record too, whichever walk the object took over or made before.
+TEST_F(WalkMemoRuns, TakenOverInAnyOrderEachLeavesItsOwnWalksRecord)
+{
+    for (const char* rep : {"X", "Y"}) {
+        TRecCir c = Lighting(rep);
+        c.DataSais.TabAmont.setText("TGBT");
+        c.DataSais.JdbAmont.clear();
+        c.CtrlX1.FicConst.setText("Fam.dis");
+        Add(c);
+    }
+    const char* const order[] = {"L1", "L2", "X", "Y", "L2", "C5", "Y", "X", "L2", "B1",
+                                 "L1", "C5", "C5", "L1", "B1", "Y", "B1", "L2"};
+    QStringList inRun;
+    {
+        const TBreakerDataScope run;
+        for (const char* rep : order)
+            inRun << GatherWithRecord(Cir(rep));
+    }
+    for (size_t i = 0; i < std::size(order); ++i)
+        EXPECT_EQ(inRun[qsizetype(i)].toStdString(), GatherWithRecord(Cir(order[i])).toStdString())
+            << "gathering " << i << " of " << order[i];
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+}
 
 class WalkMemoMessages : public WalkFixture {};
 
