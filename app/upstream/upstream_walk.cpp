@@ -81,8 +81,8 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
         return false;
     // 4. (The walk's circuit is the given one, or a cleared one: it is
     // cleared only when no circuit is given, as the copy overwrites it all;
-    // a walk taken over that moved up gives its own.)
-    Clear();
+    // a walk taken over that moved up gives its own.) The data are cleared
+    // once it is known whether a walk is taken over (below).
     FBaseOrigine = 0;
     FUpstreamVersion = doc.FUpstreamVersion;
     // Where the walk starts, and the walk a circuit starting alike made
@@ -93,7 +93,7 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     if (cur) {
         const QString fic = cur->CtrlX1.FicConst.text();
         const int dot = fic.lastIndexOf(QLatin1Char('.'));
-        FFicConstCoord = dot > 0 ? fic.left(dot) : fic;
+        const QString coord = dot > 0 ? fic.left(dot) : fic;
         // The circuit's texts read once each: its distribution for both walks and
         // the data below, the distribution it feeds for a feeder alone.
         const QString tabAmont = cur->DataSais.TabAmont.text();
@@ -126,7 +126,7 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
             start.Jdb = cur->DataSais.JdbAmont.text();
             start.Mode = cur->DataSais.ModeCir;
             start.Base = IsKindBase(cur->DataSais.ProtBase);
-            start.FicCoord = FFicConstCoord;
+            start.FicCoord = coord;
             kept = KeptUpstreamWalk(doc, start, keptResult);
         }
         if (kept)
@@ -140,7 +140,16 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
             FRec = *cur;
             FRecParcoursNo = 0;
         }
+        // A walk taken over (step 10) sets again all that Clear resets, but
+        // for the reference voltage, which step 9 may leave, and the base kind
+        // of the last gathering, which step 12 sets.
+        if (kept && !f && ta != 0)
+            FData.UnRefA = 0, FLastProtBase = 0;
+        else
+            Clear();
+        FFicConstCoord = coord;
     } else {
+        Clear();
         FRec = TRecCir{};
         FRecParcoursNo = 0;
         FRec.DataSais.JdbAmont.clear();

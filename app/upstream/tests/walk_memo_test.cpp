@@ -78,12 +78,22 @@ protected:
         const bool answer = Gather(rec);
         return Outcome(amont(), answer);
     }
-    // The same with the walk's record as the gathering left it, byte for byte.
+    // The same with the walk's record and the base device's data and curves
+    // as the gathering left them, byte for byte.
     QString GatherWithRecord(TRecCir rec)
     {
         const QString outcome = GatherAfresh(rec);
-        const QByteArray bytes(reinterpret_cast<const char*>(&amont().FRec), sizeof amont().FRec);
-        return outcome + QStringLiteral(" | record ") + QString::fromLatin1(bytes.toHex());
+        const TCAmont& a = amont();
+        QByteArray bytes(reinterpret_cast<const char*>(&a.FRec), sizeof a.FRec);
+        bytes.append(reinterpret_cast<const char*>(&a.FDataDisjA), sizeof a.FDataDisjA);
+        for (const TDataCourbe* c : {&a.DonCrbeTCMaxA, &a.DonCrbeTCMinA, &a.DonCrbeRthMaxA, &a.DonCrbeRthMinA,
+                                     &a.DonCrbeIpA, &a.DonCrbeI2tA, &a.DonCrbeIpCoorA})
+            bytes.append(reinterpret_cast<const char*>(c), sizeof *c);
+        return outcome + QStringLiteral(" | reference %1 V, delay %2, last base %3 | ")
+                             .arg(a.FData.UnRefA)
+                             .arg(a.FTempoA)
+                             .arg(a.FLastProtBase) +
+               QString::fromLatin1(bytes.toHex());
     }
 };
 
@@ -118,12 +128,14 @@ INSTANTIATE_TEST_SUITE_P(Starts, WalkMemo, ::testing::ValuesIn(kCases),
 
 class WalkMemoRuns : public WalkMemoBase {};
 
-// Circuits whose walks move up to the feeder C5 (L1, L2 through the busbar's
-// circuit, B1) or stay at their board (C5, X and Y on the main board), in
-// turns: each gathering of a run leaves what a gathering of its own leaves,
-// the walk's record too, whichever walk the object took over or made before.
+// Circuits whose walks move up to the feeder C5, their base protection (L1,
+// L2 through the busbar's circuit, B1), or stay at their board and find none
+// (C5, X and Y on the main board, of no head protection), in turns: each
+// gathering of a run leaves what a gathering of its own leaves, the walk's
+// record too, whichever walk the object took over or made before.
 TEST_F(WalkMemoRuns, TakenOverInAnyOrderEachLeavesItsOwnWalksRecord)
 {
+    ChangeTab("TGBT", [](TRecTab& t) { t.TabData.ProtTabN = 15; });
     for (const char* rep : {"X", "Y"}) {
         TRecCir c = Lighting(rep);
         c.DataSais.TabAmont.setText("TGBT");
@@ -139,9 +151,12 @@ TEST_F(WalkMemoRuns, TakenOverInAnyOrderEachLeavesItsOwnWalksRecord)
         for (const char* rep : order)
             inRun << GatherWithRecord(Cir(rep));
     }
-    for (size_t i = 0; i < std::size(order); ++i)
+    // Each gathered on its own: by a new upstream object, outside a run.
+    for (size_t i = 0; i < std::size(order); ++i) {
+        window->FAmont.reset();
         EXPECT_EQ(inRun[qsizetype(i)].toStdString(), GatherWithRecord(Cir(order[i])).toStdString())
             << "gathering " << i << " of " << order[i];
+    }
     EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
 }
 
