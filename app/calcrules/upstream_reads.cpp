@@ -4,6 +4,8 @@
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace fer {
@@ -74,18 +76,66 @@ TRegistry& Registry()
     return registry;
 }
 
+// The earth networks of the feeders kept for a run, for one version of what
+// lies upstream of one project.
+struct TRunEarths {
+    int Open = 0;
+    const TProjectDocument* Doc = nullptr;
+    uint32_t Version = 0;
+    struct TEarth {
+        QString Mark;
+        TResTerre Earth{};
+    };
+    std::vector<TEarth> Kept;
+
+    // What is kept for `doc` as it stands (none outside a run).
+    std::vector<TEarth>* For(const TProjectDocument& doc)
+    {
+        if (Open == 0)
+            return nullptr;
+        if (Doc != &doc || Version != doc.FUpstreamVersion) {
+            Kept.clear();
+            Doc = &doc;
+            Version = doc.FUpstreamVersion;
+        }
+        return &Kept;
+    }
+};
+
+TRunEarths& RunEarths()
+{
+    thread_local TRunEarths earths;
+    return earths;
+}
+
+// Whether a write of `rec` moves the document's upstream version on: a feeder,
+// a busbar circuit or a circuit feeding a distribution or a busbar.
+bool WrittenAsUpstream(const TRecCir& rec)
+{
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    return kind == 6 || kind == 7 || kind == 9 || kind == 10 || !rec.CtrlX2.JdBAval.isEmpty() ||
+           !rec.CtrlX2.RepAval.isEmpty();
+}
+
+// The end of a scope on `kept`: the outermost one drops what was kept.
+template <typename TKeptReads>
+void CloseScope(TKeptReads& kept)
+{
+    if (--kept.Open == 0) {
+        kept.Kept.clear();
+        kept.Doc = nullptr;
+    }
+}
+
 } // namespace
 
 TUpstreamReadsScope::TUpstreamReadsScope() { ++Registry().Open; }
 
-TUpstreamReadsScope::~TUpstreamReadsScope()
-{
-    TRegistry& r = Registry();
-    if (--r.Open == 0) {
-        r.Kept.clear();
-        r.Doc = nullptr;
-    }
-}
+TUpstreamReadsScope::~TUpstreamReadsScope() { CloseScope(Registry()); }
+
+TFeederEarthScope::TFeederEarthScope() { ++RunEarths().Open; }
+
+TFeederEarthScope::~TFeederEarthScope() { CloseScope(RunEarths()); }
 
 namespace upstreamreads {
 
@@ -117,11 +167,26 @@ bool FeederEarth(TProjectDocument& doc, const TMarkKey& rep, TResTerre& earth)
             earth = k->Earth;
             return true;
         }
-    TRecCir feeder; // read only once LitCir has filled it
-    const QString mark = rep.Text();
-    if (!doc.LitCir(mark, feeder))
-        return false;
-    earth = feeder.ReseauTerre;
+    // The newest first: the circuits of one board come one after another.
+    std::vector<TRunEarths::TEarth>* run = RunEarths().For(doc);
+    const auto kept = run ? std::find_if(run->rbegin(), run->rend(), [&](const auto& e) { return rep.Matches(e.Mark); })
+                          : std::vector<TRunEarths::TEarth>::reverse_iterator();
+    QString mark;
+    if (run && kept != run->rend()) {
+        earth = kept->Earth;
+        mark = kept->Mark;
+    } else {
+        mark = rep.Text();
+        TRecCir feeder; // read only once LitCir has filled it
+        if (!doc.LitCir(mark, feeder))
+            return false;
+        earth = feeder.ReseauTerre;
+        if (run && WrittenAsUpstream(feeder)) {
+            if (run->size() >= kMaxKept)
+                run->clear();
+            run->push_back({mark, earth});
+        }
+    }
     if (open) {
         TKept& k = r.Entry(rep, mark);
         k.HasEarth = true;

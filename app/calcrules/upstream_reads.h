@@ -28,6 +28,21 @@ public:
     TUpstreamReadsScope& operator=(const TUpstreamReadsScope&) = delete;
 };
 
+// While a calculation run holds this scope on a thread, the earth network of
+// a feeder or busbar circuit (FeederEarth) is kept from one circuit's sizing to
+// the next, for one version of what lies upstream (the document's
+// FUpstreamVersion, which a write of such a circuit moves on): the circuits of
+// a board all read that of the board's feeder. An end circuit read that way is
+// not kept beyond one sizing (its writes change no version), nor a mark of no
+// circuit. What is kept goes as the outermost scope ends.
+class TFeederEarthScope {
+public:
+    TFeederEarthScope();
+    ~TFeederEarthScope();
+    TFeederEarthScope(const TFeederEarthScope&) = delete;
+    TFeederEarthScope& operator=(const TFeederEarthScope&) = delete;
+};
+
 // A mark to look up: a text, or a packed field's units where they lie (up to
 // its terminator), compared without being converted. It points to the text or
 // field it was made from: pass it to a call, never keep it beyond one.

@@ -5,6 +5,7 @@
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 #include "calcrules/network_levels.h"
+#include "calcrules/upstream_reads.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "document/project_document.h"
@@ -86,6 +87,7 @@ void TFCalcGlobal::acCalculerExecute()
     // The run reads the catalogues, curve and steps files as they stand at
     // its start: each file's stamp and path are asked for once.
     const platform::DiskLookupScope lookups;
+    const TFeederEarthScope earths; // ... and a board's feeder's earth network for the board's circuits
     FCalculTente = true;
     ClearResults();
     FCurNumT = FCurNumK = FCurNumCir = 1;

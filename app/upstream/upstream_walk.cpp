@@ -63,7 +63,8 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     // 2. The gathering stops at the supply data.
     bool f = false;
     if (!reused) {
-        if (!FCurDist.isEmpty() && !IsTab(doc, FCurDist) && !IsKan(doc, FCurDist) && !cur) {
+        // (With a circuit given, the distribution of the last gathering is not looked up.)
+        if (!cur && !FCurDist.isEmpty() && !IsTab(doc, FCurDist) && !IsKan(doc, FCurDist)) {
             f = true;
         } else {
             f = fromSource;
@@ -79,8 +80,9 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     if (reused)
         return false;
     // 4. (The walk's circuit is the given one, or a cleared one: it is
-    // cleared only when no circuit is given, as the copy overwrites it all.)
-    Clear();
+    // cleared only when no circuit is given, as the copy overwrites it all;
+    // a walk taken over that moved up gives its own.) The data are cleared
+    // once it is known whether a walk is taken over (below).
     FBaseOrigine = 0;
     FUpstreamVersion = doc.FUpstreamVersion;
     // Where the walk starts, and the walk a circuit starting alike made
@@ -89,13 +91,16 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     const TCAmontReseau* kept = nullptr;
     bool keptResult = false;
     if (cur) {
-        FRec = *cur;
         const QString fic = cur->CtrlX1.FicConst.text();
         const int dot = fic.lastIndexOf(QLatin1Char('.'));
-        FFicConstCoord = dot > 0 ? fic.left(dot) : fic;
-        const QString aval = cur->CtrlX2.RepAval.text();
+        const QString coord = dot > 0 ? fic.left(dot) : fic;
+        // The circuit's texts read once each: its distribution for both walks and
+        // the data below, the distribution it feeds for a feeder alone.
+        const QString tabAmont = cur->DataSais.TabAmont.text();
+        const bool feeder = cur->DataSais.ModeCir != 2 && cur->DataSais.TypRecepteur == 6;
+        const QString aval = feeder ? cur->CtrlX2.RepAval.text() : QString();
         bool second = false;
-        if (cur->DataSais.ModeCir != 2 && cur->DataSais.TypRecepteur == 6 && !aval.trimmed().isEmpty()) {
+        if (feeder && !aval.trimmed().isEmpty()) {
             // Another circuit feeding the same distribution; the list's
             // stored references are compared in place (every circuit of the
             // project is looked at for every feeder).
@@ -113,23 +118,40 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
             start.BtbtDist = aval;
             start.BtbtMode = !av.Tab.TabData.RepTab.isEmpty() ? av.Tab.HorsData.ModeTab : amont.Tab.HorsData.ModeTab;
         } else {
-            start.BtbtDist = cur->DataSais.TabAmont.text();
+            start.BtbtDist = tabAmont;
             start.BtbtMode = cur->DataSais.ModeCir;
         }
-        start.Dist = cur->DataSais.TabAmont.text();
+        start.Dist = tabAmont;
         if (!start.Dist.isEmpty()) {
             start.Jdb = cur->DataSais.JdbAmont.text();
             start.Mode = cur->DataSais.ModeCir;
             start.Base = IsKindBase(cur->DataSais.ProtBase);
-            start.FicCoord = FFicConstCoord;
+            start.FicCoord = coord;
             kept = KeptUpstreamWalk(doc, start, keptResult);
         }
         if (kept)
             BTBTAmont = kept->BTBTAmont;
         else
             SetDataBTBTAmont(BTBTAmont, doc, start.BtbtDist, start.BtbtMode);
+        FDistAmont = tabAmont;
+        // A walk taken over (step 10) that moved to an upstream circuit gives
+        // the walk's record its own: the circuit is not copied into it first.
+        if (!kept || !kept->FRecAmont || f || ta == 0) {
+            FRec = *cur;
+            FRecParcoursNo = 0;
+        }
+        // A walk taken over (step 10) sets again all that Clear resets, but
+        // for the reference voltage, which step 9 may leave, and the base kind
+        // of the last gathering, which step 12 sets.
+        if (kept && !f && ta != 0)
+            FData.UnRefA = 0, FLastProtBase = 0;
+        else
+            Clear();
+        FFicConstCoord = coord;
     } else {
+        Clear();
         FRec = TRecCir{};
+        FRecParcoursNo = 0;
         FRec.DataSais.JdbAmont.clear();
         FRec.DataSais.ProtBase = 15;
         FRec.DataSais.ProtUC = 1;
@@ -140,13 +162,16 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
             FRec.DataSais.ModeCir = amont.Tab.HorsData.ModeTab;
             FRec.DataSais.TabAmont.setText(amont.Tab.TabData.RepTab.text());
         }
-        SetDataBTBTAmont(BTBTAmont, doc, FRec.DataSais.TabAmont.text(), FRec.DataSais.ModeCir);
+        const QString dist = FRec.DataSais.TabAmont.text();
+        SetDataBTBTAmont(BTBTAmont, doc, dist, FRec.DataSais.ModeCir);
+        FDistAmont = dist;
     }
-    FDistAmont = FRec.DataSais.TabAmont.text();
+    // The circuit the gathering is for (the walk's record until step 10).
+    const TRecCir& given = cur ? *cur : FRec;
     // 5. The upstream distribution's data.
     if (ta != 0) {
         int u = UDist(amont);
-        if (Tri(ContenuDist(amont)) && Mono(FRec.DataSais.CabContenu))
+        if (Tri(ContenuDist(amont)) && Mono(given.DataSais.CabContenu))
             u = Arrondi(u / std::sqrt(3.0));
         FData.UnCir = int16_t(u);
         const bool kan = ta == 27;
@@ -184,7 +209,7 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
             FSrceS = GetZHTBTSrce(doc, *s, false, prim, delta);
         }
     // 9.
-    const int mode = FRec.DataSais.ModeCir;
+    const int mode = given.DataSais.ModeCir;
     const bool normal = mode != 3;
     if (BTBTAmont.GetUnSec(normal) > 0)
         FData.UnRefA = BTBTAmont.GetUnSec(normal);
@@ -197,7 +222,7 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     } else {
         result = ScanAmont();
         if (cur && !start.Dist.isEmpty() && FParcoursReprenable)
-            FParcoursNo = KeepUpstreamWalk(doc, start, *this, result);
+            FParcoursNo = FRecParcoursNo = KeepUpstreamWalk(doc, start, *this, result);
     }
     FisDataInitialise = result;
     // 11.
@@ -267,7 +292,7 @@ bool TCAmontReseau::ScanAmont()
     FCoordTrouvee = !IsKindBase(FRec.DataSais.ProtBase);
     FRecAmont = false;
     FParcoursReprenable = true;
-    FParcoursNo = 0;
+    FParcoursNo = FRecParcoursNo = 0;
     bool r = false;
     try {
         if (FMode == 2 || FMode == 3) {
@@ -294,8 +319,9 @@ bool TCAmontReseau::ScanAmont()
 void TCAmontReseau::ReprendParcours(const TCAmontReseau& k)
 {
     // The records the walk moved to, where it stopped and what it found.
-    if (k.FRecAmont)
+    if (k.FRecAmont && FRecParcoursNo != k.FParcoursNo)
         FRec = k.FRec;
+    FRecParcoursNo = k.FRecAmont ? k.FParcoursNo : 0;
     FRecAmont = k.FRecAmont;
     FParcoursReprenable = k.FParcoursReprenable;
     // This object may hold that walk's records already (it made it, or took it over last).

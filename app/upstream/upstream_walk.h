@@ -39,6 +39,9 @@ public:
     // this object holds as they were kept (0 none): taken over again, they
     // need no copy.
     uint64_t FParcoursNo = 0;
+    // The same for the record the walk moved to (FRec), which every other
+    // write of it sets back to 0.
+    uint64_t FRecParcoursNo = 0;
 
     // The upstream protection routines (the walk calls them).
     void GetDonProtCirAmont();

@@ -143,6 +143,74 @@ TEST_F(UpstreamReads, FeederEarthIsTheStoredCircuitsUntilTheScopeEnds)
     EXPECT_FLOAT_EQ(earth.Rte, 5);
 }
 
+// A run keeps a feeder's earth network from one circuit's sizing (its own
+// TUpstreamReadsScope) to the next while the upstream version stands.
+TEST_F(UpstreamReads, ARunKeepsAFeedersEarthWhileTheUpstreamVersionStands)
+{
+    SetEarth("C5", TTypeReseauTerre::rt_CuNuTe, 2);
+    SetEarth("T1", TTypeReseauTerre::rt_MesureTe, 3);
+    SetEarth("C6", TTypeReseauTerre::rt_CuNuTe, 4);
+    // The earth one circuit's sizing reads for `rep` (0 when none).
+    const auto sized = [this](const QString& rep) {
+        const TUpstreamReadsScope circuit;
+        TResTerre earth{};
+        return FeederEarth(*window, rep, earth) ? earth.Rte : 0.0f;
+    };
+    const TFeederEarthScope run;
+    EXPECT_FLOAT_EQ(sized("C5"), 2);
+    EXPECT_FLOAT_EQ(sized("T1"), 3) << "each feeder its own";
+    EXPECT_FLOAT_EQ(sized("C6"), 4);
+    EXPECT_FLOAT_EQ(sized("NONE"), 0);
+
+    // A feeder's write moves the version on: read again.
+    const uint32_t before = window->FUpstreamVersion;
+    SetEarth("C5", TTypeReseauTerre::rt_CuNuTe, 5);
+    ASSERT_NE(window->FUpstreamVersion, before);
+    EXPECT_FLOAT_EQ(sized("C5"), 5) << "a new version";
+    EXPECT_FLOAT_EQ(sized("T1"), 3);
+
+    // An end circuit's write changes no version: it is read at each sizing.
+    const uint32_t end = window->FUpstreamVersion;
+    SetEarth("C6", TTypeReseauTerre::rt_CuNuTe, 6);
+    ASSERT_EQ(window->FUpstreamVersion, end);
+    EXPECT_FLOAT_EQ(sized("C6"), 6) << "an end circuit is not kept beyond one sizing";
+
+    // What is kept is that of the version it was read under (the version set
+    // back by hand shows the earth kept for it).
+    {
+        const TFeederEarthScope inner;
+        SetEarth("C5", TTypeReseauTerre::rt_CuNuTe, 7);
+        window->FUpstreamVersion = end;
+        EXPECT_FLOAT_EQ(sized("C5"), 5) << "kept for its version";
+    }
+    EXPECT_FLOAT_EQ(sized("C5"), 5) << "an inner scope's end keeps what was read";
+    window->FUpstreamVersion = end + 1;
+    EXPECT_FLOAT_EQ(sized("C5"), 7) << "another version";
+    window->FUpstreamVersion = end;
+    EXPECT_FLOAT_EQ(sized("C5"), 7) << "only the last version's are kept";
+}
+
+TEST_F(UpstreamReads, AFeedersEarthIsKeptNoLongerThanItsRun)
+{
+    SetEarth("C5", TTypeReseauTerre::rt_CuNuTe, 2);
+    const uint32_t version = window->FUpstreamVersion;
+    const auto sized = [this] {
+        const TUpstreamReadsScope circuit;
+        TResTerre earth{};
+        EXPECT_TRUE(FeederEarth(*window, QStringLiteral("C5"), earth));
+        return earth.Rte;
+    };
+    {
+        const TFeederEarthScope run;
+        EXPECT_FLOAT_EQ(sized(), 2);
+    }
+    SetEarth("C5", TTypeReseauTerre::rt_CuNuTe, 8);
+    window->FUpstreamVersion = version;
+    EXPECT_FLOAT_EQ(sized(), 8) << "outside a run, each sizing reads";
+    const TFeederEarthScope next;
+    EXPECT_FLOAT_EQ(sized(), 8) << "a new run reads again";
+}
+
 TEST_F(UpstreamReads, AnotherProjectDropsWhatWasKept)
 {
     // A second project with a circuit of the same mark fed otherwise.
@@ -159,9 +227,16 @@ TEST_F(UpstreamReads, AnotherProjectDropsWhatWasKept)
     TRecCir c6 = Circuit("C6", "TD1", 5);
     c6.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_CuNuTe;
     TRecordStore(other).AddRecord(other.Circuits(), &c6);
+    // A feeder of the same mark in each, their earths kept through a run.
+    TRecCir c5 = Feeder("C5", "TD1", "TD2");
+    c5.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_MesureTe;
+    c5.ReseauTerre.Rte = 9;
+    TRecordStore(other).AddRecord(other.Circuits(), &c5);
+    SetEarth("C5", TTypeReseauTerre::rt_CuNuTe, 2);
     SetEarth("C6", TTypeReseauTerre::rt_SansResTe, 0);
     MoveTo("C6", "KA1");
 
+    const TFeederEarthScope run;
     const TUpstreamReadsScope scope;
     TResTerre earth{};
     EXPECT_FALSE(FeedOf(*window, QStringLiteral("C6")).FromBoard);
@@ -171,6 +246,11 @@ TEST_F(UpstreamReads, AnotherProjectDropsWhatWasKept)
     ASSERT_TRUE(FeederEarth(other, QStringLiteral("C6"), earth));
     EXPECT_EQ(earth.TypeResTerre, TTypeReseauTerre::rt_CuNuTe);
     EXPECT_FALSE(FeedOf(*window, QStringLiteral("C6")).FromBoard) << "and back";
+    other.FUpstreamVersion = window->FUpstreamVersion; // told apart by the project alone
+    for (const auto& [doc, rte] : {std::pair<TProjectDocument*, float>{window.get(), 2}, {&other, 9}, {window.get(), 2}}) {
+        ASSERT_TRUE(FeederEarth(*doc, QStringLiteral("C5"), earth));
+        EXPECT_FLOAT_EQ(earth.Rte, rte);
+    }
 }
 
 } // namespace

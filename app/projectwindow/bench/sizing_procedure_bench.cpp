@@ -12,6 +12,7 @@
 #include "boards/list_distributions.h"
 #include "calcrules/cable_state.h"
 #include "calcrules/link_routes.h"
+#include "calcrules/upstream_reads.h"
 #include "calculation/c_amont.h"
 #include "calculation/small_routines.h"
 #include "document/name_index.h"
@@ -86,6 +87,7 @@ TRound Run(int finals, const QString& config)
     const TNameIndexScope boardNames(doc.TableauxItems()), trunkingNames(doc.KanaPrefsItems());
     const TRefIndexScope references;
     const TRouteLengthsScope routes(doc); // and measures the routes through one table of end points
+    const TFeederEarthScope earths;       // and reads a board's feeder's earth network once a version
     for (int b = 0; b < p.boards; ++b) {
         const QString board = bench::GeneratedBoardName(b);
         doc.LitTabKan(board, doc.FRecFer.Amont);

@@ -42,7 +42,7 @@ struct TCase {
 
 void PrintTo(const TCase& c, std::ostream* os) { *os << c.name; }
 
-class WalkMemo : public WalkFixture, public ::testing::WithParamInterface<TCase> {
+class WalkMemoBase : public WalkFixture {
 public:
     TMDIChild& Project() { return *window; }
     void HeadBreakerOnTD1()
@@ -78,7 +78,26 @@ protected:
         const bool answer = Gather(rec);
         return Outcome(amont(), answer);
     }
+    // The same with the walk's record and the base device's data and curves
+    // as the gathering left them, byte for byte.
+    QString GatherWithRecord(TRecCir rec)
+    {
+        const QString outcome = GatherAfresh(rec);
+        const TCAmont& a = amont();
+        QByteArray bytes(reinterpret_cast<const char*>(&a.FRec), sizeof a.FRec);
+        bytes.append(reinterpret_cast<const char*>(&a.FDataDisjA), sizeof a.FDataDisjA);
+        for (const TDataCourbe* c : {&a.DonCrbeTCMaxA, &a.DonCrbeTCMinA, &a.DonCrbeRthMaxA, &a.DonCrbeRthMinA,
+                                     &a.DonCrbeIpA, &a.DonCrbeI2tA, &a.DonCrbeIpCoorA})
+            bytes.append(reinterpret_cast<const char*>(c), sizeof *c);
+        return outcome + QStringLiteral(" | reference %1 V, delay %2, last base %3 | ")
+                             .arg(a.FData.UnRefA)
+                             .arg(a.FTempoA)
+                             .arg(a.FLastProtBase) +
+               QString::fromLatin1(bytes.toHex());
+    }
 };
+
+class WalkMemo : public WalkMemoBase, public ::testing::WithParamInterface<TCase> {};
 
 TEST_P(WalkMemo, EachCircuitOfARunGetsWhatItsOwnWalkGives)
 {
@@ -106,6 +125,40 @@ const TCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Starts, WalkMemo, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+class WalkMemoRuns : public WalkMemoBase {};
+
+// Circuits whose walks move up to the feeder C5, their base protection (L1,
+// L2 through the busbar's circuit, B1), or stay at their board and find none
+// (C5, X and Y on the main board, of no head protection), in turns: each
+// gathering of a run leaves what a gathering of its own leaves, the walk's
+// record too, whichever walk the object took over or made before.
+TEST_F(WalkMemoRuns, TakenOverInAnyOrderEachLeavesItsOwnWalksRecord)
+{
+    ChangeTab("TGBT", [](TRecTab& t) { t.TabData.ProtTabN = 15; });
+    for (const char* rep : {"X", "Y"}) {
+        TRecCir c = Lighting(rep);
+        c.DataSais.TabAmont.setText("TGBT");
+        c.DataSais.JdbAmont.clear();
+        c.CtrlX1.FicConst.setText("Fam.dis");
+        Add(c);
+    }
+    const char* const order[] = {"L1", "L2", "X", "Y", "L2", "C5", "Y", "X", "L2", "B1",
+                                 "L1", "C5", "C5", "L1", "B1", "Y", "B1", "L2"};
+    QStringList inRun;
+    {
+        const TBreakerDataScope run;
+        for (const char* rep : order)
+            inRun << GatherWithRecord(Cir(rep));
+    }
+    // Each gathered on its own: by a new upstream object, outside a run.
+    for (size_t i = 0; i < std::size(order); ++i) {
+        window->FAmont.reset();
+        EXPECT_EQ(inRun[qsizetype(i)].toStdString(), GatherWithRecord(Cir(order[i])).toStdString())
+            << "gathering " << i << " of " << order[i];
+    }
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+}
 
 class WalkMemoMessages : public WalkFixture {};
 
