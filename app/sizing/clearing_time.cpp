@@ -509,6 +509,24 @@ double TempsHorsCatalogue(int tempoMs)
     return (tempoMs + 30) / 1000.0;
 }
 
+// The time on the generic curve of a breaker's settings, for a breaker whose
+// catalogue gives no curve; negative when it has none. Out of line: its
+// records would make the frame of every time asked a large one.
+[[gnu::noinline]] double TempsGenerique(TProjectDocument& doc, const TRecCir& r, double current)
+{
+    TProtGraphData device;
+    QString message;
+    if (!GetProtGraphData(doc, r, device, false, false, true, message))
+        return kTempsCoupureInconnu;
+    TGraphData g;
+    Prot2GraphData(device, g);
+    TDataCourbe generic{};
+    GraphData2DataCourbe(g, generic);
+    TAbaque abaque;
+    abaque.Construit(r.DataSais.ProtBase, generic, {}, true);
+    return abaque.Vide ? kTempsCoupureInconnu : abaque.Chart.GetATFonc(current / 1000);
+}
+
 // The time on the circuit's own device; negative when nothing gives one.
 double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
 {
@@ -526,21 +544,12 @@ double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
     // A breaker whose catalogue gives no curve: the generic curve of its settings.
     if (!IsBreakerKind(r.DataSais.ProtBase))
         return kTempsCoupureInconnu;
-    TProtGraphData device;
-    QString message;
-    if (!GetProtGraphData(doc, r, device, false, false, true, message))
-        return kTempsCoupureInconnu;
-    TGraphData g;
-    Prot2GraphData(device, g);
-    TDataCourbe generic{};
-    GraphData2DataCourbe(g, generic);
-    TAbaque abaque;
-    abaque.Construit(r.DataSais.ProtBase, generic, {}, true);
-    return abaque.Vide ? kTempsCoupureInconnu : abaque.Chart.GetATFonc(current / 1000);
+    return TempsGenerique(doc, r, current);
 }
 
-// The time on the upstream device of a circuit without one of its own.
-double TempsAmont(const TCAmont& amont, double current)
+// The time on the upstream device of a circuit without one of its own (out
+// of line, as the generic curve above).
+[[gnu::noinline]] double TempsAmont(const TCAmont& amont, double current)
 {
     const int kind = amont.FData.ProtCCA;
     if (IsBreakerKind(kind) && (amont.FData.ModeChoixA == 3 || amont.DonCrbeTCMaxA.Num == 0))
@@ -564,20 +573,12 @@ TTempsCoupureScope::~TTempsCoupureScope()
         DemandesLues().Ferme();
 }
 
-bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, bool fromBoard, double current,
-                        double& seconds)
+namespace {
+
+// The time of a circuit's device, or of the upstream one for a circuit without
+// one of its own.
+bool TempsCoupureCir(TProjectDocument& doc, const TRecCir& r, int kind, double current, double& seconds)
 {
-    seconds = kTempsCoupureInconnu;
-    if (doc.FRecCan.IErrDon == 11)
-        return false;
-    TRecCir fromTab;
-    if (fromBoard) {
-        const TTRec& aval = doc.FRecFer.Aval;
-        if (aval.recordType() != 26 && aval.recordType() != 28)
-            return false;
-        TabVersCirCourbe(aval.Tab, 1, fromTab);
-    }
-    const TRecCir& r = fromBoard ? fromTab : rec;
     const int own = r.DataSais.ProtBase;
     double t = kTempsCoupureInconnu;
     if (r.CtrlX1.ModeChoixProtec == 3 && OwnDevice(own) && !IsFuseKind(own)) {
@@ -605,6 +606,31 @@ bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, boo
     }
     seconds = t;
     return true;
+}
+
+// The same for the device of the fed board, read into a circuit: out of line,
+// so that the circuit's record is no part of the frame of every time asked.
+[[gnu::noinline]] bool TempsCoupureTableau(TProjectDocument& doc, int kind, double current, double& seconds)
+{
+    const TTRec& aval = doc.FRecFer.Aval;
+    if (aval.recordType() != 26 && aval.recordType() != 28)
+        return false;
+    TRecCir fromTab;
+    TabVersCirCourbe(aval.Tab, 1, fromTab);
+    return TempsCoupureCir(doc, fromTab, kind, current, seconds);
+}
+
+} // namespace
+
+bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, bool fromBoard, double current,
+                        double& seconds)
+{
+    seconds = kTempsCoupureInconnu;
+    if (doc.FRecCan.IErrDon == 11)
+        return false;
+    if (fromBoard)
+        return TempsCoupureTableau(doc, kind, current, seconds);
+    return TempsCoupureCir(doc, rec, kind, current, seconds);
 }
 
 namespace {
