@@ -38,13 +38,16 @@ bool OwnDevice(int kind)
 // while shared (a copy about to change gets units of its own first), so the
 // comparison of the pointers is sound, and answers for the usual case of a
 // kept copy of the very text asked about.
-inline bool MemesUnites(const QString& a, const QString& b)
+[[gnu::always_inline]] inline bool MemesUnites(const QString& a, const QString& b)
 {
     return a.size() == b.size() && a.constData() == b.constData();
 }
 
 // Two texts equal.
-inline bool MemeChaine(const QString& a, const QString& b) { return MemesUnites(a, b) || a == b; }
+[[gnu::always_inline]] inline bool MemeChaine(const QString& a, const QString& b)
+{
+    return MemesUnites(a, b) || a == b;
+}
 
 // The same, and a kept text found equal to another copy shares that copy's
 // units from then on: the next comparison with it answers at once.
@@ -479,8 +482,8 @@ TDemandeLue& DemandeAppareilLue(TDemandesLues& d, const TDtaCons& dta, const TRe
 }
 
 // The project's curve files; while a scope is open, the catalogue folder is
-// the one found at its first reading.
-const TCurveFiles& FichiersCourbes(TDemandesLues& d, TProjectDocument& doc)
+// the one found at its first reading. Inlined: every time asked asks first.
+[[gnu::always_inline]] inline const TCurveFiles& FichiersCourbes(TDemandesLues& d, TProjectDocument& doc)
 {
     if (d.Ouverts == 0) {
         thread_local TCurveFiles seuls;
@@ -528,7 +531,7 @@ double TempsHorsCatalogue(int tempoMs)
 }
 
 // The time on the circuit's own device; negative when nothing gives one.
-double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
+[[gnu::always_inline]] inline double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
 {
     TDemandesLues& d = DemandesLues();
     const TCurveFiles& files = FichiersCourbes(d, doc);
@@ -577,7 +580,7 @@ namespace {
 
 // The time of a circuit's device, or of the upstream one for a circuit without
 // one of its own.
-bool TempsCoupureCir(TProjectDocument& doc, const TRecCir& r, int kind, double current, double& seconds)
+[[gnu::always_inline]] inline bool TempsCoupureCir(TProjectDocument& doc, const TRecCir& r, int kind, double current, double& seconds)
 {
     const int own = r.DataSais.ProtBase;
     double t = kTempsCoupureInconnu;
