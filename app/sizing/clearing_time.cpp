@@ -580,7 +580,8 @@ namespace {
 
 // The time of a circuit's device, or of the upstream one for a circuit without
 // one of its own.
-[[gnu::always_inline]] inline bool TempsCoupureCir(TProjectDocument& doc, const TRecCir& r, int kind, double current, double& seconds)
+[[gnu::always_inline]] inline bool TempsCoupureCir(TProjectDocument& doc, const TRecCir& r, int kind, double current,
+                                                   double& seconds)
 {
     const int own = r.DataSais.ProtBase;
     double t = kTempsCoupureInconnu;

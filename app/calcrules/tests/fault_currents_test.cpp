@@ -314,8 +314,8 @@ TEST_F(FaultCurrents, BothCurrentsOfALoopAskedTogetherAreTheTwoAskedInTurn)
         float ikMin = 9, k1 = 9, p1 = 9, ikMax = 9, kappa = 9, ip = 9;
         CalculZBoucleAmont(*window, true, true, r1, x1, c.secondBTBT, c.backup, C::tc3PNT, C::tcPNT, ikMin, k1, p1,
                            false, c.schema, earth);
-        CalculZBoucleAmont(*window, false, true, r0, x0, c.secondBTBT, c.backup, C::tc3PNT, C::tcPNT, ikMax, kappa,
-                           ip, false, c.schema, earth);
+        CalculZBoucleAmont(*window, false, true, r0, x0, c.secondBTBT, c.backup, C::tc3PNT, C::tcPNT, ikMax, kappa, ip,
+                           false, c.schema, earth);
         const float zInTurn = can().Zboucle;
         can().Zboucle = -1;
         float ikMin2 = 9, ikMax2 = 9, kappa2 = 9, ip2 = 9;

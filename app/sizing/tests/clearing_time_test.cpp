@@ -121,8 +121,8 @@ TEST_F(ClearingTimeAtACurrent, TheFedBoardsDeviceGivesTheBoardsTime)
         return t;
     };
     double c50 = 0;
-    ASSERT_TRUE(GetTempsCoupureArc(*window, Device(2, "DiziModulaires.dmi", "DZC50", 50), kTempsProtCircuit, false,
-                                   500, c50));
+    ASSERT_TRUE(
+        GetTempsCoupureArc(*window, Device(2, "DiziModulaires.dmi", "DZC50", 50), kTempsProtCircuit, false, 500, c50));
     struct Case {
         const char* what;
         TRecTab board;
