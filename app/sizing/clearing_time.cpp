@@ -113,17 +113,20 @@ struct TCourbesLues {
     // rest of the run.
     bool Durable = false;
     // The times read on the chart at the currents asked: a sizing asks the
-    // same device at the same currents again and again, and a run asks a
-    // device that many circuits share at hundreds of currents. A current has
-    // one place, found from its bits; a newer current takes the place over.
-    // A place holds for the chart it was read on (its Tour): forgetting the
-    // times is starting the next tour.
+    // same device at the same currents again and again. A current has one
+    // place, found from its bits; a newer current takes the place over.
+    // The places are few, about as many as the currents of a circuit, so
+    // that they stay in the processor's nearest memory: a run asks a device
+    // that many circuits share at hundreds of currents, and a place among
+    // enough for them all, fetched from farther memory, costs more than the
+    // chart read again. A place holds for the chart it was read on (its
+    // Tour): forgetting the times is starting the next tour.
     struct TTempsLu {
         double Courant = std::numeric_limits<double>::quiet_NaN(); // equal to no current
         double Secondes = 0;
         std::uint32_t Tour = 0;
     };
-    static constexpr int kBitsPlaces = 10;
+    static constexpr int kBitsPlaces = 6;
     std::vector<TTempsLu> Temps; // 2^kBitsPlaces places once a time was read
     std::uint32_t Tour = 1;
 
