@@ -14,6 +14,7 @@
 #include "document/source_data.h"
 
 #include <cmath>
+#include <optional>
 
 namespace fer {
 
@@ -310,33 +311,34 @@ namespace {
 // its least and largest currents is asked: taken once for the two when both
 // are asked of the same loop.
 struct TAmontBoucle {
-    const TCAmont* first = nullptr;
-    const TCAmont* up = nullptr;
-    bool normal = true;
-    bool secondBTBT = false;
-    // The supply's impedances, read in place; a copy is taken only before
-    // the transformer's calculation, which is given the document.
-    const TSrce* src = nullptr;
-    TSrce srcAvantTransfo;
-    const TCBTBTAmont* bt = nullptr;
-    bool battery = false, delta = false, useTerre = false;
-    const TResTerre* resTerre = nullptr;
-    uint8_t s = 0;
-    double u0 = 0; // the voltage before its coefficient c
-    TContenu co = TContenu::tcNeant;
-    bool sansBoucle = false; // TT, or no protective conductor upstream
-    double ku = 1, xamt = 0, vr = 0, vx = 0;
-    bool transfoBTBT = false; // an LV/LV transformer upstream other than of kind 1
-    const TSourceData* supply = nullptr;
-    double f = 1;
-
-    TAmontBoucle() = default;
-    TAmontBoucle(const TAmontBoucle&) = delete; // src may point at its own copy
-    TAmontBoucle& operator=(const TAmontBoucle&) = delete;
+    // Filled by PrendAmontBoucle, field by field: left without initial values,
+    // which would clear the whole of it at every loop first.
+    const TCAmont* first;
+    const TCAmont* up;
+    bool normal;
+    bool secondBTBT;
+    // The supply's impedances, read in place; a copy (the caller's, made
+    // only then) is taken only before the transformer's calculation, which
+    // is given the document.
+    const TSrce* src;
+    const TCBTBTAmont* bt;
+    bool battery, delta, useTerre;
+    const TResTerre* resTerre;
+    uint8_t s;
+    double u0; // the voltage before its coefficient c
+    TContenu co;
+    bool sansBoucle; // TT, or no protective conductor upstream: nothing below is read
+    double ku, xamt, vr, vx;
+    bool transfoBTBT; // an LV/LV transformer upstream other than of kind 1
+    const TSourceData* supply;
+    double f;
 };
 
+// `copie`: where the supply's impedances are copied to for the transformer's
+// calculation; it outlives `a`, which may point at it.
 void PrendAmontBoucle(TProjectDocument& doc, bool fromBoard, bool secondBTBT, bool backupSupply, TContenu contOrigine,
-                      TContenu contCir, uint8_t schema, const TResTerre& resTerre, TAmontBoucle& a)
+                      TContenu contCir, uint8_t schema, const TResTerre& resTerre, std::optional<TSrce>& copie,
+                      TAmontBoucle& a)
 {
     static const TCAmont none;
     a.first = doc.Amont() ? doc.Amont() : &none;
@@ -367,8 +369,7 @@ void PrendAmontBoucle(TProjectDocument& doc, bool fromBoard, bool secondBTBT, bo
     const TRecTab& aval = doc.FRecFer.Aval.Tab;
     a.s = schema;
     if (secondBTBT) {
-        a.srcAvantTransfo = *a.src;
-        a.src = &a.srcAvantTransfo;
+        a.src = &copie.emplace(*a.src);
         TRecTab t = aval;
         double rtr = 0, xtr = 0, x0 = 0;
         CalculZTrBTBT(doc, t, contCir, rtr, xtr, x0);
@@ -387,6 +388,8 @@ void PrendAmontBoucle(TProjectDocument& doc, bool fromBoard, bool secondBTBT, bo
 
     if (secondBTBT) {
         a.ku = normal ? can.KuSecBTBTSrceN : can.KuSecBTBTSrceS;
+        a.transfoBTBT = false;
+        a.xamt = 0;
     } else {
         a.ku = bt.GetKuPrimSec(normal, C::tcPNT);
         a.transfoBTBT = bt.GetTrBTExist(normal) && bt.FTypeLastTransfo != 1;
@@ -470,8 +473,9 @@ void CalculZBoucleAmont(TProjectDocument& doc, bool aMin, bool fromBoard, float 
                         bool backupSupply, TContenu contOrigine, TContenu contCir, float& ik, float& kappa, float& ip,
                         bool viaAsi, uint8_t schema, const TResTerre& resTerre)
 {
+    std::optional<TSrce> copie;
     TAmontBoucle a;
-    PrendAmontBoucle(doc, fromBoard, secondBTBT, backupSupply, contOrigine, contCir, schema, resTerre, a);
+    PrendAmontBoucle(doc, fromBoard, secondBTBT, backupSupply, contOrigine, contCir, schema, resTerre, copie, a);
     BoucleAmont(doc, a, aMin, rLoop, xLoop, viaAsi, ik, kappa, ip);
 }
 
@@ -479,8 +483,9 @@ void CalculZBouclesAmont(TProjectDocument& doc, bool fromBoard, float rMin, floa
                          bool secondBTBT, bool backupSupply, TContenu contOrigine, TContenu contCir, float& ikMin,
                          float& ikMax, float& kappa, float& ip, uint8_t schema, const TResTerre& resTerre)
 {
+    std::optional<TSrce> copie;
     TAmontBoucle a;
-    PrendAmontBoucle(doc, fromBoard, secondBTBT, backupSupply, contOrigine, contCir, schema, resTerre, a);
+    PrendAmontBoucle(doc, fromBoard, secondBTBT, backupSupply, contOrigine, contCir, schema, resTerre, copie, a);
     float kappaMin = 1, ipMin = 0;
     BoucleAmont(doc, a, true, rMin, xMin, false, ikMin, kappaMin, ipMin);
     BoucleAmont(doc, a, false, rMax, xMax, false, ikMax, kappa, ip);
