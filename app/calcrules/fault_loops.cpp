@@ -14,6 +14,7 @@
 #include "document/source_data.h"
 
 #include <cmath>
+#include <optional>
 
 namespace fer {
 
@@ -304,105 +305,154 @@ float ChoixTensionBoucle(const TProjectDocument& doc, bool aMin, float u)
     return u;
 }
 
-void CalculZBoucleAmont(TProjectDocument& doc, bool aMin, bool fromBoard, float rLoop, float xLoop, bool secondBTBT,
-                        bool backupSupply, TContenu contOrigine, TContenu contCir, float& ik, float& kappa, float& ip,
-                        bool viaAsi, uint8_t schema, const TResTerre& resTerre)
+namespace {
+
+// What a loop before the supply takes from the upstream data, whichever of
+// its least and largest currents is asked: taken once for the two when both
+// are asked of the same loop.
+struct TAmontBoucle {
+    // Filled by PrendAmontBoucle, field by field: left without initial values,
+    // which would clear the whole of it at every loop first.
+    const TCAmont* first;
+    const TCAmont* up;
+    bool normal;
+    bool secondBTBT;
+    // The supply's impedances, read in place; a copy (the caller's, made
+    // only then) is taken only before the transformer's calculation, which
+    // is given the document.
+    const TSrce* src;
+    const TCBTBTAmont* bt;
+    bool battery, delta, useTerre;
+    const TResTerre* resTerre;
+    uint8_t s;
+    double u0; // the voltage before its coefficient c
+    TContenu co;
+    bool sansBoucle; // TT, or no protective conductor upstream: nothing below is read
+    double ku, xamt, vr, vx;
+    bool transfoBTBT; // an LV/LV transformer upstream other than of kind 1
+    const TSourceData* supply;
+    double f;
+};
+
+// `copie`: where the supply's impedances are copied to for the transformer's
+// calculation; it outlives `a`, which may point at it.
+void PrendAmontBoucle(TProjectDocument& doc, bool fromBoard, bool secondBTBT, bool backupSupply, TContenu contOrigine,
+                      TContenu contCir, uint8_t schema, const TResTerre& resTerre, std::optional<TSrce>& copie,
+                      TAmontBoucle& a)
 {
-    (void)contCir;
-    ik = 0, kappa = 1, ip = 0;
     static const TCAmont none;
-    const TCAmont* first = doc.Amont() ? doc.Amont() : &none;
-    const TCAmont* up = backupSupply && doc.AmontS() ? doc.AmontS() : first;
-    const bool normal = !backupSupply;
-    // The supply's impedances are read in place; a copy is taken only before
-    // the transformer's calculation, which is given the document.
-    const TSrce* src = normal ? &up->FSrceN : &first->FSrceS;
-    TSrce srcAvantTransfo;
-    const TCBTBTAmont& bt = up->BTBTAmont;
-    TRecCan& can = doc.FRecCan;
-    const bool battery = Batterie(doc);
-    const bool delta = bt.GetTranfoDeltaTrouve(normal);
+    a.first = doc.Amont() ? doc.Amont() : &none;
+    a.up = backupSupply && doc.AmontS() ? doc.AmontS() : a.first;
+    a.normal = !backupSupply;
+    a.secondBTBT = secondBTBT;
+    const bool normal = a.normal;
+    a.src = normal ? &a.up->FSrceN : &a.first->FSrceS;
+    const TCBTBTAmont& bt = a.up->BTBTAmont;
+    a.bt = &bt;
+    const TRecCan& can = doc.FRecCan;
+    a.battery = Batterie(doc);
+    a.delta = bt.GetTranfoDeltaTrouve(normal);
+    a.resTerre = &resTerre;
     const TTypeReseauTerre terre = resTerre.TypeResTerre;
 
-    bool useTerre = false;
+    a.useTerre = false;
     if (PresenceReseauTerre(doc, normal)) {
         if (terre == TTypeReseauTerre::rt_MesureTe || terre == TTypeReseauTerre::rt_CuNuTe)
-            useTerre = true;
+            a.useTerre = true;
         else if (ContenuAPE(contOrigine))
-            useTerre = delta && !ContenuAPE(bt.GetLastPolesPrim(normal));
+            a.useTerre = a.delta && !ContenuAPE(bt.GetLastPolesPrim(normal));
         else
-            useTerre = true;
+            a.useTerre = true;
     }
 
-    const double c = aMin ? can.COEF_C_MIN : can.COEF_C_MAX;
     const TTRec& amont = doc.FRecFer.Amont;
     const TRecTab& aval = doc.FRecFer.Aval.Tab;
-    uint8_t s = schema;
-    double u = 0, vr = 0, vx = 0;
-    TContenu co;
+    a.s = schema;
     if (secondBTBT) {
-        srcAvantTransfo = *src;
-        src = &srcAvantTransfo;
+        a.src = &copie.emplace(*a.src);
         TRecTab t = aval;
         double rtr = 0, xtr = 0, x0 = 0;
         CalculZTrBTBT(doc, t, contCir, rtr, xtr, x0);
-        vr = rtr / 2, vx = xtr;
-        s = aval.TabData.TabNeutre;
-        u = aval.TabData.U0Tab * c;
-        co = aval.HorsData.ContenuTab;
+        a.vr = rtr / 2, a.vx = xtr;
+        a.s = aval.TabData.TabNeutre;
+        a.u0 = aval.TabData.U0Tab;
+        a.co = aval.HorsData.ContenuTab;
     } else {
-        u = (amont.recordType() == kRecKan ? amont.Kan.KanData.U0Kan : amont.Tab.TabData.U0Tab) * c;
-        co = fromBoard ? amont.Tab.HorsData.ContenuTab : amont.Kan.KanData.ContenuKan;
-        if (battery)
-            u = ChoixTensionBoucle(doc, aMin, float(u));
+        a.u0 = amont.recordType() == kRecKan ? amont.Kan.KanData.U0Kan : amont.Tab.TabData.U0Tab;
+        a.co = fromBoard ? amont.Tab.HorsData.ContenuTab : amont.Kan.KanData.ContenuKan;
     }
     // No loop through the earth in TT, none without protective conductor upstream.
-    if (s == 2 || up->FData.NotPEA)
+    a.sansBoucle = a.s == 2 || a.up->FData.NotPEA;
+    if (a.sansBoucle)
         return;
 
-    double m2 = s == 3 ? 1 : (aMin ? 2 : 1);
-    double ku = 1, m = 1, ramt = 0, xamt = 0;
     if (secondBTBT) {
-        ku = normal ? can.KuSecBTBTSrceN : can.KuSecBTBTSrceS;
+        a.ku = normal ? can.KuSecBTBTSrceN : can.KuSecBTBTSrceS;
+        a.transfoBTBT = false;
+        a.xamt = 0;
     } else {
-        ku = bt.GetKuPrimSec(normal, C::tcPNT);
-        m = bt.GetTrBTExist(normal) && bt.FTypeLastTransfo != 1 ? 1 : m2;
-        ramt = aMin ? bt.GetRb1AmontBTBT(normal) : bt.GetRb0AmontBTBT(normal);
-        xamt = bt.GetXbAmontBTBT(normal);
-        vr = bt.GetRbPhPEBTBT(normal);
-        vx = bt.GetXbPhPEBTBT(normal);
+        a.ku = bt.GetKuPrimSec(normal, C::tcPNT);
+        a.transfoBTBT = bt.GetTrBTExist(normal) && bt.FTypeLastTransfo != 1;
+        a.xamt = bt.GetXbAmontBTBT(normal);
+        a.vr = bt.GetRbPhPEBTBT(normal);
+        a.vx = bt.GetXbPhPEBTBT(normal);
     }
-
-    const TSourceData* supply = normal ? doc.SourceNormale() : doc.SourceSecours();
-    LoopCase k{};
-    k.aMin = aMin, k.normal = normal, k.battery = battery, k.useTerre = useTerre, k.delta = delta;
-    k.viaAsi = viaAsi || first->GetModeFncASI(1, aMin ? 8 : 4) == 3;
-    k.s = s, k.typeLastTransfo = bt.FTypeLastTransfo, k.couplage = bt.FCouplage;
-    k.ku = ku, k.m = m;
-    k.natureAlim = supply ? TContenu(supply->FData.NatureAlim) : C::tcNeant;
-    const SourcePart p = PartSource(doc, k, *src);
-
+    a.supply = normal ? doc.SourceNormale() : doc.SourceSecours();
     const C fed = aval.HorsData.ContenuTab;
-    const double f = s == 1 && fed != C::tc2P && fed != C::tc2PT ? 2 : 1;
+    a.f = a.s == 1 && fed != C::tc2P && fed != C::tc2PT ? 2 : 1;
+}
+
+// The least (`aMin`) or the largest current of the loop from what it takes upstream.
+void BoucleAmont(TProjectDocument& doc, const TAmontBoucle& a, bool aMin, float rLoop, float xLoop, bool viaAsi,
+                 float& ik, float& kappa, float& ip)
+{
+    ik = 0, kappa = 1, ip = 0;
+    if (a.sansBoucle)
+        return;
+    TRecCan& can = doc.FRecCan;
+    const double c = aMin ? can.COEF_C_MIN : can.COEF_C_MAX;
+    const bool secondBTBT = a.secondBTBT;
+    const uint8_t s = a.s;
+    double u = a.u0 * c;
+    if (!secondBTBT && a.battery)
+        u = ChoixTensionBoucle(doc, aMin, float(u));
+
+    double m2 = s == 3 ? 1 : (aMin ? 2 : 1);
+    double m = 1, ramt = 0;
+    if (!secondBTBT) {
+        m = a.transfoBTBT ? 1 : m2;
+        ramt = aMin ? a.bt->GetRb1AmontBTBT(a.normal) : a.bt->GetRb0AmontBTBT(a.normal);
+    }
+    const TCBTBTAmont& bt = *a.bt;
+    LoopCase k{};
+    k.aMin = aMin, k.normal = a.normal, k.battery = a.battery, k.useTerre = a.useTerre, k.delta = a.delta;
+    k.viaAsi = viaAsi || a.first->GetModeFncASI(1, aMin ? 8 : 4) == 3;
+    k.s = s, k.typeLastTransfo = bt.FTypeLastTransfo, k.couplage = bt.FCouplage;
+    k.ku = a.ku, k.m = m;
+    k.natureAlim = a.supply ? TContenu(a.supply->FData.NatureAlim) : C::tcNeant;
+    const SourcePart p = PartSource(doc, k, *a.src);
+
+    const double f = a.f;
     if (!aMin)
         m2 = 1;
     double rt = 0, xt = 0;
     if (secondBTBT) {
         const double it = s == 1 ? 1 : 0;
         const double fg = aMin ? 1 : f;
-        rt = rLoop + fg * p.g + it * vr;
-        xt = xLoop + fg * p.h + it * vx;
+        rt = rLoop + fg * p.g + it * a.vr;
+        xt = xLoop + fg * p.h + it * a.vx;
     } else {
-        const double dr = rLoop - ramt - vr, dx = xLoop - xamt - vx;
+        const double dr = rLoop - ramt - a.vr, dx = xLoop - a.xamt - a.vx;
         const double fg = aMin ? 1 : f;
-        rt = ramt + fg * p.g + f * vr + m2 * dr;
-        xt = xamt + fg * p.h + f * vx + m2 * dx;
+        rt = ramt + fg * p.g + f * a.vr + m2 * dr;
+        xt = a.xamt + fg * p.h + f * a.vx + m2 * dx;
     }
-    if (!battery && co != C::tcPNT && co != C::tcPN && (s == 3 || s == 4))
+    const TContenu co = a.co;
+    if (!a.battery && co != C::tcPNT && co != C::tcPN && (s == 3 || s == 4))
         u /= std::sqrt(3.0);
     double z = std::sqrt(rt * rt + xt * xt);
-    if (!secondBTBT && terre == TTypeReseauTerre::rt_MesureTe)
-        z = m2 * double(resTerre.ZteMesure);
+    if (!secondBTBT && a.resTerre->TypeResTerre == TTypeReseauTerre::rt_MesureTe)
+        z = m2 * double(a.resTerre->ZteMesure);
     if (!std::isfinite(z))
         z = 0;
     can.Zboucle = float(z);
@@ -415,6 +465,30 @@ void CalculZBoucleAmont(TProjectDocument& doc, bool aMin, bool fromBoard, float 
     ik = float(i);
     kappa = std::isfinite(kp) ? float(kp) : 1.0f;
     ip = ik * kappa;
+}
+
+} // namespace
+
+void CalculZBoucleAmont(TProjectDocument& doc, bool aMin, bool fromBoard, float rLoop, float xLoop, bool secondBTBT,
+                        bool backupSupply, TContenu contOrigine, TContenu contCir, float& ik, float& kappa, float& ip,
+                        bool viaAsi, uint8_t schema, const TResTerre& resTerre)
+{
+    std::optional<TSrce> copie;
+    TAmontBoucle a;
+    PrendAmontBoucle(doc, fromBoard, secondBTBT, backupSupply, contOrigine, contCir, schema, resTerre, copie, a);
+    BoucleAmont(doc, a, aMin, rLoop, xLoop, viaAsi, ik, kappa, ip);
+}
+
+void CalculZBouclesAmont(TProjectDocument& doc, bool fromBoard, float rMin, float xMin, float rMax, float xMax,
+                         bool secondBTBT, bool backupSupply, TContenu contOrigine, TContenu contCir, float& ikMin,
+                         float& ikMax, float& kappa, float& ip, uint8_t schema, const TResTerre& resTerre)
+{
+    std::optional<TSrce> copie;
+    TAmontBoucle a;
+    PrendAmontBoucle(doc, fromBoard, secondBTBT, backupSupply, contOrigine, contCir, schema, resTerre, copie, a);
+    float kappaMin = 1, ipMin = 0;
+    BoucleAmont(doc, a, true, rMin, xMin, false, ikMin, kappaMin, ipMin);
+    BoucleAmont(doc, a, false, rMax, xMax, false, ikMax, kappa, ip);
 }
 
 } // namespace fer

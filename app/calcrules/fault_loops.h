@@ -40,5 +40,12 @@ float ChoixTensionBoucle(const TProjectDocument& doc, bool aMin, float u);
 void CalculZBoucleAmont(TProjectDocument& doc, bool aMin, bool fromBoard, float rLoop, float xLoop, bool secondBTBT,
                         bool backupSupply, TContenu contOrigine, TContenu contCir, float& ik, float& kappa, float& ip,
                         bool viaAsi, uint8_t schema, const TResTerre& resTerre);
+// The least (`rMin`, `xMin`: the loop the caller summed for it) and the largest
+// current of the same loop, as two calls of the above (aMin, then not; no
+// forced UPS part) give them, the upstream part of the loop taken once:
+// ikMin, and ikMax with its kappa and ip.
+void CalculZBouclesAmont(TProjectDocument& doc, bool fromBoard, float rMin, float xMin, float rMax, float xMax,
+                         bool secondBTBT, bool backupSupply, TContenu contOrigine, TContenu contCir, float& ikMin,
+                         float& ikMax, float& kappa, float& ip, uint8_t schema, const TResTerre& resTerre);
 
 } // namespace fer

@@ -173,10 +173,8 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
                        float& ip) __attribute__((always_inline)) {
         const uint8_t schema = first ? first->FSchemaReseauA : 0;
         float k = 1, p = 0, dummyK = 1, dummyP = 0;
-        CalculZBoucleAmont(doc, true, fromBoard, float(lp.r1), float(lp.x1), secondBTBT, backup, origine, cir, idv,
-                           dummyK, dummyP, false, schema, terreCir);
-        CalculZBoucleAmont(doc, false, fromBoard, float(lp.r0), float(lp.x0), secondBTBT, backup, origine, cir, ifmax, k,
-                           p, false, schema, terreCir);
+        CalculZBouclesAmont(doc, fromBoard, float(lp.r1), float(lp.x1), float(lp.r0), float(lp.x0), secondBTBT, backup,
+                            origine, cir, idv, ifmax, k, p, schema, terreCir);
         kappa = k, ip = p;
         const TCAmont* side = backup && doc.AmontS() ? doc.AmontS() : first;
         if (!side || !(backup ? side->FAsiTrouveS : side->FAsiTrouveN))

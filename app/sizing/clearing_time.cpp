@@ -38,13 +38,16 @@ bool OwnDevice(int kind)
 // while shared (a copy about to change gets units of its own first), so the
 // comparison of the pointers is sound, and answers for the usual case of a
 // kept copy of the very text asked about.
-inline bool MemesUnites(const QString& a, const QString& b)
+[[gnu::always_inline]] inline bool MemesUnites(const QString& a, const QString& b)
 {
     return a.size() == b.size() && a.constData() == b.constData();
 }
 
 // Two texts equal.
-inline bool MemeChaine(const QString& a, const QString& b) { return MemesUnites(a, b) || a == b; }
+[[gnu::always_inline]] inline bool MemeChaine(const QString& a, const QString& b)
+{
+    return MemesUnites(a, b) || a == b;
+}
 
 // The same, and a kept text found equal to another copy shares that copy's
 // units from then on: the next comparison with it answers at once.
@@ -110,17 +113,20 @@ struct TCourbesLues {
     // rest of the run.
     bool Durable = false;
     // The times read on the chart at the currents asked: a sizing asks the
-    // same device at the same currents again and again, and a run asks a
-    // device that many circuits share at hundreds of currents. A current has
-    // one place, found from its bits; a newer current takes the place over.
-    // A place holds for the chart it was read on (its Tour): forgetting the
-    // times is starting the next tour.
+    // same device at the same currents again and again. A current has one
+    // place, found from its bits; a newer current takes the place over.
+    // The places are few, about as many as the currents of a circuit, so
+    // that they stay in the processor's nearest memory: a run asks a device
+    // that many circuits share at hundreds of currents, and a place among
+    // enough for them all, fetched from farther memory, costs more than the
+    // chart read again. A place holds for the chart it was read on (its
+    // Tour): forgetting the times is starting the next tour.
     struct TTempsLu {
         double Courant = std::numeric_limits<double>::quiet_NaN(); // equal to no current
         double Secondes = 0;
         std::uint32_t Tour = 0;
     };
-    static constexpr int kBitsPlaces = 10;
+    static constexpr int kBitsPlaces = 6;
     std::vector<TTempsLu> Temps; // 2^kBitsPlaces places once a time was read
     std::uint32_t Tour = 1;
 
@@ -479,8 +485,8 @@ TDemandeLue& DemandeAppareilLue(TDemandesLues& d, const TDtaCons& dta, const TRe
 }
 
 // The project's curve files; while a scope is open, the catalogue folder is
-// the one found at its first reading.
-const TCurveFiles& FichiersCourbes(TDemandesLues& d, TProjectDocument& doc)
+// the one found at its first reading. Inlined: every time asked asks first.
+[[gnu::always_inline]] inline const TCurveFiles& FichiersCourbes(TDemandesLues& d, TProjectDocument& doc)
 {
     if (d.Ouverts == 0) {
         thread_local TCurveFiles seuls;
@@ -509,8 +515,26 @@ double TempsHorsCatalogue(int tempoMs)
     return (tempoMs + 30) / 1000.0;
 }
 
+// The time on the generic curve of a breaker's settings, for a breaker whose
+// catalogue gives no curve; negative when it has none. Out of line: its
+// records would make the frame of every time asked a large one.
+[[gnu::noinline]] double TempsGenerique(TProjectDocument& doc, const TRecCir& r, double current)
+{
+    TProtGraphData device;
+    QString message;
+    if (!GetProtGraphData(doc, r, device, false, false, true, message))
+        return kTempsCoupureInconnu;
+    TGraphData g;
+    Prot2GraphData(device, g);
+    TDataCourbe generic{};
+    GraphData2DataCourbe(g, generic);
+    TAbaque abaque;
+    abaque.Construit(r.DataSais.ProtBase, generic, {}, true);
+    return abaque.Vide ? kTempsCoupureInconnu : abaque.Chart.GetATFonc(current / 1000);
+}
+
 // The time on the circuit's own device; negative when nothing gives one.
-double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
+[[gnu::always_inline]] inline double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
 {
     TDemandesLues& d = DemandesLues();
     const TCurveFiles& files = FichiersCourbes(d, doc);
@@ -526,21 +550,12 @@ double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
     // A breaker whose catalogue gives no curve: the generic curve of its settings.
     if (!IsBreakerKind(r.DataSais.ProtBase))
         return kTempsCoupureInconnu;
-    TProtGraphData device;
-    QString message;
-    if (!GetProtGraphData(doc, r, device, false, false, true, message))
-        return kTempsCoupureInconnu;
-    TGraphData g;
-    Prot2GraphData(device, g);
-    TDataCourbe generic{};
-    GraphData2DataCourbe(g, generic);
-    TAbaque abaque;
-    abaque.Construit(r.DataSais.ProtBase, generic, {}, true);
-    return abaque.Vide ? kTempsCoupureInconnu : abaque.Chart.GetATFonc(current / 1000);
+    return TempsGenerique(doc, r, current);
 }
 
-// The time on the upstream device of a circuit without one of its own.
-double TempsAmont(const TCAmont& amont, double current)
+// The time on the upstream device of a circuit without one of its own (out
+// of line, as the generic curve above).
+[[gnu::noinline]] double TempsAmont(const TCAmont& amont, double current)
 {
     const int kind = amont.FData.ProtCCA;
     if (IsBreakerKind(kind) && (amont.FData.ModeChoixA == 3 || amont.DonCrbeTCMaxA.Num == 0))
@@ -564,20 +579,13 @@ TTempsCoupureScope::~TTempsCoupureScope()
         DemandesLues().Ferme();
 }
 
-bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, bool fromBoard, double current,
-                        double& seconds)
+namespace {
+
+// The time of a circuit's device, or of the upstream one for a circuit without
+// one of its own.
+[[gnu::always_inline]] inline bool TempsCoupureCir(TProjectDocument& doc, const TRecCir& r, int kind, double current,
+                                                   double& seconds)
 {
-    seconds = kTempsCoupureInconnu;
-    if (doc.FRecCan.IErrDon == 11)
-        return false;
-    TRecCir fromTab;
-    if (fromBoard) {
-        const TTRec& aval = doc.FRecFer.Aval;
-        if (aval.recordType() != 26 && aval.recordType() != 28)
-            return false;
-        TabVersCirCourbe(aval.Tab, 1, fromTab);
-    }
-    const TRecCir& r = fromBoard ? fromTab : rec;
     const int own = r.DataSais.ProtBase;
     double t = kTempsCoupureInconnu;
     if (r.CtrlX1.ModeChoixProtec == 3 && OwnDevice(own) && !IsFuseKind(own)) {
@@ -605,6 +613,31 @@ bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, boo
     }
     seconds = t;
     return true;
+}
+
+// The same for the device of the fed board, read into a circuit: out of line,
+// so that the circuit's record is no part of the frame of every time asked.
+[[gnu::noinline]] bool TempsCoupureTableau(TProjectDocument& doc, int kind, double current, double& seconds)
+{
+    const TTRec& aval = doc.FRecFer.Aval;
+    if (aval.recordType() != 26 && aval.recordType() != 28)
+        return false;
+    TRecCir fromTab;
+    TabVersCirCourbe(aval.Tab, 1, fromTab);
+    return TempsCoupureCir(doc, fromTab, kind, current, seconds);
+}
+
+} // namespace
+
+bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, bool fromBoard, double current,
+                        double& seconds)
+{
+    seconds = kTempsCoupureInconnu;
+    if (doc.FRecCan.IErrDon == 11)
+        return false;
+    if (fromBoard)
+        return TempsCoupureTableau(doc, kind, current, seconds);
+    return TempsCoupureCir(doc, rec, kind, current, seconds);
 }
 
 namespace {

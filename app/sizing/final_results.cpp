@@ -281,8 +281,11 @@ void VerifNeutreEtDDR(TProjectDocument& doc, TRecCir& rec, TErreursSignalees& ne
 
     // The rating derated for the temperature.
     if (rec.CtrlX1.ModeChoixProtec != 3) {
-        const TTabOptions options = amont ? amont->FOptionsDistr : TTabOptions{};
-        const TTypDIS dis = device ? *device : TTypDIS{};
+        // Read in place, not copied.
+        static const TTabOptions sansOptions{};
+        static const TTypDIS sansAppareil{};
+        const TTabOptions& options = amont ? amont->FOptionsDistr : sansOptions;
+        const TTypDIS& dis = device ? *device : sansAppareil;
         const float d = GetCalibreDeclasse(can.DtaCons.get(), can.NumPRSur, can.ProtFictiveCir, options, dis,
                                            f.ProtCalibre, f.INCC, rec.InNominalDeclasse, rec.KDeclFus);
         if (d >= 0)

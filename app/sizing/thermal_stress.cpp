@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace fer {
 
@@ -415,23 +416,23 @@ void CalculTempsCir(TProjectDocument& doc, TRecCir& rec)
         const uint8_t mode = rec.DataSais.ModeCir;
         const bool reseauSource = ((mode == 1 || mode == 2) && PresenceReseauTerre(doc, true)) ||
                                   ((mode == 2 || mode == 3) && PresenceReseauTerre(doc, false));
-        const TOptCalcul saved = doc.FOptCalc;
-        const bool coupe = reseauSource && rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe;
-        if (coupe) {
-            TOptCalcul o = saved;
+        // The options as they stood, copied only when they are changed here.
+        std::optional<TOptCalcul> saved;
+        if (reseauSource && rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe) {
+            saved = doc.FOptCalc;
+            TOptCalcul o = *saved;
             o.OptCalc.TfMaxUC_Tab4AB = false;
             doc.SetOptCalcTemp(o);
         }
         struct Restore {
             TProjectDocument& doc;
-            const TOptCalcul& saved;
-            bool on;
+            const std::optional<TOptCalcul>& saved;
             ~Restore()
             {
-                if (on)
-                    doc.SetOptCalcTemp(saved);
+                if (saved)
+                    doc.SetOptCalcTemp(*saved);
             }
-        } restore{doc, saved, coupe};
+        } restore{doc, saved};
 
         if (niveau >= 3) {
             double u = 0;

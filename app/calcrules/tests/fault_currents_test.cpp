@@ -268,6 +268,70 @@ TEST_F(FaultCurrents, MinimumLoopsCountTheDownstreamPartTwiceInItWithNeutral)
     EXPECT_NEAR(ik, 420 * 1.05 / std::hypot(3.47e-3 + 0.5, 10.6e-3), 0.5);
 }
 
+// The least and the largest current of one loop asked together are, bit for
+// bit, the two asked one after the other, whatever of the upstream data or of
+// the asking decides between them: the earthing (the least counting the
+// downstream part twice in IT with neutral), a battery's end-of-discharge
+// voltage for the least, a measured earth loop, the backup side, the loop at
+// an LV/LV transformer's secondary, no loop at all.
+TEST_F(FaultCurrents, BothCurrentsOfALoopAskedTogetherAreTheTwoAskedInTurn)
+{
+    OnTD1();
+    TRecTab transfo = td1;
+    transfo.DebR.tRec = 28;
+    transfo.TabData.TabNeutre = 3;
+    transfo.TabData.U0Tab = 400;
+    transfo.Rt = 2e-3f, transfo.Xt = 8e-3f, transfo.Pkrt = 6000;
+    struct Case {
+        const char* what;
+        uint8_t schema = 3;
+        bool backup = false, secondBTBT = false, battery = false, measured = false, noPE = false;
+    };
+    const Case cases[] = {
+        {"TN"},
+        {"IT with neutral", 4},
+        {"IT", 1},
+        {"TT", 2},
+        {"no protective conductor upstream", 3, false, false, false, false, true},
+        {"a battery", 3, false, false, true},
+        {"a measured earth loop", 3, false, false, false, true},
+        {"the backup side", 3, true},
+        {"at an LV/LV transformer's secondary", 3, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->FNormale->FData.NatSource = c.battery ? 8 : 0;
+        window->FNormale->FData.UnFinDech = 200;
+        window->FAmont->FData.NotPEA = c.noPE;
+        window->FAmont->FSrceS = window->FAmont->FSrceN;
+        fer().Aval = c.secondBTBT ? TTRec::from(transfo) : TTRec{};
+        TResTerre earth = c6.ReseauTerre;
+        if (c.measured) {
+            earth.TypeResTerre = TTypeReseauTerre::rt_MesureTe;
+            earth.ZteMesure = 0.8f;
+        }
+        const float r1 = 0.61f, x1 = 0.02f, r0 = 0.43f, x0 = 0.015f;
+        float ikMin = 9, k1 = 9, p1 = 9, ikMax = 9, kappa = 9, ip = 9;
+        CalculZBoucleAmont(*window, true, true, r1, x1, c.secondBTBT, c.backup, C::tc3PNT, C::tcPNT, ikMin, k1, p1,
+                           false, c.schema, earth);
+        CalculZBoucleAmont(*window, false, true, r0, x0, c.secondBTBT, c.backup, C::tc3PNT, C::tcPNT, ikMax, kappa, ip,
+                           false, c.schema, earth);
+        const float zInTurn = can().Zboucle;
+        can().Zboucle = -1;
+        float ikMin2 = 9, ikMax2 = 9, kappa2 = 9, ip2 = 9;
+        CalculZBouclesAmont(*window, true, r1, x1, r0, x0, c.secondBTBT, c.backup, C::tc3PNT, C::tcPNT, ikMin2, ikMax2,
+                            kappa2, ip2, c.schema, earth);
+        EXPECT_EQ(ikMin2, ikMin);
+        EXPECT_EQ(ikMax2, ikMax);
+        EXPECT_EQ(kappa2, kappa);
+        EXPECT_EQ(ip2, ip);
+        EXPECT_EQ(can().Zboucle, c.schema == 2 || c.noPE ? -1.0f : zInTurn);
+        if (c.schema != 2 && !c.noPE) {
+            EXPECT_NE(ikMin, ikMax);
+        }
+    }
+}
+
 TEST_F(FaultCurrents, ABatteryMinimumLoopTakesTheEndOfDischargeVoltage)
 {
     OnTD1();

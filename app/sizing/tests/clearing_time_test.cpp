@@ -104,6 +104,48 @@ TEST_F(ClearingTimeAtACurrent, ACircuitWithoutADeviceTakesItsUpstreamOne)
     EXPECT_NEAR(t, 0.01, 1e-5);
 }
 
+// The time of the fed board's incoming device: its normal side read as a
+// circuit's device, the same time as a circuit of that device; none without a
+// board or transformer record downstream.
+TEST_F(ClearingTimeAtACurrent, TheFedBoardsDeviceGivesTheBoardsTime)
+{
+    const auto board = [](std::uint8_t type, const char* file, const char* ref, std::uint8_t mode) {
+        TRecTab t{};
+        t.DebR.tRec = type;
+        t.TabData.ProtTabN = 2;
+        t.NSData.FicConstTN.setText(file);
+        t.NSData.RefInterneN.setText(ref);
+        t.NSData.CalProtN = 50;
+        t.NSData.ModeChoixProtecN = mode;
+        t.NSData.TempoTN = 200;
+        return t;
+    };
+    double c50 = 0;
+    ASSERT_TRUE(
+        GetTempsCoupureArc(*window, Device(2, "DiziModulaires.dmi", "DZC50", 50), kTempsProtCircuit, false, 500, c50));
+    struct Case {
+        const char* what;
+        TRecTab board;
+        double seconds; // < 0: unknown
+    };
+    const Case cases[] = {
+        {"a board under a C50", board(26, "DiziModulaires.dmi", "DZC50", 0), c50},
+        {"a transformer under a C50", board(28, "DiziModulaires.dmi", "DZC50", 0), c50},
+        {"a board under a breaker out of catalogue", board(26, "DiziBoitiers.dug", "", 3), 0.230},
+        {"a trunking downstream", board(27, "DiziModulaires.dmi", "DZC50", 0), -1},
+    };
+    const TRecCir unused = Device(7, "DiziGG.fsb", "", 63); // the circuit given is not the one read
+    for (const Case& c : cases) {
+        window->FRecFer.Aval = TTRec::from(c.board);
+        double t = 0;
+        EXPECT_EQ(GetTempsCoupureArc(*window, unused, kTempsProtCircuit, true, 500, t), c.seconds >= 0) << c.what;
+        if (c.seconds >= 0)
+            EXPECT_NEAR(t, c.seconds, 1e-9) << c.what;
+        else
+            EXPECT_EQ(t, kTempsCoupureInconnu) << c.what;
+    }
+}
+
 TEST_F(ClearingTimeAtACurrent, TimesKeptWhileAScopeIsOpenAreTheTimesReadAfresh)
 {
     // Two devices asked in turn at the same currents, more currents than are
