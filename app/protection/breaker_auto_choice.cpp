@@ -107,7 +107,7 @@ bool OffersPoles(const TDonDisjCir& d, int flagIndex)
 // 4P3D+N/2 does not fit.
 struct TPoleTest {
     std::uint8_t Wanted = 0;
-    TPoleList List{};
+    TPoleCodes Listed; // the codes of the list allowed
     TPolesVerif Rules;
 };
 
@@ -116,7 +116,7 @@ TPoleTest PoleTestOf(const TChoiceContext& ctx, const TParamProt& p, double curr
 {
     TPoleTest t;
     t.Wanted = p.PolesDec;
-    t.List = PoleListOf(p.ListPolPoss);
+    t.Listed = PoleCodesOfList(PoleListOf(p.ListPolPoss));
     TPolesVerif& v = t.Rules;
     v.KeepTwoPoleUnits = ctx.Options().AvecCoord || ctx.Options().FiliationFus || !p.IsVerifiIcu;
     v.Contents = std::uint8_t(p.Contenu);
@@ -140,7 +140,7 @@ int TestPoles(const TPoleTest& t, const TDonDisjCir& d, TPoleCodes& codes)
     c.Icu2P2DSqrt3 = d.Icu2P2DSqrt3;
     c.CaliBlocCoupure = d.CaliBlocCoupure;
     c.Calibre = d.Calibre;
-    return VerifPolesDisjCandidat(t.Wanted, t.List, t.Rules, c, codes);
+    return VerifPolesDisjCandidat(t.Wanted, t.Listed, t.Rules, c, codes);
 }
 
 // The pole test of one candidate (see PoleTestOf).
