@@ -587,6 +587,15 @@ TEST_F(BreakerFile, AWalkPassesOverOnlyKeptConversionsItsTestRefuses)
     const auto below = [&asked](double limit) {
         return [&asked, limit](const TDonDisjCir& d) { return ++asked, d.Calibre < limit; };
     };
+    // Nothing passed over from the first record, none handed.
+    const auto passesNothing = [&below](TBreakerFileWalk& w, double limit) {
+        float icn = 0;
+        bool icnSet = false;
+        const TDonDisjCir* kept = nullptr;
+        EXPECT_EQ(w.FirstNotRefused(1, 4, below(limit), icn, icnSet, kept), 1);
+        EXPECT_FALSE(icnSet);
+        EXPECT_EQ(kept, nullptr);
+    };
     struct Step {
         const char* what;
         std::function<void(TBreakerFileWalk&)> before;
@@ -648,23 +657,13 @@ TEST_F(BreakerFile, AWalkPassesOverOnlyKeptConversionsItsTestRefuses)
         // Records that cannot be converted (a voltage column beyond the table) are left to At, which logs them.
         TBreakerFileWalk unreadable(env, name, 2, 9, 4, options, TContenu::tc3PNT, false, 0);
         EXPECT_TRUE(AllZero(unreadable.At(1)));
-        float icn = 0;
-        bool icnSet = false;
-        const TDonDisjCir* kept = nullptr;
-        EXPECT_EQ(unreadable.FirstNotRefused(1, 4, below(100), icn, icnSet, kept), 1);
-        EXPECT_FALSE(icnSet);
-        EXPECT_EQ(kept, nullptr);
+        passesNothing(unreadable, 100);
         EXPECT_EQ(log.size(), 1);
     }
     TBreakerFileWalk unkept(env, name, 2, 4, 4, options, TContenu::tc3PNT, false, 0);
     for (int n = 1; n <= 4; ++n)
         unkept.At(n);
-    float icn = 0;
-    bool icnSet = false;
-    const TDonDisjCir* kept = nullptr;
-    EXPECT_EQ(unkept.FirstNotRefused(1, 4, below(0), icn, icnSet, kept), 1);
-    EXPECT_FALSE(icnSet);
-    EXPECT_EQ(kept, nullptr);
+    passesNothing(unkept, 0);
 }
 
 TEST(DeratedRating, ByKind)
