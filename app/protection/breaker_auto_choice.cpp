@@ -107,7 +107,7 @@ bool OffersPoles(const TDonDisjCir& d, int flagIndex)
 // 4P3D+N/2 does not fit.
 struct TPoleTest {
     std::uint8_t Wanted = 0;
-    TPoleList List{};
+    TPoleCodes Listed; // the codes of the list allowed
     TPolesVerif Rules;
 };
 
@@ -116,7 +116,7 @@ TPoleTest PoleTestOf(const TChoiceContext& ctx, const TParamProt& p, double curr
 {
     TPoleTest t;
     t.Wanted = p.PolesDec;
-    t.List = PoleListOf(p.ListPolPoss);
+    t.Listed = PoleCodesOfList(PoleListOf(p.ListPolPoss));
     TPolesVerif& v = t.Rules;
     v.KeepTwoPoleUnits = ctx.Options().AvecCoord || ctx.Options().FiliationFus || !p.IsVerifiIcu;
     v.Contents = std::uint8_t(p.Contenu);
@@ -140,7 +140,7 @@ int TestPoles(const TPoleTest& t, const TDonDisjCir& d, TPoleCodes& codes)
     c.Icu2P2DSqrt3 = d.Icu2P2DSqrt3;
     c.CaliBlocCoupure = d.CaliBlocCoupure;
     c.Calibre = d.Calibre;
-    return VerifPolesDisjCandidat(t.Wanted, t.List, t.Rules, c, codes);
+    return VerifPolesDisjCandidat(t.Wanted, t.Listed, t.Rules, c, codes);
 }
 
 // The pole test of one candidate (see PoleTestOf).
@@ -415,22 +415,38 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
         const TRequiredRating required(ctx, p, false);
         const TOnePoleChecks onePole(ctx, p, in, cir, faults);
         const TPdcWalkInputs pdc = PdcWalkInputsOf(ctx, faults, p);
-        lists.Base.reserve(std::size_t(std::min(n, kMaxBreakerCandidates)));
-        for (int i = 1; i <= n && int(lists.Base.size()) < kMaxBreakerCandidates; ++i) {
-            // Valid until the walk's next asking, none in this turn.
-            const TDonDisjCir& d = walk.At(i);
-            if (d.Calibre <= 0)
-                continue; // a record that could not be read (logged)
-            p.Icn = d.Icn;
-            const bool rcd = RcdAccepted(ctx, p, d);
-            const bool kindOk = kind == d.Technologie || kind == 6 || kind == 10;
+        // A device of the wrong rating, kind or residual-current device
+        // (tests of the device alone, in any order).
+        const auto refused = [&](const TDonDisjCir& d) {
             double rh = 0, ih = 0;
             required.Of(d, rh, ih);
             const double ratio = d.Calibre < d.CalibreDec ? d.CalibreDec / d.Calibre : 1.0;
-            const bool fails = !rcd || !kindOk || ih > d.CalibreDec + 1e-5 || rh > (d.CaliBlocCoupure + 1e-5) * ratio;
+            return ih > d.CalibreDec + 1e-5 || rh > (d.CaliBlocCoupure + 1e-5) * ratio ||
+                   !(kind == d.Technologie || kind == 6 || kind == 10) || !RcdAccepted(ctx, p, d);
+        };
+        lists.Base.reserve(std::size_t(std::min(n, kMaxBreakerCandidates)));
+        for (int i = 1; i <= n && int(lists.Base.size()) < kMaxBreakerCandidates; ++i) {
             // The pole test of a device clears reasons 3 and 4 when it fits,
-            // kept or not: once both are clear, a device the other tests
-            // refuse need not be tested.
+            // kept or not: once both are clear, a refused device need not be
+            // tested, and the kept conversions it would be among are passed
+            // over without asking for each (the last one's Icn taken).
+            const TDonDisjCir* passed = nullptr;
+            if (!reasons.test(3) && !reasons.test(4)) {
+                float icn = 0;
+                bool icnSet = false;
+                i = walk.FirstNotRefused(i, n, refused, icn, icnSet, passed);
+                if (icnSet)
+                    p.Icn = icn;
+                if (i > n)
+                    break;
+            }
+            // Valid until the walk's next asking, none in this turn; one the
+            // walk stopped at is known not refused.
+            const TDonDisjCir& d = passed ? *passed : walk.At(i);
+            if (d.Calibre <= 0)
+                continue; // a record that could not be read (logged)
+            p.Icn = d.Icn;
+            const bool fails = !passed && refused(d);
             if (fails && !reasons.test(3) && !reasons.test(4))
                 continue;
             TPoleCodes codes;

@@ -593,4 +593,42 @@ const TDonDisjCir& TBreakerFileWalk::At(int n)
 
 const TRefTexts* TBreakerFileWalk::ReferenceTexts() const { return m_ref; }
 
+int TBreakerFileWalk::FirstNotRefusedBy(int from, int to, TRefusalCall call, const void* refused, float& icn,
+                                        bool& icnSet, const TDonDisjCir*& kept)
+{
+    kept = nullptr;
+    TBreakerFileTable* t = m_table;
+    // What At asks before it answers from the table, asked once: nothing but
+    // the refusal test runs until this returns, so none of it can change.
+    if (from < 1 || !t || MappedMemo().Open == 0 || !TableHolds(*t, m_file) || !SameProjectInputs(t->In, m_env))
+        return from;
+    const std::uint64_t edits = CatalogueEdits();
+    const int last = std::min(to, int(t->Records.size()));
+    int n = from;
+    for (; n <= last; ++n) {
+        const TTypDIS* dis = t->Slot->At(n);
+        TMapped* m = t->Records[std::size_t(n - 1)].get();
+        // Converted afresh or logged by At: asked for there.
+        if (!dis || !m || !m->Ok)
+            return n;
+        if (m->Edits != edits) {
+            if (std::memcmp(&m->Dis, dis, sizeof *dis) != 0)
+                return n;
+            m->Edits = edits;
+        }
+        const TDonDisjCir& d = m->Out;
+        if (d.Calibre > 0) {
+            if (!call(refused, d)) {
+                // At's answer for it.
+                m_ref = m->Ref;
+                kept = &d;
+                return n;
+            }
+            icn = d.Icn;
+            icnSet = true;
+        }
+    }
+    return n;
+}
+
 } // namespace fer

@@ -32,7 +32,30 @@ public:
     // afresh. Valid while the scope is open.
     const TRefTexts* ReferenceTexts() const;
 
+    // The first number from `from` to `to` whose record the walk must look at:
+    // those passed over are the kept conversions, readable and unchanged, that
+    // `refused` turns down or that have no rating, as At would give them
+    // (`from` itself when the file's conversions are not kept); beyond `to`
+    // when all are passed over. `icn` takes the Icn of the last one passed
+    // over with a rating, `icnSet` tells that there was one. When the record
+    // it stops at is itself such a conversion, with a rating, that `refused`
+    // does not turn down, `kept` is its answer as At would give it (valid
+    // until the next asking, ReferenceTexts then giving its texts); else
+    // none, and At is to be asked. `refused` is asked of each kept conversion
+    // with a rating and must ask nothing of the catalogues.
+    template <class F>
+    int FirstNotRefused(int from, int to, const F& refused, float& icn, bool& icnSet, const TDonDisjCir*& kept)
+    {
+        return FirstNotRefusedBy(
+            from, to, [](const void* f, const TDonDisjCir& d) { return (*static_cast<const F*>(f))(d); },
+            &refused, icn, icnSet, kept);
+    }
+
 private:
+    using TRefusalCall = bool (*)(const void*, const TDonDisjCir&);
+    int FirstNotRefusedBy(int from, int to, TRefusalCall call, const void* refused, float& icn, bool& icnSet,
+                          const TDonDisjCir*& kept);
+
     const TBreakerDataEnv& m_env;
     QString m_file;
     int m_kind, m_colNom, m_colIT, m_col1TN;

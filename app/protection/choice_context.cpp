@@ -105,8 +105,8 @@ int TChoiceContext::LoadBreakerFile(const QString& file, int kind)
 {
     if (!IsBreakerKind(kind) || file.trimmed().isEmpty())
         return 0;
-    TEnTeteDis header;
-    return ChargeFicConst(Files, file, kind, header);
+    // ChargeFicConst's count, without a copy of the header nobody reads.
+    return ChargeFicConstCount(Files, file, kind);
 }
 
 } // namespace fer

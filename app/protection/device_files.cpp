@@ -220,9 +220,10 @@ int ChargeFicConst(TProtFiles& pf, const QString& fileName, int kind, TEnTeteDis
         return -1;
     TDtaCons& d = *pf.DtaCons;
     if (IsFicConstCharge(d, fileName, kind)) {
-        QString name;
-        const int count = GetEnteteFicCharge(d, kind, name, header, fileName);
-        return (kind == 1 || kind == 17) && d.Dis.Recs.empty() ? -1 : count;
+        // The slot's header and count, as GetEnteteFicCharge gives them.
+        const SlotView v = ViewOf(d, kind, fileName);
+        header = *v.entete;
+        return (kind == 1 || kind == 17) && d.Dis.Recs.empty() ? -1 : *v.nb;
     }
     return LoadBreakerSlot(pf, fileName, kind, header);
 }
@@ -324,17 +325,27 @@ QString RefInterneDeIndex(const TDtaCons& dta, int kind, int position)
 int GetTypDisByRef(TProtFiles& pf, const QString& fileName, int kind, bool fitSteps, TTypDIS& dis, TEnTeteDis& header,
                    const QString& ref)
 {
-    dis = TTypDIS{};
-    if (!IsBreakerKind(kind) || fileName.isEmpty() || ref.isEmpty())
+    // All zero unless a record is found, which is copied over all of it.
+    bool copied = false;
+    const auto none = [&dis, &copied] {
+        if (!copied)
+            dis = TTypDIS{};
         return -1;
+    };
+    if (!IsBreakerKind(kind) || fileName.isEmpty() || ref.isEmpty())
+        return none();
     try {
         if (ChargeFicConst(pf, fileName, kind, header) <= 0)
-            return -1;
+            return none();
         const TConsSlot<TTypDIS>* slot = BreakerSlot(*pf.DtaCons, kind, fileName);
         if (!slot)
-            return -1;
+            return none();
         const int found = RefKey(ref).FirstIn(*slot);
-        if (const TTypDIS* r = found > 0 ? slot->At(found) : nullptr) {
+        const TTypDIS* r = found > 0 ? slot->At(found) : nullptr;
+        if (!r)
+            dis = TTypDIS{};
+        copied = true;
+        if (r) {
             dis = *r;
             if (kind == 1 || kind == 17) {
                 if (dis.TypeDecl == 3)
@@ -359,7 +370,7 @@ int GetTypDisByRef(TProtFiles& pf, const QString& fileName, int kind, bool fitSt
         }
         return found;
     } catch (...) {
-        return -1;
+        return none();
     }
 }
 

@@ -356,7 +356,21 @@ int VerifPolesDisjCandidat(std::uint8_t wanted, const TPoleList& wantedList, con
     return result;
 }
 
+TPoleCodes PoleCodesOfList(const TPoleList& wantedList)
+{
+    TPoleCodes listed;
+    for (const std::uint8_t c : wantedList)
+        listed.set(c);
+    return listed;
+}
+
 int VerifPolesDisjCandidat(std::uint8_t wanted, const TPoleList& wantedList, const TPolesVerif& v,
+                           const TPolesCandidat& dis, TPoleCodes& codes)
+{
+    return VerifPolesDisjCandidat(wanted, PoleCodesOfList(wantedList), v, dis, codes);
+}
+
+int VerifPolesDisjCandidat(std::uint8_t wanted, const TPoleCodes& listed, const TPolesVerif& v,
                            const TPolesCandidat& dis, TPoleCodes& codes)
 {
     codes.reset();
@@ -364,11 +378,8 @@ int VerifPolesDisjCandidat(std::uint8_t wanted, const TPoleList& wantedList, con
     int counted = 0;
     const bool singleBreaking = v.Contents == 5 || v.Contents == 6 || v.Contents == 10 || v.Contents == 11;
     // The codes and the list are looked at here, not through PoleCodeOfFlag
-    // and IsInTab8: this runs for every device of every walk. The list is
-    // taken as a set of codes once.
-    TPoleCodes listed;
-    for (const std::uint8_t c : wantedList)
-        listed.set(c);
+    // and IsInTab8: this runs for every device of every walk, the list taken
+    // as a set of codes.
     for (int i = 0; i < 8; ++i) {
         if (!dis.Poles[size_t(i)])
             continue;

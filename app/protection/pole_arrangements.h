@@ -129,6 +129,12 @@ int VerifPolesDisjCandidat(std::uint8_t wanted, const TPoleList& wantedList, con
 using TPoleCodes = std::bitset<256>;
 int VerifPolesDisjCandidat(std::uint8_t wanted, const TPoleList& wantedList, const TPolesVerif& v,
                            const TPolesCandidat& dis, TPoleCodes& codes);
+// The codes of a wanted list as a set, for the form below.
+TPoleCodes PoleCodesOfList(const TPoleList& wantedList);
+// The same test with the wanted list given as PoleCodesOfList's set, made
+// once for the candidates tested against the same list.
+int VerifPolesDisjCandidat(std::uint8_t wanted, const TPoleCodes& listed, const TPolesVerif& v,
+                           const TPolesCandidat& dis, TPoleCodes& codes);
 
 // The warning about a neutral pole without trip unit in IT with distributed
 // neutral; empty when there is none.

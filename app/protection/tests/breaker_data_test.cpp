@@ -568,6 +568,104 @@ TEST_F(BreakerFile, AWalkWithoutAScopeConvertsAtEveryAsking)
                             .At(1)));
 }
 
+// Passing over refused records gives back the first one At must be asked
+// for: one not converted yet, one edited in memory since, one that cannot be
+// read (At logs it), one not refused; none passed over without a scope.
+TEST_F(BreakerFile, AWalkPassesOverOnlyKeptConversionsItsTestRefuses)
+{
+    const QString name = QStringLiteral("band.dmi");
+    std::vector<TTypDIS> records;
+    for (const double in : {10.0, 16.0, 20.0, 25.0}) {
+        TTypDIS d = Modular("DZB");
+        d.Calibre = in;
+        d.Icn = float(in / 4);
+        records.push_back(d);
+    }
+    ASSERT_TRUE(dir.Write(name, records));
+    ASSERT_EQ(ChargeFicConstCount(pf, name, 2), 4);
+    int asked = 0;
+    const auto below = [&asked](double limit) {
+        return [&asked, limit](const TDonDisjCir& d) { return ++asked, d.Calibre < limit; };
+    };
+    // Nothing passed over from the first record, none handed.
+    const auto passesNothing = [&below](TBreakerFileWalk& w, double limit) {
+        float icn = 0;
+        bool icnSet = false;
+        const TDonDisjCir* kept = nullptr;
+        EXPECT_EQ(w.FirstNotRefused(1, 4, below(limit), icn, icnSet, kept), 1);
+        EXPECT_FALSE(icnSet);
+        EXPECT_EQ(kept, nullptr);
+    };
+    struct Step {
+        const char* what;
+        std::function<void(TBreakerFileWalk&)> before;
+        int from, to;
+        double limit;
+        int first; // the number handed back
+        float icn; // 0: none passed over with a rating
+        int asked;
+        double kept; // the rating of the answer handed for it, 0 none
+    };
+    const auto nothing = [](TBreakerFileWalk&) {};
+    const std::vector<Step> steps{
+        {"nothing converted yet", nothing, 1, 4, 100, 1, 0, 0, 0},
+        {"all converted: beyond the last",
+         [](TBreakerFileWalk& w) {
+             for (int n = 1; n <= 4; ++n)
+                 w.At(n);
+         },
+         1, 4, 100, 5, 6.25f, 4, 0},
+        {"stops at the first not refused", nothing, 1, 4, 16, 2, 2.5f, 2, 16},
+        {"from a later one", nothing, 3, 4, 100, 5, 6.25f, 2, 0},
+        {"up to an earlier one", nothing, 1, 2, 100, 3, 4, 2, 0},
+        {"from beyond the file", nothing, 6, 9, 100, 6, 0, 0, 0},
+        {"the first not refused at once", nothing, 3, 4, 20, 3, 0, 1, 20},
+        {"a record edited in memory since",
+         [this](TBreakerFileWalk&) {
+             TTypDIS* d = EditRecord(dta.Pdj, 4);
+             d->Calibre = 30, d->Icn = 7.5f;
+         },
+         3, 4, 100, 4, 5, 1, 0},
+        {"edited, then asked for", [](TBreakerFileWalk& w) { w.At(4); }, 3, 4, 100, 5, 7.5f, 2, 0},
+        {"an edit that changes nothing", [this](TBreakerFileWalk&) { EditRecord(dta.Pdj, 3); }, 3, 4, 100, 5, 7.5f,
+         2, 0},
+        {"the edited one not refused", nothing, 4, 4, 30, 4, 0, 1, 30},
+    };
+    {
+        const TBreakerDataScope scope;
+        TBreakerFileWalk walk(env, name, 2, 4, 4, options, TContenu::tc3PNT, false, 0);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.before(walk);
+            asked = 0;
+            float icn = 0;
+            bool icnSet = false;
+            const TDonDisjCir* kept = nullptr;
+            EXPECT_EQ(walk.FirstNotRefused(step.from, step.to, below(step.limit), icn, icnSet, kept), step.first);
+            EXPECT_EQ(icnSet, step.icn > 0);
+            EXPECT_EQ(icn, step.icn);
+            EXPECT_EQ(asked, step.asked);
+            EXPECT_EQ(kept ? kept->Calibre : 0, step.kept);
+            if (kept) {
+                // As At answers for that record, with its texts.
+                const TDonDisjCir copy = *kept;
+                ASSERT_TRUE(walk.ReferenceTexts());
+                EXPECT_EQ(walk.ReferenceTexts()->Text, copy.RefInterne.text());
+                EXPECT_EQ(std::memcmp(&copy, &walk.At(step.first), sizeof copy), 0);
+            }
+        }
+        // Records that cannot be converted (a voltage column beyond the table) are left to At, which logs them.
+        TBreakerFileWalk unreadable(env, name, 2, 9, 4, options, TContenu::tc3PNT, false, 0);
+        EXPECT_TRUE(AllZero(unreadable.At(1)));
+        passesNothing(unreadable, 100);
+        EXPECT_EQ(log.size(), 1);
+    }
+    TBreakerFileWalk unkept(env, name, 2, 4, 4, options, TContenu::tc3PNT, false, 0);
+    for (int n = 1; n <= 4; ++n)
+        unkept.At(n);
+    passesNothing(unkept, 0);
+}
+
 TEST(DeratedRating, ByKind)
 {
     TTypDIS r = Modular();

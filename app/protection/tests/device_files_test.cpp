@@ -1,11 +1,13 @@
 // Device files in memory: loading once, records by reference and position,
 // the readings of the general file and the DC-battery factor.
+#include "catalogues/catalogue_header.h"
 #include "catalogues/fic_const.h"
 #include "device_file_fixture.h"
 #include "protection/device_files.h"
 #include "protection/ref_index.h"
 
 #include <QFile>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -144,6 +146,43 @@ TEST_F(DeviceFiles, RecordsByReference)
     EXPECT_EQ(d.RefInterne.text(), "");
     EXPECT_EQ(GetTypDisByRef(pf, "gen.dug", 1, false, d, h, ""), -1);
     EXPECT_EQ(GetTypDisByRef(pf, "gen.dug", 11, false, d, h, "GEN1"), -1);
+}
+
+// A look-up by reference gives the same record, or the same cleared one,
+// whatever the caller's record held before; the header it hands is the one
+// the loaded slot holds.
+TEST_F(DeviceFiles, ARecordByReferenceOwesNothingToWhatItReplaces)
+{
+    const struct {
+        const char* file;
+        int kind;
+        const char* ref;
+        int position;
+    } cases[] = {
+        {"gen.dug", 1, "gen1", 1}, {"mod.dmi", 2, " gen1 ", 1}, {"gen.dug", 1, "NONE", -1},
+        {"gen.dug", 1, "", -1},    {"gen.dug", 11, "GEN1", -1}, {"", 1, "GEN1", -1},
+        {"absent.dmi", 2, "GEN1", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.file << " " << c.kind << " '" << c.ref << "'");
+        TTypDIS fromZero{}, fromNoise;
+        std::memset(static_cast<void*>(&fromNoise), 0x5A, sizeof fromNoise);
+        TEnTeteDis h1, h2;
+        EXPECT_EQ(GetTypDisByRef(pf, c.file, c.kind, true, fromZero, h1, c.ref), c.position);
+        EXPECT_EQ(GetTypDisByRef(pf, c.file, c.kind, true, fromNoise, h2, c.ref), c.position);
+        EXPECT_EQ(std::memcmp(&fromZero, &fromNoise, sizeof fromZero), 0);
+        EXPECT_EQ(fromZero.Calibre > 0, c.position > 0);
+        QString loaded;
+        TEnTeteDis held;
+        if (c.position > 0) {
+            ASSERT_GT(GetEnteteFicCharge(dta, c.kind, loaded, held, c.file), 0);
+            EXPECT_NE(WriteEnTeteDis(held), WriteEnTeteDis(TEnTeteDis{}));
+            EXPECT_EQ(WriteEnTeteDis(h2), WriteEnTeteDis(held));
+            TEnTeteDis viaLoad;
+            EXPECT_GT(ChargeFicConst(pf, c.file, c.kind, viaLoad), 0);
+            EXPECT_EQ(WriteEnTeteDis(viaLoad), WriteEnTeteDis(held));
+        }
+    }
 }
 
 TEST_F(DeviceFiles, DirectCurrentBatteryRaisesTheShortCircuitSettings)

@@ -256,3 +256,41 @@ TEST(PoleArrangements, NeutralWithoutTripUnitInIt)
     in.SchemaN = 3;
     EXPECT_EQ(WarningPoleNeutreText(in, true, true, 2, 3, 0), "");
 }
+
+// A wanted list taken once as its set of codes (its empty places, its
+// repeats) answers for every candidate as the list itself: a device offering
+// one arrangement fits exactly when the list holds that arrangement.
+TEST(PoleArrangements, TheWantedListAsASetOfCodes)
+{
+    const struct {
+        TPoleList List;
+        std::vector<std::uint8_t> Codes; // the set, by hand
+    } lists[] = {
+        {{pc2P1D, 0, pc4P4D, pc2P1D, 0, 0, 0, 0}, {0, pc2P1D, pc4P4D}},
+        {{pc1P1D, pc2P2D, pc3P3D, pc4P3D, pc4P4D, pc4P3DN2, pc4P3DNsup, pc2P1D},
+         {pc1P1D, pc2P1D, pc2P2D, pc3P3D, pc4P3D, pc4P4D, pc4P3DN2, pc4P3DNsup}},
+        {{0, 0, 0, 0, 0, 0, 0, 0}, {0}},
+    };
+    const std::uint8_t byFlag[8] = {pc1P1D, pc2P1D, pc2P2D, pc3P3D, pc4P3D, pc4P4D, pc4P3DN2, pc4P3DNsup};
+    for (const auto& l : lists) {
+        const TPoleCodes listed = PoleCodesOfList(l.List);
+        TPoleCodes expected;
+        for (const std::uint8_t c : l.Codes)
+            expected.set(c);
+        EXPECT_EQ(listed, expected);
+        for (int flag = 0; flag < 8; ++flag) {
+            SCOPED_TRACE(::testing::Message() << "flag " << flag << " of list " << &l - lists);
+            TPolesCandidat dis;
+            dis.Poles[std::size_t(flag)] = true;
+            dis.Calibre = dis.CaliBlocCoupure = 100;
+            const TPolesVerif v;
+            const bool held = std::find(l.Codes.begin(), l.Codes.end(), byFlag[flag]) != l.Codes.end();
+            TPoleCodes fromSet, fromList;
+            fromSet.set(pc3P); // left from an earlier test
+            EXPECT_EQ(VerifPolesDisjCandidat(byFlag[flag], listed, v, dis, fromSet), held ? 1 : 0);
+            EXPECT_EQ(VerifPolesDisjCandidat(byFlag[flag], l.List, v, dis, fromList), held ? 1 : 0);
+            EXPECT_EQ(fromSet.count(), held ? 1u : 0u);
+            EXPECT_EQ(fromSet, fromList);
+        }
+    }
+}

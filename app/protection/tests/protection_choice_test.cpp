@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
 
 using namespace fer;
@@ -129,6 +130,68 @@ TEST_F(ProtectionChoice, WorkedExampleOfA50AFeeder)
         if (*c.message) {
             const QString joined = shown.join(QStringLiteral("\n"));
             EXPECT_TRUE(joined.contains(QString::fromUtf8(c.message))) << joined.toStdString();
+        }
+    }
+}
+
+// A circuit's own device is chosen without reading or writing the board
+// record handed with it: whatever it holds, the choice is the same and the
+// record is left as it was.
+TEST_F(ProtectionChoice, ACircuitsChoiceOwesNothingToTheBoardRecordHandedWithIt)
+{
+    const struct {
+        int kind;
+        const char* file;
+        double ikA;
+        bool forced;
+        std::uint8_t poles; // the arrangement asked for
+    } cases[] = {
+        {2, "DiziModulaires.dmi", 4340, false, pc4P4D}, {2, "DiziModulaires.dmi", 20100, false, pc4P4D},
+        {1, "DiziBoitiers.dug", 20100, false, pc4P4D},  {1, "DiziCompacts.dug", 20100, false, pc4P4D},
+        {2, "DiziModulaires.dmi", 4340, true, pc4P4D},  {2, "DiziModulaires.dmi", 4340, false, pc4P3D},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.ikA) + (c.forced ? " forced" : ""));
+        struct {
+            QString Ref;
+            TRecCir Rec;
+            double Tol = 0;
+            std::int32_t Err = 0;
+            QStringList Log;
+        } got[3];
+        // Cleared, bytes of noise, another board (IT, 230 V).
+        for (int handedKind = 0; handedKind < 3; ++handedKind) {
+            shown.clear();
+            can().IErrDon = 0;
+            TRecCir rec = Feeder(c.kind, c.file, 50);
+            rec.CtrlX1.ProtNeutre = c.poles;
+            if (c.forced) {
+                rec.DataForc.ProtecForce = true;
+                rec.DataForc.RefInterne.setText("DZC50");
+            }
+            auto handed = std::make_unique<TRecTab>();
+            if (handedKind == 1)
+                std::memset(static_cast<void*>(handed.get()), 0x5A, sizeof(TRecTab));
+            if (handedKind == 2) {
+                *handed = board;
+                handed->TabData.TabNeutre = 4;
+                handed->TabData.UsTab = 230;
+            }
+            const auto before = std::make_unique<TRecTab>(*handed);
+            auto& out = got[handedKind];
+            out.Ref = ChoixProtection(*window, Args(c.kind, c.ikA), rec, *handed, out.Tol);
+            EXPECT_EQ(std::memcmp(handed.get(), before.get(), sizeof(TRecTab)), 0) << "the board record was written";
+            out.Rec = rec;
+            out.Err = can().IErrDon;
+            out.Log = shown;
+        }
+        for (int k = 1; k < 3; ++k) {
+            SCOPED_TRACE(k == 1 ? "noise" : "another board");
+            EXPECT_EQ(got[k].Ref, got[0].Ref);
+            EXPECT_EQ(std::memcmp(&got[k].Rec, &got[0].Rec, sizeof(TRecCir)), 0);
+            EXPECT_EQ(got[k].Tol, got[0].Tol);
+            EXPECT_EQ(got[k].Err, got[0].Err);
+            EXPECT_EQ(got[k].Log, got[0].Log);
         }
     }
 }
