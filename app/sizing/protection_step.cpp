@@ -137,16 +137,6 @@ TDonDisjCir DonneesDisjoncteur(TProjectDocument& doc, const TRecCir& rec)
 
 bool DisjLu(const TDonDisjCir& d) { return d.Calibre > 0 || !d.RefInterne.text().trimmed().isEmpty(); }
 
-// The board record handed to the choice of a circuit's own device: that
-// choice (no board's protection, no supplying board given) neither reads nor
-// writes it, so one cleared record serves every circuit instead of 6.6 KB
-// cleared for each.
-TRecTab& SansTableau()
-{
-    thread_local TRecTab none{};
-    return none;
-}
-
 // The arrangements of the allowed list that the chosen breaker offers; empty
 // when it offers none of them.
 TPoleCodes PolesDuDisjoncteur(const TProjectDocument& doc, const TRecCir& rec, const TPoleList& liste,
@@ -398,8 +388,9 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
         args.ModeReglages = mode;
         if (amont)
             args.OptionsTab = amont->FOptionsDistr;
+        TRecTab sansTableau{};
         double tol = 0;
-        const QString ref = ChoixProtection(doc, args, rec, SansTableau(), tol);
+        const QString ref = ChoixProtection(doc, args, rec, sansTableau, tol);
         can.ProtXRefInterne = ref;
         // The device chosen goes into the calculation record; the circuit
         // takes it back from there when its results are copied.
