@@ -95,7 +95,18 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
         // 3. Searches.
         int f = 0, g = 0;
         if (!init) {
-            f = NoItem(mark);
+            // A record written back under its own mark (as the calculation
+            // writes every circuit): the dictionary gives this very entry,
+            // whose position is the index, as NoItem would find it.
+            TIdx* named = nullptr;
+            if (!appended && Dic().TryGetIdx(mark, named) && named == GetIdx(index) &&
+                SameRef(named->Repere, mark)) {
+                FTabSearch = QString();
+                SetSearchItem(mark);
+                f = index;
+            } else {
+                f = NoItem(mark);
+            }
             // The entry of the record's GUID only tells whether a mark held by
             // another entry is this record's own: no search otherwise (a
             // record written back under its own mark, as the calculation does).
