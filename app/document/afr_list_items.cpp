@@ -161,11 +161,15 @@ void TAfrDicItems::RemoveItem(const TIdx* item)
 
 bool TAfrDicItems::HoldsOnly(const TIdx* item, const QString& key) const
 {
-    const auto own = FKeyOfItem.constFind(item);
-    if (own == FKeyOfItem.constEnd() || FMoreKeys.contains(item))
-        return false;
     const auto it = FindUpper(FItems, key);
-    return it != FItems.constEnd() && it.value() == item && it.key() == own.value();
+    if (it == FItems.constEnd() || it.value() != item)
+        return false;
+    // A key designating an item is its first key or one of its further ones:
+    // while no item has further keys, it is its first and only one.
+    if (FMoreKeys.isEmpty())
+        return true;
+    const auto own = FKeyOfItem.constFind(item);
+    return own != FKeyOfItem.constEnd() && !FMoreKeys.contains(item) && it.key() == own.value();
 }
 
 bool TAfrDicItems::ReadItem(void* item, int32_t fSeek) { return ReadVia(OnReadItem, FOwner, item, Size(), fSeek); }

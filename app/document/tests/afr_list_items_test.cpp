@@ -205,6 +205,13 @@ TEST(AfrListItems, DictionaryTellsAKeyThatIsAnItemsOnlyOne)
     dic.Add("OLD", a);
     EXPECT_FALSE(dic.HoldsOnly(a, "TD1")) << "a second key would go";
     EXPECT_FALSE(dic.HoldsOnly(a, "OLD"));
+    EXPECT_TRUE(dic.HoldsOnly(b, "TD2")) << "another item's second key leaves b's alone";
+    dic.Remove("old");
+    EXPECT_TRUE(dic.HoldsOnly(a, "TD1")) << "its second key gone";
+    dic.Add("OLD", a);
+    dic.Remove("TD1");
+    EXPECT_TRUE(dic.HoldsOnly(a, "OLD")) << "its first key gone, the second is its only one";
+    EXPECT_FALSE(dic.HoldsOnly(a, "TD1"));
     dic.RemoveItem(a);
     dic.Add("TD1", a);
     // The key taken over by another item.
