@@ -15,6 +15,7 @@
 
 #include <QUuid>
 #include <cstring>
+#include <optional>
 
 namespace fer {
 
@@ -94,6 +95,8 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
         QString mark = rec.DataSais.RepCir.text();
         // 3. Searches.
         int f = 0, g = 0;
+        // The dictionary as step 3 found the mark under this entry.
+        std::optional<uint64_t> ownKeyAt;
         if (!init) {
             // A record written back under its own mark (as the calculation
             // writes every circuit): the dictionary gives this very entry,
@@ -104,6 +107,7 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
                 FTabSearch = QString();
                 SetSearchItem(mark);
                 f = index;
+                ownKeyAt = Dic().Revision();
             } else {
                 f = NoItem(mark);
             }
@@ -232,7 +236,10 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
         c.VitalDureeFonct = vital.VitalDureeFonct;
         c.VitalDureeIncendie = vital.DureeIncendie;
         StampHeader(rec, kind);
-        IndexKey(*e, mark);
+        // Unchanged since the mark was found under this entry, its only key
+        // when no item has two: the dictionary stays as it is.
+        if (!(ownKeyAt && *ownKeyAt == Dic().Revision() && !Dic().HasFurtherKeys() && !mark.isEmpty()))
+            IndexKey(*e, mark);
         // 14.
         if (!init) {
             if (appended)

@@ -122,6 +122,7 @@ void TAfrDicItems::Unlink(const TIdx* item, const QString& key)
 
 void TAfrDicItems::Add(const QString& key, TIdx* item)
 {
+    ++FRevision;
     const QString k = Key(key);
     TIdx*& slot = FItems[k];
     if (slot == item)
@@ -137,6 +138,7 @@ void TAfrDicItems::Add(const QString& key, TIdx* item)
 
 void TAfrDicItems::Remove(const QString& key)
 {
+    ++FRevision;
     const QString k = Key(key);
     const auto it = FItems.constFind(k);
     if (it == FItems.constEnd())
@@ -147,6 +149,7 @@ void TAfrDicItems::Remove(const QString& key)
 
 void TAfrDicItems::RemoveItem(const TIdx* item)
 {
+    ++FRevision;
     const auto it = FKeyOfItem.constFind(item);
     if (it == FKeyOfItem.constEnd())
         return;

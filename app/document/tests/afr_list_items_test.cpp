@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -184,6 +186,40 @@ TEST(AfrListItems, DictionaryDropsTheKeysOfAnItemAndOnlyThose)
     dic.Add("TD1", a);
     dic.RemoveItem(a);
     EXPECT_EQ(dic.Count(), 0);
+}
+
+// Every change of the dictionary's keys moves its revision, so that a
+// look-up made before stays true while the revision is the same; look-ups
+// leave it.
+TEST(AfrListItems, EveryChangeOfTheDictionaryMovesItsRevision)
+{
+    TMemoryOwner owner;
+    TAfrListItems boards(&owner, 100, kRecTab);
+    TIdx* a = AddDistrib(boards, "TD1", "C1");
+    TIdx* b = AddDistrib(boards, "TD2", "C2");
+    TAfrDicItems& dic = boards.Dic();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a key added", [&] { dic.Add("TD1", a); }},
+        {"a second key", [&] { dic.Add("OLD", a); }},
+        {"a key taken over", [&] { dic.Add("td1", b); }},
+        {"a key removed", [&] { dic.Remove("old"); }},
+        {"an item's keys removed", [&] { dic.RemoveItem(b); }},
+        {"a key added again", [&] { dic.Add("TD2", b); }},
+        {"all removed", [&] { dic.Clear(); }},
+    };
+    for (const auto& c : changes) {
+        const uint64_t before = dic.Revision();
+        TIdx* found = nullptr;
+        dic.TryGetIdx(QStringLiteral("TD1"), found);
+        dic.HoldsOnly(a, QStringLiteral("TD1"));
+        dic.ItemExists(QStringLiteral("TD2"));
+        EXPECT_EQ(dic.Revision(), before) << c.what << ": looked up only";
+        c.change();
+        EXPECT_NE(dic.Revision(), before) << c.what;
+    }
 }
 
 // Whether an item's keys dropped and one added again would change nothing:
