@@ -157,13 +157,19 @@ TEST(AfrListItems, DictionaryFindsAKeyWhateverItsLetterCase)
     }
 }
 
-TEST(AfrListItems, DictionaryDropsTheKeysOfAnItemAndOnlyThose)
-{
+// Two boards in a list, TD1 fed by C1 and TD2 by C2, none in the dictionary yet.
+struct TwoBoards {
     TMemoryOwner owner;
-    TAfrListItems boards(&owner, 100, kRecTab);
+    TAfrListItems boards{&owner, 100, kRecTab};
     TIdx* a = AddDistrib(boards, "TD1", "C1");
     TIdx* b = AddDistrib(boards, "TD2", "C2");
-    TAfrDicItems& dic = boards.Dic();
+};
+
+TEST(AfrListItems, DictionaryDropsTheKeysOfAnItemAndOnlyThose)
+{
+    TwoBoards two;
+    TIdx *a = two.a, *b = two.b;
+    TAfrDicItems& dic = two.boards.Dic();
     dic.Add("TD1", a);
     dic.Add("OLD", a);
     dic.Add("TD2", b);
@@ -193,11 +199,9 @@ TEST(AfrListItems, DictionaryDropsTheKeysOfAnItemAndOnlyThose)
 // leave it.
 TEST(AfrListItems, EveryChangeOfTheDictionaryMovesItsRevision)
 {
-    TMemoryOwner owner;
-    TAfrListItems boards(&owner, 100, kRecTab);
-    TIdx* a = AddDistrib(boards, "TD1", "C1");
-    TIdx* b = AddDistrib(boards, "TD2", "C2");
-    TAfrDicItems& dic = boards.Dic();
+    TwoBoards two;
+    TIdx *a = two.a, *b = two.b;
+    TAfrDicItems& dic = two.boards.Dic();
     const struct {
         const char* what;
         std::function<void()> change;
@@ -226,11 +230,9 @@ TEST(AfrListItems, EveryChangeOfTheDictionaryMovesItsRevision)
 // only when that key is the item's one key, in whatever letter case.
 TEST(AfrListItems, DictionaryTellsAKeyThatIsAnItemsOnlyOne)
 {
-    TMemoryOwner owner;
-    TAfrListItems boards(&owner, 100, kRecTab);
-    TIdx* a = AddDistrib(boards, "TD1", "C1");
-    TIdx* b = AddDistrib(boards, "TD2", "C2");
-    TAfrDicItems& dic = boards.Dic();
+    TwoBoards two;
+    TIdx *a = two.a, *b = two.b;
+    TAfrDicItems& dic = two.boards.Dic();
     EXPECT_FALSE(dic.HoldsOnly(a, "TD1")) << "no key yet";
     dic.Add("TD1", a);
     dic.Add("TD2", b);
