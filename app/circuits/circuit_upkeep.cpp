@@ -15,6 +15,7 @@
 
 #include <QUuid>
 #include <cstring>
+#include <optional>
 
 namespace fer {
 
@@ -94,8 +95,22 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
         QString mark = rec.DataSais.RepCir.text();
         // 3. Searches.
         int f = 0, g = 0;
+        // The dictionary as step 3 found the mark under this entry.
+        std::optional<uint64_t> ownKeyAt;
         if (!init) {
-            f = NoItem(mark);
+            // A record written back under its own mark (as the calculation
+            // writes every circuit): the dictionary gives this very entry,
+            // whose position is the index, as NoItem would find it.
+            TIdx* named = nullptr;
+            if (!appended && Dic().TryGetIdx(mark, named) && named == GetIdx(index) &&
+                SameRef(named->Repere, mark)) {
+                FTabSearch = QString();
+                SetSearchItem(mark);
+                f = index;
+                ownKeyAt = Dic().Revision();
+            } else {
+                f = NoItem(mark);
+            }
             // The entry of the record's GUID only tells whether a mark held by
             // another entry is this record's own: no search otherwise (a
             // record written back under its own mark, as the calculation does).
@@ -221,7 +236,10 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
         c.VitalDureeFonct = vital.VitalDureeFonct;
         c.VitalDureeIncendie = vital.DureeIncendie;
         StampHeader(rec, kind);
-        IndexKey(*e, mark);
+        // Unchanged since the mark was found under this entry, its only key
+        // when no item has two: the dictionary stays as it is.
+        if (!(ownKeyAt && *ownKeyAt == Dic().Revision() && !Dic().HasFurtherKeys() && !mark.isEmpty()))
+            IndexKey(*e, mark);
         // 14.
         if (!init) {
             if (appended)

@@ -122,6 +122,7 @@ void TAfrDicItems::Unlink(const TIdx* item, const QString& key)
 
 void TAfrDicItems::Add(const QString& key, TIdx* item)
 {
+    ++FRevision;
     const QString k = Key(key);
     TIdx*& slot = FItems[k];
     if (slot == item)
@@ -137,6 +138,7 @@ void TAfrDicItems::Add(const QString& key, TIdx* item)
 
 void TAfrDicItems::Remove(const QString& key)
 {
+    ++FRevision;
     const QString k = Key(key);
     const auto it = FItems.constFind(k);
     if (it == FItems.constEnd())
@@ -147,6 +149,7 @@ void TAfrDicItems::Remove(const QString& key)
 
 void TAfrDicItems::RemoveItem(const TIdx* item)
 {
+    ++FRevision;
     const auto it = FKeyOfItem.constFind(item);
     if (it == FKeyOfItem.constEnd())
         return;
@@ -161,11 +164,15 @@ void TAfrDicItems::RemoveItem(const TIdx* item)
 
 bool TAfrDicItems::HoldsOnly(const TIdx* item, const QString& key) const
 {
-    const auto own = FKeyOfItem.constFind(item);
-    if (own == FKeyOfItem.constEnd() || FMoreKeys.contains(item))
-        return false;
     const auto it = FindUpper(FItems, key);
-    return it != FItems.constEnd() && it.value() == item && it.key() == own.value();
+    if (it == FItems.constEnd() || it.value() != item)
+        return false;
+    // A key designating an item is its first key or one of its further ones:
+    // while no item has further keys, it is its first and only one.
+    if (FMoreKeys.isEmpty())
+        return true;
+    const auto own = FKeyOfItem.constFind(item);
+    return own != FKeyOfItem.constEnd() && !FMoreKeys.contains(item) && it.key() == own.value();
 }
 
 bool TAfrDicItems::ReadItem(void* item, int32_t fSeek) { return ReadVia(OnReadItem, FOwner, item, Size(), fSeek); }

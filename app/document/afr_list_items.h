@@ -46,11 +46,17 @@ public:
     // Whether `key` designates `item` and is its only key: removing the
     // item's keys and adding `key` again would leave the dictionary as it is.
     bool HoldsOnly(const TIdx* item, const QString& key) const;
+    // Whether some item has more than one key.
+    bool HasFurtherKeys() const { return !FMoreKeys.isEmpty(); }
+    // Changes at every key added or removed: equal twice, the dictionary
+    // answers alike in between.
+    uint64_t Revision() const { return FRevision; }
     void Clear()
     {
         FItems.clear();
         FKeyOfItem.clear();
         FMoreKeys.clear();
+        ++FRevision;
     }
     int Count() const { return static_cast<int>(FItems.size()); }
 
@@ -84,6 +90,7 @@ private:
     // so that an item leaves the dictionary without a walk.
     QHash<const TIdx*, QString> FKeyOfItem;
     QMultiHash<const TIdx*, QString> FMoreKeys;
+    uint64_t FRevision = 0;
 };
 
 class TAfrListItems {

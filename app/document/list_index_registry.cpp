@@ -21,6 +21,20 @@ bool AsciiKey(const char16_t* units, qsizetype n, QString& key)
     return true;
 }
 
+bool AsciiKeyIn(const char16_t* units, qsizetype n, char16_t* out, QString& key)
+{
+    if (n > kNameUnits)
+        return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t u = units[i];
+        if (u == 0 || u >= 0x80)
+            return false;
+        out[i] = u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u;
+    }
+    key = QString::fromRawData(reinterpret_cast<const QChar*>(out), n);
+    return true;
+}
+
 bool StoredKey(const void* field, QString& key)
 {
     char16_t units[kNameUnits];

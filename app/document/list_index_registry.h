@@ -20,6 +20,10 @@ constexpr qsizetype kNameUnits = 26;
 // false for a name with any other unit, a terminator inside or longer than a
 // stored name.
 bool AsciiKey(const char16_t* units, qsizetype n, QString& key);
+// The same key made in `out` (room for kNameUnits units), `key` reading it
+// there: a key to look up with, made without an allocation, that lives as
+// long as `out`.
+bool AsciiKeyIn(const char16_t* units, qsizetype n, char16_t* out, QString& key);
 // The key of a stored name field of kNameUnits units, ended by its first
 // terminator; false as AsciiKey.
 bool StoredKey(const void* field, QString& key);

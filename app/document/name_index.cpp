@@ -13,7 +13,8 @@ namespace fer {
 
 namespace {
 
-using listindex::AsciiKey;
+using listindex::AsciiKeyIn;
+using listindex::kNameUnits;
 using listindex::StoredKey;
 
 struct TNameIndex {
@@ -60,14 +61,14 @@ namespace nameindex {
 
 namespace {
 
-// The index of `list` as it stands, with the key of `value`; null when it
-// cannot answer for that name.
-TNameIndex* IndexFor(TAfrListItems& list, const QString& value, QString& key)
+// The index of `list` as it stands, with the key of `value` (made in
+// `units`, kNameUnits of them); null when it cannot answer for that name.
+TNameIndex* IndexFor(TAfrListItems& list, const QString& value, char16_t* units, QString& key)
 {
     if (TIndexes::Empty() || value.isEmpty())
         return nullptr;
     TNameIndex* x = TIndexes::Find(list);
-    if (!x || !AsciiKey(reinterpret_cast<const char16_t*>(value.constData()), value.size(), key))
+    if (!x || !AsciiKeyIn(reinterpret_cast<const char16_t*>(value.constData()), value.size(), units, key))
         return nullptr;
     if (!x->Built || x->Revision != list.Revision())
         x->Build(list);
@@ -89,8 +90,9 @@ bool StillNamed(TNameIndex& x, TAfrListItems& list, int position, const QString&
 
 bool Lookup(TAfrListItems& list, const QString& value, int& position)
 {
+    char16_t units[kNameUnits];
     QString key;
-    TNameIndex* x = IndexFor(list, value, key);
+    TNameIndex* x = IndexFor(list, value, units, key);
     if (!x)
         return false;
     const auto found = x->First.constFind(key);
@@ -106,8 +108,9 @@ bool Lookup(TAfrListItems& list, const QString& value, int& position)
 
 bool Repeated(TAfrListItems& list, const QString& value, bool& repeated)
 {
+    char16_t units[kNameUnits];
     QString key;
-    TNameIndex* x = IndexFor(list, value, key);
+    TNameIndex* x = IndexFor(list, value, units, key);
     if (!x)
         return false;
     const auto second = x->Second.constFind(key);

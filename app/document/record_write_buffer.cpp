@@ -47,6 +47,39 @@ void TRecordWriteBuffer::Compact()
     }
 }
 
+TRecordWriteBuffer::TAround TRecordWriteBuffer::Around(int64_t offset) const
+{
+    for (int i = 0; i < FFingers; ++i) {
+        const TFinger& f = FFinger[i];
+        if (f.Run->first <= offset && (f.Next == FKept.end() || f.Next->first > offset))
+            return {f.Run, f.Next};
+    }
+    const auto next = FKept.upper_bound(offset);
+    if (next == FKept.begin())
+        return {FKept.end(), next};
+    const auto before = std::prev(next);
+    Remember(before, next);
+    return {before, next};
+}
+
+void TRecordWriteBuffer::Remember(TRuns::const_iterator run, TRuns::const_iterator next) const
+{
+    if (FFingers < kFingers)
+        FFinger[FFingers++] = {run, next};
+    else
+        FFinger[FNextFinger] = {run, next};
+    FNextFinger = (FNextFinger + 1) % kFingers;
+}
+
+void TRecordWriteBuffer::Inserted(TRuns::const_iterator run, TRuns::const_iterator next)
+{
+    // The run met lately that came before `next` comes before `run` now.
+    for (int i = 0; i < FFingers; ++i)
+        if (FFinger[i].Next == next)
+            FFinger[i].Next = run;
+    Remember(run, next);
+}
+
 void TRecordWriteBuffer::Keep(int64_t offset, const void* data, int32_t size)
 {
     if (size <= 0 || offset < 0)
@@ -58,13 +91,12 @@ void TRecordWriteBuffer::Keep(int64_t offset, const void* data, int32_t size)
         return;
     }
     const int64_t end = offset + size;
-    // The runs it touches become one with it.
-    auto first = FKept.lower_bound(offset);
-    if (first != FKept.begin()) {
-        const auto before = std::prev(first);
-        if (before->first + before->second.Size > offset)
-            first = before;
-    }
+    // The runs it touches become one with it: the first of them begins
+    // after the offset, or before it and holds it.
+    const TAround around = Around(offset);
+    TRuns::const_iterator first = around.After;
+    if (around.Before != FKept.end() && around.Before->first + around.Before->second.Size > offset)
+        first = around.Before;
     auto last = first;
     int64_t from = offset, to = end;
     while (last != FKept.end() && last->first < end) {
@@ -76,7 +108,7 @@ void TRecordWriteBuffer::Keep(int64_t offset, const void* data, int32_t size)
     if (first == last) {
         char* bytes = Allocate(size);
         std::memcpy(bytes, data, size_t(size));
-        FKept.emplace(offset, TRun{bytes, size});
+        Inserted(FKept.emplace_hint(first, offset, TRun{bytes, size}), first);
         FLive += size;
         return;
     }
@@ -87,8 +119,9 @@ void TRecordWriteBuffer::Keep(int64_t offset, const void* data, int32_t size)
         FLive -= it->second.Size;
     }
     std::memcpy(bytes + (offset - from), data, size_t(size));
+    Forget();
     FKept.erase(first, last);
-    FKept.emplace(from, TRun{bytes, to - from});
+    Remember(FKept.emplace_hint(last, from, TRun{bytes, to - from}), last);
     FLive += to - from;
     Compact();
 }
@@ -98,39 +131,38 @@ void TRecordWriteBuffer::Overlay(void* data, int64_t offset, int32_t size) const
     if (size <= 0 || FKept.empty())
         return;
     const int64_t end = offset + size;
-    auto it = FKept.upper_bound(offset);
-    if (it != FKept.begin())
-        --it;
-    for (; it != FKept.end() && it->first < end; ++it) {
+    auto lay = [&](TRuns::const_iterator it) {
         const int64_t from = std::max(offset, it->first);
         const int64_t to = std::min(end, it->first + it->second.Size);
         if (from < to)
             std::memcpy(static_cast<char*>(data) + (from - offset), it->second.Data + (from - it->first),
                         size_t(to - from));
-    }
+    };
+    // The run beginning before the offset, then those beginning inside.
+    const TAround around = Around(offset);
+    if (around.Before != FKept.end())
+        lay(around.Before);
+    for (auto it = around.After; it != FKept.end() && it->first < end; ++it)
+        lay(it);
 }
 
 bool TRecordWriteBuffer::Holds(int64_t offset, int32_t size) const
 {
     if (size <= 0 || FKept.empty())
         return false;
-    auto it = FKept.upper_bound(offset);
-    if (it != FKept.begin()) {
-        const auto before = std::prev(it);
-        if (before->first + before->second.Size > offset)
-            return true;
-    }
-    return it != FKept.end() && it->first < offset + size;
+    const TAround around = Around(offset);
+    if (around.Before != FKept.end() && around.Before->first + around.Before->second.Size > offset)
+        return true;
+    return around.After != FKept.end() && around.After->first < offset + size;
 }
 
 const TRecordWriteBuffer::TRuns::value_type* TRecordWriteBuffer::RunCovering(int64_t offset, int32_t size) const
 {
     if (size <= 0 || offset < 0 || FKept.empty())
         return nullptr;
-    auto it = FKept.upper_bound(offset);
-    if (it == FKept.begin())
+    const auto it = Around(offset).Before;
+    if (it == FKept.end())
         return nullptr;
-    --it;
     return it->first + it->second.Size >= offset + size ? &*it : nullptr;
 }
 
@@ -158,6 +190,7 @@ bool TRecordWriteBuffer::Flush(int fd, QString& error)
     // Runs that follow each other go out in one write.
     constexpr int kMaxRuns = 512;
     iovec parts[kMaxRuns];
+    Forget();
     while (!FKept.empty()) {
         auto first = FKept.begin();
         int count = 0;

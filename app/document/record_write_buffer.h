@@ -57,6 +57,20 @@ private:
     void Compact();
     // The run holding all of [offset, offset + size), if one does.
     const TRuns::value_type* RunCovering(int64_t offset, int32_t size) const;
+    // The last run beginning at or before `offset` (FKept.end() when none
+    // does) and the first after it (as FKept.upper_bound), told by a run met
+    // lately when the offset lies between it and the run after it: a
+    // calculation reads the record after the one it just wrote, and the
+    // board and the feeder of a circuit again and again.
+    struct TAround {
+        TRuns::const_iterator Before, After;
+    };
+    TAround Around(int64_t offset) const;
+    void Remember(TRuns::const_iterator run, TRuns::const_iterator next) const;
+    // `run` just put in the map, before `next`.
+    void Inserted(TRuns::const_iterator run, TRuns::const_iterator next);
+    // To be called before a run leaves the map.
+    void Forget() const { FFingers = 0; }
     // Runs of bytes by their first offset, none overlapping another; their
     // nodes side by side, as a read looks for its run among thousands.
     std::unique_ptr<TNodePool> FNodes = std::make_unique<TNodePool>();
@@ -65,6 +79,14 @@ private:
     int64_t FBlockUsed = 0, FBlockSize = 0; // of the last block
     int64_t FRoom = 0;                      // bytes the blocks hold
     int64_t FLive = 0;                      // bytes the runs hold
+    // Runs met lately, each with the run after it (or the end), the first
+    // FFingers of them; the next replaced at FNextFinger.
+    struct TFinger {
+        TRuns::const_iterator Run, Next;
+    };
+    static constexpr int kFingers = 8;
+    mutable TFinger FFinger[kFingers];
+    mutable int FFingers = 0, FNextFinger = 0;
 };
 
 } // namespace fer

@@ -28,7 +28,7 @@ TEST_F(CircuitFixture, ACircuitWrittenBackUnderAMarkKeepsOrChangesItByItsGuid)
         const char* mark;
         const char* guid; // "" its own
         const char* kept;
-    } cases[] = {{"C2", "", "C2"}, {"C1", "", "C2"}, {"C1", "{G-C1}", "C3"}};
+    } cases[] = {{"C2", "", "C2"}, {"c2", "", "c2"}, {"C1", "", "C2"}, {"c1", "", "C2"}, {"C1", "{G-C1}", "C3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mark) + " " + c.guid);
         TearDown(); // a fresh project for each case

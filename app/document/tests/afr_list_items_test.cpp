@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -155,13 +157,19 @@ TEST(AfrListItems, DictionaryFindsAKeyWhateverItsLetterCase)
     }
 }
 
-TEST(AfrListItems, DictionaryDropsTheKeysOfAnItemAndOnlyThose)
-{
+// Two boards in a list, TD1 fed by C1 and TD2 by C2, none in the dictionary yet.
+struct TwoBoards {
     TMemoryOwner owner;
-    TAfrListItems boards(&owner, 100, kRecTab);
+    TAfrListItems boards{&owner, 100, kRecTab};
     TIdx* a = AddDistrib(boards, "TD1", "C1");
     TIdx* b = AddDistrib(boards, "TD2", "C2");
-    TAfrDicItems& dic = boards.Dic();
+};
+
+TEST(AfrListItems, DictionaryDropsTheKeysOfAnItemAndOnlyThose)
+{
+    TwoBoards two;
+    TIdx *a = two.a, *b = two.b;
+    TAfrDicItems& dic = two.boards.Dic();
     dic.Add("TD1", a);
     dic.Add("OLD", a);
     dic.Add("TD2", b);
@@ -186,15 +194,45 @@ TEST(AfrListItems, DictionaryDropsTheKeysOfAnItemAndOnlyThose)
     EXPECT_EQ(dic.Count(), 0);
 }
 
+// Every change of the dictionary's keys moves its revision, so that a
+// look-up made before stays true while the revision is the same; look-ups
+// leave it.
+TEST(AfrListItems, EveryChangeOfTheDictionaryMovesItsRevision)
+{
+    TwoBoards two;
+    TIdx *a = two.a, *b = two.b;
+    TAfrDicItems& dic = two.boards.Dic();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a key added", [&] { dic.Add("TD1", a); }},
+        {"a second key", [&] { dic.Add("OLD", a); }},
+        {"a key taken over", [&] { dic.Add("td1", b); }},
+        {"a key removed", [&] { dic.Remove("old"); }},
+        {"an item's keys removed", [&] { dic.RemoveItem(b); }},
+        {"a key added again", [&] { dic.Add("TD2", b); }},
+        {"all removed", [&] { dic.Clear(); }},
+    };
+    for (const auto& c : changes) {
+        const uint64_t before = dic.Revision();
+        TIdx* found = nullptr;
+        dic.TryGetIdx(QStringLiteral("TD1"), found);
+        dic.HoldsOnly(a, QStringLiteral("TD1"));
+        dic.ItemExists(QStringLiteral("TD2"));
+        EXPECT_EQ(dic.Revision(), before) << c.what << ": looked up only";
+        c.change();
+        EXPECT_NE(dic.Revision(), before) << c.what;
+    }
+}
+
 // Whether an item's keys dropped and one added again would change nothing:
 // only when that key is the item's one key, in whatever letter case.
 TEST(AfrListItems, DictionaryTellsAKeyThatIsAnItemsOnlyOne)
 {
-    TMemoryOwner owner;
-    TAfrListItems boards(&owner, 100, kRecTab);
-    TIdx* a = AddDistrib(boards, "TD1", "C1");
-    TIdx* b = AddDistrib(boards, "TD2", "C2");
-    TAfrDicItems& dic = boards.Dic();
+    TwoBoards two;
+    TIdx *a = two.a, *b = two.b;
+    TAfrDicItems& dic = two.boards.Dic();
     EXPECT_FALSE(dic.HoldsOnly(a, "TD1")) << "no key yet";
     dic.Add("TD1", a);
     dic.Add("TD2", b);
@@ -205,6 +243,13 @@ TEST(AfrListItems, DictionaryTellsAKeyThatIsAnItemsOnlyOne)
     dic.Add("OLD", a);
     EXPECT_FALSE(dic.HoldsOnly(a, "TD1")) << "a second key would go";
     EXPECT_FALSE(dic.HoldsOnly(a, "OLD"));
+    EXPECT_TRUE(dic.HoldsOnly(b, "TD2")) << "another item's second key leaves b's alone";
+    dic.Remove("old");
+    EXPECT_TRUE(dic.HoldsOnly(a, "TD1")) << "its second key gone";
+    dic.Add("OLD", a);
+    dic.Remove("TD1");
+    EXPECT_TRUE(dic.HoldsOnly(a, "OLD")) << "its first key gone, the second is its only one";
+    EXPECT_FALSE(dic.HoldsOnly(a, "TD1"));
     dic.RemoveItem(a);
     dic.Add("TD1", a);
     // The key taken over by another item.

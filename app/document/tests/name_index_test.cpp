@@ -2,6 +2,7 @@
 
 #include "document/afr_list_items.h"
 #include "document/idx.h"
+#include "document/list_index_registry.h"
 #include "document/record_types.h"
 #include "memory_owner.h"
 
@@ -139,4 +140,39 @@ TEST(NameIndex, ScopesNestAndTheLastOneEndsTheIndex)
     }
     list.GetIdx(1)->Repere.setText("TD2");
     EXPECT_EQ(list.NoItem("TD2"), 1);
+}
+
+// A key made in place for a look-up is the key a name is filed under: the
+// letters A to Z folded, others kept, refused for other units, a terminator
+// inside or a name longer than a stored one.
+TEST(NameIndex, AKeyMadeInPlaceIsTheKeyOfTheName)
+{
+    const struct {
+        const char16_t* name;
+        const char* key; // null: refused
+    } cases[] = {
+        {u"TD1", "td1"},
+        {u"azAZ@[`{09 -_", "azaz@[`{09 -_"},
+        {u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz"},
+        {u"ABCDEFGHIJKLMNOPQRSTUVWXYZA", nullptr},
+        {u"TD\u00c9", nullptr},
+        {u"", ""},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        SCOPED_TRACE(name.toStdString());
+        QString stored, inPlace;
+        char16_t units[listindex::kNameUnits];
+        const auto* u = reinterpret_cast<const char16_t*>(name.constData());
+        EXPECT_EQ(listindex::AsciiKey(u, name.size(), stored), c.key != nullptr);
+        ASSERT_EQ(listindex::AsciiKeyIn(u, name.size(), units, inPlace), c.key != nullptr);
+        if (c.key) {
+            EXPECT_EQ(inPlace, QString::fromLatin1(c.key));
+            EXPECT_EQ(inPlace, stored);
+        }
+    }
+    const char16_t withTerminator[] = {u'T', u'D', 0, u'1'};
+    char16_t units[listindex::kNameUnits];
+    QString key;
+    EXPECT_FALSE(listindex::AsciiKeyIn(withTerminator, 4, units, key));
 }

@@ -147,6 +147,104 @@ struct DotsFile {
     }
 };
 
+// Kept bytes apart, side by side, across a few hundred bytes, far out, and
+// thousands of writes merging runs with reads in between, beside and far
+// from the runs just met: every read, however small and wherever it starts,
+// tells and gives exactly the kept bytes it meets; after a run it found was
+// merged with a neighbour it reads the new bytes, and after the buffer was
+// written out nothing reads as kept until new bytes are.
+TEST(RecordWriteBuffer, EveryReadMeetsTheKeptBytesItTouchesAndNoneElse)
+{
+    struct Write {
+        int64_t at;
+        std::string bytes;
+    };
+    const std::vector<Write> writes = {
+        {511, "a"},
+        {1024, "bcd"},
+        {2047, "ef"},
+        {64 * 512 - 3, "ghijkl"},
+        {5000, std::string(200, 'm')},
+        {200000, "n"},                      // far out, alone
+        {200001, "op"},                     // beside it: a run of its own
+    };
+    std::string image(200100, '.');
+    std::vector<bool> kept(image.size(), false);
+    TRecordWriteBuffer b;
+    for (const Write& w : writes) {
+        b.Keep(w.at, w.bytes.data(), int32_t(w.bytes.size()));
+        image.replace(size_t(w.at), w.bytes.size(), w.bytes);
+        std::fill(kept.begin() + w.at, kept.begin() + w.at + int64_t(w.bytes.size()), true);
+    }
+    auto check = [&](int64_t at, int32_t size) {
+        SCOPED_TRACE(std::to_string(at) + "+" + std::to_string(size));
+        bool any = false, all = true;
+        std::string expected(size_t(size), '.');
+        for (int32_t i = 0; i < size; ++i) {
+            const bool k = size_t(at + i) < kept.size() && kept[size_t(at + i)];
+            any = any || k;
+            all = all && k;
+            if (k)
+                expected[size_t(i)] = image[size_t(at + i)];
+        }
+        EXPECT_EQ(b.Holds(at, size), any);
+        EXPECT_EQ(Overlaid(b, at, size), expected);
+        std::string copied(size_t(size), '.');
+        const bool covered = b.CopyCovered(copied.data(), at, size);
+        EXPECT_EQ(covered, b.Covers(at, size));
+        EXPECT_TRUE(!covered || all);
+        EXPECT_EQ(copied, covered ? expected : std::string(size_t(size), '.'));
+        for (const Write& w : writes)
+            if (at >= w.at && at + size <= w.at + int64_t(w.bytes.size())) {
+                EXPECT_TRUE(covered) << "inside the write at " << w.at;
+            }
+    };
+    const struct {
+        int64_t from, to;
+    } spans[] = {{0, 2200}, {64 * 512 - 600, 64 * 512 + 600}, {4400, 5300}, {199400, 200010}};
+    for (const auto& span : spans)
+        for (int64_t at = span.from; at < span.to; ++at)
+            for (const int32_t size : {1, 2, 7, 600})
+                check(at, size);
+    // Writes that merge runs, each followed by reads around it, by the runs
+    // it merged and by others read a moment before.
+    uint32_t seed = 77;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return int64_t((seed >> 8) % n);
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int64_t at = 100000 + next(20000);
+        const std::string bytes(size_t(1 + next(next(8) == 0 ? 3000 : 40)), char('A' + next(26)));
+        b.Keep(at, bytes.data(), int32_t(bytes.size()));
+        image.replace(size_t(at), bytes.size(), bytes);
+        std::fill(kept.begin() + at, kept.begin() + at + int64_t(bytes.size()), true);
+        for (const int64_t read : {at, at + int64_t(bytes.size()) - 1, 100000 + next(20000), 100000 + next(20000)})
+            for (const int32_t size : {1, 30})
+                check(read, size);
+    }
+    // A run found, then merged with its neighbour by a write over both.
+    std::string read(3, '.');
+    ASSERT_TRUE(b.CopyCovered(read.data(), 1024, 3));
+    b.Keep(1025, "XYZ", 3);
+    ASSERT_TRUE(b.CopyCovered(read.data(), 1024, 3));
+    EXPECT_EQ(read, "bXY");
+    EXPECT_EQ(Overlaid(b, 1024, 5), "bXYZ.");
+    // Written out: nothing is kept, not even the run found last.
+    ASSERT_TRUE(b.CopyCovered(read.data(), 5000, 3));
+    const DotsFile file(qsizetype(image.size()));
+    ASSERT_GE(file.fd, 0);
+    QString error;
+    ASSERT_TRUE(b.Flush(file.fd, error)) << error.toStdString();
+    EXPECT_FALSE(b.Covers(5000, 3));
+    EXPECT_FALSE(b.Holds(5000, 3));
+    EXPECT_EQ(Overlaid(b, 5000, 3), "...");
+    b.Keep(7000, "qr", 2);
+    EXPECT_FALSE(b.Covers(5000, 3));
+    EXPECT_EQ(Overlaid(b, 6999, 4), ".qr.");
+    EXPECT_TRUE(b.Covers(7000, 2));
+}
+
 TEST(RecordWriteBuffer, AFailedWriteKeepsWhatItDidNotWriteForTheNextFlush)
 {
     const DotsFile file(100);
