@@ -98,3 +98,33 @@ function(ferlan_check_layers)
     endif()
   endforeach()
 endfunction()
+
+# ferlan_link_programs_optimised(<target> ...)
+# With link-time optimisation on (FERLAN_LTO_ACTIVE), the given executables
+# link their objects' intermediate code as a whole: the main program and the
+# benchmarks that time its calculation, which are built as it is. Every other
+# executable, shared library and plug-in links the objects' ordinary code:
+# optimising each of the many test and benchmark programs as a whole would
+# cost the build far more than it gives. (-fno-lto anywhere on a link's
+# command line turns the compiler's linker plug-in off, so it is given only to
+# the links that take the ordinary code.)
+function(ferlan_link_programs_optimised)
+  if(NOT FERLAN_LTO_ACTIVE)
+    return()
+  endif()
+  set(pending "${CMAKE_SOURCE_DIR}")
+  while(pending)
+    list(POP_FRONT pending dir)
+    get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+    list(APPEND pending ${subdirs})
+    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(target IN_LIST ARGN)
+        target_link_options(${target} PRIVATE -flto=auto)
+      elseif(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
+        target_link_options(${target} PRIVATE -fno-lto)
+      endif()
+    endforeach()
+  endwhile()
+endfunction()

@@ -19,11 +19,14 @@ class TChoixConstMenu;
 class TFormPlacement;
 class TStringListConst;
 
-// The chosen entry: its title and the texts of columns 1 to 10.
+// The chosen entry: its title and the texts of columns 1 to 10. (The general
+// diagram's selection bears the same name: see general_selection.h.)
+inline namespace catalogues {
 struct TSelection {
     QString FCaption;
     QStringList FSubItems;
 };
+} // namespace catalogues
 
 class TChoixConstFrm : public QDialog {
 public:

@@ -17,6 +17,10 @@ struct TCir;
 
 enum class TTypeSelection { ts_Aucun = 0, ts_Circuit = 1, ts_Tableau = 2, ts_JDB = 3, ts_Source = 4 };
 
+// The catalogue choice dialog has a selection type of the same name: each
+// lives in an inline namespace of its own, so that the two are distinct types
+// to the linker (their implicit members would otherwise be merged into one).
+inline namespace generaldiagram {
 struct TSelection {
     // The node index of the selected circuit, or the feeding circuit's index
     // plus 10000 for a distribution busbar; 0 or -1 when nothing is selected.
@@ -26,6 +30,7 @@ struct TSelection {
     QRect OldTabRect;
     QString Name;
 };
+} // namespace generaldiagram
 
 // The kinds of cell: nothing, a circuit, a distribution, a sub-busbar, the
 // normal supply, the backup supply.

@@ -24,7 +24,7 @@ class TSymbolLineHost;
 enum class TNatTableau : uint8_t { nDivisionnaire, nTgbtn, nTgbts };
 
 // The protection table's block for a base and option, with the number of devices.
-struct TProtChoice {
+struct TProtBlockChoice {
     bool agreed = false; // the block given agreed with the protection
     uint8_t K = 0;       // number of devices of the resulting block
 };
@@ -78,7 +78,7 @@ public:
     TProt3 TableBlock(uint8_t protBase, uint8_t protUC, bool* found = nullptr) const;
     // The protection choice: block (codes) checked against base and option;
     // when it disagrees it becomes the table's block; with convert, ids.
-    TProtChoice ProtectionChoice(uint8_t protBase, uint8_t protUC, TProt3& block, bool convert) const;
+    TProtBlockChoice ProtectionChoice(uint8_t protBase, uint8_t protUC, TProt3& block, bool convert) const;
     // The agreement test of a block of codes with a base and option.
     bool AgreementTest(uint8_t protBase, uint8_t protUC, TProt3 block) const;
 

@@ -198,7 +198,7 @@ void TBaseDAO::subBusbarLine(TRecCir& dcir, TSymbolLine& line, int niveau, bool 
         TProt3 codes;
         const uint8_t oldK = GetProt3Line(codes, line, 0, 0);
         TProt3 ids = codes;
-        const TProtChoice choice = ProtectionChoice(dcir.DataSais.ProtBase, dcir.DataSais.ProtUC, ids, true);
+        const TProtBlockChoice choice = ProtectionChoice(dcir.DataSais.ProtBase, dcir.DataSais.ProtUC, ids, true);
         if (!choice.agreed) {
             // Protections and accessories, then the content, gathered at the position.
             std::vector<uint8_t> gathered, others;
@@ -450,7 +450,7 @@ bool TBaseDAO::BuildCir(TRecCir& dcir, bool bIsTab, QString& symbolesRetires, bo
         int posApp2 = Appareil2ExisteManu(protBase, line);
         const uint8_t app2 = posApp2 ? line[posApp2] : 0;
         const uint8_t protUC = dcir.DataSais.ProtUC ? dcir.DataSais.ProtUC : 1;
-        const TProtChoice choice = ProtectionChoice(protBase, protUC, w.Prot3, true);
+        const TProtBlockChoice choice = ProtectionChoice(protBase, protUC, w.Prot3, true);
         if (!choice.agreed) {
             w.K = choice.K;
             for (int p = 1; p <= 10; ++p) {

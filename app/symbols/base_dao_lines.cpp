@@ -234,11 +234,11 @@ TProt3 TBaseDAO::TableBlock(uint8_t protBase, uint8_t protUC, bool* found) const
     return none;
 }
 
-TProtChoice TBaseDAO::ProtectionChoice(uint8_t protBase, uint8_t protUC, TProt3& block, bool convert) const
+TProtBlockChoice TBaseDAO::ProtectionChoice(uint8_t protBase, uint8_t protUC, TProt3& block, bool convert) const
 {
     const uint8_t base = NormaliseProtBase(protBase);
     const TProt3 given = block;
-    TProtChoice out;
+    TProtBlockChoice out;
     out.agreed = !block.AllEqual(0) && !block.AllEqual(1) && AgreementTest(base, protUC, block);
     if (!out.agreed)
         block = TableBlock(base, protUC);
@@ -255,7 +255,7 @@ TProtChoice TBaseDAO::ProtectionChoice(uint8_t protBase, uint8_t protUC, TProt3&
             if (ids[i] == Bib().Idc_Vrt() && base >= 2 && base <= 5) {
                 // No symbol for this breaker curve: the choice of a general-purpose breaker.
                 TProt3 again = given;
-                const TProtChoice retry = ProtectionChoice(1, protUC, again, convert);
+                const TProtBlockChoice retry = ProtectionChoice(1, protUC, again, convert);
                 block = again;
                 return {out.agreed && retry.agreed, retry.K};
             }

@@ -376,7 +376,7 @@ uint8_t TBaseDAO::ReplaceSymbolProt(uint8_t oldProtBase, uint8_t oldProtUC, TRec
     TProt3 codes;
     const uint8_t oldK = GetProt3Line(codes, line, oldProtBase, oldProtUC);
     TProt3 ids = codes;
-    const TProtChoice choice = ProtectionChoice(rec.DataSais.ProtBase, rec.DataSais.ProtUC, ids, true);
+    const TProtBlockChoice choice = ProtectionChoice(rec.DataSais.ProtBase, rec.DataSais.ProtUC, ids, true);
     int pos = TopmostOfFunction(sfProtection, line);
     if (choice.agreed)
         return uint8_t(pos);

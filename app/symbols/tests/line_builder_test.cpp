@@ -210,7 +210,7 @@ TEST_F(LineBuilder, TheAgreementTestRefusesTwoProtectiveDevices)
     EXPECT_TRUE(dao.AgreementTest(15, 1, none));
     EXPECT_FALSE(dao.AgreementTest(15, 1, breaker)); // no protection: a breaker is refused
     TProt3 ids = two;
-    const TProtChoice ch = dao.ProtectionChoice(2, 1, ids, true);
+    const TProtBlockChoice ch = dao.ProtectionChoice(2, 1, ids, true);
     EXPECT_FALSE(ch.agreed);
     EXPECT_EQ(ch.K, 1);
     EXPECT_EQ(ids[0], Id(1, 3, 1, 16));
