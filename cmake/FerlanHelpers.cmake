@@ -121,7 +121,17 @@ function(ferlan_link_programs_optimised)
     foreach(target IN LISTS targets)
       get_target_property(type ${target} TYPE)
       if(target IN_LIST ARGN)
-        target_link_options(${target} PRIVATE -flto=auto)
+        # Two definitions of one name that differ (-Wodr), or one object
+        # declared with two types in two sources (-Wlto-type-mismatch), are
+        # real faults that only a whole-program link sees: errors.
+        # -Walloc-size-larger-than= is silenced for these links alone: GCC 12
+        # reports the size it gives `new Span[nSpans]` in Qt's qhash.h on the
+        # overflow path of the array's length check (SIZE_MAX, so that the
+        # allocation throws) once QHash's copy is inlined across sources, a
+        # known false positive of the compiler on the library's code; no call
+        # of ours can ask that size, and the compiles keep the warning on.
+        target_link_options(${target} PRIVATE -flto=auto -Werror=odr -Werror=lto-type-mismatch
+                            -Wno-alloc-size-larger-than)
       elseif(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
         target_link_options(${target} PRIVATE -fno-lto)
       endif()

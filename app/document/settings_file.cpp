@@ -199,11 +199,15 @@ bool TSettingsFile::LoadWPA(int32_t fSeek, int32_t recSize, void* rec, const QSt
     bool result = haveHeader && IsCurrent(header);
     if (!result)
         result = ConvertCFG(header, image);
+    // The image's own bytes: a readAll that read nothing leaves Qt's shared
+    // empty array, which the compiler cannot tell from a block of the size the
+    // image claims, and reports every read below as a read beyond it.
+    const char* const bytes = image.isEmpty() ? nullptr : image.data();
     auto readAt = [&](int64_t offset, void* out, int64_t size) {
-        if (!out || size <= 0 || offset < 0 || offset >= image.size())
+        if (!bytes || !out || size <= 0 || offset < 0 || offset >= image.size())
             return false;
         const int64_t available = std::min<int64_t>(image.size() - offset, size);
-        std::memcpy(out, image.constData() + offset, size_t(available));
+        std::memcpy(out, bytes + offset, size_t(available));
         return available == size;
     };
     if (IsBlockOffset(fSeek)) {
