@@ -392,6 +392,8 @@ public:
     bool InPrinting() const { return m_progress.InPrinting; }
     void SetInPrinting(bool printing) { m_progress.InPrinting = printing; }
     QString StatusText() const;
+    // The clock the status line's interval is measured on (none: the steady clock).
+    void SetStatusClock(std::function<qint64()> now) { m_progress.hooks.now = std::move(now); }
     QProgressBar* ProgressBar() const { return m_progressBar; }
     // The phase-balancing window shows the hints on its own status line while open.
     std::function<bool(const QString& hint)> PhaseBalancingHint;

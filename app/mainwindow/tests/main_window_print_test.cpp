@@ -20,6 +20,7 @@
 #include "printing_fixture.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,13 +31,24 @@
 #include <QTreeWidget>
 
 #include <chrono>
-#include <thread>
+
 
 using namespace fer;
 
 namespace {
 
 class Printing : public fer::test_support::PrintingFixture {};
+
+// Runs the events until the status line shows `text`: a text kept for its
+// interval is shown by the update the line asks for (false when it never
+// comes, after ten seconds).
+bool StatusComes(TMainFerlan5& w, const QString& text)
+{
+    QDeadlineTimer deadline(10000);
+    while (w.StatusText() != text && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return w.StatusText() == text;
+}
 
 TEST_F(Printing, APreviewBalancesThePhasesWithoutWarningsAndShowsTheProject)
 {
@@ -215,6 +227,14 @@ TEST_F(Printing, TheStatusLineLeavesThePreparationTextWhenTheRunEnds)
         {"preview failed", true, true, false, false, preview},
     };
     platform::Printer().ListPrinters = [] { return QStringList(); };
+    // The line's interval runs on a clock the test moves: each run starts long
+    // after the last show, and nothing of a run is shown for having taken long.
+    // It starts where the line's own clock stands, so that the shows made
+    // before it was given stay in the past.
+    qint64 clockMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch())
+                         .count();
+    w.SetStatusClock([&] { return clockMs; });
     for (const Ending& e : endings) {
         SCOPED_TRACE(e.name);
         QString during;
@@ -232,16 +252,19 @@ TEST_F(Printing, TheStatusLineLeavesThePreparationTextWhenTheRunEnds)
             return a;
         });
         // The line shows a step at most once an interval: the run's first text shows at once.
-        std::this_thread::sleep_for(std::chrono::milliseconds(TProgressReporter::kShowInterval + 10));
+        clockMs += 10 * TProgressReporter::kShowInterval;
         if (e.preview)
             w.ActFilePreviewExecute(child);
         else
             w.ActFilePrintExecute(child);
         QCoreApplication::processEvents();
         EXPECT_EQ(during, e.preparing);
-        EXPECT_EQ(w.StatusText(), e.written ? QStringLiteral("Dossier écrit dans %1")
-                                                  .arg(QDir::toNativeSeparators(platform::Printer().PdfFile))
-                                            : QString());
+        // A text that came within the interval shows when its update comes.
+        const QString outcome = e.written ? QStringLiteral("Dossier écrit dans %1")
+                                                .arg(QDir::toNativeSeparators(platform::Printer().PdfFile))
+                                          : QString();
+        EXPECT_TRUE(StatusComes(w, outcome));
+        EXPECT_EQ(w.StatusText(), outcome);
         if (e.written) {
             EXPECT_TRUE(QFileInfo::exists(platform::Printer().PdfFile));
         }
