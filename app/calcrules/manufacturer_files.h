@@ -36,24 +36,23 @@ int LitEnTeteFichierConst(const QString& fileName, TConsSlot<R>& slot, bool* cut
     QByteArray bytes;
     TEnTeteDis header;
     const int count = LitEnTeteFichierConst(fileName, int(sizeof(R)), slot.Capacity, header, bytes, cut);
-    slot.Recs.clear();
-    slot.Recs.reserve(size_t(count));
+    std::vector<R> kept;
+    kept.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
         R r;
         std::memcpy(static_cast<void*>(&r), bytes.constData() + qsizetype(i) * qsizetype(sizeof(R)), sizeof(R));
         const QString why = ControleAppareil(r);
         if (why.isEmpty())
-            slot.Recs.push_back(r);
+            kept.push_back(r);
         else if (skipped)
             *skipped << QStringLiteral("Fichier %1 : l'enregistrement %2 est endommagé (%3), il est ignoré")
                             .arg(QFileInfo(fileName).fileName())
                             .arg(i + 1)
                             .arg(why);
     }
-    const int kept = int(slot.Recs.size());
-    slot.nb = std::int16_t(kept);
-    slot.Entete = kept > 0 ? header : TEnTeteDis();
-    return kept;
+    slot.Assign(std::move(kept));
+    slot.Entete = slot.nb > 0 ? header : TEnTeteDis();
+    return slot.nb;
 }
 
 // The whole records of a file without header, at most LargestCount when above

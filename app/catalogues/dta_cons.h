@@ -3,12 +3,14 @@
 // file name, the record count, the file's header and the records, each slot
 // with the capacity it never goes beyond.
 #include "catalogues/catalogue_header.h"
+#include "catalogues/catalogue_reads.h"
 #include "records/device_records.h"
 #include "records/switch_record.h"
 #include "records/trunking_record.h"
 
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace fer {
@@ -21,23 +23,47 @@ struct TRawRecord {
 using TTypCab = TRawRecord<18>;
 
 template <class R>
-struct TConsSlot {
+class TConsSlot;
+template <class R>
+R* EditRecord(TConsSlot<R>& slot, int n);
+
+// A slot's records are read through At and replaced as a whole
+// by Assign, which counts as a catalogue read; a record is changed in place
+// only through EditRecord (catalogues/record_edit.h), which counts the edit.
+// What keeps conversions of the records relies on those two counts.
+template <class R>
+class TConsSlot {
+public:
     explicit TConsSlot(int capacity) : Capacity(capacity) {}
     using Record = R;
 
     QString Fic;         // file name, relative to the catalogue folder
     std::int16_t nb = 0; // records held
     TEnTeteDis Entete;   // the file's header
-    std::vector<R> Recs; // records 1 to nb are Recs[0] to Recs[nb − 1]
     int Capacity;
 
     // Record n (1-based); none outside 1 to nb.
-    const R* At(int n) const { return n >= 1 && n <= nb && n <= int(Recs.size()) ? &Recs[size_t(n - 1)] : nullptr; }
+    const R* At(int n) const { return n >= 1 && n <= nb && n <= int(m_recs.size()) ? &m_recs[size_t(n - 1)] : nullptr; }
+    const R* Data() const { return m_recs.data(); }
+    std::size_t Size() const { return m_recs.size(); }
+    bool Empty() const { return m_recs.empty(); }
+
+    // The records read (or made) anew replace those held; the count follows.
+    void Assign(std::vector<R> records)
+    {
+        NoteCatalogueRead();
+        m_recs = std::move(records);
+        nb = std::int16_t(m_recs.size());
+    }
     void Clear()
     {
-        Recs.clear();
+        m_recs.clear();
         nb = 0;
     }
+
+private:
+    friend R* EditRecord<R>(TConsSlot<R>& slot, int n);
+    std::vector<R> m_recs; // records 1 to nb are m_recs[0] to m_recs[nb - 1]
 };
 
 struct TDtaCons {

@@ -7,12 +7,15 @@
 
 namespace fer {
 
-// Record n (1-based) of the slot, to be changed; none outside 1 to nb.
+// Record n (1-based) of the slot, to be changed; none outside 1 to nb, and
+// then no edit is counted.
 template <class R>
 R* EditRecord(TConsSlot<R>& slot, int n)
 {
+    if (n < 1 || n > slot.nb || n > int(slot.m_recs.size()))
+        return nullptr;
     NoteCatalogueEdit();
-    return n >= 1 && n <= slot.nb && n <= int(slot.Recs.size()) ? &slot.Recs[size_t(n - 1)] : nullptr;
+    return &slot.m_recs[size_t(n - 1)];
 }
 
 } // namespace fer

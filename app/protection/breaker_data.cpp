@@ -493,7 +493,7 @@ bool StepsOf(int kind, bool fitSteps)
 bool TableHolds(const TBreakerFileTable& t, const QString& fileName)
 {
     const TConsSlot<TTypDIS>& slot = *t.Slot;
-    return CatalogueReads() == t.Reads && slot.Recs.data() == t.Data && slot.nb == t.Nb &&
+    return CatalogueReads() == t.Reads && slot.Data() == t.Data && slot.nb == t.Nb &&
            slot.Fic.constData() == fileName.constData() && slot.Fic.size() == fileName.size();
 }
 
@@ -541,7 +541,7 @@ TBreakerFileWalk::TBreakerFileWalk(const TBreakerDataEnv& env, const QString& fi
         }
     auto table = std::make_unique<TBreakerFileTable>();
     table->Slot = slot;
-    table->Data = slot->Recs.data();
+    table->Data = slot->Data();
     table->Nb = slot->nb;
     table->Reads = CatalogueReads();
     table->Code = code;

@@ -207,7 +207,7 @@ int LoadBreakerSlot(TProtFiles& pf, const QString& fileName, int kind, TEnTeteDi
     }
     GetEnteteFicCharge(d, kind, name, header, fileName);
     StockeFicConst(d, kind, fileName, header, count);
-    if ((kind == 1 || kind == 17) && d.Dis.Recs.empty())
+    if ((kind == 1 || kind == 17) && d.Dis.Empty())
         return -1;
     return count;
 }
@@ -223,7 +223,7 @@ int ChargeFicConst(TProtFiles& pf, const QString& fileName, int kind, TEnTeteDis
         // The slot's header and count, as GetEnteteFicCharge gives them.
         const SlotView v = ViewOf(d, kind, fileName);
         header = *v.entete;
-        return (kind == 1 || kind == 17) && d.Dis.Recs.empty() ? -1 : *v.nb;
+        return (kind == 1 || kind == 17) && d.Dis.Empty() ? -1 : *v.nb;
     }
     return LoadBreakerSlot(pf, fileName, kind, header);
 }
@@ -235,7 +235,7 @@ int ChargeFicConstCount(TProtFiles& pf, const QString& fileName, int kind)
     TDtaCons& d = *pf.DtaCons;
     if (IsFicConstCharge(d, fileName, kind)) {
         const SlotView v = ViewOf(d, kind, fileName);
-        return (kind == 1 || kind == 17) && d.Dis.Recs.empty() ? -1 : *v.nb;
+        return (kind == 1 || kind == 17) && d.Dis.Empty() ? -1 : *v.nb;
     }
     TEnTeteDis header;
     return LoadBreakerSlot(pf, fileName, kind, header);

@@ -21,7 +21,7 @@ struct TSlotIndex {
 
     bool Fits(const TConsSlot<TTypDIS>& slot, std::uint64_t reads) const
     {
-        return Built && Data == slot.Recs.data() && Size == slot.Recs.size() && Nb == slot.nb && Reads == reads;
+        return Built && Data == slot.Data() && Size == slot.Size() && Nb == slot.nb && Reads == reads;
     }
 };
 
@@ -40,14 +40,14 @@ void Build(TSlotIndex& index, const TConsSlot<TTypDIS>& slot, std::uint64_t read
 {
     index = TSlotIndex{};
     index.Built = true;
-    index.Data = slot.Recs.data();
-    index.Size = slot.Recs.size();
+    index.Data = slot.Data();
+    index.Size = slot.Size();
     index.Nb = slot.nb;
     index.Reads = reads;
-    const int count = std::min<int>(slot.nb, int(slot.Recs.size()));
+    const int count = std::min<int>(slot.nb, int(slot.Size()));
     std::string key;
     for (int n = 1; n <= count; ++n) {
-        const ShortString<25>& s = slot.Recs[std::size_t(n - 1)].RefInterne;
+        const ShortString<25>& s = slot.At(n)->RefInterne;
         std::size_t begin = 0, end = s.length();
         while (begin < end && refindex::IsBlank(s.bytes[begin]))
             ++begin;

@@ -27,9 +27,9 @@ protected:
     {
         auto cons = std::make_shared<TDtaCons>();
         TConsSlot<TTypgG>& slot = kind == 7 ? cons->Fus : kind == 19 ? cons->FusGR : cons->FusGS;
-        slot.Recs.assign(3, TTypgG{});
-        slot.nb = 3;
-        slot.Recs[1].I2 = i2;
+        std::vector<TTypgG> fuses(3);
+        fuses[1].I2 = i2;
+        slot.Assign(std::move(fuses));
         slot.Entete.Annee = QByteArray(year);
         can().DtaCons = cons;
     }

@@ -692,8 +692,7 @@ TEST(DeratedRating, ThermalRelayOfTheLoadedFile)
     TDtaCons dta;
     TypDth relay{};
     platform::doubleToReal48(24.6, relay.Iemax.bytes);
-    dta.Dth.Recs.push_back(relay);
-    dta.Dth.nb = 1;
+    dta.Dth.Assign({relay});
     TTabOptions o{};
     o.LocDeclasstTh = 0.5f;
     const TTypDIS r{};

@@ -50,12 +50,14 @@ class FuseChoice : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        std::vector<TTypgG> gg;
         for (double r : {2, 4, 6, 10, 16, 20, 25, 32, 40, 50, 63, 80, 100, 125, 160, 200, 250, 315, 400, 500, 630})
-            dta.Fus.Recs.push_back(GgFuse(r));
-        dta.Fus.nb = std::int16_t(dta.Fus.Recs.size());
+            gg.push_back(GgFuse(r));
+        dta.Fus.Assign(std::move(gg));
+        std::vector<TTypaM> am;
         for (double r : {16, 63, 100})
-            dta.FusAM.Recs.push_back(AmFuse(r));
-        dta.FusAM.nb = 3;
+            am.push_back(AmFuse(r));
+        dta.FusAM.Assign(std::move(am));
     }
     TFuseWarning Warn()
     {
@@ -120,8 +122,7 @@ TEST_F(FuseChoice, FirstFittingRatingInFileOrder)
 
 TEST_F(FuseChoice, SizesAndBreakingCapacity)
 {
-    dta.Fus.Recs = {GgFuse(63, 3, 0), GgFuse(63, 2, 0), GgFuse(80, 0, 10), GgFuse(100, 0, 50)};
-    dta.Fus.nb = 4;
+    dta.Fus.Assign({GgFuse(63, 3, 0), GgFuse(63, 2, 0), GgFuse(80, 0, 10), GgFuse(100, 0, 50)});
     TFuseDemand d;
     d.A = 63;
     d.Column = 1;
@@ -190,7 +191,7 @@ TEST_F(FuseChoice, NoFuseKeepsTheRequiredCurrentAndWarnsOnce)
 
 TEST_F(FuseChoice, OperatingTimeOnTheSegments)
 {
-    const TTypgG* fuses = dta.Fus.Recs.data();
+    const TTypgG* fuses = dta.Fus.Data();
     const int count = dta.Fus.nb;
     const int g63 = 11;
     struct Case {

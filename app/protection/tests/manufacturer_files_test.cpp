@@ -104,7 +104,7 @@ TEST(ManufacturerFiles, ProjectFilesLoadAndMissingOnesAreListed)
     EXPECT_EQ(d.Dis.At(1)->Calibre, 100);
     // Beyond the slot's capacity: its first records and one note.
     EXPECT_EQ(d.Fus.nb, 100);
-    EXPECT_EQ(d.Fus.Recs.size(), 100u);
+    EXPECT_EQ(d.Fus.Size(), 100u);
     EXPECT_EQ(d.Fus.At(100)->Calibre, 100);
     EXPECT_EQ(d.Fus.At(101), nullptr);
     ASSERT_EQ(notes.size(), 1);
@@ -192,6 +192,6 @@ TEST_F(ProjectDevices, ANewChoiceOfFilesReloadsThem)
     EXPECT_EQ(loads, 2);
     // No longer named: none of the former file's breakers stays.
     EXPECT_EQ(doc->FRecCan.DtaCons->Dis.nb, 0);
-    EXPECT_TRUE(doc->FRecCan.DtaCons->Dis.Recs.empty());
+    EXPECT_TRUE(doc->FRecCan.DtaCons->Dis.Empty());
     EXPECT_TRUE(platform::DialogTestHook::shown().isEmpty());
 }

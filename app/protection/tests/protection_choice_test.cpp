@@ -568,20 +568,22 @@ TEST_F(ProtectionChoice, AFuseWithThermalRelay)
     // gG fuses 40, 63, 80 A and the relays of the gG + relay file (highest settings 32, 50, 70 A).
     can().DtaCons = std::make_shared<TDtaCons>();
     TDtaCons& dta = *can().DtaCons;
+    std::vector<TTypgG> fuses;
     for (double in : {40.0, 63.0, 80.0}) {
         TTypgG f{};
         f.Calibre = in;
         f.I2 = 1.6 * in;
         f.Nom.setText(QStringLiteral("gG%1").arg(in));
-        dta.Fus.Recs.push_back(f);
+        fuses.push_back(f);
     }
-    dta.Fus.nb = 3;
+    dta.Fus.Assign(std::move(fuses));
+    std::vector<TypaMTh> relays;
     for (double iemax : {32.0, 50.0, 70.0}) {
         TypaMTh r{};
         platform::doubleToReal48(iemax, r.Iemax.bytes);
-        dta.G1t.Recs.push_back(r);
+        relays.push_back(r);
     }
-    dta.G1t.nb = 3;
+    dta.G1t.Assign(std::move(relays));
     const struct {
         float ib;
         float thDerating;

@@ -34,21 +34,21 @@ protected:
         };
         Save("F.crb", fuses);
         Save("B.crb", breakers);
+        std::vector<TTypgG> fuseRecords;
         for (double rating : {32.0, 63.0}) {
             TTypgG f{};
             f.Calibre = rating;
             f.RefInterne.setText(QString::number(rating));
-            dta.Fus.Recs.push_back(f);
+            fuseRecords.push_back(f);
         }
-        dta.Fus.nb = 2;
+        dta.Fus.Assign(std::move(fuseRecords));
         TTypDIS b{};
         b.RefInterne.setText("B100");
         b.Calibre = 100;
         b.CrbesDecl = 1;
         b.CrbesI2t = 2;
         b.CrbesIp = 3;
-        dta.Dis.Recs.push_back(b);
-        dta.Dis.nb = 1;
+        dta.Dis.Assign({b});
     }
     void Save(const QString& name, const std::vector<TDataCourbe>& curves)
     {

@@ -116,8 +116,7 @@ TEST(ProtectionSettings, FilesOfTheDocument)
     TypaMTh a{}, b{};
     platform::doubleToReal48(10, a.Iemax.bytes);
     platform::doubleToReal48(25, b.Iemax.bytes);
-    dta.G1t.Recs = {a, b};
-    dta.G1t.nb = 2;
+    dta.G1t.Assign({a, b});
     EXPECT_EQ(IndexG1tParCalibre(dta, 12), 2);
     EXPECT_EQ(IndexG1tParCalibre(dta, 30), 0);
     EXPECT_EQ(IndexAMtParCalibre(dta, 1), 0);
@@ -126,8 +125,7 @@ TEST(ProtectionSettings, FilesOfTheDocument)
     r1.noCoord = 10;
     platform::doubleToReal48(20, r2.Iemax.bytes);
     r2.noCoord = 20;
-    dta.Dth.Recs = {r1, r2};
-    dta.Dth.nb = 2;
+    dta.Dth.Assign({r1, r2});
     EXPECT_EQ(IndexRelaisThermique(dta, 20, 15), 2);
     EXPECT_EQ(IndexRelaisThermique(dta, 10, 15), 1);
     EXPECT_EQ(IndexRelaisThermique(dta, 30, 15), 0);
@@ -163,8 +161,8 @@ TEST(ProtectionSettings, ReferenceAfterACatalogueChange)
         d.Poles.set(pole, Bool8{1});
         return d;
     };
-    dta.Dis.Recs = {breaker("A100", 100, 4), breaker("B100", 100, 4), breaker("C125", 125, 4), breaker("D100", 100, 4)};
-    dta.Dis.nb = 4;
+    dta.Dis.Assign(
+        {breaker("A100", 100, 4), breaker("B100", 100, 4), breaker("C125", 125, 4), breaker("D100", 100, 4)});
     TEnTeteDis h;
     h.FormatType = 1;
     EXPECT_EQ(MajRefInterneProtDoc(dta, h, 1, "nstm", pc3P3D, 100, "b100"), "B100");
@@ -192,9 +190,8 @@ TEST(ProtectionSettings, AReferenceIsFoundInAFamilyListedAfterLargerRatingsOfAno
         d.Poles.set(4, Bool8{1});
         return d;
     };
-    dta.Pdj.Recs = {breaker("A63", "NS", 2, 63), breaker("A125", "NS", 2, 125), breaker("M100", "DX", 4, 100),
-                    breaker("M160", "DX", 4, 160), breaker("N100", "DX", 4, 100)};
-    dta.Pdj.nb = 5;
+    dta.Pdj.Assign({breaker("A63", "NS", 2, 63), breaker("A125", "NS", 2, 125), breaker("M100", "DX", 4, 100),
+                    breaker("M160", "DX", 4, 160), breaker("N100", "DX", 4, 100)});
     TEnTeteDis h;
     h.FormatType = 1;
     EXPECT_EQ(MajRefInterneProtDoc(dta, h, 4, "DXTM", pc3P3D, 100, ""), "M100");

@@ -230,7 +230,7 @@ TEST_F(StagedDevices, MotorBreakerFigures)
 
 TEST_F(StagedDevices, GgFuseFigures)
 {
-    const TTypgG* fuses = dta.Fus.Recs.data();
+    const TTypgG* fuses = dta.Fus.Data();
     int g63 = 0;
     for (int n = 1; n <= dta.Fus.nb; ++n)
         if (dta.Fus.At(n)->Calibre == 63)

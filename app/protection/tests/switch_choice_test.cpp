@@ -4,6 +4,7 @@
 #include "calcrules/tests/calc_fixture.h"
 #include "calculation/c_amont.h"
 #include "catalogues/dta_cons.h"
+#include "catalogues/record_edit.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "protection/device_file_slots.h"
@@ -303,9 +304,10 @@ TEST_F(SwitchChoice, TheUsersListChoiceAndTheSeparateResidualCurrentDevice)
         offered = r.Refs;
         return 1;
     };
-    for (TTypInter& s : can().DtaCons->Int.Recs)
-        if (s.RefInterne.text() == "DZR3063")
-            s.TypeDDR = 2;
+    TConsSlot<TTypInter>& switches = can().DtaCons->Int;
+    for (int n = 1; n <= switches.nb; ++n)
+        if (switches.At(n)->RefInterne.text() == "DZR3063")
+            EditRecord(switches, n)->TypeDDR = 2;
     struct Case {
         int answer; // the confirmation
         bool chosen;

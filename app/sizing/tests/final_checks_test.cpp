@@ -347,7 +347,7 @@ TEST_F(FinalChecksCatalogue, TheEarthFaultAboveTheLineFaultAsksForTheBreakersPol
         can().GIkIcuIcmS.Ik23Max = r.ik23S;
         ControlesFinauxB(*window, rec, 1, 0);
         EXPECT_EQ(Said(said), r.told) << shown.join('\n').toStdString();
-        EXPECT_EQ(!slot.Recs.empty(), r.read) << "the breaker catalogue read";
+        EXPECT_EQ(!slot.Empty(), r.read) << "the breaker catalogue read";
     }
 }
 

@@ -137,14 +137,15 @@ TEST_F(ProtectionChecks, FuseWithThermalRelayTakesItsRow)
     if (!can().DtaCons)
         can().DtaCons = std::make_shared<TDtaCons>();
     TDtaCons& dta = *can().DtaCons;
+    std::vector<TypaMTh> relays;
     for (const char* contact : {"LC1-D25", "LC1-D40"}) {
         TypaMTh r{};
         platform::doubleToReal48(std::string(contact) == "LC1-D25" ? 25.0 : 40.0, r.Iemax.bytes);
         r.CONTACT.setText(QString::fromLatin1(contact));
         r.THERM.setText(QStringLiteral("TH-%1").arg(QString::fromLatin1(contact)));
-        dta.AMt.Recs.push_back(r);
+        relays.push_back(r);
     }
-    dta.AMt.nb = 2;
+    dta.AMt.Assign(std::move(relays));
     TErreursSignalees deja;
     TRecCir rec = Motor(16);
     can().ProtFictiveCir = 8;
@@ -169,22 +170,22 @@ TEST_F(ProtectionChecks, BreakerWithThermalRelayTakesTheRowOfItsCoordination)
     TDtaCons& dta = *can().DtaCons;
     TTypDIS breaker{};
     breaker.NoCoordContact = 4;
-    dta.Dma.Recs = {breaker};
-    dta.Dma.nb = 1;
+    dta.Dma.Assign({breaker});
     struct Row {
         int code;
         double setting;
         const char* contact;
     };
+    std::vector<TypDth> relays;
     for (const Row r : {Row{4, 25, "K25"}, Row{5, 32, "K32"}, Row{4, 50, "K50"}, Row{4, 40, "K40"}}) {
         TypDth d{};
         platform::doubleToReal48(r.setting, d.Iemax.bytes);
         d.noCoord = uint8_t(r.code);
         d.CONTACT.setText(QString::fromLatin1(r.contact));
         d.THERM.setText(QStringLiteral("TH") + QString::fromLatin1(r.contact));
-        dta.Dth.Recs.push_back(d);
+        relays.push_back(d);
     }
-    dta.Dth.nb = 4;
+    dta.Dth.Assign(std::move(relays));
     EXPECT_EQ(ChoixContacteurRelais(*window, 4, 30), 4) << "the least setting of code 4 that covers 30 A";
     EXPECT_EQ(ChoixContacteurRelais(*window, 5, 40), 0);
 

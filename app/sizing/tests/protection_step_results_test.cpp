@@ -7,6 +7,7 @@
 #include "sizing/protection_step.h"
 #include "sizing/clearing_time.h"
 #include "catalogues/dta_cons.h"
+#include "catalogues/record_edit.h"
 #include "protection/choice_context.h"
 #include "protection/magnetic_tolerances.h"
 #include "protection/pole_arrangements.h"
@@ -243,9 +244,9 @@ TEST_F(ProtectionStepResults, ASwitchsMakingCapacityAgainstTheSinglePhasePeak)
     ASSERT_FALSE(rec.DataForc.RefInterne.text().isEmpty());
     TDtaCons& dta = *can().DtaCons;
     TTypInter* s = nullptr;
-    for (TTypInter& r : dta.Int.Recs)
-        if (r.RefInterne.text().trimmed() == rec.DataForc.RefInterne.text().trimmed())
-            s = &r;
+    for (int n = 1; n <= dta.Int.nb; ++n)
+        if (dta.Int.At(n)->RefInterne.text().trimmed() == rec.DataForc.RefInterne.text().trimmed())
+            s = EditRecord(dta.Int, n);
     ASSERT_NE(s, nullptr);
     window->FOptCalc.OptCalcProt.VerifPdFInter = true;
     can().ProtXRefInterne = rec.DataForc.RefInterne.text();

@@ -22,6 +22,7 @@ protected:
             int fnc;
             float pn;
         } items[] = {{"KA100", 100, 1, 1}, {"KA160", 160, 2, 1}, {"KA250", 250, 3, 1}, {"KA400", 400, 2, 0}};
+        std::vector<TTypKan> types;
         for (const auto& it : items) {
             TTypKan t{};
             t.Famille.setText(it.famille);
@@ -34,9 +35,9 @@ protected:
             t.k_pse_ct = 0.9f;
             t.k_pse_ve = 0.7f;
             t.met_con = 2;
-            cons->Kan.Recs.push_back(t);
+            types.push_back(t);
         }
-        cons->Kan.nb = int16_t(cons->Kan.Recs.size());
+        cons->Kan.Assign(std::move(types));
         can().DtaCons = cons;
         can().DefVar.IsDemiNeAutorSansDecl = false;
         ChoixListe() = [this](TProjectDocument&, int kind, int& num, const QString& liste, const QString& colonnes,

@@ -44,8 +44,7 @@ protected:
         type.i2t_ph = 0.5f;
         type.i2t_ne = 0.3f;
         type.i2t_pe = 0.2f;
-        can().DtaCons->Kan.Recs.push_back(type);
-        can().DtaCons->Kan.nb = 1;
+        can().DtaCons->Kan.Assign({type});
         can().DUamontN = 3; // the drop upstream already exceeds the circuit's 2.5 %
     }
     const TKanConformite Conf() const { return window->FRecFer.Aval.Kan.KanConformite; }

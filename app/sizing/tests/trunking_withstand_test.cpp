@@ -78,8 +78,7 @@ TEST_F(TrunkingWithstand, ShownTimesOnlyGetSmaller)
     for (int at : {86, 90, 94})
         std::memcpy(bytes + at, &i2t, 4);
     std::memcpy(bytes + 102, &ip, 4);
-    dta->Kan.Recs.push_back(type);
-    dta->Kan.nb = 1;
+    dta->Kan.Assign({type});
     can().DtaCons = dta;
     clearing = 0.010;
     TRecCir rec = Feeder();

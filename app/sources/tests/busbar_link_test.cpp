@@ -44,8 +44,7 @@ protected:
             can().DtaCons = std::make_shared<TDtaCons>();
         TConsSlot<TTypKan>& table = can().DtaCons->Kan;
         table.Fic = "Essai.kan";
-        table.Recs = {t};
-        table.nb = 1;
+        table.Assign({t});
         src().FData.ConstrucKan.clear();
     }
     static TTypKan Type1000()
