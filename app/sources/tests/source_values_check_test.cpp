@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <vector>
 
 using namespace fer;
 
@@ -80,6 +81,48 @@ TEST(SourceValuesCheck, EachImpossibleValueIsNamed)
         EXPECT_TRUE(text.startsWith(QStringLiteral("Valeur impossible de la source TRANSFO : ") +
                                     QString::fromUtf8(c.text)))
             << text.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every value of each list and range is taken, from one end to the other, and
+// the values just past either end are refused: IT with distributed neutral
+// (earthing system 4) is a supply like the others.
+TEST(SourceValuesCheck, EachEndOfEveryListIsTakenAndItsNeighboursRefused)
+{
+    const TRecSource sound = SampleSupply("Exemple");
+    const struct {
+        const char* field;
+        std::function<void(TRecSource&, double)> set;
+        std::vector<double> taken, refused;
+    } cases[] = {
+        {"Schema", [](TRecSource& s, double v) { s.Schema = decltype(s.Schema)(v); }, {1, 2, 3, 4}, {0, 5}},
+        {"NatSource", [](TRecSource& s, double v) { s.NatSource = decltype(s.NatSource)(v); },
+         {0, 1, 5, 9, 10}, {11}},
+        {"UTransfo", [](TRecSource& s, double v) { s.UTransfo = decltype(s.UTransfo)(v); }, {1, 230, 400, 1500},
+         {0, 1501}},
+        {"UccOuXd", [](TRecSource& s, double v) { s.UccOuXd = decltype(s.UccOuXd)(v); }, {0, 4, 100},
+         {-0.5, 100.5}},
+        {"DuOrigine", [](TRecSource& s, double v) { s.DuOrigine = decltype(s.DuOrigine)(v); }, {0, 100},
+         {-0.5, 100.5}},
+    };
+    for (const auto& c : cases) {
+        for (double v : c.taken) {
+            TRecSource s = sound;
+            c.set(s, v);
+            const auto fault = SourceInputFault(s);
+            EXPECT_FALSE(fault) << c.field << " = " << v << ": " << (fault ? fault->field.toStdString() : "");
+        }
+        for (double v : c.refused) {
+            TRecSource s = sound;
+            c.set(s, v);
+            const auto fault = SourceInputFault(s);
+            ASSERT_TRUE(fault) << c.field << " = " << v;
+            EXPECT_EQ(fault->field, QLatin1String(c.field)) << v;
+        }
     }
 }
 
