@@ -237,7 +237,11 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
         c.VitalDureeIncendie = vital.DureeIncendie;
         StampHeader(rec, kind);
         // Unchanged since the mark was found under this entry, its only key
-        // when no item has two: the dictionary stays as it is.
+        // when no item has two: the dictionary stays as it is. (No writer of
+        // a circuit list leaves an entry two keys: each drops an entry's keys
+        // before it adds one, here, in the list's own Add and in the renaming
+        // runs. The test of further keys stays so that the shortcut never
+        // leaves a second key behind should one ever be added.)
         if (!(ownKeyAt && *ownKeyAt == Dic().Revision() && !Dic().HasFurtherKeys() && !mark.isEmpty()))
             IndexKey(*e, mark);
         // 14.
