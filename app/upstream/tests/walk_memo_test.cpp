@@ -160,6 +160,38 @@ TEST_F(WalkMemoRuns, TakenOverInAnyOrderEachLeavesItsOwnWalksRecord)
     EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
 }
 
+// A feeder written during a run (as the calculation writes each circuit it
+// sized) moves what is upstream of the circuits it feeds: a circuit walked
+// after the write sees the feeder as written, not the walk kept before it.
+TEST_F(WalkMemoRuns, ACircuitWalkedAfterAFeederIsWrittenSeesTheFeederAsWritten)
+{
+    const struct {
+        const char* name;
+        std::function<void(TRecCir&)> change;
+    } writes[] = {
+        {"another rating", [](TRecCir& c) { c.DataForc.ProtCalibre = 63; }},
+        {"another catalogue file", [](TRecCir& c) { c.CtrlX1.FicConst.setText("Autre.dis"); }},
+        {"no protection of its own", [](TRecCir& c) { c.DataSais.ProtBase = 15; }},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.name);
+        const TRecCir feeder = Cir("C5");
+        QString inRun;
+        {
+            const TBreakerDataScope run;
+            GatherAfresh(Cir("L1"));
+            TRecCir c5 = feeder;
+            w.change(c5);
+            ASSERT_TRUE(window->EcritCir(circuits().IndexOf("C5"), c5, false, &feeder));
+            inRun = GatherAfresh(Cir("L2"));
+        }
+        window->FAmont.reset();
+        EXPECT_EQ(inRun.toStdString(), GatherAfresh(Cir("L2")).toStdString());
+        ASSERT_TRUE(window->EcritCir(circuits().IndexOf("C5"), feeder, false, nullptr));
+    }
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+}
+
 class WalkMemoMessages : public WalkFixture {};
 
 // A walk that shows a message is walked again by the next circuit, which
