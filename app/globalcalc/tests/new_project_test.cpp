@@ -30,16 +30,13 @@ using namespace fer::test;
 namespace {
 
 struct NewProject : SampleSizing {
-    // What the running program offers a project: its catalogue folder among others.
-    TMainWindowServices services;
-    TMainWindowServices* savedServices = nullptr;
+    std::optional<TProgramServicesScope> program;
     void SetUp() override
     {
         SampleSizing::SetUp();
         if (HasFatalFailure())
             return;
-        savedServices = MainWindowServices();
-        SetMainWindowServices(&services);
+        program.emplace();
         // The program's defaults, styles and symbol library, as installed.
         const QDir stage(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
         const QDir cfg(Folders().GetRepCFG());
@@ -63,7 +60,7 @@ struct NewProject : SampleSizing {
     {
         doc.reset();
         ExecGenForm = nullptr;
-        SetMainWindowServices(savedServices);
+        program.reset();
         SampleSizing::TearDown();
     }
     // A circuit of the built-in style `kind` with its load and conductors, as typed on the sheet.

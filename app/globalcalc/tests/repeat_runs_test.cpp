@@ -63,21 +63,19 @@ QStringList Differences(const QMap<QString, QByteArray>& a, const QMap<QString, 
 }
 
 struct RepeatRuns : SampleSizing {
-    TMainWindowServices services;
-    TMainWindowServices* savedServices = nullptr;
+    std::optional<TProgramServicesScope> program;
     void SetUp() override
     {
         SampleSizing::SetUp();
         if (HasFatalFailure())
             return;
-        savedServices = MainWindowServices();
-        SetMainWindowServices(&services);
+        program.emplace();
     }
     void TearDown() override
     {
         doc.reset();
         ExecGenForm = nullptr;
-        SetMainWindowServices(savedServices);
+        program.reset();
         SampleSizing::TearDown();
     }
     void Twice()

@@ -7,12 +7,29 @@
 #include "catalogues/catalogue_databases.h"
 #include "circuits/list_circuits.h"
 #include "services/folders.h"
+#include "services/main_window_services.h"
 #include "upstream/install_upstream.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <optional>
+
 namespace fer::test {
+
+// What the running program offers a project (its catalogue folders among
+// others) while this lives; the services installed before come back after.
+class TProgramServicesScope {
+public:
+    TProgramServicesScope() : m_saved(MainWindowServices()) { SetMainWindowServices(&m_services); }
+    ~TProgramServicesScope() { SetMainWindowServices(m_saved); }
+    TProgramServicesScope(const TProgramServicesScope&) = delete;
+    TProgramServicesScope& operator=(const TProgramServicesScope&) = delete;
+
+private:
+    TMainWindowServices m_services;
+    TMainWindowServices* m_saved;
+};
 
 struct SampleSizing : SampleProjectTest {
     // The program's configuration files the test's configuration folder takes.

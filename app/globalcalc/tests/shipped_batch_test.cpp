@@ -62,9 +62,7 @@ struct ShippedBatch : SampleSizing {
     // The whole configuration folder of the installation, as the program reads it.
     QStringList ConfigFiles() const override { return {QStringLiteral("*")}; }
     QStringList shown;
-    // What the running program offers a project: the catalogue folders among others.
-    TMainWindowServices services;
-    TMainWindowServices* savedServices = nullptr;
+    std::optional<TProgramServicesScope> program;
     QString savedModel;
 
     void SetUp() override
@@ -72,8 +70,7 @@ struct ShippedBatch : SampleSizing {
         SampleSizing::SetUp();
         if (HasFatalFailure())
             return;
-        savedServices = MainWindowServices();
-        SetMainWindowServices(&services);
+        program.emplace();
         // The model configuration database of new projects, the program folder's.
         savedModel = Folders().ModelAfrFileNameSet();
         Folders().SetModelAfrFileName(QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg"));
@@ -90,7 +87,7 @@ struct ShippedBatch : SampleSizing {
     {
         TStyleDef::SetGlobal(nullptr);
         styles.reset();
-        SetMainWindowServices(savedServices);
+        program.reset();
         Folders().SetModelAfrFileName(savedModel);
         SampleSizing::TearDown();
     }
