@@ -368,7 +368,10 @@ TEST_F(CurveFolios, TheSelectivityChartHoldsTheUpstreamDevicesBandWhenThereIsOne
     ASSERT_TRUE(child->LitTabKan(QStringLiteral("TGBT"), tgbt));
     ASSERT_FALSE(tgbt.Tab.TabData.ProtTabN >= 1 && tgbt.Tab.TabData.ProtTabN <= 10);
     EXPECT_EQ(chartOf("C4", texts), (std::vector<int>{5, 4})) << texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Sélectivité par superposition de courbes non traitée")))
+    // The chart says why it has no upstream curve.
+    EXPECT_TRUE(texts.contains(QStringLiteral("Sélectivité par superposition de courbes non traitée : aucune "
+                                              "protection en amont du circuit (le tableau TGBT n'a pas d'appareil "
+                                              "d'arrivée).")))
         << texts.join(QLatin1Char('|')).toStdString();
 }
 
