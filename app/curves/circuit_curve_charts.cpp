@@ -762,8 +762,8 @@ bool DrawCourbesCir(TProjectDocument& doc, const TChartTarget& target, const pla
     }
     if (draw && !IsBlank(message))
         DrawChartMessage(target, rect, message);
-    // The verdict under the branch title, on screen: the folio has its own selectivity text.
-    if (draw && !grey && !onlyCircuit && !target.Folio && Drawn(up.TypeProt) && GCourbesChart()) {
+    // The verdict under the branch title, on screen and on the folio alike.
+    if (draw && !grey && !onlyCircuit && Drawn(up.TypeProt) && GCourbesChart()) {
         const bool branche = rec.ModeSelI == 1 || rec.ModeSelI == 3;
         DrawChartTitle(target, GCourbesChart()->RecGrid(), 0, VerdictCourbesCir(rec), branche ? 1 : 0);
     }
