@@ -1483,6 +1483,9 @@ void TCirForm::UpdateEtat()
         InitResultatsComplementaires();
     if (IsPageVitalActive())
         InitPageVital();
+    // The curve pages show the circuit as it is now.
+    if (FCurvePages)
+        FCurvePages->FollowRecCir(FModel.RecCir);
 }
 
 void TCirForm::PCCircuitPageChanging()

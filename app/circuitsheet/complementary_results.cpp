@@ -124,12 +124,19 @@ void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
     sel.Visible = kind != 0 && kind != 15;
     sel.Enabled = kind != 15;
     const bool diagnostic = !rec.IsDiagSelMasq;
-    TCompRow ik = Ligne("dxSelectivite", QStringLiteral("Sélectivité sur Ik"), rec.DataResult.Selectivite.text(),
+    // The coded results in the words of their lists, the limit as the
+    // circuit's verdict takes it (the curves state the same verdict).
+    const TVerdictSelectivite verdict = VerdictSelectivite(rec.DataResult.Selectivite.text(), x1.LimSelect);
+    TCompRow ik = Ligne("dxSelectivite", QStringLiteral("Sélectivité sur Ik"),
+                        DecodeSelectivite(rec.DataResult.Selectivite.text(),
+                                          SheetPickList(QStringLiteral("WRK"), QStringLiteral("Selectivite"))),
                         !rec.DataResult.Selectivite.isEmpty());
+    const QStringList thermique = SheetPickList(QStringLiteral("CI"), QStringLiteral("SelTherm"));
     TCompRow th = Ligne("dxSelTherm", QStringLiteral("Sélectivité thermique"),
-                        x1.SelTherm ? QStringLiteral("Oui") : QStringLiteral("Non"), x1.SelTherm != 0);
-    TCompRow lim = Ligne("dxLimSelect", QStringLiteral("Limite de sélectivité"), TexteLimiteSelectivite(x1.LimSelect),
-                         x1.LimSelect > 0);
+                        x1.SelTherm >= 1 && x1.SelTherm <= thermique.size() ? thermique.at(x1.SelTherm - 1) : QString(),
+                        x1.SelTherm != 0);
+    TCompRow lim = Ligne("dxLimSelect", QStringLiteral("Limite de sélectivité"),
+                         TexteLimiteSelectivite(verdict.Limite), verdict.Limite > 0);
     TCompRow from = Ligne("dxzzLongSel", QStringLiteral("A partir de "),
                           x1.zzLongSel > 0 ? QStringLiteral("%1 m").arg(x1.zzLongSel) : QString(), x1.zzLongSel > 0);
     for (TCompRow* r : {&ik, &th, &lim, &from}) {
@@ -141,8 +148,11 @@ void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
     TCompRow tempo = Ligne("dxzzTempoDiff", QStringLiteral("Tempo différentielle"),
                            x1.zzTempoDiff > 0 ? QStringLiteral("%1 ms").arg(x1.zzTempoDiff) : QString(),
                            x1.zzTempoDiff > 0);
+    const QStringList differentielle = SheetPickList(QStringLiteral("CI"), QStringLiteral("SelectDiff"));
     TCompRow diff = Ligne("dxSelectDiff", QStringLiteral("Sélectivité différentielle"),
-                          x1.SelectDiff ? QStringLiteral("Oui") : QStringLiteral("Non"));
+                          x1.SelectDiff >= 1 && x1.SelectDiff <= differentielle.size()
+                              ? differentielle.at(x1.SelectDiff - 1)
+                              : QString());
     for (TCompRow* r : {&ir, &tempo, &diff}) {
         r->Visible = !batterie;
         sel.Rows << *r;

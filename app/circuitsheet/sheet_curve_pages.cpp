@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 namespace fer {
 
 namespace {
@@ -109,6 +111,22 @@ void TSheetCurvePages::SetRecCir(const TRecCir& rec)
     for (TCurvesView* v : {FSelectivite, FCoordination})
         if (v->isVisible())
             v->EditCourbes(0, 0);
+}
+
+void TSheetCurvePages::FollowRecCir(const TRecCir& rec)
+{
+    bool changed = false;
+    for (TCurvesView* v : {FSelectivite, FCoordination}) {
+        TRecCir& shown = v->Model().FRecCir;
+        if (std::memcmp(&shown, &rec, sizeof rec) == 0)
+            continue;
+        shown = rec;
+        changed = true;
+        if (v->isVisible())
+            v->EditCourbes(0, 0);
+    }
+    if (changed)
+        UpdateButtons();
 }
 
 void TSheetCurvePages::PageShown(QWidget* page)

@@ -30,6 +30,10 @@ public:
     void AddButtons(QBoxLayout& row);
     // The circuit the pages and buttons show; the added curve is cleared.
     void SetRecCir(const TRecCir& rec);
+    // The sheet's circuit as it is now (edited, calculated): a page shown
+    // draws again when the circuit differs from the one it shows; the added
+    // curve stays.
+    void FollowRecCir(const TRecCir& rec);
     // The page now shown: a curve page draws again.
     void PageShown(QWidget* page);
 

@@ -10,6 +10,7 @@
 #include "catalogues/print_module.h"
 #include "curves/prot_graph_data.h"
 #include "document/project_document.h"
+#include "document/source_data.h"
 #include "protection/device_curves.h"
 #include "protection/selectivity_text.h"
 #include "records/rec_cir.h"
@@ -188,6 +189,56 @@ bool TexteSelectiviteCir(TProjectDocument& doc, const TRecCir& rec, QString& mes
     if (rec.CirConformite.TypeCalcSel == 1)
         message = TexteCourbes(QStringLiteral("SelParTab"));
     return true;
+}
+
+namespace {
+
+// A protection kind's name as the kind lists give it; empty without them.
+QString NomTypeProtection(int kind)
+{
+    const QStringList kinds = OrvoPickList(QStringLiteral("CI"), QStringLiteral("ProtBase"));
+    return kind >= 1 && kind <= kinds.size() ? kinds.at(kind - 1).trimmed() : QString();
+}
+
+QString EntreParentheses(const QString& s) { return s.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(s); }
+
+bool IsSelNonTraitee(const QString& message)
+{
+    const QString m = message.trimmed();
+    return !m.isEmpty() && (m.compare(Builtin(QStringLiteral("SelNonTraitee")), Qt::CaseInsensitive) == 0 ||
+                            m.compare(TexteCourbes(QStringLiteral("SelNonTraitee")).trimmed(), Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
+QString RaisonSelNonTraitee(TProjectDocument& doc, const TRecCir& rec)
+{
+    const int kind = rec.DataSais.ProtBase;
+    if (kind == 15 || kind == 0)
+        return QStringLiteral("le circuit n'a pas d'appareil de protection");
+    if (kind >= 11 && kind <= 14)
+        return QStringLiteral("l'appareil du circuit%1 ne déclenche pas sur surintensité")
+            .arg(EntreParentheses(NomTypeProtection(kind)));
+    const TCAmont* amont = doc.Amont();
+    const int up = amont ? amont->FData.ProtA : 0;
+    const QString repere = amont ? amont->FData.RepereA.trimmed() : QString();
+    if (up == 0 || up == 15) {
+        const QString tableau = rec.DataSais.TabAmont.text().trimmed();
+        return tableau.isEmpty() ? QStringLiteral("aucune protection en amont du circuit")
+                                 : QStringLiteral("aucune protection en amont du circuit (le tableau %1 n'a pas "
+                                                  "d'appareil d'arrivée)")
+                                       .arg(tableau);
+    }
+    const QString amontNomme = repere.isEmpty() ? QStringLiteral("la protection amont")
+                                                : QStringLiteral("la protection amont %1").arg(repere);
+    if (up >= 11 && up <= 14)
+        return QStringLiteral("l'appareil amont%1%2 ne déclenche pas sur surintensité")
+            .arg(repere.isEmpty() ? QString() : QStringLiteral(" ") + repere, EntreParentheses(NomTypeProtection(up)));
+    const TSourceData* normal = doc.SourceNormale();
+    const bool batterie = normal && normal->FData.NatSource == 8;
+    if (!batterie && amont && !(amont->FData.IcuNomA > 0))
+        return QStringLiteral("le pouvoir de coupure de %1 n'est pas connu").arg(amontNomme);
+    return QStringLiteral("le pouvoir de coupure de la protection du circuit n'est pas connu");
 }
 
 bool TexteSelNonConforme(const TRecCir& rec, QString& message)
@@ -633,6 +684,13 @@ void DrawChartMessage(const TChartTarget& target, const platform::TRect& rect, c
 
 namespace {
 
+// The curves' "not dealt with" text followed by why.
+void CompleteSelNonTraitee(TProjectDocument& doc, const TRecCir& rec, QString& message)
+{
+    if (IsSelNonTraitee(message))
+        message = message.trimmed() + QStringLiteral(" : ") + RaisonSelNonTraitee(doc, rec) + QLatin1Char('.');
+}
+
 // The backup upstream data stand for the upstream data while a chart of a
 // circuit on the backup branch draws.
 class TUpstreamSwap {
@@ -688,6 +746,7 @@ bool DrawCourbesCir(TProjectDocument& doc, const TChartTarget& target, const pla
     const TCAmont* amont = doc.Amont();
     if (draw && IsBlank(message) && (!cir.HasCurve || !amont || !amont->FData.CrbesTCOkA))
         message = TexteCourbes(QStringLiteral("CrbesAbsentes"));
+    CompleteSelNonTraitee(doc, rec, message);
     const bool grey = !IsBlank(message) &&
                       message.trimmed().compare(Builtin(QStringLiteral("SelParTab")), Qt::CaseInsensitive) != 0 &&
                       message.trimmed().compare(TexteCourbes(QStringLiteral("SelParTab")).trimmed(),
@@ -703,8 +762,8 @@ bool DrawCourbesCir(TProjectDocument& doc, const TChartTarget& target, const pla
     }
     if (draw && !IsBlank(message))
         DrawChartMessage(target, rect, message);
-    // The verdict under the branch title, on screen: the folio has its own selectivity text.
-    if (draw && !grey && !onlyCircuit && !target.Folio && Drawn(up.TypeProt) && GCourbesChart()) {
+    // The verdict under the branch title, on screen and on the folio alike.
+    if (draw && !grey && !onlyCircuit && Drawn(up.TypeProt) && GCourbesChart()) {
         const bool branche = rec.ModeSelI == 1 || rec.ModeSelI == 3;
         DrawChartTitle(target, GCourbesChart()->RecGrid(), 0, VerdictCourbesCir(rec), branche ? 1 : 0);
     }
@@ -772,6 +831,7 @@ bool DrawCourbesSel(TProjectDocument& doc, const TChartTarget& target, const pla
         cir.FamilleRth = up.FamilleRth;
     }
     ComposeLimitation(doc, target, cir, withReticule, isI2t, mouseY, mouseX, rect, up);
+    CompleteSelNonTraitee(doc, rec, message);
     if (!result)
         DrawChartMessage(target, rect, message);
     return result;

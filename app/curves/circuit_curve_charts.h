@@ -71,6 +71,12 @@ QString TexteCourbes(const QString& key);
 // given by the tables.
 bool TexteSelectiviteCir(TProjectDocument& doc, const TRecCir& rec, QString& message);
 bool TexteSelNonConforme(const TRecCir& rec, QString& message);
+// Why the curves cannot show a circuit's selectivity against its upstream
+// device (the "not dealt with" text says it cannot): the circuit without a
+// tripping device of its own, none upstream (a board without an incoming
+// device), an upstream switch, a breaking capacity not known. The drawn
+// charts write the text followed by it.
+QString RaisonSelNonTraitee(TProjectDocument& doc, const TRecCir& rec);
 
 // The selectivity verdict a drawn chart of the circuit states under its
 // title: the circuit's own results in words; empty when its diagnosis is

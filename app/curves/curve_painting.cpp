@@ -253,10 +253,14 @@ void TCourbes::PlaceLabel()
             y = Rnd(pf.Y + 5 + e.FDeltaPos.y() * zv);
             stack = y;
         } else {
+            // One label under the other, in the target's own units: the height
+            // of the chart's first label and a gap of 15 screen pixels (a fixed
+            // number of device pixels put a folio's second label past the
+            // graph's bottom at a screen's resolution and over the first at a
+            // printer's).
             const TChartText* firstLabel = chart.Count() > 0 ? &chart.Items(0).Etiquette() : nullptr;
-            const double h = chart.IsPrinting()
-                                 ? e.FFontSize * 15.0
-                                 : (firstLabel ? firstLabel->FRectgle.Height() : 0) + 15.0;
+            const int gap = chart.Folio() ? chart.Folio()->ComputeSize(15) : 15;
+            const double h = (firstLabel ? firstLabel->FRectgle.Height() : 0) + double(gap);
             stack = stack + Rnd((h + e.FDeltaPos.y()) * zv);
             y = stack + 3;
         }

@@ -21,27 +21,50 @@ QString TexteLimiteSelectivite(double amperes)
     return platform::FormatFloat(QStringLiteral("0 A"), amperes);
 }
 
-QString TexteVerdictSelectivite(const QString& selectivite, double limSelect)
+QString TVerdictSelectivite::Texte() const
 {
-    const QString t = selectivite.trimmed();
-    if (t.isEmpty() || t.startsWith(QLatin1Char('3')))
-        return QString();
-    if (t.startsWith(QLatin1Char('0')))
+    switch (Nature) {
+    case Totale:
+        return QStringLiteral("Sélectivité totale");
+    case Partielle:
+        return QStringLiteral("Sélectivité partielle (limite de sélectivité: %1)").arg(TexteLimiteSelectivite(Limite));
+    case Nulle:
         return QStringLiteral("Aucune sélectivité (les deux protections amont et aval déclenchent)");
-    double limite = limSelect;
+    case NonEvaluee:
+        break;
+    }
+    return QString();
+}
+
+TVerdictSelectivite VerdictSelectivite(const QString& selectivite, double limSelect)
+{
+    TVerdictSelectivite v;
+    const QString t = selectivite.trimmed();
+    double limite = limSelect > 0 ? limSelect : 0;
     if (!(limite > 0) && t.startsWith(QLatin1String("I<"))) {
         // A limit text without its stored current: the kA it writes.
         const qsizetype ka = t.indexOf(QLatin1String("kA"));
         bool ok = false;
-        const double v = t.mid(2, ka < 0 ? -1 : ka - 2).toDouble(&ok);
-        limite = ok ? v * 1000 : 0;
+        const double kiloAmperes = t.mid(2, ka < 0 ? -1 : ka - 2).toDouble(&ok);
+        limite = ok && kiloAmperes > 0 ? kiloAmperes * 1000 : 0;
     }
-    const bool partielle = t.startsWith(QLatin1String("I<")) || (t.startsWith(QLatin1Char('2')) && limite > 0);
-    if (partielle && limite > 0)
-        return QStringLiteral("Sélectivité partielle (limite de sélectivité: %1)").arg(TexteLimiteSelectivite(limite));
-    if (t.startsWith(QLatin1Char('1')) || t.startsWith(QLatin1Char('2')))
-        return QStringLiteral("Sélectivité totale");
-    return QString();
+    v.Limite = limite;
+    if (t.isEmpty() || t.startsWith(QLatin1Char('3')))
+        return v;
+    if (t.startsWith(QLatin1Char('0')))
+        v.Nature = limite > 0 ? TVerdictSelectivite::Partielle : TVerdictSelectivite::Nulle;
+    else if (t.startsWith(QLatin1String("I<")))
+        v.Nature = limite > 0 ? TVerdictSelectivite::Partielle : TVerdictSelectivite::NonEvaluee;
+    else if (t.startsWith(QLatin1Char('2')))
+        v.Nature = limite > 0 ? TVerdictSelectivite::Partielle : TVerdictSelectivite::Totale;
+    else if (t.startsWith(QLatin1Char('1')))
+        v.Nature = TVerdictSelectivite::Totale;
+    return v;
+}
+
+QString TexteVerdictSelectivite(const QString& selectivite, double limSelect)
+{
+    return VerdictSelectivite(selectivite, limSelect).Texte();
 }
 
 } // namespace fer

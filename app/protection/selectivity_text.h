@@ -14,11 +14,30 @@ QString DecodeSelectivite(const QString& text, const QStringList& words);
 // no limit (0 or below).
 QString TexteLimiteSelectivite(double amperes);
 
-// The short-circuit selectivity of a circuit in words, as its charts state
-// it, from its stored selectivity text and limit (A): "Sélectivité totale",
-// "Sélectivité partielle (limite de sélectivité: 315 A)" (the limit as
-// TexteLimiteSelectivite gives it), "Aucune sélectivité (les deux
-// protections amont et aval déclenchent)"; empty when not evaluated.
+// The selectivity of a circuit against its upstream device, read from its
+// stored results: the one verdict and the one limit that the sheet's results,
+// its curves, the curves window and the curves folio state.
+struct TVerdictSelectivite {
+    enum TNature { NonEvaluee, Totale, Partielle, Nulle };
+    TNature Nature = NonEvaluee;
+    // The current (A) up to which the circuit's device alone trips; 0 none.
+    double Limite = 0;
+    // In words: "Sélectivité totale", "Sélectivité partielle (limite de
+    // sélectivité: 315 A)" (the limit as TexteLimiteSelectivite gives it),
+    // "Aucune sélectivité (les deux protections amont et aval déclenchent)";
+    // empty when not evaluated.
+    QString Texte() const;
+};
+
+// From the stored selectivity text and limit (A): "1" total; "I<…kA" partial
+// up to the limit; "2" partial up to a limit it keeps (selective on the line
+// beyond a length), else total; "0" none, unless it keeps a limit: the curves
+// part beyond it (a thermal limit kept beside a failed short-circuit test),
+// so that the circuit is selective up to that current only; "3" or empty: not
+// evaluated. A limit text without its stored current takes the kA it writes.
+TVerdictSelectivite VerdictSelectivite(const QString& selectivite, double limSelect);
+
+// VerdictSelectivite(…).Texte().
 QString TexteVerdictSelectivite(const QString& selectivite, double limSelect);
 
 } // namespace fer

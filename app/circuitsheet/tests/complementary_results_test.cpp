@@ -3,6 +3,7 @@
 #include "projectwindow/tests/shipped_data_module.h"
 
 #include "circuitsheet/complementary_results.h"
+#include "protection/selectivity_text.h"
 #include "calculation/c_amont.h"
 #include "document/source_data.h"
 
@@ -91,7 +92,56 @@ TEST_F(ComplementaryResultsRows, TheSelectivityLimitIsShownInAmperesAsTheIkTextS
         TResultatsComplementaires r;
         r.Init(*window, c);
         EXPECT_EQ(r.Row(QStringLiteral("dxLimSelect"))->Value, QString::fromLatin1(k.shown)) << k.limite;
-        EXPECT_EQ(r.Row(QStringLiteral("dxSelectivite"))->Value, QString::fromLatin1(k.texte));
+        if (k.texte[0] == 'I') {
+            EXPECT_EQ(r.Row(QStringLiteral("dxSelectivite"))->Value, QString::fromLatin1(k.texte));
+        }
+    }
+}
+
+// The coded selectivity results read in the words of their lists, as the
+// compliance page and the results window give them, and the limit as the
+// circuit's verdict (the one its curves state) takes it. A circuit under a
+// feeder whose curves part at 64 A read "0", thermal 2 and 64 A: it used to
+// show "0", "Oui" and 64 A beside curves that said none at all.
+TEST_F(ComplementaryResultsRows, TheSelectivityResultsAreToldInWordsWithTheVerdictsLimit)
+{
+    test::TShippedDataModule data{QStringLiteral("FRA")};
+    const struct {
+        const char* texte;
+        uint8_t thermique, differentielle;
+        float limite;
+        const char *ik, *th, *diff, *shownLimit, *verdict;
+    } cases[] = {
+        {"0", 2, 2, 64, "Nulle", "Partielle", "Nulle", "64 A", "Sélectivité partielle (limite de sélectivité: 64 A)"},
+        {"0", 2, 5, 0, "Nulle", "Partielle", "Non applicable", "",
+         "Aucune sélectivité (les deux protections amont et aval déclenchent)"},
+        {"1", 1, 4, 0, "Totale", "Totale", "Totale", "", "Sélectivité totale"},
+        {"I<0.32kA", 1, 3, 315, "I<0.32kA", "Totale", "Partielle", "315 A",
+         "Sélectivité partielle (limite de sélectivité: 315 A)"},
+        {"I<0.32kA", 1, 0, 0, "I<0.32kA", "Totale", "", "320 A", "Sélectivité partielle (limite de sélectivité: 320 A)"},
+        {"1", 6, 1, 0, "Totale", "Totale jusqu'à Ik max", "-", "", "Sélectivité totale"},
+        {"3", 3, 0, 0, "Par courbes", "Non déterminée", "", "", ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.texte << " " << int(k.thermique) << " " << k.limite);
+        TRecCir c = Cir();
+        c.DataResult.Selectivite.setText(QString::fromLatin1(k.texte));
+        c.CtrlX1.SelTherm = k.thermique;
+        c.CtrlX1.SelectDiff = k.differentielle;
+        c.CtrlX1.LimSelect = k.limite;
+        TResultatsComplementaires r;
+        r.Init(*window, c);
+        EXPECT_EQ(r.Row(QStringLiteral("dxSelectivite"))->Value, QString::fromUtf8(k.ik));
+        EXPECT_EQ(r.Row(QStringLiteral("dxSelTherm"))->Value, QString::fromUtf8(k.th));
+        EXPECT_EQ(r.Row(QStringLiteral("dxSelectDiff"))->Value, QString::fromUtf8(k.diff));
+        EXPECT_EQ(r.Row(QStringLiteral("dxLimSelect"))->Value, QString::fromUtf8(k.shownLimit));
+        EXPECT_EQ(r.Row(QStringLiteral("dxLimSelect"))->Enabled, *k.shownLimit != 0);
+        // The limit shown is the verdict's, in the same words.
+        const TVerdictSelectivite v = VerdictSelectivite(c.DataResult.Selectivite.text(), c.CtrlX1.LimSelect);
+        EXPECT_EQ(v.Texte(), QString::fromUtf8(k.verdict));
+        if (v.Nature == TVerdictSelectivite::Partielle) {
+            EXPECT_TRUE(v.Texte().contains(r.Row(QStringLiteral("dxLimSelect"))->Value));
+        }
     }
 }
 

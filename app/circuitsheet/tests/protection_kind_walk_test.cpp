@@ -3,11 +3,20 @@
 // coherent (no catalogue file of the old kind, the device released or kept as
 // the kinds share a catalogue), so that the calculation that follows sizes a
 // device of the new kind; the utility's domain of a monitored-power
-// connection hides its kinds and replaces a hidden kind at once.
+// connection hides its kinds and replaces a hidden kind at once. After such a
+// change upstream the page "Sélectivité par courbes" of a circuit fed follows
+// its state: greyed before the sheet's "Calculer", its verdict after it.
 #include "globalcalc/tests/sample_sizing_fixture.h"
 
 #include "boards/board_list.h"
 #include "catalogues/fic_const.h"
+#include "circuits/list_circuits.h"
+#include "curves/circuit_curve_charts.h"
+#include "curves/curves_view.h"
+#include "document/idx.h"
+#include "editing/circuit_sheet_entry.h"
+#include "protection/selectivity_text.h"
+#include "platform/metafile/metafile.h"
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/protection_kind_fields.h"
 #include "document/record_types.h"
@@ -24,7 +33,10 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QPushButton>
+
+#include <functional>
 
 namespace fer::test {
 namespace {
@@ -93,6 +105,53 @@ struct ProtectionKindWalk : SampleSizing {
     {
         const int etat = r.DataResult.EtatCir;
         return etat == 0 || etat == 4 || etat == 8;
+    }
+    // The sheet of `mark` opened as the project window opens it, driven, and
+    // its record written back when it is accepted (the opener given back).
+    bool Edit(const char* mark, const std::function<void(TCirForm&)>& drive)
+    {
+        const auto saved = CircuitSheetOpener().Show;
+        CircuitSheetOpener().Show = [drive](TProjectDocument& d, TRecCir& rec, int n, const QString&,
+                                            bool& modified) {
+            TCirForm form(d, nullptr);
+            form.FirstInit(rec, n, false);
+            drive(form);
+            const bool ok = form.result() == QDialog::Accepted;
+            if (ok) {
+                rec = form.Model().RecCir;
+                modified = form.Model().FModified || form.Model().FForcerEnregistrement;
+            }
+            return ok;
+        };
+        const int no = doc->Circuits().IndexOf(QLatin1String(mark));
+        EXPECT_GT(no, 0) << mark;
+        QString nom;
+        const bool done = SaisCir(*doc, no, nom);
+        CircuitSheetOpener().Show = saved;
+        return done;
+    }
+    TRecCir Stored(const char* mark)
+    {
+        TRecCir r{};
+        EXPECT_TRUE(doc->LitCir(QLatin1String(mark), r)) << mark;
+        return r;
+    }
+    // The selectivity page's chart: its circuit and its texts as it draws now.
+    static const TSelCrbModel* SelectivityPage(TCirForm& f)
+    {
+        auto* view = f.findChild<TCurvesView*>(QStringLiteral("pbCrbesSelect"));
+        EXPECT_NE(view, nullptr);
+        return view ? &view->Model() : nullptr;
+    }
+    static QStringList PageTexts(TCirForm& f)
+    {
+        auto* view = f.findChild<TCurvesView*>(QStringLiteral("pbCrbesSelect"));
+        if (!view)
+            return {};
+        platform::TMetafile page(900, 600);
+        bool inGraph = false;
+        EXPECT_TRUE(view->Model().Draw(page, QSize(900, 600), 0, 0, false, inGraph));
+        return page.Texts();
     }
     QStringList said;
     std::unique_ptr<TFicConst> files;
@@ -295,6 +354,76 @@ TEST(ProtectionKindTexts, TheLimiterBlockAndTheSelectivityType)
     EXPECT_EQ(TProtectionKindFields::TypeSelTexte(1, list), "Par tables");
     EXPECT_EQ(TProtectionKindFields::TypeSelTexte(2, list), "Par courbes");
     EXPECT_EQ(TProtectionKindFields::TypeSelTexte(3, list), "");
+}
+
+TEST_F(ProtectionKindWalk, AnotherProtectionKindPutsTheCircuitToRecalculateWithItsDeviceReleased)
+{
+    const TRecCir before = Stored("C5");
+    ASSERT_EQ(before.DataSais.ProtBase, 1) << "C5 is a moulded-case breaker";
+    ASSERT_EQ(before.DataResult.EtatCir, 0);
+    ASSERT_FALSE(before.DataForc.RefInterne.isEmpty());
+    EXPECT_TRUE(Edit("C5", [&](TCirForm& f) {
+        EXPECT_FALSE(f.BtnCalcul->isEnabled()) << "calculated";
+        ASSERT_TRUE(Choose(f.dxProtBase, 2)) << "Disjonct. C offered";
+        const TRecCir& r = f.Model().RecCir;
+        EXPECT_EQ(r.DataSais.ProtBase, 2);
+        EXPECT_EQ(r.DataResult.EtatCir, 2);
+        EXPECT_TRUE(r.DataForc.RefInterne.isEmpty()) << "the moulded-case breaker released";
+        EXPECT_DOUBLE_EQ(r.DataForc.ProtCalibre, 0);
+        EXPECT_EQ(r.CtrlX1.ModeChoixProtec, 0);
+        EXPECT_EQ(f.LblEtat->text(), "Circuit à recalculer");
+        EXPECT_TRUE(f.BtnCalcul->isEnabled());
+        f.BtnOK->click();
+    }));
+    const TRecCir after = Stored("C5");
+    EXPECT_EQ(after.DataSais.ProtBase, 2);
+    EXPECT_EQ(after.DataResult.EtatCir, 2);
+    EXPECT_TRUE(after.DataForc.RefInterne.isEmpty());
+    // The grid's row reads the state of the index.
+    const TIdx* idx = doc->Circuits().GetIdx(doc->Circuits().IndexOf(QStringLiteral("C5")));
+    ASSERT_NE(idx, nullptr);
+    EXPECT_EQ(idx->Etat, 2);
+}
+
+TEST_F(ProtectionKindWalk, TheSelectivityPageFollowsTheCircuitsStateThroughTheSheetsCalculation)
+{
+    const TCourbesChartScope scope;
+    ASSERT_TRUE(Edit("C5", [&](TCirForm& f) {
+        ASSERT_TRUE(Choose(f.dxProtBase, 2));
+        // The sheet's "Calculer" chooses the modular breaker of C5.
+        f.BtnCalcul->click();
+        f.BtnOK->click();
+    }));
+    const TRecCir c5 = Stored("C5");
+    ASSERT_EQ(c5.DataSais.ProtBase, 2);
+    ASSERT_EQ(c5.DataResult.EtatCir, 0);
+    ASSERT_TRUE(c5.DataForc.RefInterne.text().startsWith(QStringLiteral("DZCX"))) << c5.DataForc.RefInterne.text().toStdString();
+    ASSERT_EQ(Stored("C7").DataResult.EtatCir, 2) << "under a feeder that changed";
+    const QString nonCalcule = QStringLiteral("Protection non conforme ou circuit non calculé.");
+    Edit("C7", [&](TCirForm& f) {
+        f.SetActivePage(QStringLiteral("TSSelectivite"));
+        EXPECT_EQ(SelectivityPage(f)->FRecCir.DataResult.EtatCir, 2);
+        EXPECT_TRUE(PageTexts(f).contains(nonCalcule));
+        f.BtnCalcul->click();
+        const TRecCir& r = f.Model().RecCir;
+        ASSERT_EQ(r.DataResult.EtatCir, 0) << f.Model().FMessageCalcul.toStdString();
+        EXPECT_EQ(f.LblEtat->text(), "Circuit conforme");
+        // The page shows the circuit as it is now: its state and its verdict.
+        EXPECT_EQ(SelectivityPage(f)->FRecCir.DataResult.EtatCir, 0);
+        EXPECT_EQ(SelectivityPage(f)->FRecCir.DataResult.Selectivite.text(), r.DataResult.Selectivite.text());
+        const QString verdict = TexteVerdictSelectivite(r.DataResult.Selectivite.text(), r.CtrlX1.LimSelect);
+        ASSERT_FALSE(verdict.isEmpty());
+        QStringList texts = PageTexts(f);
+        EXPECT_FALSE(texts.contains(nonCalcule)) << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.contains(verdict)) << verdict.toStdString() << " in " << texts.join('|').toStdString();
+        // Another page and back: the same.
+        f.SetActivePage(QStringLiteral("TSCircuit"));
+        f.SetActivePage(QStringLiteral("TSSelectivite"));
+        texts = PageTexts(f);
+        EXPECT_FALSE(texts.contains(nonCalcule));
+        EXPECT_TRUE(texts.contains(verdict));
+        f.BtnOK->click();
+    });
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "curves/circuit_curve_charts.h"
 #include "curves/orvo_chart.h"
 #include "platform/gdi/canvas.h"
+#include "platform/metafile/metafile.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
@@ -154,6 +155,50 @@ TEST_F(SelectivityChart, AGenericCapableUpstreamDeviceWithoutCurveGetsGenericCur
     EXPECT_TRUE(GCourbesChart()->Items(n).IsGeneric());
     // The generic minimum curve drops at 800 A less 20 %.
     EXPECT_NEAR(GCourbesChart()->Grid().GetWinXToX(GCourbesChart()->Items(n).Win(6).X), 0.64, 0.002);
+}
+
+// A chart that cannot show the selectivity says why after its "not dealt
+// with" text, on the circuit's own device or the one upstream.
+TEST_F(SelectivityChart, AChartWithoutTheSelectivityTellsWhy)
+{
+    const QString nonTraitee = QStringLiteral("Sélectivité par superposition de courbes non traitée : ");
+    const struct {
+        uint8_t kind, up;
+        float icuUp; // kA
+        const char* board;
+        const char* why;
+    } cases[] = {
+        {2, 0, 0, "TGBT", "aucune protection en amont du circuit (le tableau TGBT n'a pas d'appareil d'arrivée)."},
+        {2, 15, 0, "", "aucune protection en amont du circuit."},
+        {2, 11, 0, "TGBT", "l'appareil amont Q0 ne déclenche pas sur surintensité."},
+        {2, 1, 0, "TGBT", "le pouvoir de coupure de la protection amont Q0 n'est pas connu."},
+        {15, 2, 25, "TGBT", "le circuit n'a pas d'appareil de protection."},
+        {12, 2, 25, "TGBT", "l'appareil du circuit ne déclenche pas sur surintensité."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.kind) << " under " << int(c.up));
+        TDonAmont& a = doc->Amont()->FData;
+        a.ProtA = c.up;
+        a.IcuNomA = c.icuUp;
+        a.RepereA = QStringLiteral("Q0");
+        TRecCir rec{};
+        rec.DataSais.RepCir.setText(QStringLiteral("C4"));
+        rec.DataSais.TabAmont.setText(QString::fromLatin1(c.board));
+        rec.DataSais.ProtBase = c.kind;
+        rec.DataSais.TypRecepteur = 4;
+        platform::TMetafile page(700, 450);
+        platform::TMetafileCanvas mc(page);
+        TChartTarget t;
+        t.Canvas = &mc.canvas();
+        EXPECT_EQ(DrawCourbesCir(*doc, t, platform::TRect{0, 0, 700, 450}, false, false, false, false, 0, 0, 0, true,
+                                 rec),
+                  !((c.kind >= 11 && c.kind <= 15) || (c.up >= 11 && c.up <= 15)));
+        mc.End();
+        FreeCourbesChart();
+        // The message's lines as the box breaks them.
+        const QString drawn = page.Texts().join(QLatin1Char(' '));
+        EXPECT_TRUE(drawn.contains(nonTraitee + QString::fromUtf8(c.why))) << drawn.toStdString();
+    }
 }
 
 // Two shipped modular breakers of curve C read through the curve files: the

@@ -3,51 +3,17 @@
 // or, where they keep apart up to the end of one of them, the upstream's
 // instantaneous threshold (the current at which its non-tripping bound
 // falls to 0.1 s).
-#include "calcrules/manufacturer_files.h"
-#include "records/opt_calcul.h"
 #include "curves/orvo_chart.h"
+#include "curves/tests/shipped_breaker_bands.h"
 #include "platform/testing/test_application.h"
-#include "protection/device_curves.h"
-#include "protection/magnetic_tolerances.h"
-#include "protection/protection_curves.h"
-#include "protection/setting_curves.h"
-
-#include <QDir>
 
 #include <gtest/gtest.h>
 
 using namespace fer;
+using fer::test::ShippedBand;
+using TDevice = fer::test::TShippedBreaker;
 
 namespace {
-
-struct TDevice {
-    int kind;         // 2 modular curve C, 1 moulded-case
-    const char* ref;  // internal reference
-    double rating;    // A
-    double magnetic;  // short-circuit setting, A (modular: 10 In, the band's top)
-};
-
-// The band of a shipped breaker in amperes.
-TProtCurves Band(const TDevice& dev)
-{
-    const QString base = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath("share/ferlan/Base") + "/";
-    TNameCons nc{};
-    nc.PdjFichier.setText("DiziModulaires25kA.dmi");
-    nc.DisFichier.setText("DiziBoitiers.dug");
-    TDtaCons dta;
-    VerifFichiersConstructeur(dta, nc, base);
-    TCourbesEnMemoire mem;
-    TProtCurvesInput in;
-    in.Kind = dev.kind;
-    in.File = dev.kind == 1 ? "DiziBoitiers.dug" : "DiziModulaires25kA.dmi";
-    in.Ref = dev.ref;
-    in.Rating = dev.rating;
-    in.UpstreamVoltage = 400;
-    if (const TTypDIS* d = DisjoncteurParRef(dta, dev.kind, in.Ref))
-        in.Setting = ReglageCourbe(*d, dev.kind, dev.rating, dev.rating, dev.magnetic, 0,
-                                   GetKImagPercent(TDefVarSi{}, dev.kind));
-    return GetICCTableau(mem, base, dta, in);
-}
 
 TEST(SelectivityPairs, TheLimitIsTheCrossingOrTheUpstreamInstantaneousThreshold)
 {
@@ -85,7 +51,7 @@ TEST(SelectivityPairs, TheLimitIsTheCrossingOrTheUpstreamInstantaneousThreshold)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const TProtCurves up = Band(c.up), down = Band(c.down);
+        const TProtCurves up = ShippedBand(c.up), down = ShippedBand(c.down);
         ASSERT_TRUE(up.CrbesTCOk);
         ASSERT_TRUE(down.CrbesTCOk);
         TOrvoChart chart;

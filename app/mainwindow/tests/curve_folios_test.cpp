@@ -26,6 +26,7 @@
 #include "upstream/install_upstream.h"
 
 #include "platform/gdi/canvas.h"
+#include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
 
 #include <QImage>
@@ -368,7 +369,10 @@ TEST_F(CurveFolios, TheSelectivityChartHoldsTheUpstreamDevicesBandWhenThereIsOne
     ASSERT_TRUE(child->LitTabKan(QStringLiteral("TGBT"), tgbt));
     ASSERT_FALSE(tgbt.Tab.TabData.ProtTabN >= 1 && tgbt.Tab.TabData.ProtTabN <= 10);
     EXPECT_EQ(chartOf("C4", texts), (std::vector<int>{5, 4})) << texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Sélectivité par superposition de courbes non traitée")))
+    // The chart says why it has no upstream curve.
+    EXPECT_TRUE(texts.contains(QStringLiteral("Sélectivité par superposition de courbes non traitée : aucune "
+                                              "protection en amont du circuit (le tableau TGBT n'a pas d'appareil "
+                                              "d'arrivée).")))
         << texts.join(QLatin1Char('|')).toStdString();
 }
 
@@ -550,6 +554,57 @@ TEST_F(CurveFolios, TheCircuitSheetPrintsTheCurvesOfItsCircuitOnOneFolio)
         page->GetPageCount();
         EXPECT_EQ(page->PageCount, 1) << id;
     }
+}
+
+// The circuit sheet's selectivity folio of C7 (in its preview) holds the
+// verdict in the words of the curves window and names each curve with its
+// device: C5's (upstream) and C7's.
+TEST_F(CurveFolios, TheSelectivityFolioStatesTheVerdictAndNamesEachCurve)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    TRecCir c7{};
+    ASSERT_TRUE(child->LitCir(QStringLiteral("C7"), c7));
+    const QString verdict = VerdictCourbesCir(c7);
+    ASSERT_FALSE(verdict.isEmpty());
+    TModeleDoc model;
+    ASSERT_TRUE(LoadDocModelLang(kSelectivite, 1036, model));
+    std::unique_ptr<TPrinterOut> folio = SheetFolioFactory()(*child, model, c7);
+    ASSERT_TRUE(folio);
+    folio->GetPageCount();
+    ASSERT_EQ(folio->PageCount, 1);
+    folio->State = psPreview;
+    // The page as the preview shows it at 75 % on a screen.
+    platform::TMetafile page(842, 595);
+    folio->SetRectPage({0, 0, 842, 595});
+    {
+        platform::TMetafileCanvas canvas(page);
+        folio->BeginPage(canvas.canvas(), 1, {0, 0, 842, 595});
+    }
+    folio->State = psNone;
+    const QStringList texts = page.Texts();
+    const QString all = texts.join(QLatin1Char('|'));
+    EXPECT_TRUE(texts.contains(verdict)) << verdict.toStdString() << " in " << all.toStdString();
+    // Each curve's label, inside the graph (above the current axis) and the
+    // second under the first: C5's band upstream, then C7's.
+    const auto box = [&](const char* text) {
+        platform::TRect b{};
+        for (const auto& r : page.Records())
+            if (r.Type == platform::emr::EXTTEXTOUTW && r.Text == QString::fromUtf8(text))
+                b = r.Box;
+        return b;
+    };
+    int axis = 0; // the current axis's title, under the graph
+    for (const auto& r : page.Records())
+        if (r.Type == platform::emr::EXTTEXTOUTW && r.Text == QStringLiteral("Ik(kA)"))
+            axis = r.P1.y();
+    const platform::TRect up = box("DZM TM 63A"), own = box("DZCX  10A");
+    ASSERT_GT(axis, 0) << all.toStdString();
+    ASSERT_GT(up.Bottom, 0) << all.toStdString();
+    ASSERT_GT(own.Bottom, 0) << all.toStdString();
+    EXPECT_GE(texts.count(QStringLiteral("C7")), 2) << "the band's top and C7's curve: " << all.toStdString();
+    EXPECT_LT(own.Bottom, axis) << "C7's label within the graph";
+    EXPECT_GE(own.Top, up.Bottom) << "C7's label under C5's";
 }
 
 TEST(CurveFolioPens, NamedPensTakeTheColoursOfTheirCurves)

@@ -23,7 +23,10 @@ TEST(SelectivityText, TheVerdictInWordsFollowsTheStoredTextAndLimit)
         {"1", 0, totale},
         {"1+", 0, totale},
         {"0", 0, nulle},
-        {"0", 150, nulle}, // a thermal limit kept beside a failed short-circuit test
+        // A thermal limit kept beside a failed short-circuit test: the device
+        // alone trips up to it, as the limit row and the C82 warning say.
+        {"0", 64, partielle("64 A")},
+        {"0", -2, nulle}, // the curves cross everywhere: no limit
         {"I<0.32kA", 315, partielle("315 A")},
         {"I<2.50kA+", 2500.4f, partielle("2500 A")},
         {"I<0.32kA", 0, partielle("320 A")}, // no stored current: the text's own kA
