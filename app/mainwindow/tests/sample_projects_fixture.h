@@ -6,6 +6,7 @@
 
 #include "mainwindow/main_window.h"
 #include "projectwindow/mdi_child.h"
+#include "upstream/install_upstream.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +21,10 @@ protected:
     void SetUp() override
     {
         StartupFixture::SetUp();
+        // The upstream walk the program installs at its start (app/main.cpp):
+        // without it a calculation in the window gathers nothing upstream and
+        // sizes every circuit as fed by a single phase.
+        InstallUpstream();
         SaveLocaleOverride(QStringLiteral("FRA"));
         InitStartupConfig();
         fer::test::SetUpConfigFolder(install + QStringLiteral("Config"));
