@@ -109,6 +109,19 @@ void EcritTotauxDistrib(TEquilRun& run, TDistRec& rec, int k, uint8_t mode, bool
         rec.Ecrit(run.doc);
 }
 
+bool RecalculeIbCircuit(TProjectDocument& doc, int no, TRecCir& rec)
+{
+    const TIdx* e = doc.Circuits().GetIdx(no);
+    if (!e || e->Etat != kEtatARecalculer || rec.DataResult.EtatCir != kEtatARecalculer)
+        return false;
+    const TRecCir old = rec;
+    if (rec.DataSais.NbRecept <= 1)
+        rec.DataSais.KFoison = 1;
+    if (doc.PuisStd)
+        doc.PuisStd->SetIB(rec, false);
+    return Modifie(rec, old);
+}
+
 void RecalculeIbCircuits(TProjectDocument& doc)
 {
     BalanceState(doc).IsBilanFait = false;
@@ -118,14 +131,10 @@ void RecalculeIbCircuits(TProjectDocument& doc)
         if (!e || e->Etat != kEtatARecalculer)
             continue;
         TRecCir rec{};
-        if (!doc.LitCir(no, rec) || rec.DataResult.EtatCir != kEtatARecalculer)
+        if (!doc.LitCir(no, rec))
             continue;
         const TRecCir old = rec;
-        if (rec.DataSais.NbRecept <= 1)
-            rec.DataSais.KFoison = 1;
-        if (doc.PuisStd)
-            doc.PuisStd->SetIB(rec, false);
-        if (Modifie(rec, old))
+        if (RecalculeIbCircuit(doc, no, rec))
             doc.EcritCir(no, rec, true, &old);
     }
 }
@@ -386,8 +395,12 @@ TCumulLig VecteursPhasesDistrib(const TEquilRun& run, int k, const TCumulLig& ba
 void LitCirAmontDistrib(TProjectDocument& doc, const TDistRec& rec, uint8_t mode, TRecCir& out)
 {
     const QString ref = rec.CircAmont(mode != 1);
-    if (!ref.isEmpty() && doc.Circuits().Dic().ItemExists(ref) && doc.LitCir(ref, out))
+    if (!ref.isEmpty() && doc.Circuits().Dic().ItemExists(ref) && doc.LitCir(ref, out)) {
+        // A feeder to recalculate draws what its consumption gives, as the
+        // run's circuits do: a reserve typed on it is no current to replace.
+        RecalculeIbCircuit(doc, doc.Circuits().IndexOf(ref), out);
         return;
+    }
     // Fed straight by its supply: the supply's current, power factor and contents.
     out = TRecCir{};
     const TSourceData* src = mode == 1 ? doc.SourceNormale() : doc.SourceSecours();

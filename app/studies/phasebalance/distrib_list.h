@@ -25,6 +25,10 @@ void RazTotauxDistrib(TProjectDocument& doc, TDistRec& rec, uint8_t mode);
 void EcritTotauxDistrib(TEquilRun& run, TDistRec& rec, int k, uint8_t mode, bool avecFixe);
 // The design current of every circuit to recalculate, from its consumption.
 void RecalculeIbCircuits(TProjectDocument& doc);
+// The design current circuit `rec` (number `no`) draws before it is
+// calculated again: a circuit to recalculate takes the current its
+// consumption gives (the record is not written). True when `rec` changed.
+bool RecalculeIbCircuit(TProjectDocument& doc, int no, TRecCir& rec);
 // The default phase texts of every unlocked circuit (forced with `forcer`).
 void InitPhasesCircuits(TProjectDocument& doc, bool forcer);
 // Fits a phase text to the contents; false when the text was replaced.
@@ -46,8 +50,9 @@ QString TraduitPhases(const QString& a, const QString& t);
 bool AucunCirSurJdb(TProjectDocument& doc, const QString& dist, const QString& jdb, int n, bool triOnly);
 // base + the movable then the fixed currents of item `k`, each divided by x.
 TCumulLig VecteursPhasesDistrib(const TEquilRun& run, int k, const TCumulLig& base, float x);
-// The circuit that feeds the distribution in network `mode`, or a record
-// made from the supply that feeds it directly.
+// The circuit that feeds the distribution in network `mode` (a feeder to
+// recalculate with the current its consumption gives, RecalculeIbCircuit),
+// or a record made from the supply that feeds it directly.
 void LitCirAmontDistrib(TProjectDocument& doc, const TDistRec& rec, uint8_t mode, TRecCir& out);
 // The power factor a circuit counts with: its own, capped at 1, whatever the
 // unit of its consumption (the calculation's board sums take the same).
