@@ -14,6 +14,7 @@
 #include "editing/rename_distrib.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/main_window.h"
+#include "projectwindow/log_dial.h"
 #include "projectwindow/mdi_child.h"
 #include "records/power_balance_line.h"
 #include "records/rec_cir.h"
@@ -181,6 +182,49 @@ TEST_F(NewProjectFeeder, TheTypedPowerOfABoardFeederStaysAtTheFirstF8AsAtTheSeco
     ASSERT_TRUE(child->LitCir(socket, pc));
     EXPECT_LE(pc.DataForc.ProtCalibre, afterSecond.DataForc.ProtCalibre);
     EXPECT_FALSE(pc.DataResult.Critere.text().contains(QStringLiteral("!!"))) << pc.DataResult.Critere.text().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A reserve typed below what the board draws: TD1's feeder of 2 kW (a 6 A
+// device at most) over a socket circuit of 3.5 kW (a 20 A device). What the
+// calculation makes of a device rated above its upstream feeder's.
+TEST_F(NewProjectFeeder, ADeviceRatedAboveItsFeedersIsToldAsTheCalculationDecides)
+{
+    TMDIChild* child = NewProject();
+    ASSERT_NE(child, nullptr);
+    Row(*child, 3, "2kW", 35);
+    feeder = Row(*child, 6, "2kW", 60);
+    TRecCir f{};
+    ASSERT_TRUE(child->LitCir(feeder, f));
+    QString td1 = QStringLiteral("TD1");
+    ASSERT_TRUE(RenommeDistribution(*child, f.CtrlX2.RepAval.text(), td1));
+    SetTabName(*child, QStringLiteral("TD1"));
+    socket = Row(*child, 2, "3.5kW", 45);
+    F8WithTheBalanceOk();
+    TRecCir up{}, pc{};
+    ASSERT_TRUE(child->LitCir(feeder, up));
+    ASSERT_TRUE(child->LitCir(socket, pc));
+    // A larger device under a smaller one is no non-conformity: the circuit
+    // is conforming, with the selectivity found nil on both counts (C82, C81)
+    // and the cable it takes to be protected (C55) as notices in the log, its
+    // selectivity "0" in its record, which the sheet, the grid and the dossier
+    // read; the board's negative availability is told at its balance (C89).
+    EXPECT_GT(pc.DataForc.ProtCalibre, up.DataForc.ProtCalibre);
+    EXPECT_EQ(pc.DataResult.EtatCir, 0) << "conforming";
+    EXPECT_EQ(child->Circuits().GetIdx(child->Circuits().IndexOf(socket))->Etat, 0);
+    EXPECT_EQ(pc.DataResult.Selectivite.text(), QStringLiteral("0"));
+    TLogDial* log = child->LogDial();
+    ASSERT_NE(log, nullptr);
+    const QString lines = log->Lines().join(QLatin1Char('\n'));
+    for (const char* notice : {"(C82)", "(C81)", "(C55)"})
+        EXPECT_TRUE(lines.contains(socket + QLatin1Char('\t')) &&
+                    lines.contains(QLatin1String(notice)))
+            << notice;
+    EXPECT_TRUE(lines.contains(QStringLiteral("TD1\tAttention: Disponible négatif ! (C89)")));
+    EXPECT_FALSE(lines.contains(socket + QStringLiteral("\tCircuit non conforme")));
 }
 
 } // namespace
