@@ -35,6 +35,20 @@ protected:
         projects = root + QStringLiteral("/projets/");
         QDir().mkpath(projects);
     }
+    // The shipped catalogues and configuration in the installation's folders,
+    // as installed (writable copies).
+    void installShippedData()
+    {
+        for (const char* folder : {"Base", "Config"}) {
+            const QDir shipped(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/") + QLatin1String(folder));
+            for (const QString& name : shipped.entryList(QDir::Files)) {
+                const QString target = install + QLatin1String(folder) + QLatin1Char('/') + name;
+                QFile::remove(target);
+                ASSERT_TRUE(QFile::copy(shipped.filePath(name), target)) << name.toStdString();
+                QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+            }
+        }
+    }
     // A writable copy of the sample project named `name` in the projects folder.
     QString sampleCopy(const QString& name)
     {
