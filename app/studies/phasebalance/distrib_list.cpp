@@ -122,6 +122,11 @@ bool RecalculeIbCircuit(TProjectDocument& doc, int no, TRecCir& rec)
     return Modifie(rec, old);
 }
 
+bool CourantAvantCalcul(TProjectDocument& doc, int no, TRecCir& rec)
+{
+    return rec.DataResult.IBC < 0.01f && RecalculeIbCircuit(doc, no, rec);
+}
+
 void RecalculeIbCircuits(TProjectDocument& doc)
 {
     BalanceState(doc).IsBilanFait = false;
@@ -398,7 +403,7 @@ void LitCirAmontDistrib(TProjectDocument& doc, const TDistRec& rec, uint8_t mode
     if (!ref.isEmpty() && doc.Circuits().Dic().ItemExists(ref) && doc.LitCir(ref, out)) {
         // A feeder to recalculate draws what its consumption gives, as the
         // run's circuits do: a reserve typed on it is no current to replace.
-        RecalculeIbCircuit(doc, doc.Circuits().IndexOf(ref), out);
+        CourantAvantCalcul(doc, doc.Circuits().IndexOf(ref), out);
         return;
     }
     // Fed straight by its supply: the supply's current, power factor and contents.

@@ -29,6 +29,10 @@ void RecalculeIbCircuits(TProjectDocument& doc);
 // calculated again: a circuit to recalculate takes the current its
 // consumption gives (the record is not written). True when `rec` changed.
 bool RecalculeIbCircuit(TProjectDocument& doc, int no, TRecCir& rec);
+// The same for a circuit to recalculate that has no current yet (a new
+// row of the quick-entry grid): a current it has, the calculation's or the
+// one a balancing gave a feeder, stays. True when `rec` changed.
+bool CourantAvantCalcul(TProjectDocument& doc, int no, TRecCir& rec);
 // The default phase texts of every unlocked circuit (forced with `forcer`).
 void InitPhasesCircuits(TProjectDocument& doc, bool forcer);
 // Fits a phase text to the contents; false when the text was replaced.
@@ -51,7 +55,8 @@ bool AucunCirSurJdb(TProjectDocument& doc, const QString& dist, const QString& j
 // base + the movable then the fixed currents of item `k`, each divided by x.
 TCumulLig VecteursPhasesDistrib(const TEquilRun& run, int k, const TCumulLig& base, float x);
 // The circuit that feeds the distribution in network `mode` (a feeder to
-// recalculate with the current its consumption gives, RecalculeIbCircuit),
+// recalculate without a current yet with the one its consumption gives,
+// CourantAvantCalcul),
 // or a record made from the supply that feeds it directly.
 void LitCirAmontDistrib(TProjectDocument& doc, const TDistRec& rec, uint8_t mode, TRecCir& out);
 // The power factor a circuit counts with: its own, capped at 1, whatever the
