@@ -23,6 +23,7 @@
 #include "sources/source.h"
 #include "sources/source_dialog.h"
 #include "sources/source_form_model.h"
+#include "studies/phasebalance/balancing_commands.h"
 #include "studies/phasebalance/network_balancing.h"
 #include "studies/powerbalance/forms/power_balance.h"
 #include "studies/powerbalance/forms/power_balance_dialog.h"
@@ -181,6 +182,27 @@ TEST_F(NewProjectFeeder, TheTypedPowerOfABoardFeederStaysAtTheFirstF8AsAtTheSeco
 } // namespace
 
 namespace {
+
+// TD1's balancing window opened before any calculation and closed with OK
+// updates its feeding circuit: the 20 kW typed on it stay, as at F8, also
+// when no balancing is pending (the window's own run then balances first).
+TEST_F(NewProjectFeeder, TheBalancingWindowsOkKeepsTheTypedPowerOfItsFeeder)
+{
+    TMDIChild* child = NewProject();
+    ASSERT_NE(child, nullptr);
+    TypeTheProject(*child);
+    child->SetaEquilibrer(false);
+    const auto saved = EquilPhaseShowHook();
+    bool shownWindow = false;
+    EquilPhaseShowHook() = [&](TEquilPhase&) { return shownWindow = true; };
+    EquilibrageDistrib(child);
+    EquilPhaseShowHook() = saved;
+    ASSERT_TRUE(shownWindow);
+    TRecCir f{};
+    ASSERT_TRUE(child->LitCir(feeder, f));
+    EXPECT_EQ(f.DataSais.Consommation.text(), QStringLiteral("20kW"));
+    EXPECT_NEAR(f.DataResult.IBC, 20000 / (400 * 1.7320508 * f.DataSais.CosPhi), 0.05);
+}
 
 // A reserve typed below what the board draws: TD1's feeder of 2 kW (a 6 A
 // device at most) over a socket circuit of 3.5 kW (a 20 A device). What the

@@ -400,12 +400,8 @@ TCumulLig VecteursPhasesDistrib(const TEquilRun& run, int k, const TCumulLig& ba
 void LitCirAmontDistrib(TProjectDocument& doc, const TDistRec& rec, uint8_t mode, TRecCir& out)
 {
     const QString ref = rec.CircAmont(mode != 1);
-    if (!ref.isEmpty() && doc.Circuits().Dic().ItemExists(ref) && doc.LitCir(ref, out)) {
-        // A feeder to recalculate draws what its consumption gives, as the
-        // run's circuits do: a reserve typed on it is no current to replace.
-        CourantAvantCalcul(doc, doc.Circuits().IndexOf(ref), out);
+    if (!ref.isEmpty() && doc.Circuits().Dic().ItemExists(ref) && doc.LitCir(ref, out))
         return;
-    }
     // Fed straight by its supply: the supply's current, power factor and contents.
     out = TRecCir{};
     const TSourceData* src = mode == 1 ? doc.SourceNormale() : doc.SourceSecours();

@@ -54,10 +54,8 @@ QString TraduitPhases(const QString& a, const QString& t);
 bool AucunCirSurJdb(TProjectDocument& doc, const QString& dist, const QString& jdb, int n, bool triOnly);
 // base + the movable then the fixed currents of item `k`, each divided by x.
 TCumulLig VecteursPhasesDistrib(const TEquilRun& run, int k, const TCumulLig& base, float x);
-// The circuit that feeds the distribution in network `mode` (a feeder to
-// recalculate without a current yet with the one its consumption gives,
-// CourantAvantCalcul),
-// or a record made from the supply that feeds it directly.
+// The circuit that feeds the distribution in network `mode`, or a record
+// made from the supply that feeds it directly.
 void LitCirAmontDistrib(TProjectDocument& doc, const TDistRec& rec, uint8_t mode, TRecCir& out);
 // The power factor a circuit counts with: its own, capped at 1, whatever the
 // unit of its consumption (the calculation's board sums take the same).
