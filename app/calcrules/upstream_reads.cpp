@@ -2,6 +2,7 @@
 
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
+#include "document/upstream_circuits.h"
 #include "records/rec_cir.h"
 
 #include <algorithm>
@@ -108,15 +109,6 @@ TRunEarths& RunEarths()
     return earths;
 }
 
-// Whether a write of `rec` moves the document's upstream version on: a feeder,
-// a busbar circuit or a circuit feeding a distribution or a busbar.
-bool WrittenAsUpstream(const TRecCir& rec)
-{
-    const uint8_t kind = rec.DataSais.TypRecepteur;
-    return kind == 6 || kind == 7 || kind == 9 || kind == 10 || !rec.CtrlX2.JdBAval.isEmpty() ||
-           !rec.CtrlX2.RepAval.isEmpty();
-}
-
 // The end of a scope on `kept`: the outermost one drops what was kept.
 template <typename TKeptReads>
 void CloseScope(TKeptReads& kept)
@@ -181,7 +173,7 @@ bool FeederEarth(TProjectDocument& doc, const TMarkKey& rep, TResTerre& earth)
         if (!doc.LitCir(mark, feeder))
             return false;
         earth = feeder.ReseauTerre;
-        if (run && WrittenAsUpstream(feeder)) {
+        if (run && IsUpstreamCircuit(feeder)) {
             if (run->size() >= kMaxKept)
                 run->clear();
             run->push_back({mark, earth});

@@ -27,6 +27,7 @@
 #include "document/record_keys.h"
 #include "document/record_write_batch.h"
 #include "document/record_types.h"
+#include "document/upstream_circuits.h"
 #include "document/working_copy_fill.h"
 #include "projectwindow/project_undo.h"
 #include "editing/new_circuit_polarity.h"
@@ -272,20 +273,20 @@ void TMDIChild::TraceWrite(const void* rec, int32_t size, int32_t fSeek)
     Warning(line, QString::number(fSeek), 0, mtTrace);
 }
 
-void TMDIChild::NoteUpstreamWrite(const void* rec, int32_t size, uint16_t typUndo)
+void TMDIChild::NoteUpstreamWrite(const void* rec, int32_t size, int32_t fSeek, uint16_t typUndo)
 {
-    // An end circuit changes nothing upstream of another circuit; a feeder,
-    // a busbar circuit or any distribution, UPS or supply record does.
+    // An end circuit written over an end circuit changes nothing upstream of
+    // another circuit; a feeder, a busbar circuit, a circuit that was one, or
+    // any distribution, UPS or supply record does.
     const bool circuit = typUndo == kUndoCir || typUndo == kUndoNewCir || typUndo == kUndoCirAss || typUndo == kUndoNewCirAss;
-    if (circuit && size == int32_t(sizeof(TRecCir))) {
-        // The three fields alone copied out of the record's bytes.
-        const auto* bytes = static_cast<const char*>(rec);
-        uint8_t kind = 0;
-        WideText<26> jdbAval{}, repAval{};
-        std::memcpy(&kind, bytes + offsetof(TRecCir, DataSais) + offsetof(TCirDataSais, TypRecepteur), sizeof kind);
-        std::memcpy(&jdbAval, bytes + offsetof(TRecCir, CtrlX2) + offsetof(TCirCtrlX2, JdBAval), sizeof jdbAval);
-        std::memcpy(&repAval, bytes + offsetof(TRecCir, CtrlX2) + offsetof(TCirCtrlX2, RepAval), sizeof repAval);
-        if (kind != 6 && kind != 7 && kind != 9 && kind != 10 && jdbAval.isEmpty() && repAval.isEmpty())
+    if (circuit && size == int32_t(sizeof(TRecCir)) && !IsUpstreamCircuit(UpstreamKeysOfBytes(rec))) {
+        // The record it replaces, read as it stands: only the span of its three fields.
+        constexpr int32_t first = int32_t(offsetof(TRecCir, DataSais) + offsetof(TCirDataSais, TypRecepteur));
+        constexpr int32_t last = int32_t(offsetof(TRecCir, CtrlX2) + offsetof(TCirCtrlX2, JdBAval) + sizeof(char16_t));
+        static_assert(offsetof(TRecCir, CtrlX2) + offsetof(TCirCtrlX2, RepAval) + sizeof(char16_t) <= size_t(last));
+        char replaced[sizeof(TRecCir)] = {};
+        if (fSeek >= kFixedPartSize && FDocState != tsStoring && ReadAff(replaced + first, last - first, fSeek + first) &&
+            !IsUpstreamCircuit(UpstreamKeysOfBytes(replaced)))
             return;
     }
     UpstreamChanged();
@@ -295,7 +296,7 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
 {
     if (!rec || size <= 0)
         return 0;
-    NoteUpstreamWrite(rec, size, typUndo);
+    NoteUpstreamWrite(rec, size, fSeek, typUndo);
     AwaitWorkingCopy(-1, 0);
     // 1. Target: the file being saved during a save, else the working copy.
     const bool storing = FDocState == tsStoring;

@@ -48,7 +48,7 @@ public:
     bool ReadAff(void* rec, int32_t size, int32_t fSeek) override;
     int32_t WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16_t typUndo) override;
     // Counts a write that changes what lies upstream of circuits.
-    void NoteUpstreamWrite(const void* rec, int32_t size, uint16_t typUndo);
+    void NoteUpstreamWrite(const void* rec, int32_t size, int32_t fSeek, uint16_t typUndo);
     int32_t AfrFileSize() override;
     // For an item undo type: the Nouveau flag of the record's index item, cleared
     // (true when the record has no item yet); false for other undo types.

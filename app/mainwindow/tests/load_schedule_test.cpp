@@ -607,3 +607,51 @@ TEST_F(LoadSchedule, TheServiceAnswerIsKeptOnlyWhenItIs200)
     EXPECT_EQ(reg.ReadString(QStringLiteral("LoadScheduleSiteProd")), QStringLiteral("TRUE"));
     setService(QString());
 }
+
+// TGBT's balancing window and the "Bilan de charges" it opens, row by row:
+// the current and the power each column shows are the same figure (for C5,
+// what TD1 draws as balanced), under the same heading, to the same decimals.
+TEST_F(LoadSchedule, TheWindowAndItsLoadScheduleShowOneFigureAColumn)
+{
+    TMDIChild& child = calculated();
+    onTgbtWindow(child, [&](TEquilPhase& m) {
+        TEquilPhaseExport e(m);
+        const QStringList refs = e.Circuits();
+        ASSERT_TRUE(refs.contains(QStringLiteral("C5")));
+        QStringList currents, powers;
+        ASSERT_TRUE(m.Vue().AffichIntensite);
+        const QString ibTitle = m.Vue().Titres[equilcol::Ib];
+        for (const TEquilGridRow& row : m.Vue().Grille)
+            currents << row.Cells[equilcol::Ib];
+        m.mAffichIntensiteClick();
+        ASSERT_FALSE(m.Vue().AffichIntensite);
+        const QString pTitle = m.Vue().Titres[equilcol::Ib];
+        for (const TEquilGridRow& row : m.Vue().Grille)
+            powers << row.Cells[equilcol::Ib];
+        m.mAffichIntensiteClick();
+        EXPECT_EQ(ibTitle, QStringLiteral("Ib (A)"));
+        EXPECT_EQ(pTitle, QStringLiteral("P (kW)"));
+
+        TFeuilleBilan sheet(child, config() + QStringLiteral("/Bilan de charges.xlsx"), refs);
+        sheet.Chiffres = e.Chiffres();
+        QString error;
+        ASSERT_TRUE(sheet.Construit(&error)) << error.toStdString();
+        const platform::spread::SpreadSheet& p = *sheet.Pages.front();
+        EXPECT_EQ(p.data(4, 4), ibTitle);
+        EXPECT_EQ(p.data(5, 4), pTitle);
+        for (int i = 0; i < int(refs.size()); ++i) {
+            SCOPED_TRACE(refs[i].toStdString());
+            ASSERT_EQ(p.data(1, 5 + i), refs[i]);
+            // "3.91A" in the window, 3.91 in the workbook; "2.3kW", 2.3.
+            const QString ib = currents[i], pw = powers[i];
+            const auto shown = [](QString text, const char* unit) {
+                return text.remove(QLatin1String(unit)).replace(QLatin1Char(','), QLatin1Char('.'));
+            };
+            EXPECT_EQ(QString::number(p.value(4, 5 + i).toDouble(), 'f', 2), shown(ib, "A"));
+            EXPECT_EQ(QString::number(p.value(5, 5 + i).toDouble(), 'f', 1), shown(pw, "kW"));
+        }
+        // C5's row: what TD1 draws, not the 30 kW reserve typed on it.
+        const int c5 = int(refs.indexOf(QStringLiteral("C5")));
+        EXPECT_LT(p.value(5, 5 + c5).toDouble(), 30.0);
+    });
+}

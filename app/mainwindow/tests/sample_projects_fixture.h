@@ -6,6 +6,7 @@
 
 #include "mainwindow/main_window.h"
 #include "projectwindow/mdi_child.h"
+#include "upstream/install_upstream.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +21,10 @@ protected:
     void SetUp() override
     {
         StartupFixture::SetUp();
+        // The upstream walk the program installs at its start (app/main.cpp):
+        // without it a calculation in the window gathers nothing upstream and
+        // sizes every circuit as fed by a single phase.
+        InstallUpstream();
         SaveLocaleOverride(QStringLiteral("FRA"));
         InitStartupConfig();
         fer::test::SetUpConfigFolder(install + QStringLiteral("Config"));
@@ -29,6 +34,20 @@ protected:
                     install + QStringLiteral("Config/Normes.nrm"));
         projects = root + QStringLiteral("/projets/");
         QDir().mkpath(projects);
+    }
+    // The shipped catalogues and configuration in the installation's folders,
+    // as installed (writable copies).
+    void installShippedData()
+    {
+        for (const char* folder : {"Base", "Config"}) {
+            const QDir shipped(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/") + QLatin1String(folder));
+            for (const QString& name : shipped.entryList(QDir::Files)) {
+                const QString target = install + QLatin1String(folder) + QLatin1Char('/') + name;
+                QFile::remove(target);
+                ASSERT_TRUE(QFile::copy(shipped.filePath(name), target)) << name.toStdString();
+                QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+            }
+        }
     }
     // A writable copy of the sample project named `name` in the projects folder.
     QString sampleCopy(const QString& name)

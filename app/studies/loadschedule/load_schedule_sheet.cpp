@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <memory>
 
 namespace fer {
@@ -276,6 +277,10 @@ void TFeuilleBilan::chargeDonneesProjet()
         *cir = TRecCir{};
         if (ref.isEmpty() || !FDoc.LitCir(ref, *cir))
             continue;
+        if (const auto c = Chiffres.constFind(ref.toUpper()); c != Chiffres.cend()) {
+            cir->DataResult.IBC = c->Ib;
+            cir->PuisCir = c->P;
+        }
         if (cirs)
             SetCirRec(*cirs, -1, *cir);
         if (conf)
@@ -507,8 +512,19 @@ QString TFeuilleBilan::EvalueExpression(const QString& expressionIn, int record,
         const QString stored = item.Value;
         item.Value = Translated(item.Value, pickList, f.BaseZero, f.Type == TExchFieldType::Boolean);
         // A coded value shown through its list is a text.
-        if (seul && nombre && item.Value == stored && (pickList.isEmpty() || stored.isEmpty()))
+        if (seul && nombre && item.Value == stored && (pickList.isEmpty() || stored.isEmpty())) {
             *nombre = NombreDuChamp(*item.Field);
+            // The window's figures with the window's decimals.
+            const QString name = item.Field->FieldName;
+            const bool ib = name == QLatin1String("IBC"), p = name == QLatin1String("PuisCir");
+            if (*nombre && !Chiffres.isEmpty() && (ib || p)) {
+                const int d = ib ? kDecimalesCourantLigne : kDecimalesPuissanceLigne;
+                const double scale = std::pow(10.0, d);
+                (*nombre)->Valeur = std::round(item.Field->AsFloat() * scale) / scale;
+                (*nombre)->Decimales = d;
+                item.Value = QString::number((*nombre)->Valeur, 'f', d);
+            }
+        }
     }
     QString text = expression;
     for (const TChampsDef& item : items) {

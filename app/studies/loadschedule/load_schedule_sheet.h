@@ -16,6 +16,7 @@
 //   list of the classes' short and long names.
 // A page is full when its rows are exhausted; the next circuits go on the
 // template's next sheet (its last one again when it has no more).
+#include "studies/common/balance_figures.h"
 #include "studies/loadschedule/load_schedule_numbers.h"
 
 #include "platform/spread/spread_types.h"
@@ -50,6 +51,11 @@ public:
     TFeuilleBilan(TProjectDocument& doc, QString fileName, QStringList circuits);
     ~TFeuilleBilan();
 
+    // What the phase-balancing window shows of each circuit (by reference,
+    // upper case): a circuit's current ("IBC") and power ("PuisCir") in the
+    // sheet are those figures, with the window's decimals. Empty: the
+    // circuits' own, with their fields' decimals.
+    TChiffresLignes Chiffres;
     // Reads the template and fills the pages; false with the reason.
     bool Construit(QString* error);
     // The filled pages, in order.

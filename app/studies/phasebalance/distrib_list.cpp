@@ -109,6 +109,24 @@ void EcritTotauxDistrib(TEquilRun& run, TDistRec& rec, int k, uint8_t mode, bool
         rec.Ecrit(run.doc);
 }
 
+bool RecalculeIbCircuit(TProjectDocument& doc, int no, TRecCir& rec)
+{
+    const TIdx* e = doc.Circuits().GetIdx(no);
+    if (!e || e->Etat != kEtatARecalculer || rec.DataResult.EtatCir != kEtatARecalculer)
+        return false;
+    const TRecCir old = rec;
+    if (rec.DataSais.NbRecept <= 1)
+        rec.DataSais.KFoison = 1;
+    if (doc.PuisStd)
+        doc.PuisStd->SetIB(rec, false);
+    return Modifie(rec, old);
+}
+
+bool CourantAvantCalcul(TProjectDocument& doc, int no, TRecCir& rec)
+{
+    return rec.DataResult.IBC < 0.01f && RecalculeIbCircuit(doc, no, rec);
+}
+
 void RecalculeIbCircuits(TProjectDocument& doc)
 {
     BalanceState(doc).IsBilanFait = false;
@@ -118,14 +136,10 @@ void RecalculeIbCircuits(TProjectDocument& doc)
         if (!e || e->Etat != kEtatARecalculer)
             continue;
         TRecCir rec{};
-        if (!doc.LitCir(no, rec) || rec.DataResult.EtatCir != kEtatARecalculer)
+        if (!doc.LitCir(no, rec))
             continue;
         const TRecCir old = rec;
-        if (rec.DataSais.NbRecept <= 1)
-            rec.DataSais.KFoison = 1;
-        if (doc.PuisStd)
-            doc.PuisStd->SetIB(rec, false);
-        if (Modifie(rec, old))
+        if (RecalculeIbCircuit(doc, no, rec))
             doc.EcritCir(no, rec, true, &old);
     }
 }

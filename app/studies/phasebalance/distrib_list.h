@@ -25,6 +25,14 @@ void RazTotauxDistrib(TProjectDocument& doc, TDistRec& rec, uint8_t mode);
 void EcritTotauxDistrib(TEquilRun& run, TDistRec& rec, int k, uint8_t mode, bool avecFixe);
 // The design current of every circuit to recalculate, from its consumption.
 void RecalculeIbCircuits(TProjectDocument& doc);
+// The design current circuit `rec` (number `no`) draws before it is
+// calculated again: a circuit to recalculate takes the current its
+// consumption gives (the record is not written). True when `rec` changed.
+bool RecalculeIbCircuit(TProjectDocument& doc, int no, TRecCir& rec);
+// The same for a circuit to recalculate that has no current yet (a new
+// row of the quick-entry grid): a current it has, the calculation's or the
+// one a balancing gave a feeder, stays. True when `rec` changed.
+bool CourantAvantCalcul(TProjectDocument& doc, int no, TRecCir& rec);
 // The default phase texts of every unlocked circuit (forced with `forcer`).
 void InitPhasesCircuits(TProjectDocument& doc, bool forcer);
 // Fits a phase text to the contents; false when the text was replaced.

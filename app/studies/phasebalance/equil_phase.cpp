@@ -851,13 +851,40 @@ void TEquilPhase::bEquilibreClick()
 
 void TEquilPhase::ValideTypeAff()
 {
+    // The column's title names its unit, as the load schedules' headings do.
+    const QString unite = UniteTexteBilan(CurDoc.FOptCalc.OptBilanPuis);
     if (FVue.AffichIntensite) {
-        FVue.Titres[Ib] = QStringLiteral("Ib");
-        FFormatAff = QStringLiteral("%.2fA");
+        FVue.Titres[Ib] = QStringLiteral("Ib (A)");
+        FFormatAff = QStringLiteral("%.%1fA").arg(kDecimalesCourantLigne);
     } else {
-        FVue.Titres[Ib] = QStringLiteral("P");
-        FFormatAff = QStringLiteral("%.1f") + UniteTexteBilan(CurDoc.FOptCalc.OptBilanPuis);
+        FVue.Titres[Ib] = QStringLiteral("P (%1)").arg(unite);
+        FFormatAff = QStringLiteral("%.%1f").arg(kDecimalesPuissanceLigne) + unite;
     }
+}
+
+TChiffresLigne TEquilPhase::ChiffresLigne(int row)
+{
+    TChiffresLigne out;
+    if (!EstLigne(row) || size_t(row) > lstCircLocale.size())
+        return out;
+    // Column 13 of the row in each display, worked on a copy of its item.
+    const bool affichage = FVue.AffichIntensite;
+    for (const bool courant : {true, false}) {
+        FVue.AffichIntensite = courant;
+        TRepPhCir it = *lstCircLocale[size_t(row - 1)];
+        float v = 0;
+        if (EstMonoOuBi(it.Contenu)) {
+            const bool distrib = EstCirDistrib(it.TypeRec);
+            v = courant ? (distrib ? it.Ib : it.IbAff) : (distrib ? it.PuiSim : it.PuiAff);
+        } else {
+            float p[3];
+            LitPhasesDistribAval(it, p[0], p[1], p[2]);
+            v = courant ? (p[0] + p[1] + p[2]) / 3 : p[0] + p[1] + p[2];
+        }
+        (courant ? out.Ib : out.P) = v;
+    }
+    FVue.AffichIntensite = affichage;
+    return out;
 }
 
 void TEquilPhase::mAffichIntensiteClick()

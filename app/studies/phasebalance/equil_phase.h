@@ -9,6 +9,7 @@
 #include "document/balance_state.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
+#include "studies/common/balance_figures.h"
 #include "studies/phasebalance/phase_rows.h"
 
 #include <QString>
@@ -142,6 +143,10 @@ public:
 
     const QString& Cell(int col, int row) const { return FVue.Grille[size_t(row - 1)].Cells[col]; }
     bool EstLigne(int row) const { return row >= 1 && row <= int(FVue.Grille.size()); }
+
+    // The current and the power that grid row `row` shows in column 13 (in
+    // the current and in the power display), unrounded.
+    TChiffresLigne ChiffresLigne(int row);
 
 private:
     // ---- the window's life

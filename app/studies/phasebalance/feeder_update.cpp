@@ -33,6 +33,24 @@ void EcritCourantCir(TProjectDocument& doc, TRecCir& cir, bool ecrire, float cos
     doc.EcritCir(cir.DataSais.RepCir.text(), cir, &old);
 }
 
+namespace {
+
+// One side's balance from its allowed current, by the calculation's rule:
+// the available current to the ampere, the powers in the balance unit at the
+// side's power factor.
+void BilanCote(TProjectDocument& doc, TDistRec& distrib, bool secours, float autorise)
+{
+    TBilanPuissance b = distrib.Bilan(secours);
+    distrib.SetIAutorise(secours, autorise);
+    const float sigma = distrib.SigmaI(secours);
+    const float dispo = IDisponibleBilan(distrib.BilVide(), autorise, sigma);
+    distrib.SetIDispo(secours, dispo);
+    PuissancesBilan(doc, distrib.Us(), distrib.Contenu(), autorise, dispo, sigma, distrib.CosPhi(secours), b);
+    distrib.SetBilan(secours, b);
+}
+
+} // namespace
+
 bool MajCircuitAmont(TProjectDocument& doc, TDistRec& distrib, uint8_t mode, TRecCir& cir, const TCumulLig& cumul,
                      bool majCirAmont, bool interactif, bool racine3Bi)
 {
@@ -124,15 +142,11 @@ bool MajCircuitAmont(TProjectDocument& doc, TDistRec& distrib, uint8_t mode, TRe
         // balancing that changes no current (a save's, a print's, the one a
         // calculation starts with) keeps the allowed current the calculation
         // gave the distribution, so that it writes no figure of its own.
-        TBilanPuissance b = distrib.Bilan(secours);
         const bool silencieux = !interactif && !majCirAmont && !adjusted;
         if (silencieux && distrib.IAutorise(secours) > 0.01f)
             autorise = distrib.IAutorise(secours);
-        distrib.SetIAutorise(secours, autorise);
-        const float sigma = distrib.SigmaI(secours);
-        const float dispoI = IDisponibleBilan(distrib.BilVide(), autorise, sigma);
-        distrib.SetIDispo(secours, dispoI);
-        PuissancesBilan(doc, distrib.Us(), distrib.Contenu(), autorise, dispoI, sigma, distrib.CosPhi(secours), b);
+        BilanCote(doc, distrib, secours, autorise);
+        TBilanPuissance b = distrib.Bilan(secours);
         if (modeCalc == 1 && (secours || adjusted)) {
             b.IbAbs = v;
             b.CosPhiAbs = j;
@@ -142,17 +156,14 @@ bool MajCircuitAmont(TProjectDocument& doc, TDistRec& distrib, uint8_t mode, TRe
         }
         distrib.SetBilan(secours, b);
         if (cir.DataSais.ModeCir == 2 && !secours) {
-            TBilanPuissance n = distrib.Bilan(false), s = distrib.Bilan(true);
+            // Fed by one circuit in both networks: both sides may draw the
+            // larger allowed current, each side's balance then follows by the
+            // calculation's rule, at that side's summed current and power
+            // factor (the calculation gives both sides the feeder's current).
             const float ia = std::max(distrib.IAutorise(false), distrib.IAutorise(true));
-            const float id = std::min(distrib.IDispo(false), distrib.IDispo(true));
-            distrib.SetIAutorise(false, ia);
-            distrib.SetIAutorise(true, ia);
-            distrib.SetIDispo(false, id);
-            distrib.SetIDispo(true, id);
-            n.PAutorise = s.PAutorise = std::max(n.PAutorise, s.PAutorise);
-            n.PDisponible = s.PDisponible = std::min(n.PDisponible, s.PDisponible);
-            distrib.SetBilan(false, n);
-            distrib.SetBilan(true, s);
+            BilanCote(doc, distrib, false, ia);
+            BilanCote(doc, distrib, true, ia);
+            const TBilanPuissance s = distrib.Bilan(true);
             if (modeCalc == 1) {
                 if (v < s.IbAbs) {
                     v = s.IbAbs;

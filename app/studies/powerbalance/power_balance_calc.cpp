@@ -242,6 +242,10 @@ void TCalBilanP::ChargeCircuits()
         TRecCir rec{};
         if (!FCurDoc.LitCir(no, rec))
             continue;
+        // A circuit not calculated yet draws what its consumption gives, as
+        // the phase balancing counts it: a feeder whose power was typed keeps
+        // it (only a feeder without a consumption of its own takes its board's).
+        CourantAvantCalcul(FCurDoc, no, rec);
         const TCirDataSais& s = rec.DataSais;
         c.DistAm = s.TabAmont.text();
         c.Repere = s.RepCir.text();

@@ -259,9 +259,11 @@ void TFeuilleBilanForm::BtnRenameSheetClick()
         FOnglets->setTabText(index, name.trimmed());
 }
 
-void ShowFeuilleBilan(TProjectDocument& doc, const QString& fileName, const QStringList& circuits)
+void ShowFeuilleBilan(TProjectDocument& doc, const QString& fileName, const QStringList& circuits,
+                      const TChiffresLignes& chiffres)
 {
     TFeuilleBilanForm form(doc, fileName, circuits);
+    form.Feuille().Chiffres = chiffres;
     if (form.FormShow())
         platform::ExecDialog(form);
 }

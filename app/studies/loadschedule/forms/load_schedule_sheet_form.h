@@ -4,6 +4,7 @@
 // sheet tools: the grid kept in a file ("Template.mdl" of the current folder)
 // or in memory and read back, sheets added, copied and pasted whole, moved
 // to the end and renamed.
+#include "studies/common/balance_figures.h"
 #include <QByteArray>
 #include <QDialog>
 #include <QStringList>
@@ -63,6 +64,9 @@ private:
 };
 
 // Opens the sheet of a template for the circuits of a board, modally.
-void ShowFeuilleBilan(TProjectDocument& doc, const QString& fileName, const QStringList& circuits);
+// `chiffres`: what the balancing window shows of each circuit, which the
+// sheet's currents and powers take (TFeuilleBilan::Chiffres).
+void ShowFeuilleBilan(TProjectDocument& doc, const QString& fileName, const QStringList& circuits,
+                      const TChiffresLignes& chiffres = {});
 
 } // namespace fer

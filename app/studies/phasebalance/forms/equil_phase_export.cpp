@@ -226,7 +226,15 @@ void TEquilPhaseExport::OuvreFeuilleModele(const TEntreeMenu& entry)
         ShowSheet(entry.File);
         return;
     }
-    ShowFeuilleBilan(Model.CurDoc, entry.File, Circuits());
+    ShowFeuilleBilan(Model.CurDoc, entry.File, Circuits(), Chiffres());
+}
+
+TChiffresLignes TEquilPhaseExport::Chiffres() const
+{
+    TChiffresLignes out;
+    for (int r = 1; r <= int(Model.Vue().Grille.size()); ++r)
+        out.insert(Model.Vue().Grille[size_t(r - 1)].Cells[equilcol::Repere].toUpper(), Model.ChiffresLigne(r));
+    return out;
 }
 
 QStringList TEquilPhaseExport::Circuits() const

@@ -7,6 +7,7 @@
 // "ZED IVE" as CSV and sent to the load-schedule service, whose answer is
 // saved where the user chose. The service's host is a setting that ships
 // empty: the entry then says so and writes nothing.
+#include "studies/common/balance_figures.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -83,6 +84,8 @@ public:
     static QString OptionsKey();
     // The circuits of the window's grid, in its order.
     QStringList Circuits() const;
+    // What column 13 of each row shows, by circuit reference (upper case).
+    TChiffresLignes Chiffres() const;
 
     // What the window asks of the user (the program's dialogs by default).
     std::function<QString(const QString& filter, const QString& name)> AskSaveName;
