@@ -10,6 +10,7 @@
 #include "circuits/list_circuits.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
+#include "studies/common/distribution_fields.h"
 
 #include <QScopedValueRollback>
 
@@ -132,6 +133,34 @@ TEST_F(BalanceKept, APrintAndASaveAfterTheCalculationWriteNoByteOfAnyBoardOrCirc
     EXPECT_EQ(tgbt.PMoyInstalN, float(CalculIPhaseEquil(*doc, tgbt.TabData.UsTab, tgbt.HorsData.ContenuTab, false,
                                                         tgbt.IMoyInstalN, b.CosPhiTab)))
         << "the mean installed power at the board's power factor";
+}
+
+// A board whose feeder the designer asked to adjust (the power balance's
+// "Ajuster", a reserve of 20 % left) has its feeder resized by the next
+// balancing, a print's too, and its allowed current follows the feeder as
+// resized: the balancing changed a current, so it is not one that keeps the
+// figures of the calculation.
+TEST_F(BalanceKept, ABoardAdjustedSinceTheCalculationTakesItsResizedFeedersCurrent)
+{
+    Open("Exemple");
+    CalculGlobalAffaire(*doc, false, false);
+    const TRecTab before = Board(*doc, "TD1");
+    const QString feeder = before.TabData.CircAmontN.text();
+    ASSERT_FALSE(feeder.isEmpty());
+    TRecCir fed{};
+    ASSERT_TRUE(doc->LitCir(feeder, fed));
+    const float calculated = fed.DataResult.IBC;
+    TDistRec td1;
+    ASSERT_TRUE(td1.Lit(*doc, QStringLiteral("TD1")));
+    td1.SetAdjusted(true);
+    td1.SetDisponibilite(20);
+    td1.Ecrit(*doc);
+    PrintsBalancing();
+    ASSERT_TRUE(doc->LitCir(feeder, fed));
+    EXPECT_NE(fed.DataResult.IBC, calculated) << "the feeder resized for the reserve asked";
+    const TRecTab after = Board(*doc, "TD1");
+    EXPECT_FLOAT_EQ(after.BilanData.IAutoriseTab, fed.DataResult.IBC) << "the board draws what its feeder now allows";
+    EXPECT_NE(after.BilanData.IAutoriseTab, before.BilanData.IAutoriseTab);
 }
 
 } // namespace
