@@ -229,7 +229,7 @@ TZipResult CheckEntries(zip_t* z, const TZipLimits& limits, std::vector<std::pai
     if (count < 0 || count > limits.maxEntries)
         return Fail(QStringLiteral("Archive refusée : trop d'entrées"));
     TZipResult result;
-    int64_t total = 0;
+    int64_t total = 0, totalPacked = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         const char* rawName = zip_get_name(z, index, ZIP_FL_ENC_GUESS);
@@ -261,9 +261,17 @@ TZipResult CheckEntries(zip_t* z, const TZipLimits& limits, std::vector<std::pai
                             .arg(size / std::max<int64_t>(packed, 1))
                             .arg(limits.maxRatio));
         total += size;
+        totalPacked += packed;
         files.emplace_back(index, NormalizedEntryName(name));
         result.names << NormalizedEntryName(name);
     }
+    // The whole archive under the same ratio: many entries each under the
+    // size the entry rule looks at do not make a bomb pass.
+    if (total > limits.ratioFrom && total > int64_t(limits.maxRatio) * std::max<int64_t>(totalPacked, 1))
+        return Fail(QStringLiteral("Archive refusée : son contenu (%1 Mo) se décompresse %2 fois (au plus %3 fois)")
+                        .arg(total >> 20)
+                        .arg(total / std::max<int64_t>(totalPacked, 1))
+                        .arg(limits.maxRatio));
     result.ok = true;
     return result;
 }

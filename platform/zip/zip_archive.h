@@ -20,7 +20,8 @@ struct TZipLimits {
     int64_t maxTotalSize = int64_t(512) << 20; // 512 MiB
     // An entry above `ratioFrom` bytes may unpack to at most `maxRatio`
     // times its packed size (the suite's files pack at well under 100:1; a
-    // bomb of zeros at about 1000:1).
+    // bomb of zeros at about 1000:1); so may the whole archive, once its
+    // content is above `ratioFrom`.
     int64_t ratioFrom = int64_t(16) << 20;
     int maxRatio = 400;
 };

@@ -38,16 +38,34 @@ QStringList CsvFields(const QString& line)
     return t.split(QLatin1Char(';'));
 }
 
-bool LoadCsvIntoGrid(const QString& folder, int kind, TLayoutGrid& grid)
+QString NotSingleByteText(const QByteArray& bytes, const QString& name)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return QStringLiteral("%1 est un texte UTF-16 : un texte Windows-1252 (ANSI) est attendu").arg(name);
+    if (bytes.contains('\0'))
+        return QStringLiteral("%1 contient des octets nuls (texte UTF-16 ?) : un texte Windows-1252 (ANSI) est attendu")
+            .arg(name);
+    return QString();
+}
+
+bool LoadCsvIntoGrid(const QString& folder, int kind, TLayoutGrid& grid, QString* unreadable)
 {
     static const char* const names[] = {"Tableau.csv", "Circuit.csv", "Recept.csv"};
+    if (unreadable)
+        unreadable->clear();
     if (kind < 1 || kind > 3)
         return false;
     grid.Clear();
     QFile f(QDir(folder).filePath(QString::fromLatin1(names[kind - 1])));
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QStringList lines = SplitTextLines(f.readAll());
+    const QByteArray bytes = f.readAll();
+    if (const QString why = NotSingleByteText(bytes, QString::fromLatin1(names[kind - 1])); !why.isEmpty()) {
+        if (unreadable)
+            *unreadable = why;
+        return false;
+    }
+    const QStringList lines = SplitTextLines(bytes);
     for (int i = 1; i < lines.size(); ++i)
         grid.AddRow(lines[i].isEmpty() ? QStringList() : CsvFields(lines[i]));
     return grid.RowCount() > 0;
@@ -63,17 +81,25 @@ int LayoutUnitFactor(const QString& unitName)
     return 1;
 }
 
-int ReadUnitsFromIni(const QString& folder)
+int ReadUnitsFromIni(const QString& folder, QString* unreadable)
 {
+    if (unreadable)
+        unreadable->clear();
     const QString file = QDir(folder).filePath(QStringLiteral("DEFAUT.INI"));
     if (!QFileInfo::exists(file))
         return 1;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return 1;
+    const QByteArray bytes = f.readAll();
+    if (const QString why = NotSingleByteText(bytes, QStringLiteral("DEFAUT.INI")); !why.isEmpty()) {
+        if (unreadable)
+            *unreadable = why;
+        return 1;
+    }
     // A plain INI reader: QSettings would take the single-byte file for UTF-8.
     bool inSection = false;
-    for (const QString& raw : SplitTextLines(f.readAll())) {
+    for (const QString& raw : SplitTextLines(bytes)) {
         const QString line = raw.trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inSection = line.compare(QLatin1String("[Unite_choisie]"), Qt::CaseInsensitive) == 0;
