@@ -744,12 +744,8 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
                                   .arg(shownLine)
                                   .arg(ref, run.value(other, QStringLiteral("TabAmont")));
                 // The circuit the row named stays as it is: neither written nor deleted as unmatched.
-                if (target > 0 && target <= int(run.mark.size()) && run.mark[size_t(target - 1)] >= 0) {
-                    TMajRepere& e = FMarks[size_t(run.mark[size_t(target - 1)])];
-                    e.ToDelete = false;
-                    e.ATraiter = false;
-                    e.ResultImport = 3;
-                }
+                if (target > 0 && target <= int(run.mark.size()) && run.mark[size_t(target - 1)] >= 0)
+                    FDuplicateMarks.push_back(run.mark[size_t(target - 1)]);
                 continue;
             }
         }
@@ -854,6 +850,14 @@ void TImportByModel::checkRuns(std::vector<TKindRun>& runs)
         data.FedBy = [&doc](const QString& ref) { return doc.TabSuivCir(ref); };
     }
     CheckImportedData(data, FMarks);
+    // A record a row would have given the mark of another stays as it is:
+    // neither written nor deleted as unmatched, and reported so.
+    for (int m : FDuplicateMarks) {
+        TMajRepere& e = FMarks[size_t(m)];
+        e.ToDelete = false;
+        e.ATraiter = false;
+        e.ResultImport = 3;
+    }
 }
 
 // A circuit feeding an LV/LV transformer carries its load into the
@@ -1090,6 +1094,7 @@ void TImportByModel::Execute(const TImpExpModel& model)
     Updated = Created = Deleted = 0;
     Problems.clear();
     FMarks.clear();
+    FDuplicateMarks.clear();
     FRan = false;
     FDoc = FProject.Document();
     FCreate = model.Creation;

@@ -90,6 +90,8 @@ private:
     TExchangeProject& FProject;
     TProjectDocument* FDoc = nullptr;
     TMarkList FMarks;
+    // The entries of records a row was refused for (a mark held by another).
+    std::vector<int> FDuplicateMarks;
     bool FCreate = false;
     bool FRan = false;
     TImpExpModels& FModels;
