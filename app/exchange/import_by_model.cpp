@@ -207,11 +207,23 @@ int TrimEmptyGridRows(const TExchangeRows& rows)
 
 namespace {
 
+// The model's column of field `name` (letter case ignored), -1 when none.
+int columnOf(const QStringList& fields, const QString& name)
+{
+    for (int c = 0; c < fields.size(); ++c)
+        if (fields[c].compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+QString cellAt(const QStringList& row, int column)
+{
+    return column >= 0 && column < row.size() ? row[column].trimmed() : QString();
+}
+
 QString cellOf(const QStringList& row, const QStringList& fields, const QString& name)
 {
-    const int c = int(fields.indexOf(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(name)),
-                                                        QRegularExpression::CaseInsensitiveOption)));
-    return c >= 0 && c < row.size() ? row[c].trimmed() : QString();
+    return cellAt(row, columnOf(fields, name));
 }
 
 } // namespace
@@ -223,10 +235,10 @@ void MoveAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields, s
         return;
     TExchangeRows main, associated;
     std::vector<int> mainLines, associatedLines;
+    const int style = columnOf(fields, QStringLiteral("Style")), kind = columnOf(fields, QStringLiteral("TypRecepteur"));
     for (int r = 0; r < rows.size(); ++r) {
         const QStringList& row = rows[r];
-        const bool isAssociated = cellOf(row, fields, QStringLiteral("Style")).isEmpty() ||
-                                  cellOf(row, fields, QStringLiteral("TypRecepteur")) == QLatin1String("11");
+        const bool isAssociated = cellAt(row, style).isEmpty() || cellAt(row, kind) == QLatin1String("11");
         (isAssociated ? associated : main) << row;
         if (lines && size_t(r) < lines->size())
             (isAssociated ? associatedLines : mainLines).push_back((*lines)[size_t(r)]);
@@ -242,12 +254,14 @@ int DropAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields, bo
                               const std::function<bool(const QString&)>& associatedGuid, std::vector<int>* lines)
 {
     int removed = 0;
+    const int style = columnOf(fields, QStringLiteral("Style")), kind = columnOf(fields, QStringLiteral("TypRecepteur")),
+              id = columnOf(fields, QStringLiteral("GUID"));
     for (int r = int(rows.size()) - 1; r >= 0; --r) {
         const QStringList& row = rows[r];
-        if (!cellOf(row, fields, QStringLiteral("Style")).isEmpty())
+        if (!cellAt(row, style).isEmpty())
             continue;
-        const int type = cellOf(row, fields, QStringLiteral("TypRecepteur")).toInt();
-        const QString guid = cellOf(row, fields, QStringLiteral("GUID"));
+        const int type = cellAt(row, kind).toInt();
+        const QString guid = cellAt(row, id);
         if (type == 11 || (type == 0 && byGuid && !guid.isEmpty() && associatedGuid && associatedGuid(guid))) {
             rows.removeAt(r);
             if (lines && size_t(r) < lines->size())

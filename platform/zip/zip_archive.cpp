@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -356,22 +356,34 @@ TZipResult ExtractOpenArchive(zip_t* z, const QString& folder, const TZipLimits&
         for (const QString& w : written)
             QFile::remove(w);
     };
+    QSet<QString> made;
     for (const auto& [index, name] : files) {
         const QString path = dir.absoluteFilePath(name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        // Each entry to a file beside its name, renamed when whole.
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly)) {
+        const QString parent = QFileInfo(path).absolutePath();
+        if (!made.contains(parent)) {
+            QDir().mkpath(parent);
+            made.insert(parent);
+        }
+        // Each entry to a file beside its name, renamed when whole. The
+        // folder is a working one, read back at once: the entries are not
+        // forced to the disk one by one (an archive of many small entries
+        // would take seconds).
+        const QString partial = path + QStringLiteral(".~part");
+        QFile out(partial);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             undo();
             return Fail(QStringLiteral("%1: %2").arg(path, out.errorString()));
         }
         QString error;
         const bool streamed = StreamEntry(
             z, index, name, [&out](const char* data, qint64 n) { return out.write(data, n) == n; }, error);
-        if (!streamed || !out.commit()) {
-            out.cancelWriting();
+        const bool flushed = streamed && out.flush() && out.error() == QFileDevice::NoError;
+        out.close();
+        if (!flushed || (QFile::exists(path) && !QFile::remove(path)) || !QFile::rename(partial, path)) {
+            const QString why = out.errorString();
+            QFile::remove(partial);
             undo();
-            return Fail(error.isEmpty() ? QStringLiteral("%1: %2").arg(path, out.errorString()) : error);
+            return Fail(error.isEmpty() ? QStringLiteral("%1: %2").arg(path, why) : error);
         }
         written << path;
     }

@@ -70,9 +70,11 @@ bool ZipFolder(const QString& archive, const QString& folder, QString* error = n
 // Reads every entry of an archive held in memory, checked as above.
 TZipResult ReadZipEntries(const QByteArray& archive, std::vector<TZipEntry>& out, const TZipLimits& limits = {});
 // Unpacks an archive file into `folder` (created when missing), entry by
-// entry as it is read (never whole in memory); an entry beyond the limits
-// (size, ratio, or more bytes than it announced) refuses the archive by the
-// entry's name, and the entries already written are removed.
+// entry as it is read (never whole in memory), each to a file beside its
+// name renamed when whole (not forced to the disk: the folder is a working
+// one); an entry beyond the limits (size, ratio, or more bytes than it
+// announced) refuses the archive by the entry's name, and the entries
+// already written are removed.
 TZipResult ExtractArchiveToFolder(const QString& archive, const QString& folder, const TZipLimits& limits = {});
 TZipResult ExtractZipDataToFolder(const QByteArray& archive, const QString& folder, const TZipLimits& limits = {});
 
