@@ -11,11 +11,14 @@ copy of the shipped sample:
 
 STAGE is a staged tree (build/stage); it is copied under OUT (default: a
 temporary folder) with "Circuits CSV" as the import at the opening. Prints,
+
 for each input, its size, the run's status, its largest resident size and
 its wall time; the median of RUNS runs (default 3) of each. ONLY, a list of
 case numbers from 1 ("1,2,6"), runs those only (an older program may need
 far more memory for the others)."""
 import os, re, shutil, statistics, subprocess, sys, tempfile, zipfile
+
+from batch_env import env_for
 
 SRC = os.path.abspath(sys.argv[1])
 OUT = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else tempfile.mkdtemp(prefix="import_memory_")
@@ -35,16 +38,6 @@ def stage_copy():
                       text, count=1)
         open(ini, "w", encoding="utf-8").write(text)
     return stage
-
-
-def env_for(d):
-    e = {"PATH": "/usr/bin:/bin", "QT_QPA_PLATFORM": "offscreen", "LANG": "C.UTF-8"}
-    for k, sub in (("HOME", "h"), ("XDG_RUNTIME_DIR", "r"), ("XDG_CONFIG_HOME", "c"), ("XDG_CACHE_HOME", "k"),
-                   ("TMPDIR", "t")):
-        os.makedirs(os.path.join(d, "e", sub), exist_ok=True)
-        e[k] = os.path.join(d, "e", sub)
-    os.chmod(e["XDG_RUNTIME_DIR"], 0o700)
-    return e
 
 
 def batch(stage, project):

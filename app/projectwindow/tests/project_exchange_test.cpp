@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 using namespace fer;
@@ -107,6 +108,18 @@ struct ProjectExchange : SampleWindowTest {
         return out;
     }
     TRecCir circuit(const QString& ref) { return find(ref).value_or(TRecCir{}); }
+    // The project saved, then a copy of its file opened: the window reading it.
+    std::unique_ptr<TMDIChild> savedAndReadAgain()
+    {
+        QString saved;
+        EXPECT_TRUE(Doc().WriteFile(saved));
+        const QString copy = dir.filePath(QStringLiteral("Relu.afr"));
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(Doc().FileName(), copy));
+        auto again = std::make_unique<TMDIChild>();
+        again->SetFileName(copy);
+        return again;
+    }
     QString log() { return Doc().LogDial()->Lines().join(QLatin1Char('\n')); }
 };
 
@@ -352,14 +365,9 @@ TEST_F(ProjectExchange, EveryBadValueIsNamedAtItsRowAndLeavesTheFieldAsItWas)
     Doc().LogDial()->Clear();
     write(file, withCell(exported, QStringLiteral("C1"), 6, QStringLiteral("12")));
     run(QStringLiteral("Circuits CSV"), 1);
-    QString saved;
-    ASSERT_TRUE(Doc().WriteFile(saved));
-    const QString copy = dir.filePath(QStringLiteral("Relu.afr"));
-    ASSERT_TRUE(QFile::copy(Doc().FileName(), copy));
-    TMDIChild again;
-    again.SetFileName(copy);
-    EXPECT_TRUE(again.RecordRepairs().isEmpty()) << again.RecordRepairs().join('\n').toStdString();
-    EXPECT_EQ(again.Circuits().Count(), Doc().Circuits().Count());
+    const std::unique_ptr<TMDIChild> again = savedAndReadAgain();
+    EXPECT_TRUE(again->RecordRepairs().isEmpty()) << again->RecordRepairs().join('\n').toStdString();
+    EXPECT_EQ(again->Circuits().Count(), Doc().Circuits().Count());
 }
 
 // The same circuit named by two rows: the first is taken and the second said;
@@ -440,13 +448,8 @@ TEST_F(ProjectExchange, AMarkTheProjectHoldsOnAnyBoardIsRefusedAtItsRow)
         }
     }
     // The project saved reads back without a repair.
-    QString saved;
-    ASSERT_TRUE(Doc().WriteFile(saved));
-    const QString copy = dir.filePath(QStringLiteral("Relu.afr"));
-    ASSERT_TRUE(QFile::copy(Doc().FileName(), copy));
-    TMDIChild again;
-    again.SetFileName(copy);
-    EXPECT_TRUE(again.RecordRepairs().isEmpty()) << again.RecordRepairs().join('\n').toStdString();
+    const std::unique_ptr<TMDIChild> again = savedAndReadAgain();
+    EXPECT_TRUE(again->RecordRepairs().isEmpty()) << again->RecordRepairs().join('\n').toStdString();
 }
 
 // The four-row import of the window: two circuits changed, one whose only
@@ -517,12 +520,7 @@ TEST_F(ProjectExchange, AnImportInTheWindowEndsWithItsBox)
     // The identifier the supply got is the project's: saved and read back.
     const QString guid = Doc().FNormale->FData.GUID.text();
     ASSERT_FALSE(guid.isEmpty());
-    QString saved;
-    ASSERT_TRUE(Doc().WriteFile(saved));
-    const QString copy = dir.filePath(QStringLiteral("Relu.afr"));
-    ASSERT_TRUE(QFile::copy(Doc().FileName(), copy));
-    TMDIChild again;
-    again.SetFileName(copy);
-    ASSERT_TRUE(again.FNormale);
-    EXPECT_EQ(again.FNormale->FData.GUID.text(), guid);
+    const std::unique_ptr<TMDIChild> again = savedAndReadAgain();
+    ASSERT_TRUE(again->FNormale);
+    EXPECT_EQ(again->FNormale->FData.GUID.text(), guid);
 }

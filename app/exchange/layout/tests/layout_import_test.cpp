@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -578,27 +579,36 @@ QString Fixed(const QStringList& fields, const std::vector<int>& widths)
     return line + QStringLiteral("\r\n");
 }
 
+// A SPAC folder in `dir` of those lines and uses, each given by its fields.
+void WriteSpacFolder(const QTemporaryDir& dir, const std::vector<QStringList>& lines,
+                     const std::vector<QStringList>& uses)
+{
+    const std::vector<int> lineW{25, 50, 25, 4, 25, 2, 25, 4, 4, 1, 1};
+    const std::vector<int> useW{25, 50, 25, 2, 12, 2, 4};
+    for (const auto& [name, rows, widths] : {std::tuple{"LINEE.TXT", &lines, &lineW}, std::tuple{"UTILIZZ.TXT", &uses, &useW}}) {
+        QString text;
+        for (const QStringList& fields : *rows)
+            text += Fixed(fields, *widths);
+        QFile f(QDir(dir.path()).filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::toCp1252(text));
+    }
+}
+
 } // namespace
 
 TEST_F(LayoutImport, SpacUsesCountPerPhaseAndAnUnknownKindIsReported)
 {
     TMDIChild& doc = NewProject();
     QTemporaryDir dir;
-    const std::vector<int> lineW{25, 50, 25, 4, 25, 2, 25, 4, 4, 1, 1};
-    const std::vector<int> useW{25, 50, 25, 2, 12, 2, 4};
-    QFile lines(QDir(dir.path()).filePath(QStringLiteral("LINEE.TXT")));
-    ASSERT_TRUE(lines.open(QIODevice::WriteOnly));
-    lines.write(platform::toCp1252(Fixed({"L1", "DM TD1", "", "30", "TGBT", "4", "", "0", "0", "0", "0"}, lineW) +
-                                   Fixed({"L2", "Prises", "", "18", "TD1", "4", "", "0", "0", "0", "0"}, lineW)));
-    lines.close();
-    QFile uses(QDir(dir.path()).filePath(QStringLiteral("UTILIZZ.TXT")));
-    ASSERT_TRUE(uses.open(QIODevice::WriteOnly));
     // Two single-phase 10 A uses on a three-phase line, and one of no kind.
-    uses.write(platform::toCp1252(Fixed({"TD1", "Tableau", "L1", "6", "", "4", ""}, useW) +
-                                  Fixed({"U2A", "Prise A", "L2", "2", "10A", "6", "1"}, useW) +
-                                  Fixed({"U2B", "Prise B", "L2", "2", "10A", "6", "1"}, useW) +
-                                  Fixed({"U2X", "Inconnu", "L2", "0", "10A", "6", "1"}, useW)));
-    uses.close();
+    WriteSpacFolder(dir,
+                    {{"L1", "DM TD1", "", "30", "TGBT", "4", "", "0", "0", "0", "0"},
+                     {"L2", "Prises", "", "18", "TD1", "4", "", "0", "0", "0", "0"}},
+                    {{"TD1", "Tableau", "L1", "6", "", "4", ""},
+                     {"U2A", "Prise A", "L2", "2", "10A", "6", "1"},
+                     {"U2B", "Prise B", "L2", "2", "10A", "6", "1"},
+                     {"U2X", "Inconnu", "L2", "0", "10A", "6", "1"}});
     Run("ActImpExpSPAC", dir.path());
     ASSERT_TRUE(Circuits(doc).contains(QStringLiteral("TD1/L2")));
     // 10 A on one phase each: 20 A over three phases.
@@ -972,21 +982,14 @@ TEST_F(LayoutImport, SpacRowsLeftOutAreSaidByName)
 {
     TMDIChild& doc = NewProject();
     QTemporaryDir dir;
-    const std::vector<int> lineW{25, 50, 25, 4, 25, 2, 25, 4, 4, 1, 1};
-    const std::vector<int> useW{25, 50, 25, 2, 12, 2, 4};
-    QFile lines(QDir(dir.path()).filePath(QStringLiteral("LINEE.TXT")));
-    ASSERT_TRUE(lines.open(QIODevice::WriteOnly));
-    lines.write(platform::toCp1252(Fixed({"L1", "DM TD1", "", "30", "-999", "4", "", "0", "0", "0", "0"}, lineW) +
-                                   Fixed({"L2", "Prises", "", "18", "TD1", "4", "", "0", "0", "0", "0"}, lineW) +
-                                   Fixed({"L3", "Eclairage", "", "12", "TGBT", "4", "", "0", "0", "0", "0"}, lineW)));
-    lines.close();
-    QFile uses(QDir(dir.path()).filePath(QStringLiteral("UTILIZZ.TXT")));
-    ASSERT_TRUE(uses.open(QIODevice::WriteOnly));
-    uses.write(platform::toCp1252(Fixed({"TD1", "Tableau", "L1", "6", "", "4", ""}, useW) +
-                                  Fixed({"U2A", "Prise A", "L2", "2", "10A", "6", "1"}, useW) +
-                                  Fixed({"U3A", "Lampes", "L3", "3", "2kW", "4", "1"}, useW) +
-                                  Fixed({"U9A", "Perdu", "L9", "2", "10A", "6", "1"}, useW)));
-    uses.close();
+    WriteSpacFolder(dir,
+                    {{"L1", "DM TD1", "", "30", "-999", "4", "", "0", "0", "0", "0"},
+                     {"L2", "Prises", "", "18", "TD1", "4", "", "0", "0", "0", "0"},
+                     {"L3", "Eclairage", "", "12", "TGBT", "4", "", "0", "0", "0", "0"}},
+                    {{"TD1", "Tableau", "L1", "6", "", "4", ""},
+                     {"U2A", "Prise A", "L2", "2", "10A", "6", "1"},
+                     {"U3A", "Lampes", "L3", "3", "2kW", "4", "1"},
+                     {"U9A", "Perdu", "L9", "2", "10A", "6", "1"}});
     dialogs.clear();
     ImplantFormHook = [&](TImplantFormModel& m) {
         m.ImportPath = dir.path();
