@@ -56,15 +56,30 @@ bool LoadCsvIntoGrid(const QString& folder, int kind, TLayoutGrid& grid, QString
     if (kind < 1 || kind > 3)
         return false;
     grid.Clear();
-    QFile f(QDir(folder).filePath(QString::fromLatin1(names[kind - 1])));
+    const QString name = QString::fromLatin1(names[kind - 1]);
+    QFile f(QDir(folder).filePath(name));
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = f.readAll();
-    if (const QString why = NotSingleByteText(bytes, QString::fromLatin1(names[kind - 1])); !why.isEmpty()) {
+    const auto refuse = [&](const QString& why) {
         if (unreadable)
             *unreadable = why;
         return false;
-    }
+    };
+    // Far beyond any layout export: refused before its lines are kept.
+    if (f.size() > kLayoutTextMaxBytes)
+        return refuse(QStringLiteral("%1 fait %2 Mo, au-delà des %3 Mo d'un fichier d'implantation")
+                          .arg(name)
+                          .arg((f.size() + (qint64(1) << 20) - 1) >> 20)
+                          .arg(kLayoutTextMaxBytes >> 20));
+    const QByteArray bytes = f.readAll();
+    if (const QString why = NotSingleByteText(bytes, name); !why.isEmpty())
+        return refuse(why);
+    qsizetype ends = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++ends;
+    if (ends > kLayoutTextMaxLines)
+        return refuse(QStringLiteral("%1 a plus de %2 lignes").arg(name).arg(kLayoutTextMaxLines));
     const QStringList lines = SplitTextLines(bytes);
     for (int i = 1; i < lines.size(); ++i)
         grid.AddRow(lines[i].isEmpty() ? QStringList() : CsvFields(lines[i]));

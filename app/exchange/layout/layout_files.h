@@ -18,10 +18,16 @@ namespace fer {
 // without an end still counts, nothing follows a final line end.
 QStringList SplitTextLines(const QByteArray& bytes);
 
+// What a text file of a layout export may hold: far beyond any export (a
+// file past them is refused before its lines are kept).
+constexpr qint64 kLayoutTextMaxBytes = qint64(64) << 20;
+constexpr qint64 kLayoutTextMaxLines = 1048576;
+
 // Kind 1 Tableau.csv, 2 Circuit.csv, 3 Recept.csv of `folder` into `grid`
 // (emptied first); the first line is a header. True when a row was loaded.
-// A file that is not single-byte text (UTF-16, NUL bytes) loads nothing and
-// says why in `unreadable`.
+// A file that is not single-byte text (UTF-16, NUL bytes) or is past the
+// limits above loads nothing and says why in `unreadable`. Blank rows share
+// one row's memory.
 bool LoadCsvIntoGrid(const QString& folder, int kind, TLayoutGrid& grid, QString* unreadable = nullptr);
 // Why the bytes of `name` are not a single-byte text (a UTF-16 byte-order
 // mark, NUL bytes); empty when they are.
