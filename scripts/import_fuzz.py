@@ -52,9 +52,13 @@ def dumped_circuits(dump):
 
 def silently_left_out(rows, circuits):
     """The cells of the sample's rows that a run said nothing of and did not
-    take: a length or a receiver kind given as a plain number the field holds."""
+    take: a length or a receiver kind given as a plain number the field holds,
+    or any cell the workbook could not give (None), which is never taken."""
     missed = []
     for row in rows:
+        if row is not None and any(cell is None for cell in row[:11]):
+            missed.append("%s: a cell that cannot be read, nothing said" % (row[2] or "?"))
+            continue
         if row is None or len(row) < 11 or row[2] not in ("C1", "C2", "C3") or row[1] != "TGBT":
             continue
         saved = circuits.get(row[2])

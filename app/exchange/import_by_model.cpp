@@ -33,7 +33,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QUuid>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
