@@ -4,11 +4,15 @@ stage has a "Transfert Excel" copy of its configuration, workbooks) imported
 at the opening of a copy of the shipped sample by batch runs; each saved
 project is run again to see that it reads back. Prints the figures: runs,
 statuses, saved files that do not read back, lengths that became 0 without a
-line in the log, and the largest resident size of a run.
+line in the log, runs of status 0 that did not take a value the file gives (a
+row or cell left out without a line), and the largest resident size of a run.
 
 STAGE is a copy of a staged tree (build/stage) whose etc/registry.ini names
 "Circuits CSV" as the import at the opening (see ../shared/repro/wave6)."""
+
 import os, random, resource, shutil, subprocess, sys, tempfile, zipfile
+
+from batch_env import env_for
 
 STAGE = os.path.abspath(sys.argv[1])
 COUNT = int(sys.argv[2]) if len(sys.argv) > 2 else 300
@@ -17,16 +21,6 @@ TITLE = "GUID;TabAmont;RepCir;Consommation;Longueur;JdbAmont;TypRecepteur;ProtCa
 ROWS = [";TGBT;C1;2.2kW;35;;1;13;;;1", ";TGBT;C2;1.8kW;28;;3;10;;;1", ";TGBT;C3;3kW;20;;5;16;;;1"]
 BAD = ["inf", "-inf", "NaN", "abc", "", "\0\0", "1e400", "99999999999", "-2350", "12", "13", "0", "255",
        "1.234,5", "1,2,3", "\xff\xfe", "x" * 300, ";", "\"", "C2", "TGBT"]
-
-
-def env_for(d):
-    e = {"PATH": "/usr/bin:/bin", "QT_QPA_PLATFORM": "offscreen", "LANG": "C.UTF-8"}
-    for k, sub in (("HOME", "h"), ("XDG_RUNTIME_DIR", "r"), ("XDG_CONFIG_HOME", "c"), ("XDG_CACHE_HOME", "k"),
-                   ("TMPDIR", "t")):
-        os.makedirs(os.path.join(d, "e", sub), exist_ok=True)
-        e[k] = os.path.join(d, "e", sub)
-    os.chmod(e["XDG_RUNTIME_DIR"], 0o700)
-    return e
 
 
 def batch(project):
@@ -43,6 +37,42 @@ def batch(project):
     return p.returncode, err.decode("utf-8", "replace"), ru.ru_maxrss
 
 
+def dumped_circuits(dump):
+    """The circuits of a record dump (.Tst): mark -> {field: value}."""
+    out = {}
+    text = open(dump, "rb").read().decode("cp1252", "replace")
+    for section in text.split("Signature=")[1:]:
+        lines = section.replace("\r", "").split("\n")
+        if lines[0] != "CIR":
+            continue
+        fields = dict(l.split("=", 1) for l in lines[1:] if "=" in l)
+        out[fields.get("RepCir", "").split(" ")[0]] = fields
+    return out
+
+
+def silently_left_out(rows, circuits):
+    """The cells of the sample's rows that a run said nothing of and did not
+    take: a length or a receiver kind given as a plain number the field holds,
+    or any cell the workbook could not give (None), which is never taken."""
+    missed = []
+    for row in rows:
+        if row is not None and any(cell is None for cell in row[:11]):
+            missed.append("%s: a cell that cannot be read, nothing said" % (row[2] or "?"))
+            continue
+        if row is None or len(row) < 11 or row[2] not in ("C1", "C2", "C3") or row[1] != "TGBT":
+            continue
+        saved = circuits.get(row[2])
+        if saved is None:
+            missed.append("%s: absent" % row[2])
+            continue
+        length, kind = row[4], row[6]
+        if length is not None and length.isdigit() and int(length) <= 32767 and saved.get("Longueur") != str(int(length)):
+            missed.append("%s: Longueur %s, saved %s" % (row[2], length, saved.get("Longueur")))
+        if kind is not None and kind.isdigit() and 1 <= int(kind) <= 10 and saved.get("TypRecepteur") != str(int(kind)):
+            missed.append("%s: TypRecepteur %s, saved %s" % (row[2], kind, saved.get("TypRecepteur")))
+    return missed
+
+
 def damaged_csv(rng):
     rows = [r.split(";") for r in ROWS]
     for _ in range(rng.randint(1, 3)):
@@ -56,6 +86,12 @@ def damaged_csv(rng):
         i = rng.randrange(len(data))
         data = data[:i] + bytes([rng.randrange(256)]) + data[i + 1:]
     return data
+
+
+def csv_rows(data):
+    """The data rows of a CSV file as the import splits them."""
+    text = data.decode("cp1252", "replace").replace("\r\n", "\n")
+    return [l.split(";") for l in text.split("\n")[1:]]
 
 
 def damaged_xlsx(rng, path):
@@ -78,6 +114,7 @@ def damaged_xlsx(rng, path):
             s = chr(65 + m) + s
         return s
     rows = {}
+    kept = {}
     for r, c, v in cells:
         rows.setdefault(r, []).append((c, v))
     sheet = ['<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/'
@@ -88,8 +125,12 @@ def damaged_xlsx(rng, path):
             v = "".join(ch for ch in v if ch >= " ").replace("&", "&amp;").replace("<", "&lt;")
             if rng.random() < 0.05:
                 sheet.append('<c r="%s%d" t="s"><v>99</v></c>' % (col(c), r))  # a missing shared string
+                v = None
             else:
                 sheet.append('<c r="%s%d" t="inlineStr"><is><t>%s</t></is></c>' % (col(c), r, v))
+            if r > 1 and c <= 11:
+                held = kept.setdefault(r, [""] * 11)
+                held[c - 1] = v.replace("&amp;", "&").replace("&lt;", "<") if v is not None else None
         sheet.append('</row>')
     sheet.append('</sheetData></worksheet>')
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
@@ -103,23 +144,26 @@ def damaged_xlsx(rng, path):
                    'openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>'
                    '</Relationships>')
         z.writestr("xl/worksheets/sheet1.xml", "".join(sheet))
+    return [kept[r] for r in sorted(kept)]
 
 
 def main():
     rng = random.Random(113)
     excel = os.environ.get("FUZZ_XLSX") == "1"
     root = tempfile.mkdtemp(prefix="import_fuzz_")
-    figures = {"runs": 0, "unreadable": 0, "silent_zero": 0, "max_rss_mb": 0, "statuses": {}}
+    figures = {"runs": 0, "unreadable": 0, "silent_zero": 0, "silent_left_out": 0, "max_rss_mb": 0, "statuses": {}}
     for i in range(COUNT):
         d = os.path.join(root, "r%04d" % i)
         os.makedirs(d)
         project = os.path.join(d, "Exemple.afr")
         shutil.copy(SAMPLE, project)
         if excel:
-            damaged_xlsx(rng, os.path.join(d, "Circuits.XLSX"))
+            rows = damaged_xlsx(rng, os.path.join(d, "Circuits.XLSX"))
         else:
+            data = damaged_csv(rng)
+            rows = csv_rows(data)
             with open(os.path.join(d, "Circuits.CSV"), "wb") as f:
-                f.write(damaged_csv(rng))
+                f.write(data)
         before = open(project, "rb").read()
         rc, err, rss = batch(project)
         figures["runs"] += 1
@@ -139,10 +183,16 @@ def main():
                 if "\nLongueur=0\r" in text or "\nLongueur=0\n" in text:
                     figures["silent_zero"] += 1
                     print("a length of 0 saved with status 0:", d)
+                # Status 0 says nothing was left out: every value the file gives is taken.
+                missed = silently_left_out(rows, dumped_circuits(dump))
+                if missed:
+                    figures["silent_left_out"] += 1
+                    print("left out without a line:", d, "; ".join(missed))
         else:
             shutil.rmtree(d, ignore_errors=True)
     print(figures)
-    return 0 if figures["unreadable"] == 0 and figures["silent_zero"] == 0 and figures["max_rss_mb"] < 1024 else 1
+    return 0 if (figures["unreadable"] == 0 and figures["silent_zero"] == 0 and figures["silent_left_out"] == 0 and
+                 figures["max_rss_mb"] < 1024) else 1
 
 
 if __name__ == "__main__":

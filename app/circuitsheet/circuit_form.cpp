@@ -346,6 +346,11 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     new TSheetPopupMenu(*this);
     FNumberGuard = new TNumericFieldGuard(
         *this, [this](const QString& refusal) { MessageDlgEx(refusal, mtError, btn(mbOK), 0, this); });
+    FNumberGuard->ShowPageOf = [this](QWidget& w) {
+        for (int i = 0; i < PCCircuit->count(); ++i)
+            if (PCCircuit->widget(i)->isAncestorOf(&w) && PCCircuit->currentIndex() != i && FNavigation->OnShowPage)
+                FNavigation->OnShowPage(i);
+    };
 }
 
 void TCirForm::BuildCircuitPage()
@@ -1427,6 +1432,9 @@ void TCirForm::AfficheChamps()
     dxNeutre->setText(r.DataResult.Neutre.text());
     dxPE->setText(r.DataResult.PE.text());
     AfficheTextes();
+    // A value refused stays as the user typed it.
+    if (FNumberGuard)
+        FNumberGuard->KeepRefusedTexts();
     FRefilling = false;
     UpdateEtat();
 }
@@ -1685,9 +1693,10 @@ void TCirForm::BtnOKClick()
         return;
     QString refusal;
     if (QAbstractSpinBox* refused = FNumberGuard ? FNumberGuard->FirstRefused(refusal) : nullptr) {
+        // The box is shown first, on its page even when the user hid it.
+        FNumberGuard->Reveal(*refused);
         MessageDlgEx(refusal, mtError, btn(mbOK), 0, this);
-        refused->setFocus();
-        refused->selectAll();
+        FNumberGuard->Reveal(*refused);
         return;
     }
     if (!TCirFormModel::RefusConsommation(dxConsommation->text()).isEmpty()) {

@@ -4,6 +4,7 @@
 #include "catalogues/cpr_classes.h"
 #include "circuitsheet/cable_fire_class.h"
 #include "circuitsheet/circuit_form.h"
+#include "circuitsheet/numeric_field_guard.h"
 #include "circuitsheet/correction_factors.h"
 #include "circuitsheet/external_influences_button.h"
 #include "circuitsheet/external_influences_dialog.h"
@@ -90,8 +91,8 @@ void TCirForm::dxKexpButtonClick()
 {
     if (!FModel.FInitialized || FModel.Verrouille() || FModel.CurDoc.GetModifInterdite())
         return;
-    // A factor typed and not left yet is taken first.
-    if (float(dxKexp->value()) != FModel.RecCir.DataSais.KexP)
+    // A factor typed and not left yet is taken first, unless its field refuses it.
+    if (float(dxKexp->value()) != FModel.RecCir.DataSais.KexP && TNumericFieldGuard::Refusal(*dxKexp).isEmpty())
         SetKExp(FModel, float(dxKexp->value()));
     TCoeffCirModel influences = InfluencesDe(FModel);
     if (EditInfluencesExternes(influences, FamilleNormeDe(FModel), this) && AppliqueInfluences(FModel, influences))

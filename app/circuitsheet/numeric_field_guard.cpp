@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -26,6 +27,9 @@ const char* const kOpenMax = "typedMaximum";
 // The user touched the box's value since it was last taken: only such a value
 // is checked (a value the program shows is the record's, whatever it is).
 const char* const kTouched = "valueTouched";
+// The text of the box when it was last refused: it is shown again after the
+// sheet shows its record anew, until the user gives a value the field takes.
+const char* const kRefusedText = "refusedText";
 
 bool Touches(const QEvent* event)
 {
@@ -88,6 +92,8 @@ int Decimals(const QAbstractSpinBox& box)
     const auto* d = qobject_cast<const QDoubleSpinBox*>(&box);
     return d ? d->decimals() : 0;
 }
+
+QLineEdit* EditOf(const QAbstractSpinBox& box) { return box.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly); }
 
 QAbstractSpinBox* BoxOf(QObject* watched)
 {
@@ -179,6 +185,32 @@ QAbstractSpinBox* TNumericFieldGuard::FirstRefused(QString& refusal) const
     return nullptr;
 }
 
+void TNumericFieldGuard::KeepRefusedTexts()
+{
+    auto* root = qobject_cast<QWidget*>(parent());
+    if (!root)
+        return;
+    for (QAbstractSpinBox* box : root->findChildren<QAbstractSpinBox*>()) {
+        const QVariant typed = box->property(kRefusedText);
+        QLineEdit* edit = EditOf(*box);
+        if (!typed.isValid() || !box->property(kTouched).toBool() || !edit || edit->text() == typed.toString())
+            continue;
+        edit->setText(typed.toString());
+    }
+}
+
+void TNumericFieldGuard::Reveal(QAbstractSpinBox& box)
+{
+    // The page of the sheet that holds the box, then the box in its scrolled page.
+    if (ShowPageOf)
+        ShowPageOf(box);
+    for (QWidget* w = box.parentWidget(); w; w = w->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(w))
+            scroll->ensureWidgetVisible(&box);
+    box.setFocus();
+    box.selectAll();
+}
+
 bool TNumericFieldGuard::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -187,10 +219,8 @@ bool TNumericFieldGuard::eventFilter(QObject* watched, QEvent* event)
             touched->setProperty(kTouched, true);
     const bool enter = type == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
                                                     static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
-    const bool leave = type == QEvent::FocusOut &&
-                       static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-                       static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
-    if ((!enter && !leave) || m_refusing)
+    const bool focusOut = type == QEvent::FocusOut;
+    if (!enter && !focusOut)
         return QObject::eventFilter(watched, event);
     QAbstractSpinBox* box = BoxOf(watched);
     if (!box || box->isReadOnly() || !box->isEnabled() || !box->property(kTouched).toBool())
@@ -198,10 +228,21 @@ bool TNumericFieldGuard::eventFilter(QObject* watched, QEvent* event)
     const QString refusal = Refusal(*box);
     if (refusal.isEmpty()) {
         box->setProperty(kTouched, false);
+        box->setProperty(kRefusedText, QVariant());
         return QObject::eventFilter(watched, event);
     }
-    // Refused: nothing goes on to the field's handlers; the text stays,
-    // selected, for the user to correct.
+    // Refused: nothing goes on to the box nor to the field's handlers,
+    // whatever takes the focus (another window, a box saying another
+    // refusal, a pop-up menu): the text stays as typed.
+    if (QLineEdit* edit = EditOf(*box))
+        box->setProperty(kRefusedText, edit->text());
+    // The focus gone to another window or to a pop-up menu is no leaving:
+    // nothing is said, the box is checked again when it is left.
+    const QFocusEvent* fe = focusOut ? static_cast<QFocusEvent*>(event) : nullptr;
+    const bool away = fe && (fe->reason() == Qt::ActiveWindowFocusReason || fe->reason() == Qt::PopupFocusReason);
+    if (away || m_refusing)
+        return true;
+    // Left: the refusal is said and the text stays, selected, for the user to correct.
     m_refusing = true;
     QPointer<QAbstractSpinBox> guarded(box);
     const auto refuse = [this, guarded, refusal, enter] {

@@ -3,8 +3,12 @@
 // number as typed, its sign included; leaving it (Enter, Tab, a click
 // elsewhere) with a value the user gave outside the field's range is
 // refused: the field is named with its range, in the circuit grid's words,
-// its text is kept for correction and nothing reaches the record. A value the
-// sheet shows from the record is not checked until the user touches it.
+// its text is kept for correction and nothing reaches the record. The focus
+// going to another window (a box saying another refusal) or to a pop-up menu
+// says nothing and takes nothing either. A refused text stays as typed until
+// the user gives a value the field takes, also when the sheet shows its
+// record again meanwhile. A value the sheet shows from the record is not
+// checked until the user touches it.
 #include <QObject>
 #include <QString>
 
@@ -33,6 +37,14 @@ public:
     // The first guarded box whose value the user gave is refused, with its
     // refusal; none when every such box holds a value it takes.
     QAbstractSpinBox* FirstRefused(QString& refusal) const;
+    // After the sheet showed its record again: the refused boxes show the
+    // text the user typed.
+    void KeepRefusedTexts();
+    // Brings a box before the user (its page, its place in a scrolled page)
+    // and gives it the focus, its text selected.
+    void Reveal(QAbstractSpinBox& box);
+    // Shows the page of the sheet that holds a widget.
+    std::function<void(QWidget&)> ShowPageOf;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -8,7 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
+#include <QStringDecoder>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <optional>
 
 namespace fer {
 
@@ -81,6 +86,188 @@ QByteArray xml(const QString& modelName, const QStringList& titles, const TExcha
     return bytes;
 }
 
+// The rows of a delimited text fed in pieces, read as the grid reads them:
+// rows end at LF (CR LF taken as LF), cells at the column separator, a cell
+// that starts with U+0001 runs to the next one (doubled, it is one). A row
+// without a value is kept as an empty list, and only once a row with a value
+// follows it.
+class TDelimitedRows {
+public:
+    TDelimitedRows(QChar separator, TExchangeRows& rows) : FSep(separator), FRows(rows) {}
+    // False once a limit is passed (`Refusal` says which).
+    bool Feed(QStringView text)
+    {
+        for (qsizetype i = 0; i < text.size() && FRefusal.isEmpty(); ++i) {
+            const QChar c = text[i];
+            if (FPendingCR) {
+                FPendingCR = false;
+                if (c == QLatin1Char('\n')) {
+                    LineEnd();
+                    continue;
+                }
+                Char(QLatin1Char('\r'));
+            }
+            if (c == QLatin1Char('\r'))
+                FPendingCR = true;
+            else if (c == QLatin1Char('\n'))
+                LineEnd();
+            else
+                Char(c);
+        }
+        return FRefusal.isEmpty();
+    }
+    bool Finish()
+    {
+        if (FPendingCR) {
+            FPendingCR = false;
+            Char(QLatin1Char('\r'));
+        }
+        if (FRefusal.isEmpty() && (!FField.isEmpty() || !FRow.isEmpty() || FWasQuoted))
+            EndRow();
+        return FRefusal.isEmpty();
+    }
+    const QString& Refusal() const { return FRefusal; }
+
+private:
+    void Char(QChar c)
+    {
+        const QChar quote(1);
+        if (FQuoted) {
+            if (FQuoteEnding) {
+                FQuoteEnding = false;
+                if (c == quote) {
+                    FField += quote; // doubled: one literal
+                    return;
+                }
+                FQuoted = false;
+            } else if (c == quote) {
+                FQuoteEnding = true;
+                return;
+            } else {
+                FField += c;
+                return;
+            }
+        }
+        if (FField.isEmpty() && !FWasQuoted && c == quote) {
+            FQuoted = FWasQuoted = true;
+        } else if (c == FSep) {
+            FRow << FField;
+            FField.clear();
+            FWasQuoted = false;
+        } else {
+            FField += c;
+        }
+    }
+    void LineEnd()
+    {
+        if (FQuoted && !FQuoteEnding) {
+            FField += QLatin1Char('\n');
+            return;
+        }
+        if (FQuoteEnding) {
+            FQuoteEnding = false;
+            FQuoted = false;
+        }
+        EndRow();
+    }
+    void EndRow()
+    {
+        FRow << FField;
+        FField.clear();
+        FWasQuoted = false;
+        if (++FLines > kExchangeTextMaxLines) {
+            FRefusal = QStringLiteral("il a plus de %1 lignes").arg(kExchangeTextMaxLines);
+            return;
+        }
+        const bool blank =
+            std::all_of(FRow.cbegin(), FRow.cend(), [](const QString& cell) { return cell.trimmed().isEmpty(); });
+        if (blank) {
+            ++FBlanks;
+        } else {
+            if (++FFilled > kExchangeMaxRows) {
+                FRefusal = QStringLiteral("il a plus de %1 lignes de valeurs").arg(kExchangeMaxRows);
+                return;
+            }
+            for (; FBlanks > 0; --FBlanks)
+                FRows << QStringList();
+            FRows << FRow;
+        }
+        FRow = QStringList();
+    }
+    const QChar FSep;
+    TExchangeRows& FRows;
+    QStringList FRow;
+    QString FField;
+    bool FQuoted = false, FQuoteEnding = false, FWasQuoted = false, FPendingCR = false;
+    qint64 FLines = 0, FBlanks = 0, FFilled = 0;
+    QString FRefusal;
+};
+
+// Reads a delimited text file a piece at a time: its encoding by its
+// byte-order mark, else UTF-8 when the whole file is, else Windows-1252.
+bool ReadDelimitedFile(const QString& fileName, QChar separator, TExchangeRows& rows, QString* error)
+{
+    const auto fail = [&](const QString& why) {
+        rows.clear();
+        if (error)
+            *error = why;
+        return false;
+    };
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Impossible de lire le fichier ") + fileName);
+    if (f.size() > kExchangeTextMaxBytes)
+        return fail(QStringLiteral("Le fichier %1 fait %2 Mo, au-delà des %3 Mo d'un fichier d'échange : il n'est pas "
+                                   "importé")
+                        .arg(fileName)
+                        .arg((f.size() + (qint64(1) << 20) - 1) >> 20)
+                        .arg(kExchangeTextMaxBytes >> 20));
+    constexpr qint64 kPiece = qint64(1) << 20;
+    const QByteArray head = f.peek(3);
+    enum { Utf16LE, Utf16BE, Utf8, Cp1252 } encoding = Cp1252;
+    qint64 skip = 0;
+    if (head.startsWith("\xFF\xFE")) {
+        encoding = Utf16LE;
+        skip = 2;
+    } else if (head.startsWith("\xFE\xFF")) {
+        encoding = Utf16BE;
+        skip = 2;
+    } else if (head.startsWith("\xEF\xBB\xBF")) {
+        encoding = Utf8;
+        skip = 3;
+    } else {
+        // UTF-8 only when the whole file is.
+        QStringDecoder probe(QStringDecoder::Utf8);
+        while (!f.atEnd() && !probe.hasError()) {
+            const QByteArray piece = f.read(kPiece);
+            (void)QString(probe(piece));
+        }
+        encoding = probe.hasError() ? Cp1252 : Utf8;
+        f.seek(0);
+    }
+    f.seek(skip);
+    std::optional<QStringDecoder> decoder;
+    if (encoding == Utf16LE)
+        decoder.emplace(QStringDecoder::Utf16LE);
+    else if (encoding == Utf16BE)
+        decoder.emplace(QStringDecoder::Utf16BE);
+    else if (encoding == Utf8)
+        decoder.emplace(QStringDecoder::Utf8);
+    rows.clear();
+    TDelimitedRows reader(separator, rows);
+    while (!f.atEnd()) {
+        const QByteArray piece = f.read(kPiece);
+        if (piece.isEmpty() && f.error() != QFileDevice::NoError)
+            return fail(QStringLiteral("Impossible de lire le fichier ") + fileName);
+        const QString text = decoder ? QString((*decoder)(piece)) : platform::fromCp1252(piece);
+        if (!reader.Feed(text))
+            return fail(QStringLiteral("Le fichier %1 n'est pas importé : %2").arg(fileName, reader.Refusal()));
+    }
+    if (!reader.Finish())
+        return fail(QStringLiteral("Le fichier %1 n'est pas importé : %2").arg(fileName, reader.Refusal()));
+    return true;
+}
+
 } // namespace
 
 bool WriteExchangeFile(const TImpExpModel& model, const QString& fileName, const QStringList& titles,
@@ -134,26 +321,22 @@ bool WriteExchangeFile(const TImpExpModel& model, const QString& fileName, const
     }
 }
 
-bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExchangeRows& rows, QString* error)
+bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExchangeRows& rows, QString* error,
+                      TExchangeFaults* faults)
 {
     rows.clear();
+    TExchangeFaults none;
+    TExchangeFaults& said = faults ? *faults : none;
+    said.Clear();
     if (!QFileInfo::exists(fileName)) {
         if (error)
             error->clear();
         return false;
     }
     if (model.tTypFic == 0 || model.tTypFic == 1) {
-        QString text;
-        if (!platform::spread::SpreadFiles::readText(fileName, text)) {
-            if (error)
-                *error = QStringLiteral("Impossible de lire le fichier ") + fileName;
+        const QString separator = ImpExpColumnSeparator(model);
+        if (!ReadDelimitedFile(fileName, separator.isEmpty() ? QLatin1Char('\t') : separator.at(0), rows, error))
             return false;
-        }
-        rows = platform::spread::SpreadFiles::parseDelimited(text, QString(QChar(1)), ImpExpColumnSeparator(model),
-                                                              QStringLiteral("\r\n"));
-        // A last line end leaves no row behind it.
-        while (!rows.isEmpty() && rows.back().size() <= 1 && rows.back().value(0).isEmpty())
-            rows.removeLast();
     } else if (model.tTypFic == 2) {
         if (platform::spread::SpreadXlsx::isBinaryWorkbook(fileName)) {
             if (error)
@@ -163,9 +346,71 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
         // The rows as the cells there are: an empty row stays an empty list,
         // a row ends at its last cell.
         using platform::spread::SpreadXlsx;
-        std::vector<platform::spread::XlsxCell> cells;
-        if (!SpreadXlsx::readCells(fileName, 0, cells, error))
+        std::vector<platform::spread::XlsxSheet> sheets;
+        if (!SpreadXlsx::sheets(fileName, sheets, error))
             return false;
+        if (sheets.empty()) {
+            if (error)
+                *error = QStringLiteral("Le classeur %1 n'a aucune feuille : il n'est pas importé").arg(fileName);
+            return false;
+        }
+        std::vector<platform::spread::XlsxCell> cells;
+        std::vector<platform::spread::XlsxFault> cellFaults;
+        if (!SpreadXlsx::readCells(fileName, 0, cells, error, &cellFaults))
+            return false;
+        const QString first = sheets.front().name;
+        if (sheets.front().hidden)
+            said.Remarks << QStringLiteral("Classeur %1 : sa première feuille '%2' est masquée ; c'est elle qui est lue")
+                                .arg(fileName, first);
+        // Only the first sheet is read: the others that hold values are said.
+        for (size_t i = 1; i < sheets.size(); ++i) {
+            std::vector<platform::spread::XlsxCell> other;
+            QString ignored;
+            if (!SpreadXlsx::readCells(fileName, int(i), other, &ignored)) {
+                said.LeftOut << QStringLiteral("Classeur %1 : la feuille '%2' n'est pas lue (seule la première feuille "
+                                               "d'un classeur est importée)")
+                                    .arg(fileName, sheets[i].name);
+                continue;
+            }
+            if (other.empty())
+                continue;
+            QSet<int32_t> filled;
+            for (const platform::spread::XlsxCell& c : other)
+                filled.insert(c.row);
+            said.LeftOut << QStringLiteral("Classeur %1 : la feuille '%2' (%3 ligne(s) de valeurs) n'est pas lue : seule "
+                                           "la première feuille d'un classeur est importée%4")
+                                .arg(fileName, sheets[i].name)
+                                .arg(filled.size())
+                                .arg(cells.empty() ? QStringLiteral(", et la première ('%1') est vide").arg(first)
+                                                   : QString());
+        }
+        const int titleRow = model.ExpTitre ? 1 : 0;
+        for (const platform::spread::XlsxFault& f : cellFaults) {
+            if (f.row < 1 || f.col < 1) {
+                said.Remarks << QStringLiteral("Classeur %1, feuille '%2' : %3").arg(fileName, first, f.why);
+                continue;
+            }
+            const QString where = QStringLiteral("cellule %1 de la feuille '%2' (ligne %3, colonne %4) : %5")
+                                      .arg(SpreadXlsx::cellName(f.col, f.row), first)
+                                      .arg(f.row)
+                                      .arg(f.col)
+                                      .arg(f.why);
+            if (f.row <= titleRow) {
+                said.Remarks << QStringLiteral("Classeur %1, titre de la colonne %2 illisible, %3")
+                                    .arg(fileName)
+                                    .arg(f.col)
+                                    .arg(where);
+                continue;
+            }
+            if (f.col > kExchangeSheetMaxColumns)
+                continue;
+            said.Cells.insert(TExchangeFaults::Key(f.row - 1 - titleRow, f.col - 1), where);
+            platform::spread::XlsxCell marker;
+            marker.col = f.col;
+            marker.row = f.row;
+            marker.text = UnreadableCellText();
+            cells.push_back(marker);
+        }
         int32_t lastRow = 0;
         for (const platform::spread::XlsxCell& c : cells) {
             if (c.col > kExchangeSheetMaxColumns) {

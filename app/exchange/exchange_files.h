@@ -11,6 +11,7 @@
 // whole: a failed write leaves the previous file.
 #include "exchange/impexp_models.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,15 +22,49 @@ using TExchangeRows = QList<QStringList>;
 
 // The most columns a spreadsheet file holds.
 constexpr int kExchangeSheetMaxColumns = 256;
+// What a text file of the exchange may hold: its size, its lines (those of a
+// workbook's sheet) and its rows of values (twice the most circuits a project
+// may have, with room for its associated circuits). A file beyond them is
+// refused before its rows are kept.
+constexpr qint64 kExchangeTextMaxBytes = qint64(256) << 20;
+constexpr qint64 kExchangeTextMaxLines = 1048576;
+constexpr qint64 kExchangeMaxRows = 65536;
 
 // Writes the rows (the first being the title row when `titles` is set) by the
 // model's file type; false with the reason in `error`.
 bool WriteExchangeFile(const TImpExpModel& model, const QString& fileName, const QStringList& titles,
                        const TExchangeRows& rows, QString* error);
 
+// What a reader could not take of a file, said by place: the data cells
+// it could not read (their text in the rows is kUnreadableCell, never a
+// value), the parts of the file it left out (sheets other than the first of
+// a workbook), and remarks on what it read that leave nothing out.
+struct TExchangeFaults {
+    // By data row and column (from 0, as the rows hold them): where the cell
+    // is and why it cannot be read.
+    QHash<quint64, QString> Cells;
+    QStringList LeftOut;
+    QStringList Remarks;
+    static quint64 Key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
+    QString Cell(int row, int column) const { return Cells.value(Key(row, column)); }
+    void Clear()
+    {
+        Cells.clear();
+        LeftOut.clear();
+        Remarks.clear();
+    }
+};
+// The text of a data cell that could not be read.
+inline QString UnreadableCellText() { return QString(QChar(0xFFFD)); }
+
 // Reads a ".TXT", ".CSV" or spreadsheet file of the model: the data rows,
 // without the title row when the model has one. A missing file gives false
-// with an empty error; an old binary workbook is refused.
-bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExchangeRows& rows, QString* error);
+// with an empty error; an old binary workbook is refused. What was not read
+// goes to `faults`. A text file is read as it comes, a line at a time: the
+// rows kept are those up to its last row holding a value (a row that holds
+// none is kept as an empty list), and a file past the limits above is
+// refused as soon as it passes them.
+bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExchangeRows& rows, QString* error,
+                      TExchangeFaults* faults = nullptr);
 
 } // namespace fer

@@ -33,7 +33,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QUuid>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -207,41 +206,65 @@ int TrimEmptyGridRows(const TExchangeRows& rows)
 
 namespace {
 
+// The model's column of field `name` (letter case ignored), -1 when none.
+int columnOf(const QStringList& fields, const QString& name)
+{
+    for (int c = 0; c < fields.size(); ++c)
+        if (fields[c].compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+QString cellAt(const QStringList& row, int column)
+{
+    return column >= 0 && column < row.size() ? row[column].trimmed() : QString();
+}
+
 QString cellOf(const QStringList& row, const QStringList& fields, const QString& name)
 {
-    const int c = int(fields.indexOf(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(name)),
-                                                        QRegularExpression::CaseInsensitiveOption)));
-    return c >= 0 && c < row.size() ? row[c].trimmed() : QString();
+    return cellAt(row, columnOf(fields, name));
 }
 
 } // namespace
 
-void MoveAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields)
+void MoveAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields, std::vector<int>* lines)
 {
     if (!fields.contains(QStringLiteral("Style"), Qt::CaseInsensitive) ||
         !fields.contains(QStringLiteral("TypRecepteur"), Qt::CaseInsensitive))
         return;
     TExchangeRows main, associated;
-    for (const QStringList& row : rows) {
-        const bool isAssociated = cellOf(row, fields, QStringLiteral("Style")).isEmpty() ||
-                                  cellOf(row, fields, QStringLiteral("TypRecepteur")) == QLatin1String("11");
+    std::vector<int> mainLines, associatedLines;
+    const int style = columnOf(fields, QStringLiteral("Style")), kind = columnOf(fields, QStringLiteral("TypRecepteur"));
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList& row = rows[r];
+        const bool isAssociated = cellAt(row, style).isEmpty() || cellAt(row, kind) == QLatin1String("11");
         (isAssociated ? associated : main) << row;
+        if (lines && size_t(r) < lines->size())
+            (isAssociated ? associatedLines : mainLines).push_back((*lines)[size_t(r)]);
     }
     rows = main + associated;
+    if (lines) {
+        *lines = mainLines;
+        lines->insert(lines->end(), associatedLines.begin(), associatedLines.end());
+    }
 }
 
 int DropAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields, bool byGuid,
-                              const std::function<bool(const QString&)>& associatedGuid)
+                              const std::function<bool(const QString&)>& associatedGuid, std::vector<int>* lines)
 {
     int removed = 0;
+    const int style = columnOf(fields, QStringLiteral("Style")), kind = columnOf(fields, QStringLiteral("TypRecepteur")),
+              id = columnOf(fields, QStringLiteral("GUID"));
     for (int r = int(rows.size()) - 1; r >= 0; --r) {
         const QStringList& row = rows[r];
-        if (!cellOf(row, fields, QStringLiteral("Style")).isEmpty())
+        if (!cellAt(row, style).isEmpty())
             continue;
-        const int type = cellOf(row, fields, QStringLiteral("TypRecepteur")).toInt();
-        const QString guid = cellOf(row, fields, QStringLiteral("GUID"));
+        const int type = cellAt(row, kind).toInt();
+        const QString guid = cellAt(row, id);
         if (type == 11 || (type == 0 && byGuid && !guid.isEmpty() && associatedGuid && associatedGuid(guid))) {
             rows.removeAt(r);
+            if (lines && size_t(r) < lines->size())
+                lines->erase(lines->begin() + r);
             ++removed;
         }
     }
@@ -270,6 +293,9 @@ struct TImportByModel::TKindRun {
     QString file;
     QStringList fields;
     TExchangeRows rows;
+    // Each row's data line in the file (from 1), and what the file could not give.
+    std::vector<int> lines;
+    TExchangeFaults faults;
     std::unique_ptr<TJvKprFerDataset> merged, conf;
     // The rows filled from the project; those after them are new records.
     int projectRows = 0;
@@ -285,12 +311,22 @@ struct TImportByModel::TKindRun {
     // The number of codes of each field's list, by field name (0: none).
     QHash<QString, int> listCounts;
 
-    // The text of the model's column `name` in a file row, "" when the model has none.
+    // The text of the model's column `name` in a file row, "" when the model
+    // has none or the file's cell could not be read.
     QString cell(const QStringList& cells, const QString& name) const
     {
         for (int c = 0; c < fields.size() && c < cells.size(); ++c)
             if (fields[c].compare(name, Qt::CaseInsensitive) == 0)
-                return cells[c].trimmed();
+                return cells[c] == UnreadableCellText() ? QString() : cells[c].trimmed();
+        return QString();
+    }
+    // Where and why the cell of column `name` of data line `line` could not
+    // be read; empty when it was.
+    QString unreadable(int line, const QString& name) const
+    {
+        for (int c = 0; c < fields.size(); ++c)
+            if (fields[c].compare(name, Qt::CaseInsensitive) == 0)
+                return faults.Cell(line - 1, c);
         return QString();
     }
     bool hasColumn(const QString& name) const { return fields.contains(name, Qt::CaseInsensitive); }
@@ -364,6 +400,36 @@ struct TImportByModel::TKindRun {
     }
     // Merged rows another row's write took the place of (not written).
     std::vector<bool> dropped;
+
+    // The circuits (receiver kinds 1 to 10) by their mark as it now stands
+    // (upper case): a circuit's mark is the project's, whatever its board.
+    QHash<QString, QList<int>> circuitMarks;
+    static bool isCircuitKind(int receiver) { return receiver >= 1 && receiver <= 10; }
+    void noteCircuitMark(int row1)
+    {
+        if (kind != 4 || !isCircuitKind(value(row1, QStringLiteral("TypRecepteur")).toInt()))
+            return;
+        const QString ref = value(row1, QStringLiteral("RepCir")).toUpper();
+        if (!ref.isEmpty() && !circuitMarks[ref].contains(row1))
+            circuitMarks[ref] << row1;
+    }
+    void forgetCircuitMark(int row1, const QString& ref)
+    {
+        const auto it = circuitMarks.find(ref.toUpper());
+        if (it != circuitMarks.end()) {
+            it->removeAll(row1);
+            if (it->isEmpty())
+                circuitMarks.erase(it);
+        }
+    }
+    // The first circuit other than `row1` whose mark is `ref`, 0 when none.
+    int circuitHolding(const QString& ref, int row1) const
+    {
+        for (int r : circuitMarks.value(ref.toUpper()))
+            if (r != row1)
+                return r;
+        return 0;
+    }
 };
 
 TImportByModel::TImportByModel(TExchangeProject& project, TImpExpModels& models, QString dataLanguage)
@@ -507,6 +573,17 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
             }
             if (!f || isByteArray(*f) || neverImported(owner->Signature, f->FieldName))
                 continue;
+            // A cell the file could not give leaves the record's value, and says so.
+            if (cells[c] == UnreadableCellText()) {
+                if (const QString why = run.faults.Cell(line - 1, c); !why.isEmpty()) {
+                    if (pass == 1)
+                        run.report << QStringLiteral("Ligne %1 : la valeur du champ %2 est illisible (%3), la valeur de "
+                                                     "l'affaire est conservée")
+                                          .arg(line + (model.ExpTitre ? 1 : 0))
+                                          .arg(f->FieldName, why);
+                    continue;
+                }
+            }
             // A new record keeps the project's default where the file says nothing.
             if (isNew && cells[c].trimmed().isEmpty())
                 continue;
@@ -599,18 +676,34 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
     for (int r = 1; r <= run.projectRows; ++r) {
         addMark(run, r, true);
         run.indexRow(r);
+        run.noteCircuitMark(r);
     }
     // Matched by identifier when the first row has one.
     const QString idName = code == QLatin1String("ASI") ? QStringLiteral("GUIDTab") : QStringLiteral("GUID");
     run.byGuid = run.kind != 0 && run.kind != 6 && !run.rows.isEmpty() && !run.cell(run.rows.first(), idName).isEmpty();
-    int line = 0;
     // The file line that matched each merged row.
     QHash<int, int> matchedBy;
-    for (const QStringList& cells : run.rows) {
-        ++line;
+    for (int i = 0; i < run.rows.size(); ++i) {
+        const QStringList& cells = run.rows[i];
+        const int line = size_t(i) < run.lines.size() ? run.lines[size_t(i)] : i + 1;
         // A row without any filled cell names nothing: it is passed over.
         if (std::all_of(cells.begin(), cells.end(), [](const QString& c) { return c.trimmed().isEmpty(); }))
             continue;
+        // A row whose key the file cannot give is matched with nothing.
+        {
+            QStringList keys = keyFields(code, false);
+            keys << idName;
+            QString why;
+            for (const QString& k : keys)
+                if (why.isEmpty() && !(why = run.unreadable(line, k)).isEmpty())
+                    why = QStringLiteral("%1 (%2)").arg(k, why);
+            if (!why.isEmpty()) {
+                run.report << QStringLiteral("Ligne %1 : la valeur du champ %2 est illisible, ligne non importée")
+                                  .arg(line + (model.ExpTitre ? 1 : 0))
+                                  .arg(why);
+                continue;
+            }
+        }
         int target = 0;
         if (run.kind == 0 || run.kind == 6) {
             target = run.merged->RecordCount() > 0 ? 1 : 0;
@@ -644,6 +737,31 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
                             target = run.byRef.value(feeder.toUpper(), 0);
             }
         }
+        const int shownLine = line + (model.ExpTitre ? 1 : 0);
+        // A circuit's mark is one of the project's, on whichever board: a row
+        // that would give a circuit the mark of another is refused at its row.
+        if (run.kind == 4) {
+            QString typed = run.cell(cells, QStringLiteral("RepCir"));
+            if (model.Guillemets && typed.size() >= 2 && typed.startsWith(QLatin1Char('"')) && typed.endsWith(QLatin1Char('"')))
+                typed = typed.mid(1, typed.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")).trimmed();
+            const QString ref = !typed.isEmpty() ? typed : target ? run.value(target, QStringLiteral("RepCir")) : QString();
+            // The receiver kind the row gives (a code), else the record's.
+            bool coded = false;
+            int receiver = run.cell(cells, QStringLiteral("TypRecepteur")).toInt(&coded);
+            if (!coded)
+                receiver = target ? run.value(target, QStringLiteral("TypRecepteur")).toInt() : 1;
+            const int other = ref.isEmpty() || !TKindRun::isCircuitKind(receiver) ? 0 : run.circuitHolding(ref, target);
+            if (other > 0) {
+                run.report << QStringLiteral("Ligne %1 : le repère %2 est déjà celui d'un autre circuit de %3, ligne non "
+                                             "importée")
+                                  .arg(shownLine)
+                                  .arg(ref, run.value(other, QStringLiteral("TabAmont")));
+                // The circuit the row named stays as it is: neither written nor deleted as unmatched.
+                if (target > 0 && target <= int(run.mark.size()) && run.mark[size_t(target - 1)] >= 0)
+                    FDuplicateMarks.push_back(run.mark[size_t(target - 1)]);
+                continue;
+            }
+        }
         bool isNew = false;
         if (!target) {
             bool refused = false;
@@ -662,7 +780,6 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
                               .arg(run.keyOf(cells));
             continue;
         }
-        const int shownLine = line + (model.ExpTitre ? 1 : 0);
         // One record named by two rows: the first is taken, the other said.
         if (const int earlier = matchedBy.value(target, 0); earlier > 0 && !isNew && run.kind != 0 && run.kind != 6) {
             run.report << QStringLiteral("Ligne %1 : '%2' est déjà importé par la ligne %3, ligne non importée")
@@ -672,23 +789,6 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
             continue;
         }
         matchedBy.insert(target, shownLine);
-        // A circuit renamed to the mark of another circuit of its board.
-        if (run.kind == 4 && !isNew && (run.hasColumn(QStringLiteral("RepCir")) || run.hasColumn(QStringLiteral("TabAmont")))) {
-            const QString ref = run.hasColumn(QStringLiteral("RepCir")) && !run.cell(cells, QStringLiteral("RepCir")).isEmpty()
-                                    ? run.cell(cells, QStringLiteral("RepCir"))
-                                    : run.value(target, QStringLiteral("RepCir"));
-            const QString board = run.hasColumn(QStringLiteral("TabAmont")) && !run.cell(cells, QStringLiteral("TabAmont")).isEmpty()
-                                      ? run.cell(cells, QStringLiteral("TabAmont"))
-                                      : run.value(target, QStringLiteral("TabAmont"));
-            const int other = run.byKey.value((ref + QLatin1Char(';') + board).toUpper(), 0);
-            if (other > 0 && other != target) {
-                run.report << QStringLiteral("Ligne %1 : le repère %2 est déjà celui d'un autre circuit de %3, ligne non "
-                                             "importée")
-                                  .arg(shownLine)
-                                  .arg(ref, board);
-                continue;
-            }
-        }
         try {
             const bool createdBefore = target > run.projectRows;
             const QString before = isNew ? QString() : run.value(target, referenceField(run.kind));
@@ -703,7 +803,12 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
                 default: break;
                 }
             }
+            const QString markBefore = run.kind == 4 ? run.value(target, QStringLiteral("RepCir")) : QString();
             applyRow(model, run, cells, target, isNew, line);
+            if (run.kind == 4) {
+                run.forgetCircuitMark(target, markBefore);
+                run.noteCircuitMark(target);
+            }
             int m = run.mark[size_t(target - 1)];
             if (m < 0)
                 m = addMark(run, target, false);
@@ -758,6 +863,14 @@ void TImportByModel::checkRuns(std::vector<TKindRun>& runs)
         data.FedBy = [&doc](const QString& ref) { return doc.TabSuivCir(ref); };
     }
     CheckImportedData(data, FMarks);
+    // A record a row would have given the mark of another stays as it is:
+    // neither written nor deleted as unmatched, and reported so.
+    for (int m : FDuplicateMarks) {
+        TMajRepere& e = FMarks[size_t(m)];
+        e.ToDelete = false;
+        e.ATraiter = false;
+        e.ResultImport = 3;
+    }
 }
 
 // A circuit feeding an LV/LV transformer carries its load into the
@@ -887,8 +1000,10 @@ void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& 
                 if (!e.ATraiter || e.ToDelete || run.dropped[size_t(r - 1)])
                     continue;
                 const bool isNew = r > run.projectRows;
-                if (!isNew && run.changed[size_t(r - 1)].empty() && run.changedConf[size_t(r - 1)].empty())
+                if (!isNew && run.changed[size_t(r - 1)].empty() && run.changedConf[size_t(r - 1)].empty()) {
+                    e.Unchanged = true;
                     continue;
+                }
                 run.merged->SetRecNo(r);
                 if (run.conf && run.conf->RecordCount() >= r)
                     run.conf->SetRecNo(r);
@@ -909,6 +1024,7 @@ void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& 
                     if (kind == 4 && isNew && FDoc && RebuildCircuitFromStyle(run, r, row)) {
                         ++written;
                         ++Created;
+                        e.Written = true;
                         continue;
                     }
                     if (kind == 1 && isNew)
@@ -925,6 +1041,7 @@ void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& 
                 if (ok) {
                     ++written;
                     (isNew ? Created : Updated) += 1;
+                    e.Written = true;
                 } else {
                     e.ATraiter = false;
                     DataOk = false;
@@ -990,6 +1107,8 @@ void TImportByModel::Execute(const TImpExpModel& model)
     Updated = Created = Deleted = 0;
     Problems.clear();
     FMarks.clear();
+    FDuplicateMarks.clear();
+    FRan = false;
     FDoc = FProject.Document();
     FCreate = model.Creation;
     const QStringList kinds = ExportKinds(model, false);
@@ -1015,11 +1134,12 @@ void TImportByModel::Execute(const TImpExpModel& model)
                 continue;
             }
             anyFile = true;
+            FRan = true;
             run.fields = FModels.Fields(model.ID, code);
             FProject.Progress(QStringLiteral("Ouverture du fichier \"%1\"").arg(run.file), 0, 0);
             FProject.Log(QString(), QStringLiteral("Rapport d'importation du fichier '%1' d'après le modèle: %2").arg(run.file, model.Name), 5);
             QString error;
-            if (!ReadExchangeFile(model, run.file, run.rows, &error)) {
+            if (!ReadExchangeFile(model, run.file, run.rows, &error, &run.faults)) {
                 if (error.isEmpty())
                     error = QStringLiteral("Impossible d'ouvrir le fichier %1").arg(run.file);
                 if (ShowMessage)
@@ -1029,6 +1149,14 @@ void TImportByModel::Execute(const TImpExpModel& model)
                 DataOk = false;
                 continue;
             }
+            // What the file could not give: a part left out is a problem of
+            // the run, a remark only a line of its log.
+            for (const QString& remark : run.faults.Remarks)
+                FProject.Log(QString(), remark, 0);
+            for (const QString& left : run.faults.LeftOut) {
+                FProject.Log(QString(), left, 0);
+                Problems << left;
+            }
             const int count = TrimEmptyGridRows(run.rows);
             if (count < int(run.rows.size())) {
                 for (int r = count; r < run.rows.size(); ++r) {
@@ -1036,11 +1164,12 @@ void TImportByModel::Execute(const TImpExpModel& model)
                     for (const QString& c : run.rows[r])
                         filled = filled || !c.trimmed().isEmpty();
                     if (filled) {
-                        FProject.Log(QString(), QStringLiteral("Lecture du fichier %1 arrêtée à la ligne %2 : une ligne vide la suit, "
-                                                               "les lignes suivantes ne sont pas lues")
+                        const QString stopped = QStringLiteral("Lecture du fichier %1 arrêtée à la ligne %2 : une ligne vide "
+                                                               "la suit, les lignes suivantes ne sont pas lues")
                                                     .arg(run.file)
-                                                    .arg(count + (model.ExpTitre ? 1 : 0)),
-                                     0);
+                                                    .arg(count + (model.ExpTitre ? 1 : 0));
+                        FProject.Log(QString(), stopped, 0);
+                        Problems << stopped;
                         break;
                     }
                 }
@@ -1052,15 +1181,19 @@ void TImportByModel::Execute(const TImpExpModel& model)
             }
             if (run.kind >= 8)
                 continue; // read, never applied
+            run.lines.resize(size_t(run.rows.size()));
+            for (size_t r = 0; r < run.lines.size(); ++r)
+                run.lines[r] = int(r) + 1;
             FProject.Progress(QStringLiteral("Lecture des éléments importés"), 0, 0);
             if (run.kind == 4 && model.CircAsso) {
-                MoveAssociatedCircuitRows(run.rows, run.fields);
+                MoveAssociatedCircuitRows(run.rows, run.fields, &run.lines);
             } else if (run.kind == 4) {
                 const bool byGuid = !cellOf(run.rows.first(), run.fields, QStringLiteral("GUID")).isEmpty();
                 TProjectDocument* doc = FDoc;
-                const int dropped = DropAssociatedCircuitRows(run.rows, run.fields, byGuid, [doc](const QString& guid) {
-                    return doc && doc->CircuitsAsso().NoItemByGUID(guid) > 0;
-                });
+                const int dropped = DropAssociatedCircuitRows(
+                    run.rows, run.fields, byGuid,
+                    [doc](const QString& guid) { return doc && doc->CircuitsAsso().NoItemByGUID(guid) > 0; },
+                    &run.lines);
                 if (dropped > 0) {
                     const QString line = QStringLiteral("%1 ligne(s) de circuits associés non importée(s) : le modèle "
                                                         "n'importe pas les circuits associés")

@@ -18,6 +18,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace fer {
 
@@ -32,13 +33,15 @@ int TrimEmptyGridRows(const TExchangeRows& rows);
 // The circuit rows of associated circuits (an empty "Style" or a
 // "TypRecepteur" of 11) moved after the others, each group in its order;
 // nothing without both columns among `fields` (the model's, by position).
-void MoveAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields);
+// `lines`, when given, holds each row's line in the file and moves with it.
+void MoveAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields, std::vector<int>* lines = nullptr);
 // Removes the associated-circuit rows a model without associated circuits
 // must not import: an empty "Style" with a "TypRecepteur" of 11, or of 0 when
 // circuits are matched by identifier and `associatedGuid` knows the row's
-// "GUID". The number of rows removed.
+// "GUID". The number of rows removed (`lines`, when given, loses theirs).
 int DropAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields, bool byGuid,
-                              const std::function<bool(const QString&)>& associatedGuid);
+                              const std::function<bool(const QString&)>& associatedGuid,
+                              std::vector<int>* lines = nullptr);
 // A fresh dataset of a kind's records (with the display formats of the program's).
 std::unique_ptr<TJvKprFerDataset> NewKindDataset(const QString& code);
 // "informations", "sources", "tableaux", ... by kind index; empty otherwise.
@@ -67,6 +70,8 @@ public:
     QStringList Problems;
     // The marking list of the last run.
     const TMarkList& Marks() const { return FMarks; }
+    // The last run read at least one file (it was not stopped before).
+    bool Ran() const { return FRan; }
 
 private:
     struct TKindRun;
@@ -85,7 +90,10 @@ private:
     TExchangeProject& FProject;
     TProjectDocument* FDoc = nullptr;
     TMarkList FMarks;
+    // The entries of records a row was refused for (a mark held by another).
+    std::vector<int> FDuplicateMarks;
     bool FCreate = false;
+    bool FRan = false;
     TImpExpModels& FModels;
     QString FLanguage;
     // The names of the receiver kinds 1 to 10 (in the field's list and built in).

@@ -26,6 +26,10 @@ struct TMajRepere {
     bool Existant = false;
     bool ATraiter = false;
     bool ARecalculer = false;
+    // The record was written back; a record its row left as it was is not
+    // (it is not reported as imported).
+    bool Written = false;
+    bool Unchanged = false;
     std::int16_t ResultImport = 0;
     std::uint8_t ResultImportEx = 0;
 };
@@ -41,9 +45,10 @@ int FindRepByKind(const TMarkList& list, const QString& key, int kind);
 QString ImportMotif(int kind, int result, int detail);
 
 // The report of a run: "Rapport d'importation", then by kind 0..6 the new,
-// imported, deleted (with `deletion`) and not-imported entries, each group
-// under its title; `log` takes (reference, text, line kind 0 warning,
-// 1 error, 4 plain, 5 log only). UPS entries are not reported.
+// imported (an existing record its row left unchanged is not), deleted (with
+// `deletion`) and not-imported entries, each group under its title; `log`
+// takes (reference, text, line kind 0 warning, 1 error, 4 plain, 5 log only).
+// UPS entries are not reported.
 void WriteImportReport(const TMarkList& list, bool deletion,
                        const std::function<void(const QString&, const QString&, int)>& log);
 

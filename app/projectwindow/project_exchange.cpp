@@ -13,12 +13,14 @@
 #include "editing/delete_distrib.h"
 #include "editing/imported_distrib_completion.h"
 #include "exchange/import_by_model.h"
+#include "exchange/import_summary.h"
 #include "projectwindow/network_check.h"
 #include "projectwindow/distribution_compose.h"
 #include "projectwindow/internal_protection_refs.h"
 #include "projectwindow/log_dial.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/record_datasets_io.h"
+#include "projectwindow/selected_circuit.h"
 #include "services/folders.h"
 #include "services/main_window_services.h"
 
@@ -162,8 +164,10 @@ bool TProjectExchange::AfterImport()
     VerificationReseau(FWindow, false);
     if (FWindow.RebuildTreeView)
         FWindow.RebuildTreeView();
-    // The work view shows the records written.
+    // The work view shows the records written, and the results window and
+    // the editing bar the selected circuit as the import left it.
     FWindow.RafraichitVueActive();
+    ShowSelectedCircuitAgain(FWindow);
     FWindow.SetAffModified(true);
     return treeOk;
 }
@@ -275,6 +279,10 @@ void ShowImport(TMDIChild* window, QWidget* owner, const std::function<int(TImpo
             TImportByModel import(*project, models, module->FCurrentLanguage);
             import.Execute(model);
             form.FDataOk = import.DataOk;
+            // The run ends with what it did and what it refused, and where its report is.
+            if (import.Ran())
+                MessageDlgEx(ImportEndText(import.Marks(), import.Problems, import.Deleted),
+                             import.Problems.isEmpty() ? mtInformation : mtWarning, btn(mbOK), 0, &form);
         };
         if (prepare)
             prepare(form);

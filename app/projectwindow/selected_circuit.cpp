@@ -1,6 +1,7 @@
 // The selected circuit of a project window.
 #include "projectwindow/selected_circuit.h"
 
+#include "circuits/list_circuits.h"
 #include "controls/works.h"
 #include "editing/circuit_selection.h"
 #include "projectwindow/mdi_child.h"
@@ -60,6 +61,22 @@ void AffectSelectorCir(TMDIChild& window, int row, int flags)
     // them whether the selection moved or not.
     if (window.MaJPDispo)
         window.MaJPDispo(window.FRecFer.DonEcranCir, window.FCurDistrib.FName);
+}
+
+void ShowSelectedCircuitAgain(TMDIChild& window)
+{
+    const TRecCir& shown = window.FRecFer.DonEcranCir;
+    if (shown.DataSais.RepCir.isEmpty() && shown.CirEx.GUID.isEmpty())
+        return;
+    TListCircuits& list = window.Circuits();
+    int index = shown.CirEx.GUID.isEmpty() ? 0 : list.NoItemByGUID(shown.CirEx.GUID.text());
+    if (index <= 0)
+        index = list.NoItem(shown.DataSais.RepCir.text(), shown.DataSais.TabAmont.text());
+    TRecCir now{};
+    if (index <= 0 || !window.LitCir(index, now))
+        return;
+    window.FRecFer.DonEcranCir = now;
+    ShowSelection(window, 0);
 }
 
 } // namespace fer

@@ -13,4 +13,10 @@ class TMDIChild;
 // index unless the results window shows nothing yet.
 void AffectSelectorCir(TMDIChild& window, int row, int flags);
 
+// The selected circuit read again from the project (by its identifier, else
+// its mark) after its record changed under the selection, and shown again
+// in the results window and the bar; a selection whose circuit is gone is
+// left to the view's next move.
+void ShowSelectedCircuitAgain(TMDIChild& window);
+
 } // namespace fer

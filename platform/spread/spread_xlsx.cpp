@@ -91,8 +91,8 @@ bool parse(pugi::xml_document& doc, const QByteArray& bytes)
 
 QString text(const pugi::char_t* s) { return QString::fromUtf8(s); }
 
-// The sheets of a workbook: names and entry paths, in order.
-bool sheetEntries(zip_t* z, std::vector<std::pair<QString, QString>>& sheets)
+// The sheets of a workbook: names and entry paths, in order (and whether each is hidden).
+bool sheetEntries(zip_t* z, std::vector<std::pair<QString, QString>>& sheets, std::vector<bool>* hidden = nullptr)
 {
     QByteArray wb, rels;
     if (!readEntry(z, QStringLiteral("xl/workbook.xml"), wb))
@@ -114,6 +114,10 @@ bool sheetEntries(zip_t* z, std::vector<std::pair<QString, QString>>& sheets)
         QString target = targets.count(rid) ? targets[rid] : QStringLiteral("worksheets/sheet%1.xml").arg(i);
         target = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
         sheets.emplace_back(text(s.attribute("name").value()), target);
+        if (hidden) {
+            const QString state = text(s.attribute("state").value());
+            hidden->push_back(state == u"hidden" || state == u"veryHidden");
+        }
     }
     return true;
 }
@@ -302,6 +306,22 @@ bool SpreadXlsx::sheetNames(const QString& fileName, QStringList& names, QString
     return true;
 }
 
+bool SpreadXlsx::sheets(const QString& fileName, std::vector<XlsxSheet>& out, QString* error)
+{
+    out.clear();
+    ZipPtr z = openZip(fileName, error);
+    std::vector<std::pair<QString, QString>> entries;
+    std::vector<bool> hidden;
+    if (!z || !sheetEntries(z.get(), entries, &hidden)) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("%1 n'est pas un classeur lisible").arg(fileName);
+        return false;
+    }
+    for (size_t i = 0; i < entries.size(); ++i)
+        out.push_back({entries[i].first, i < hidden.size() && hidden[i]});
+    return true;
+}
+
 bool SpreadXlsx::readSheet(SpreadSheet& s, const QString& fileName, int index, QString* error)
 {
     const bool read = readKeepingGridOnFailure(s, [&] { return readSheetInto(s, fileName, index, error); });
@@ -318,9 +338,16 @@ QString SpreadXlsx::cellName(int32_t col, int32_t row)
     return letters + QString::number(row);
 }
 
-bool SpreadXlsx::readCells(const QString& fileName, int index, std::vector<XlsxCell>& cells, QString* error)
+bool SpreadXlsx::readCells(const QString& fileName, int index, std::vector<XlsxCell>& cells, QString* error,
+                           std::vector<XlsxFault>* faults)
 {
     cells.clear();
+    if (faults)
+        faults->clear();
+    const auto fault = [faults](int32_t col, int32_t row, const QString& why) {
+        if (faults)
+            faults->push_back({col, row, why});
+    };
     ZipPtr z = openZip(fileName, error);
     std::vector<std::pair<QString, QString>> sheets;
     if (!z || !sheetEntries(z.get(), sheets) || index < 0 || index >= int(sheets.size())) {
@@ -330,11 +357,21 @@ bool SpreadXlsx::readCells(const QString& fileName, int index, std::vector<XlsxC
     }
     QStringList shared;
     QByteArray bytes;
-    if (readEntry(z.get(), QStringLiteral("xl/sharedStrings.xml"), bytes)) {
+    // The shared texts: none in the workbook, or a table that cannot be read.
+    bool sharedUnreadable = false;
+    {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        const bool present = zip_stat(z.get(), "xl/sharedStrings.xml", 0, &st) == 0;
         pugi::xml_document d;
-        if (parse(d, bytes))
+        if (present && readEntry(z.get(), QStringLiteral("xl/sharedStrings.xml"), bytes) && parse(d, bytes) &&
+            d.child("sst")) {
             for (pugi::xml_node si : d.child("sst").children("si"))
                 shared << siText(si);
+        } else if (present) {
+            sharedUnreadable = true;
+            fault(0, 0, QStringLiteral("la table des textes partagés (xl/sharedStrings.xml) est illisible"));
+        }
     }
     if (!readEntry(z.get(), sheets[index].second, bytes)) {
         if (error)
@@ -373,22 +410,44 @@ bool SpreadXlsx::readCells(const QString& fileName, int index, std::vector<XlsxC
             XlsxCell cell;
             cell.col = col;
             cell.row = row;
+            // A value the cell cannot give is left out, and said.
+            bool unreadable = false;
             if (type == u"s") {
                 bool ok = false;
-                const int i = v.toInt(&ok);
-                if (ok && i >= 0 && i < shared.size())
+                const int i = v.trimmed().toInt(&ok);
+                if (ok && i >= 0 && i < shared.size()) {
                     cell.text = shared[i];
+                } else if (!v.isEmpty() || c.child("v")) {
+                    unreadable = true;
+                    fault(col, row,
+                          !ok                ? QStringLiteral("numéro de texte partagé illisible '%1'").arg(v.left(20))
+                          : sharedUnreadable ? QStringLiteral("texte partagé n° %1 illisible").arg(i)
+                                             : QStringLiteral("texte partagé n° %1 absent du classeur").arg(i));
+                }
             } else if (type == u"inlineStr") {
                 cell.text = siText(c.child("is"));
             } else if (type == u"b") {
                 cell.kind = XlsxCell::Boolean;
                 cell.text = v == u"1" ? QStringLiteral("1") : QStringLiteral("0");
+                if (!v.isEmpty() && v != u"0" && v != u"1") {
+                    unreadable = true;
+                    fault(col, row, QStringLiteral("valeur booléenne illisible '%1'").arg(v.left(20)));
+                }
             } else if (type.isEmpty() || type == u"n") {
                 cell.kind = XlsxCell::Number;
                 cell.text = v;
+                bool ok = v.isEmpty();
+                if (!ok)
+                    v.trimmed().toDouble(&ok);
+                if (!ok) {
+                    unreadable = true;
+                    fault(col, row, QStringLiteral("nombre illisible '%1'").arg(v.left(20)));
+                }
             } else {
                 cell.text = v;
             }
+            if (unreadable)
+                continue;
             // A cell's formula is kept beside its last computed value.
             const QString f = text(c.child("f").text().get());
             if ((cell.text.isEmpty() && f.isEmpty()) || row < 1 || col < 1)

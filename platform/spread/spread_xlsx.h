@@ -20,6 +20,19 @@ struct XlsxCell {
     QString formula;
 };
 
+// What a reader could not read of a workbook: a cell (column and row from
+// 1), or a part of the workbook (column and row 0), and why.
+struct XlsxFault {
+    int32_t col = 0, row = 0;
+    QString why;
+};
+
+// A sheet of a workbook, in its order.
+struct XlsxSheet {
+    QString name;
+    bool hidden = false; // "hidden" or "veryHidden"
+};
+
 class SpreadXlsx {
 public:
     // Writes the cells holding data (and a first row of column headings when
@@ -34,14 +47,19 @@ public:
     // True for an old binary workbook (compound file), which is recognised but not read.
     static bool isBinaryWorkbook(const QString& fileName);
     static bool sheetNames(const QString& fileName, QStringList& names, QString* error);
+    static bool sheets(const QString& fileName, std::vector<XlsxSheet>& sheets, QString* error);
     // Loads sheet `index` (0-based) of a workbook into the active sheet of the grid,
     // replacing its contents. A failure leaves the grid unchanged.
     static bool readSheet(SpreadSheet& s, const QString& fileName, int index, QString* error);
     // The cells of sheet `index` (0-based) that hold a value or a formula, as
     // they are stored, in the order of the file: memory follows the cells the
     // sheet has, not the references it names. A cell reference outside a
-    // workbook's grid refuses the sheet.
-    static bool readCells(const QString& fileName, int index, std::vector<XlsxCell>& cells, QString* error);
+    // workbook's grid refuses the sheet. A cell whose value cannot be read (a
+    // shared text the workbook lacks, a number or a Boolean that is none) is
+    // left out and named in `faults`, as is a shared-text table that cannot
+    // be read.
+    static bool readCells(const QString& fileName, int index, std::vector<XlsxCell>& cells, QString* error,
+                          std::vector<XlsxFault>* faults = nullptr);
     // "XFD1048576" for column 16384, row 1048576.
     static QString cellName(int32_t col, int32_t row);
     // Whether a zip entry name may be read (no absolute path, no drive, no "..").

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -229,7 +229,7 @@ TZipResult CheckEntries(zip_t* z, const TZipLimits& limits, std::vector<std::pai
     if (count < 0 || count > limits.maxEntries)
         return Fail(QStringLiteral("Archive refusée : trop d'entrées"));
     TZipResult result;
-    int64_t total = 0;
+    int64_t total = 0, totalPacked = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         const char* rawName = zip_get_name(z, index, ZIP_FL_ENC_GUESS);
@@ -261,9 +261,17 @@ TZipResult CheckEntries(zip_t* z, const TZipLimits& limits, std::vector<std::pai
                             .arg(size / std::max<int64_t>(packed, 1))
                             .arg(limits.maxRatio));
         total += size;
+        totalPacked += packed;
         files.emplace_back(index, NormalizedEntryName(name));
         result.names << NormalizedEntryName(name);
     }
+    // The whole archive under the same ratio: many entries each under the
+    // size the entry rule looks at do not make a bomb pass.
+    if (total > limits.ratioFrom && total > int64_t(limits.maxRatio) * std::max<int64_t>(totalPacked, 1))
+        return Fail(QStringLiteral("Archive refusée : son contenu (%1 Mo) se décompresse %2 fois (au plus %3 fois)")
+                        .arg(total >> 20)
+                        .arg(total / std::max<int64_t>(totalPacked, 1))
+                        .arg(limits.maxRatio));
     result.ok = true;
     return result;
 }
@@ -348,22 +356,34 @@ TZipResult ExtractOpenArchive(zip_t* z, const QString& folder, const TZipLimits&
         for (const QString& w : written)
             QFile::remove(w);
     };
+    QSet<QString> made;
     for (const auto& [index, name] : files) {
         const QString path = dir.absoluteFilePath(name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        // Each entry to a file beside its name, renamed when whole.
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly)) {
+        const QString parent = QFileInfo(path).absolutePath();
+        if (!made.contains(parent)) {
+            QDir().mkpath(parent);
+            made.insert(parent);
+        }
+        // Each entry to a file beside its name, renamed when whole. The
+        // folder is a working one, read back at once: the entries are not
+        // forced to the disk one by one (an archive of many small entries
+        // would take seconds).
+        const QString partial = path + QStringLiteral(".~part");
+        QFile out(partial);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             undo();
             return Fail(QStringLiteral("%1: %2").arg(path, out.errorString()));
         }
         QString error;
         const bool streamed = StreamEntry(
             z, index, name, [&out](const char* data, qint64 n) { return out.write(data, n) == n; }, error);
-        if (!streamed || !out.commit()) {
-            out.cancelWriting();
+        const bool flushed = streamed && out.flush() && out.error() == QFileDevice::NoError;
+        out.close();
+        if (!flushed || (QFile::exists(path) && !QFile::remove(path)) || !QFile::rename(partial, path)) {
+            const QString why = out.errorString();
+            QFile::remove(partial);
             undo();
-            return Fail(error.isEmpty() ? QStringLiteral("%1: %2").arg(path, out.errorString()) : error);
+            return Fail(error.isEmpty() ? QStringLiteral("%1: %2").arg(path, why) : error);
         }
         written << path;
     }

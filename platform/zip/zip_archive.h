@@ -20,7 +20,8 @@ struct TZipLimits {
     int64_t maxTotalSize = int64_t(512) << 20; // 512 MiB
     // An entry above `ratioFrom` bytes may unpack to at most `maxRatio`
     // times its packed size (the suite's files pack at well under 100:1; a
-    // bomb of zeros at about 1000:1).
+    // bomb of zeros at about 1000:1); so may the whole archive, once its
+    // content is above `ratioFrom`.
     int64_t ratioFrom = int64_t(16) << 20;
     int maxRatio = 400;
 };
@@ -69,9 +70,11 @@ bool ZipFolder(const QString& archive, const QString& folder, QString* error = n
 // Reads every entry of an archive held in memory, checked as above.
 TZipResult ReadZipEntries(const QByteArray& archive, std::vector<TZipEntry>& out, const TZipLimits& limits = {});
 // Unpacks an archive file into `folder` (created when missing), entry by
-// entry as it is read (never whole in memory); an entry beyond the limits
-// (size, ratio, or more bytes than it announced) refuses the archive by the
-// entry's name, and the entries already written are removed.
+// entry as it is read (never whole in memory), each to a file beside its
+// name renamed when whole (not forced to the disk: the folder is a working
+// one); an entry beyond the limits (size, ratio, or more bytes than it
+// announced) refuses the archive by the entry's name, and the entries
+// already written are removed.
 TZipResult ExtractArchiveToFolder(const QString& archive, const QString& folder, const TZipLimits& limits = {});
 TZipResult ExtractZipDataToFolder(const QByteArray& archive, const QString& folder, const TZipLimits& limits = {});
 

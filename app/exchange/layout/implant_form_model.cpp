@@ -1,5 +1,7 @@
 #include "exchange/layout/implant_form_model.h"
 
+#include "exchange/import_summary.h"
+
 #include "circuits/style_service.h"
 #include "document/afr_list_items.h"
 #include "document/project_document.h"
@@ -367,9 +369,27 @@ bool TImplantFormModel::CreateProjectFromBim()
     return true;
 }
 
+namespace {
+
+// The box that says what a layout or SPAC run left out of its file.
+QString LeftOutText(const QStringList& leftOut)
+{
+    constexpr int kShown = 10;
+    QStringList lines{QStringLiteral("L'importation a laissé de côté %1 élément(s) du fichier :").arg(leftOut.size())};
+    for (int i = 0; i < std::min(kShown, int(leftOut.size())); ++i)
+        lines << QStringLiteral("- ") + leftOut[i];
+    if (leftOut.size() > kShown)
+        lines << QStringLiteral("- et %1 autres").arg(leftOut.size() - kShown);
+    lines << QStringLiteral("Le rapport de l'importation est dans %1.").arg(ImportReportWay());
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
 bool TImplantFormModel::Confirm()
 {
     Imported = false;
+    LeftOut.clear();
     DataOk = ArboOk = true;
     ImportPartiel = false;
     if (!FDoc && FMode != TImplantMode::Bim)
@@ -417,6 +437,7 @@ bool TImplantFormModel::RunLayout()
         const bool built = run.Run(QFileInfo(ImportPath).fileName());
         DataOk = run.DataOk();
         Imported = built;
+        LeftOut = run.LeftOut();
         // The run's progress ends before the checks say anything.
         if (Progress)
             Progress(QString(), 1, 1);
@@ -425,6 +446,8 @@ bool TImplantFormModel::RunLayout()
             ArboOk = !(host.CheckArbo && host.CheckArbo(*FDoc));
             if (host.VerificationReseau)
                 host.VerificationReseau(*FDoc);
+            if (ShowMessage && !LeftOut.isEmpty())
+                ShowMessage(LeftOutText(LeftOut));
             if (ShowMessage)
                 ShowMessage(
                     QStringLiteral("Veuillez préciser dans Pravelo les conditions de pose des câbles nécessaires "
@@ -459,18 +482,27 @@ bool TImplantFormModel::RunSpac()
     }
     TLayoutGrids grids;
     TLayoutStyles styles(*FDoc);
-    SpacToLayoutRows(spac, grids, [&](const QString& name) {
-        return name.isEmpty() ? uint8_t(0) : styles.Def().Style2TypRecepteur(name);
-    });
+    QStringList readFaults;
+    SpacToLayoutRows(
+        spac, grids,
+        [&](const QString& name) { return name.isEmpty() ? uint8_t(0) : styles.Def().Style2TypRecepteur(name); },
+        &readFaults);
     ArboOk = true;
     DataOk = true;
     TLayoutImportRun run(*FDoc, grids, Cfg, false, 1);
     run.SpacRules = true;
+    run.ReadFaults = readFaults;
     run.Progress = Progress;
     run.AskAbort = AskAbort;
     const bool built = grids.Cir.RowCount() > 0 && run.Run(ImportPath);
     DataOk = run.DataOk();
     Imported = built && !run.CirsModifies().isEmpty();
+    LeftOut = built ? run.LeftOut() : readFaults;
+    if (!LeftOut.isEmpty()) {
+        DataOk = false;
+        if (ShowMessage)
+            ShowMessage(LeftOutText(LeftOut));
+    }
     if (!Imported) {
         // Nothing imported is said, and never journalled as a success.
         DataOk = false;

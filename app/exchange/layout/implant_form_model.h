@@ -128,6 +128,8 @@ public:
     // The result of the last confirmation.
     bool DataOk = true, ArboOk = true, ImportPartiel = false, Imported = false;
     int Status = 0;
+    // What the last run left out of the file, as its log says it.
+    QStringList LeftOut;
 
 private:
     bool InProject(int kind, const QString& ref, const QString& guid) const;

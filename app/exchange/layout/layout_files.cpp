@@ -38,16 +38,49 @@ QStringList CsvFields(const QString& line)
     return t.split(QLatin1Char(';'));
 }
 
-bool LoadCsvIntoGrid(const QString& folder, int kind, TLayoutGrid& grid)
+QString NotSingleByteText(const QByteArray& bytes, const QString& name)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return QStringLiteral("%1 est un texte UTF-16 : un texte Windows-1252 (ANSI) est attendu").arg(name);
+    if (bytes.contains('\0'))
+        return QStringLiteral("%1 contient des octets nuls (texte UTF-16 ?) : un texte Windows-1252 (ANSI) est attendu")
+            .arg(name);
+    return QString();
+}
+
+bool LoadCsvIntoGrid(const QString& folder, int kind, TLayoutGrid& grid, QString* unreadable)
 {
     static const char* const names[] = {"Tableau.csv", "Circuit.csv", "Recept.csv"};
+    if (unreadable)
+        unreadable->clear();
     if (kind < 1 || kind > 3)
         return false;
     grid.Clear();
-    QFile f(QDir(folder).filePath(QString::fromLatin1(names[kind - 1])));
+    const QString name = QString::fromLatin1(names[kind - 1]);
+    QFile f(QDir(folder).filePath(name));
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QStringList lines = SplitTextLines(f.readAll());
+    const auto refuse = [&](const QString& why) {
+        if (unreadable)
+            *unreadable = why;
+        return false;
+    };
+    // Far beyond any layout export: refused before its lines are kept.
+    if (f.size() > kLayoutTextMaxBytes)
+        return refuse(QStringLiteral("%1 fait %2 Mo, au-delà des %3 Mo d'un fichier d'implantation")
+                          .arg(name)
+                          .arg((f.size() + (qint64(1) << 20) - 1) >> 20)
+                          .arg(kLayoutTextMaxBytes >> 20));
+    const QByteArray bytes = f.readAll();
+    if (const QString why = NotSingleByteText(bytes, name); !why.isEmpty())
+        return refuse(why);
+    qsizetype ends = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++ends;
+    if (ends > kLayoutTextMaxLines)
+        return refuse(QStringLiteral("%1 a plus de %2 lignes").arg(name).arg(kLayoutTextMaxLines));
+    const QStringList lines = SplitTextLines(bytes);
     for (int i = 1; i < lines.size(); ++i)
         grid.AddRow(lines[i].isEmpty() ? QStringList() : CsvFields(lines[i]));
     return grid.RowCount() > 0;
@@ -63,17 +96,25 @@ int LayoutUnitFactor(const QString& unitName)
     return 1;
 }
 
-int ReadUnitsFromIni(const QString& folder)
+int ReadUnitsFromIni(const QString& folder, QString* unreadable)
 {
+    if (unreadable)
+        unreadable->clear();
     const QString file = QDir(folder).filePath(QStringLiteral("DEFAUT.INI"));
     if (!QFileInfo::exists(file))
         return 1;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return 1;
+    const QByteArray bytes = f.readAll();
+    if (const QString why = NotSingleByteText(bytes, QStringLiteral("DEFAUT.INI")); !why.isEmpty()) {
+        if (unreadable)
+            *unreadable = why;
+        return 1;
+    }
     // A plain INI reader: QSettings would take the single-byte file for UTF-8.
     bool inSection = false;
-    for (const QString& raw : SplitTextLines(f.readAll())) {
+    for (const QString& raw : SplitTextLines(bytes)) {
         const QString line = raw.trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inSection = line.compare(QLatin1String("[Unite_choisie]"), Qt::CaseInsensitive) == 0;

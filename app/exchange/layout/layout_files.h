@@ -18,9 +18,20 @@ namespace fer {
 // without an end still counts, nothing follows a final line end.
 QStringList SplitTextLines(const QByteArray& bytes);
 
+// What a text file of a layout export may hold: far beyond any export (a
+// file past them is refused before its lines are kept).
+constexpr qint64 kLayoutTextMaxBytes = qint64(64) << 20;
+constexpr qint64 kLayoutTextMaxLines = 1048576;
+
 // Kind 1 Tableau.csv, 2 Circuit.csv, 3 Recept.csv of `folder` into `grid`
 // (emptied first); the first line is a header. True when a row was loaded.
-bool LoadCsvIntoGrid(const QString& folder, int kind, TLayoutGrid& grid);
+// A file that is not single-byte text (UTF-16, NUL bytes) or is past the
+// limits above loads nothing and says why in `unreadable`. Blank rows share
+// one row's memory.
+bool LoadCsvIntoGrid(const QString& folder, int kind, TLayoutGrid& grid, QString* unreadable = nullptr);
+// Why the bytes of `name` are not a single-byte text (a UTF-16 byte-order
+// mark, NUL bytes); empty when they are.
+QString NotSingleByteText(const QByteArray& bytes, const QString& name);
 // The cells of one semicolon-separated line: double quotes vanish and do not
 // group (a ";" between quotes still separates).
 QStringList CsvFields(const QString& line);
@@ -28,8 +39,9 @@ QStringList CsvFields(const QString& line);
 // Layout units per metre: "cm" 100, "mm" 1000, anything else 1.
 int LayoutUnitFactor(const QString& unitName);
 // The factor of DEFAUT.INI of `folder` ([Unite_choisie] Valeur_unite), 1
-// without the file or the key.
-int ReadUnitsFromIni(const QString& folder);
+// without the file or the key; a file that is not single-byte text gives 1
+// and says why in `unreadable`.
+int ReadUnitsFromIni(const QString& folder, QString* unreadable = nullptr);
 // A layout length in metres: value / factor rounded half to even, held in
 // the project's 16-bit length fields.
 int16_t LayoutLength(double value, int factor);

@@ -160,6 +160,13 @@ void TLayoutImportRun::Log(const QString& ref, const QString& msg, int kind)
     FDoc.LogLine(ref, msg, kind == 1 ? mtError : kind == 0 ? mtWarning : mtInformation);
 }
 
+void TLayoutImportRun::LeaveOut(const QString& ref, const QString& why)
+{
+    Log(ref, why, 1);
+    FLeftOut << (ref.isEmpty() ? why : ref + QStringLiteral(" : ") + why);
+    FDataOk = false;
+}
+
 void TLayoutImportRun::Step(const QString& caption, int pos, int max)
 {
     if (Progress)
@@ -232,6 +239,8 @@ bool TLayoutImportRun::Run(const QString& fileName)
             d.StopLog();
         }
     } restore{FDoc, keep};
+    for (const QString& fault : ReadFaults)
+        LeaveOut(QString(), fault);
     if (!CheckImportedCircuits() || !ImportDistributions() || !ImportTerminalCircuits())
         return false;
     WriteImportedCircuits();
@@ -272,8 +281,19 @@ bool TLayoutImportRun::CheckImportedCircuits()
     TLayoutGrid& rec = FGrids.Rec;
     TLayoutGrid& cir = FGrids.Cir;
     for (int r = rec.RowCount() - 1; r >= 0; --r)
-        if (rec.Cell(r, RecCol::Tableau).isEmpty() || rec.Cell(r, RecCol::Circuit).isEmpty())
+        if (rec.Cell(r, RecCol::Tableau).isEmpty() || rec.Cell(r, RecCol::Circuit).isEmpty()) {
+            // A receiver row of no circuit: said unless the row holds nothing.
+            bool filled = false;
+            for (const QString& cell : rec.Row(r))
+                filled = filled || !cell.trimmed().isEmpty();
+            if (filled)
+                LeaveOut(rec.Cell(r, RecCol::Circuit),
+                         QStringLiteral("récepteur %1 sans %2 : non importé")
+                             .arg(rec.Cell(r, RecCol::GUID).isEmpty() ? rec.Cell(r, RecCol::ID) : rec.Cell(r, RecCol::GUID),
+                                  rec.Cell(r, RecCol::Tableau).isEmpty() ? QStringLiteral("tableau")
+                                                                         : QStringLiteral("circuit")));
             rec.DeleteRow(r);
+        }
     FKnown.TabRow.clear();
     FKnown.Treatment.clear();
     for (int r = FGrids.Tab.RowCount() - 1; r >= 0; --r)
@@ -289,14 +309,28 @@ bool TLayoutImportRun::CheckImportedCircuits()
             onBusbar[cir.Cell(o, CirCol::JdbAmont).toUpper()].push_back(o);
     std::vector<int> drop;
     QSet<int> dropped;
-    const auto dropWithBusbar = [&](int r) {
+    // A circuit left out takes the circuits of its busbar with it, each said.
+    const auto dropWithBusbar = [&](int r, const QString& why, bool said) {
         const QString ref = cir.Cell(r, CirCol::Circuit);
-        if (!dropped.contains(r))
+        if (!dropped.contains(r)) {
             drop.push_back(r), dropped.insert(r);
+            if (said)
+                LeaveOut(ref, why);
+            else
+                Log(ref, why, 2);
+        }
         if (!ref.isEmpty())
             for (int o : onBusbar.value(ref.toUpper()))
-                if (!dropped.contains(o))
+                if (!dropped.contains(o)) {
                     drop.push_back(o), dropped.insert(o);
+                    const QString why2 = QStringLiteral("circuit non importé : il est sur le jeu de barres du circuit %1, "
+                                                        "qui n'est pas importé")
+                                             .arg(ref);
+                    if (said)
+                        LeaveOut(cir.Cell(o, CirCol::Circuit), why2);
+                    else
+                        Log(cir.Cell(o, CirCol::Circuit), why2, 2);
+                }
     };
     const QString caption = QStringLiteral("Vérification des circuits");
     for (int r = 0; r < cir.RowCount(); ++r) {
@@ -307,7 +341,8 @@ bool TLayoutImportRun::CheckImportedCircuits()
             continue;
         const int treatment = cir.Cell(r, CirCol::Traitement).toInt();
         if (treatment == 0) {
-            dropWithBusbar(r);
+            // Left out as the export asks ("non traité"): said as information.
+            dropWithBusbar(r, QStringLiteral("circuit non traité dans le fichier (Traitement 0) : non importé"), false);
             continue;
         }
         if (treatment == 4) {
@@ -315,7 +350,13 @@ bool TLayoutImportRun::CheckImportedCircuits()
             cir.SetCell(r, CirCol::NbRecept, QStringLiteral("1"));
         }
         if (!DistributionKnown(cir.Cell(r, CirCol::Tableau))) {
-            dropWithBusbar(r);
+            const QString board = cir.Cell(r, CirCol::Tableau);
+            dropWithBusbar(r,
+                           board.isEmpty() ? QStringLiteral("circuit sans distribution amont : non importé")
+                                           : QStringLiteral("distribution amont '%1' inconnue (ni dans l'affaire ni "
+                                                            "alimentée par le fichier) : circuit non importé")
+                                                 .arg(board),
+                           true);
             continue;
         }
         TContenu c = TContenu(cir.Cell(r, CirCol::Contenu).toInt());
@@ -405,11 +446,17 @@ bool TLayoutImportRun::ImportDistributions()
                           (SameRef(t.CircAmontS, supplyS) ||
                            (item && t.TypeTableau == ttt_Tableau && SameRef(item->Distrib.AmontS.text(), supplyS)));
         if (hasUpstream && (fedN || fedS)) {
-            if (board <= 0)
-                continue; // a main board is never created here
-            TRecTab rec{};
-            if (!FDoc.LitTab(board, rec))
+            if (board <= 0) {
+                // A main board is never created here.
+                LeaveOut(t.Tableau, QStringLiteral("tableau principal absent de l'affaire : il n'est pas créé par "
+                                                   "l'importation"));
                 continue;
+            }
+            TRecTab rec{};
+            if (!FDoc.LitTab(board, rec)) {
+                LeaveOut(t.Tableau, QStringLiteral("tableau illisible dans l'affaire : non mis à jour"));
+                continue;
+            }
             bool changed = false;
             // A main board that has no voltage yet (a new project before its
             // first calculation) takes its supply's: the currents of the
@@ -465,14 +512,21 @@ bool TLayoutImportRun::ImportDistributions()
             }
             continue;
         }
-        if (!hasUpstream)
+        if (!hasUpstream) {
+            if (!t.Tableau.isEmpty())
+                LeaveOut(t.Tableau, QStringLiteral("distribution sans circuit amont : non importée"));
             continue;
+        }
         TCirImpl feeder;
         if (!takeCircuitRow(t.CircAmontN, feeder) && !takeCircuitRow(t.CircAmontS, feeder)) {
             // A distribution fed by a circuit the project has.
             const int existing = FDoc.Circuits().NoItem(t.CircAmontN.left(kRefLength));
-            if (existing <= 0)
+            if (existing <= 0) {
+                LeaveOut(t.Tableau, QStringLiteral("son circuit amont '%1' n'est ni importé ni dans l'affaire : "
+                                                   "distribution non importée")
+                                        .arg(t.CircAmontN.isEmpty() ? t.CircAmontS : t.CircAmontN));
                 continue;
+            }
             TRecCir known{};
             FDoc.LitCir(existing, known);
             feeder.Circuit = known.DataSais.RepCir.text();
@@ -938,8 +992,11 @@ bool TLayoutImportRun::ImportTerminalCircuits()
             continue;
         CheckCircuitRefLengths(c);
         c.Tableau = c.Tableau.left(kRefLength);
-        if (FDoc.TableauxItems().NoItem(c.Tableau) <= 0 && FDoc.KanaPrefsItems().NoItem(c.Tableau) <= 0)
+        if (FDoc.TableauxItems().NoItem(c.Tableau) <= 0 && FDoc.KanaPrefsItems().NoItem(c.Tableau) <= 0) {
+            LeaveOut(c.Circuit, QStringLiteral("distribution amont '%1' absente de l'affaire : circuit non importé")
+                                    .arg(c.Tableau));
             continue;
+        }
         int index = FindCircuit(c.Circuit, c.GUID);
         TRecCir rec{};
         TRecCir saved{};
@@ -972,12 +1029,17 @@ bool TLayoutImportRun::ImportTerminalCircuits()
             const TReceptImpl r = TReceptImpl::Of(recs, x);
             used.push_back(x);
             if (SpacRules && !locked && r.Recepteur == 0) {
-                Log(c.Circuit, QStringLiteral("Erreur à l'importation du récepteur %1, type inconnu").arg(r.GUID));
-                FDataOk = false;
+                LeaveOut(c.Circuit, QStringLiteral("Erreur à l'importation du récepteur %1, type inconnu").arg(r.GUID));
                 continue;
             }
-            if (r.Recepteur < 1 || r.Recepteur > 10 || locked)
+            if (locked)
                 continue;
+            if (r.Recepteur < 1 || r.Recepteur > 10) {
+                LeaveOut(c.Circuit, QStringLiteral("récepteur %1 de type %2 inconnu : non importé")
+                                        .arg(r.GUID.isEmpty() ? QString::number(r.ID) : r.GUID)
+                                        .arg(r.Recepteur));
+                continue;
+            }
             if (first) {
                 if (!exists) {
                     FindOrInitCircuit(index, rec, r.Recepteur, c);

@@ -60,6 +60,9 @@ public:
     bool Run(const QString& fileName);
     bool DataOk() const { return FDataOk; }
     const QStringList& CirsModifies() const { return FCirsModifies; }
+    // The rows of the file the run left out or refused, each as its log line
+    // says it (reference, then why).
+    const QStringList& LeftOut() const { return FLeftOut; }
     // Progress of the passes (caption, position, maximum).
     std::function<void(const QString&, int, int)> Progress;
     // Asked between rows: true stops the current pass (the user confirmed
@@ -69,6 +72,9 @@ public:
     // another kind makes the circuit "Divers" without a data fault, and the
     // circuit's current is the per-phase sum of its uses over three phases.
     bool SpacRules = false;
+    // What the reading of the files left out before the run (by file and
+    // line): logged and kept with the run's own.
+    QStringList ReadFaults;
 
     // The passes, in their order (public for their tests).
     bool CheckImportedCircuits();
@@ -89,6 +95,9 @@ private:
     // when the style has none (the caller writes it).
     bool WriteCircuitWithStyle(TRecCir& rec, int index, bool update);
     void Log(const QString& ref, const QString& msg, int kind = 2);
+    // A row of the file left out: logged against `ref` as an error and kept
+    // for the end of the run.
+    void LeaveOut(const QString& ref, const QString& why);
     // A new circuit added to `list` and logged as created, or logged as not
     // created with the reason (the project's limit reached, a failed write).
     bool AddCircuit(TListCircuits& list, TRecCir& rec, bool associated);
@@ -128,6 +137,7 @@ private:
     bool FDataOk = true;
     bool FCableWarned = false;
     QStringList FCirsModifies;
+    QStringList FLeftOut;
     QStringList FListeRecepteurs;
     std::vector<Built> FBuilt;
     std::unique_ptr<TLayoutStyles> FStyles;

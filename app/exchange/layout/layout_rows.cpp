@@ -140,6 +140,13 @@ QString TLayoutGrid::Typed(int col, const QString& raw) const
 
 void TLayoutGrid::AddRow(const QStringList& fields)
 {
+    if (std::all_of(fields.cbegin(), fields.cend(), [](const QString& f) { return f.isEmpty(); })) {
+        if (FBlank.isEmpty())
+            for (int c = 1; c <= FCount; ++c)
+                FBlank << Typed(c, QString());
+        FRows.push_back(FBlank);
+        return;
+    }
     QStringList row;
     row.reserve(FCount);
     for (int c = 1; c <= FCount; ++c)

@@ -48,6 +48,8 @@ private:
     const TLayoutColumn* FColumns;
     int FCount;
     std::vector<QStringList> FRows;
+    // The row of no field, shared by every blank row (one copy in memory).
+    QStringList FBlank;
 };
 
 // Distribution kinds of the column TypeTableau.

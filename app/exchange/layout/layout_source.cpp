@@ -49,10 +49,17 @@ bool TLayoutSource::Open(const QString& file, bool bimMode, QString* error)
     if (database.isEmpty()) {
         // An archive of text files.
         const QString folder = FArchive.Folder();
-        FUnit = ReadUnitsFromIni(folder);
-        LoadCsvIntoGrid(folder, 1, FGrids.Tab);
-        LoadCsvIntoGrid(folder, 2, FGrids.Cir);
-        LoadCsvIntoGrid(folder, 3, FGrids.Rec);
+        // A file of the export that cannot be read refuses the whole archive:
+        // nothing is imported from half of it.
+        QString unreadable;
+        FUnit = ReadUnitsFromIni(folder, &unreadable);
+        TLayoutGrid* grids[] = {&FGrids.Tab, &FGrids.Cir, &FGrids.Rec};
+        for (int kind = 1; kind <= 3 && unreadable.isEmpty(); ++kind)
+            LoadCsvIntoGrid(folder, kind, *grids[kind - 1], &unreadable);
+        if (!unreadable.isEmpty()) {
+            FGrids = TLayoutGrids{};
+            return fail(QStringLiteral("Fichier non lu : %1. Rien n'est importé.").arg(unreadable));
+        }
         if (FGrids.Tab.RowCount() == 0 && FGrids.Cir.RowCount() == 0)
             return fail(QStringLiteral("Fichier non reconnu : ni Tableau.csv ni Circuit.csv."));
         FHasNetwork = true;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringList>
 
 namespace fer {
 
@@ -61,16 +62,30 @@ bool ReadSpacFolder(const QString& folder, TSpacGrids& spac, QString* error)
 }
 
 void SpacToLayoutRows(const TSpacGrids& spac, TLayoutGrids& out,
-                      const std::function<uint8_t(const QString&)>& styleKind)
+                      const std::function<uint8_t(const QString&)>& styleKind, QStringList* leftOut)
 {
+    // A row that holds something but gives nothing to import.
+    const auto leave = [leftOut](const QString& text) {
+        if (leftOut)
+            *leftOut << text;
+    };
+    const auto blank = [](const TLayoutGrid& g, int row) {
+        for (const QString& cell : g.Row(row))
+            if (!cell.trimmed().isEmpty())
+                return false;
+        return true;
+    };
     out.Tab.Clear();
     out.Cir.Clear();
     out.Rec.Clear();
     const auto distributionKind = [](uint8_t kind) { return kind == 6 || kind == 7 || kind == 9; };
     std::vector<TCirSpac> lines;
-    for (int r = 0; r < spac.Lines.RowCount(); ++r)
+    for (int r = 0; r < spac.Lines.RowCount(); ++r) {
         if (TCirSpac l = TCirSpac::Of(spac.Lines, r); !l.Repere.isEmpty())
             lines.push_back(l);
+        else if (!blank(spac.Lines, r))
+            leave(QStringLiteral("LINEE.TXT, ligne %1 : ligne sans repère, non importée").arg(r + 1));
+    }
     const auto lineOf = [&](const QString& ref) -> const TCirSpac* {
         for (const TCirSpac& l : lines)
             if (l.Repere.compare(ref, Qt::CaseInsensitive) == 0)
@@ -94,11 +109,19 @@ void SpacToLayoutRows(const TSpacGrids& spac, TLayoutGrids& out,
     for (int r = 0; r < spac.Uses.RowCount(); ++r) {
         const TReceptSpac u = TReceptSpac::Of(spac.Uses, r);
         ++id;
-        if (u.Circuit.isEmpty())
+        if (u.Circuit.isEmpty()) {
+            if (!blank(spac.Uses, r))
+                leave(QStringLiteral("UTILIZZ.TXT, ligne %1 : utilisation %2 sans ligne, non importée").arg(r + 1).arg(u.Repere));
             continue;
+        }
         const TCirSpac* line = lineOf(u.Circuit);
-        if (!line)
+        if (!line) {
+            leave(QStringLiteral("UTILIZZ.TXT, ligne %1 : utilisation %2 de la ligne %3, absente de LINEE.TXT, non "
+                                 "importée")
+                      .arg(r + 1)
+                      .arg(u.Repere, u.Circuit));
             continue;
+        }
         if (distributionKind(u.Recepteur)) {
             boardRow(u.Repere.isEmpty() ? line->Repere : u.Repere,
                      u.Repere.isEmpty() ? line->Designation : u.Designation, *line, u.Recepteur);

@@ -18,8 +18,10 @@ bool SpacFolderComplete(const QString& folder);
 // is not a text file (nothing is read then).
 bool ReadSpacFolder(const QString& folder, TSpacGrids& spac, QString* error = nullptr);
 // The layout rows of a SPAC folder's lines and uses; `styleKind` gives the
-// receiver kind of a line's style name (0 when unknown).
+// receiver kind of a line's style name (0 when unknown). The lines and uses
+// that give no row (a use of a line LINEE.TXT does not hold, a row without
+// its mark) go to `leftOut`, by file and line.
 void SpacToLayoutRows(const TSpacGrids& spac, TLayoutGrids& out,
-                      const std::function<uint8_t(const QString&)>& styleKind);
+                      const std::function<uint8_t(const QString&)>& styleKind, QStringList* leftOut = nullptr);
 
 } // namespace fer

@@ -21,6 +21,7 @@
 #include "exchange/impexp_models.h"
 #include "folios/exchange_printed_text.h"
 #include "platform/rtl/cp1252.h"
+#include "platform/zip/zip_archive.h"
 #include "projectwindow/log_dial.h"
 #include "projectwindow/project_exchange.h"
 #include "projectwindow/project_layout_import.h"
@@ -929,3 +930,97 @@ TEST_F(ImportKinds, AProtectionImportedAsAnotherKindTakesTheProjectsFilesOfThatK
 }
 
 } // namespace
+
+// A row the model would make a new circuit of, under a mark the project holds
+// on another board, is refused at its row; a row refused so leaves its
+// circuit where it is, also when the model deletes the records the file does
+// not name.
+TEST_F(ImportKinds, AMarkOfAnotherBoardIsRefusedForANewCircuitAndItsCircuitIsNeverDeleted)
+{
+    const QStringList fields = {"GUID", "TabAmont", "RepCir", "TypRecepteur", "Longueur"};
+    const QString name = model({{4, fields}}, true, true);
+    run(name, 0);
+    const QList<QStringList> exported = read(file(4));
+    const int circuits = Doc().Circuits().Count();
+    ASSERT_EQ(circuit(QStringLiteral("C2")).DataSais.TabAmont.text(), QStringLiteral("TGBT"));
+    // A new C2 on TD1 (no identifier, another board), and C7 renamed C2.
+    QList<QStringList> rows = exported;
+    for (QStringList& r : rows)
+        if (r.value(2) == QLatin1String("C7"))
+            r[2] = QStringLiteral("C2");
+    rows << QStringList{"", "TD1", "c2", "5", "12"};
+    write(file(4), rows);
+    run(name, 1);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits) << "nothing created, nothing deleted";
+    EXPECT_GT(Doc().Circuits().NoItem(QStringLiteral("C7")), 0) << "C7, refused, is not deleted as unmatched";
+    EXPECT_EQ(circuit(QStringLiteral("C2")).DataSais.TabAmont.text(), QStringLiteral("TGBT"));
+    const QString text = log();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ligne %1 : le repère c2 est déjà celui d'un autre circuit de TGBT, ligne non "
+                                             "importée")
+                                  .arg(rows.size())))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("circuits : repère=C7 - motif=Repère dupliqué"))) << text.toStdString();
+    // A free mark is taken: a new circuit.
+    rows.removeLast();
+    rows << QStringList{"", "TD1", "C8", "5", "12"};
+    write(file(4), rows);
+    run(name, 1);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 1);
+    EXPECT_EQ(circuit(QStringLiteral("C8")).DataSais.TabAmont.text(), QStringLiteral("TD1"));
+}
+
+// The same import from a workbook whose cells cannot all be read: a
+// consumption whose shared text is missing is refused at its row and field
+// (never read as empty), as a length is; the sheets not read are said.
+TEST_F(ImportKinds, AWorkbookCellThatCannotBeReadIsRefusedAtItsRowAndField)
+{
+    const QStringList fields = {"GUID", "TabAmont", "RepCir", "Consommation", "Longueur"};
+    const QString name = model({{4, fields}});
+    std::optional<TImpExpModel> m = models->ModelNamed(name);
+    ASSERT_TRUE(m);
+    m->tTypFic = 2;
+    models->Save(*m);
+    const TRecCir c1 = circuit(QStringLiteral("C1")), c2 = circuit(QStringLiteral("C2"));
+    ASSERT_FALSE(c1.DataSais.Consommation.text().isEmpty());
+    // Rows 2 and 3: C1 with its consumption a shared text the workbook
+    // lacks, C2 with its length a number that is none.
+    const QString sheet =
+        QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>GUID</t></is></c></row>"
+                       "<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>TGBT</t></is></c>"
+                       "<c r=\"C2\" t=\"inlineStr\"><is><t>C1</t></is></c><c r=\"D2\" t=\"s\"><v>7</v></c>"
+                       "<c r=\"E2\"><v>36</v></c></row>"
+                       "<row r=\"3\"><c r=\"B3\" t=\"inlineStr\"><is><t>TGBT</t></is></c>"
+                       "<c r=\"C3\" t=\"inlineStr\"><is><t>C2</t></is></c><c r=\"E3\"><v>x7</v></c></row>");
+    std::vector<platform::TZipSource> parts;
+    const auto part = [&](const QString& entry, const QString& text) {
+        const QString path = dir.filePath(QStringLiteral("part%1").arg(parts.size()));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+        parts.push_back({path, entry});
+    };
+    part(QStringLiteral("[Content_Types].xml"), QStringLiteral("<?xml version=\"1.0\"?><Types/>"));
+    part(QStringLiteral("xl/workbook.xml"),
+         QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"Feuil1\"/><sheet name=\"Autres\"/>"
+                        "</sheets></workbook>"));
+    part(QStringLiteral("xl/worksheets/sheet1.xml"),
+         QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData>%1</sheetData></worksheet>").arg(sheet));
+    part(QStringLiteral("xl/worksheets/sheet2.xml"),
+         QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
+                        "</sheetData></worksheet>"));
+    part(QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("<?xml version=\"1.0\"?><sst><si><t>x</t></si></sst>"));
+    ASSERT_TRUE(platform::ZipNamedFiles(dir.filePath(QStringLiteral("T_CI.XLSX")), parts));
+    run(name, 1);
+    EXPECT_EQ(circuit(QStringLiteral("C1")).DataSais.Consommation.text(), c1.DataSais.Consommation.text());
+    EXPECT_EQ(circuit(QStringLiteral("C1")).DataSais.Longueur, 36) << "the row's other cells are taken";
+    EXPECT_EQ(circuit(QStringLiteral("C2")).DataSais.Longueur, c2.DataSais.Longueur);
+    const QString text = log();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ligne 2 : la valeur du champ Consommation est illisible (cellule D2 de la "
+                                             "feuille 'Feuil1' (ligne 2, colonne 4) : texte partagé n° 7 absent du "
+                                             "classeur), la valeur de l'affaire est conservée")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ligne 3 : la valeur du champ Longueur est illisible (cellule E3")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("la feuille 'Autres' (1 ligne(s) de valeurs) n'est pas lue")))
+        << text.toStdString();
+}

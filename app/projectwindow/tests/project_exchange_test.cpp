@@ -11,14 +11,19 @@
 #include "projectwindow/project_exchange.h"
 #include "projectwindow/project_undo.h"
 #include "circuits/list_circuits.h"
+#include "circuits/srapide.h"
+#include "controls/fspread8.h"
+#include "projectwindow/editing_bar.h"
 #include "sample_window_fixture.h"
 #include "shipped_data_module.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 using namespace fer;
@@ -103,6 +108,18 @@ struct ProjectExchange : SampleWindowTest {
         return out;
     }
     TRecCir circuit(const QString& ref) { return find(ref).value_or(TRecCir{}); }
+    // The project saved, then a copy of its file opened: the window reading it.
+    std::unique_ptr<TMDIChild> savedAndReadAgain()
+    {
+        QString saved;
+        EXPECT_TRUE(Doc().WriteFile(saved));
+        const QString copy = dir.filePath(QStringLiteral("Relu.afr"));
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(Doc().FileName(), copy));
+        auto again = std::make_unique<TMDIChild>();
+        again->SetFileName(copy);
+        return again;
+    }
     QString log() { return Doc().LogDial()->Lines().join(QLatin1Char('\n')); }
 };
 
@@ -260,7 +277,8 @@ TEST_F(ProjectExchange, ASilentRunNamesWhatItCannotDo)
 
 // The checks that end an import (the tree, the network) keep their findings
 // in the import's log: a source without its GUID gets one and says so there,
-// with the log window hidden, and no message box opens during the run.
+// with the log window hidden, and no message box opens during the run (the
+// box that ends it is the only one).
 TEST_F(ProjectExchange, TheChecksAfterAnImportReportInTheLogNotInABox)
 {
     run(QStringLiteral("Circuits CSV"), 0);
@@ -276,7 +294,9 @@ TEST_F(ProjectExchange, TheChecksAfterAnImportReportInTheLogNotInABox)
     run(QStringLiteral("Circuits CSV"), 1);
     platform::DialogTestHook::reset();
     log->IsShown = {};
-    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+    // The box that ends the run is the only one.
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Importation terminée"))) << shown[0].toStdString();
     EXPECT_FALSE(Doc().FNormale->FData.GUID.text().isEmpty());
     EXPECT_TRUE(log->Lines().join(QLatin1Char('\n')).contains(QStringLiteral("Création du GUID")));
     EXPECT_FALSE(log->LogOnly);
@@ -345,14 +365,9 @@ TEST_F(ProjectExchange, EveryBadValueIsNamedAtItsRowAndLeavesTheFieldAsItWas)
     Doc().LogDial()->Clear();
     write(file, withCell(exported, QStringLiteral("C1"), 6, QStringLiteral("12")));
     run(QStringLiteral("Circuits CSV"), 1);
-    QString saved;
-    ASSERT_TRUE(Doc().WriteFile(saved));
-    const QString copy = dir.filePath(QStringLiteral("Relu.afr"));
-    ASSERT_TRUE(QFile::copy(Doc().FileName(), copy));
-    TMDIChild again;
-    again.SetFileName(copy);
-    EXPECT_TRUE(again.RecordRepairs().isEmpty()) << again.RecordRepairs().join('\n').toStdString();
-    EXPECT_EQ(again.Circuits().Count(), Doc().Circuits().Count());
+    const std::unique_ptr<TMDIChild> again = savedAndReadAgain();
+    EXPECT_TRUE(again->RecordRepairs().isEmpty()) << again->RecordRepairs().join('\n').toStdString();
+    EXPECT_EQ(again->Circuits().Count(), Doc().Circuits().Count());
 }
 
 // The same circuit named by two rows: the first is taken and the second said;
@@ -383,4 +398,129 @@ TEST_F(ProjectExchange, TwoRowsOfOneCircuitAndARenamingOntoAnotherAreSaid)
     EXPECT_EQ(length(QStringLiteral("C3")), c3);
     EXPECT_TRUE(log().contains(QStringLiteral("le repère C2 est déjà celui d'un autre circuit de TGBT")))
         << log().toStdString();
+}
+
+// A circuit's mark is the project's, whatever its board: a row that gives a
+// circuit the mark of another circuit, of its board or of another, is
+// refused at its row and the circuit stays as it was; a free mark is taken.
+TEST_F(ProjectExchange, AMarkTheProjectHoldsOnAnyBoardIsRefusedAtItsRow)
+{
+    run(QStringLiteral("Circuits CSV"), 0);
+    const QString file = dir.filePath(QStringLiteral("Circuits.CSV"));
+    const QStringList exported = lines(file);
+    ASSERT_EQ(circuit(QStringLiteral("C7")).DataSais.TabAmont.text(), QStringLiteral("TD1"));
+    ASSERT_EQ(circuit(QStringLiteral("C2")).DataSais.TabAmont.text(), QStringLiteral("TGBT"));
+    int c7Line = 0;
+    for (int i = 0; i < exported.size(); ++i)
+        if (exported[i].split(QLatin1Char(';')).value(2) == QLatin1String("C7"))
+            c7Line = i + 1;
+    ASSERT_GT(c7Line, 1);
+    const struct {
+        const char* mark;
+        const char* holder; // the board of the circuit holding the mark; none: taken
+    } cases[] = {
+        {"C2", "TGBT"},
+        {"c2", "TGBT"},
+        {"C6", "TD1"},
+        {"C5", "TGBT"},
+        {"C99", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mark);
+        Doc().LogDial()->Clear();
+        const int circuits = Doc().Circuits().Count();
+        const TRecCir before = circuit(QStringLiteral("C7"));
+        write(file, withCell(exported, QStringLiteral("C7"), 2, QString::fromLatin1(c.mark)));
+        run(QStringLiteral("Circuits CSV"), 1);
+        EXPECT_EQ(Doc().Circuits().Count(), circuits);
+        if (c.holder) {
+            EXPECT_TRUE(find(QStringLiteral("C7")).has_value()) << "the circuit keeps its mark";
+            EXPECT_EQ(circuit(QStringLiteral("C7")).DataSais.Longueur, before.DataSais.Longueur);
+            EXPECT_TRUE(log().contains(QStringLiteral("Ligne %1 : le repère %2 est déjà celui d'un autre circuit de %3, "
+                                                      "ligne non importée")
+                                           .arg(c7Line)
+                                           .arg(QLatin1String(c.mark), QLatin1String(c.holder))))
+                << log().toStdString();
+        } else {
+            EXPECT_FALSE(find(QStringLiteral("C7")).has_value());
+            ASSERT_TRUE(find(QStringLiteral("C99")).has_value());
+            EXPECT_EQ(circuit(QStringLiteral("C99")).DataSais.TabAmont.text(), QStringLiteral("TD1"));
+        }
+    }
+    // The project saved reads back without a repair.
+    const std::unique_ptr<TMDIChild> again = savedAndReadAgain();
+    EXPECT_TRUE(again->RecordRepairs().isEmpty()) << again->RecordRepairs().join('\n').toStdString();
+}
+
+// The four-row import of the window: two circuits changed, one whose only
+// value is refused, one unknown. It ends with a box that names what was
+// updated and what was refused, and the way to the report; the report lists
+// the changed circuits only; the editing bar shows the selected circuit as
+// imported; a second import adds no repair line of its own.
+TEST_F(ProjectExchange, AnImportInTheWindowEndsWithItsBox)
+{
+    run(QStringLiteral("Circuits CSV"), 0);
+    const QString file = dir.filePath(QStringLiteral("Circuits.CSV"));
+    const QStringList exported = lines(file);
+    const auto rowOf = [&](const QString& ref) {
+        for (const QString& row : exported)
+            if (row.split(QLatin1Char(';')).value(2) == ref)
+                return row;
+        return QString();
+    };
+    auto* sheet = dynamic_cast<TSRapide*>(Doc().ActiveWorkView());
+    ASSERT_TRUE(sheet && Doc().EditServices.AffectSelectorCir);
+    sheet->SpreadCircuits->SetActiveCell({1, 1});
+    Doc().EditServices.AffectSelectorCir(1, 0);
+    ASSERT_EQ(Doc().CurrentCir().DataSais.RepCir.text(), QStringLiteral("C1"));
+    ASSERT_EQ(w->EditingBar()->Consumption()->text(), QStringLiteral("2.2kW"));
+    const int c6 = length(QStringLiteral("C6"));
+    QStringList four{exported[0]};
+    four << withCell({rowOf(QStringLiteral("C1"))}, QStringLiteral("C1"), 3, QStringLiteral("3kW"));
+    four << withLength({rowOf(QStringLiteral("C3"))}, QStringLiteral("C3"), QStringLiteral("50"));
+    four << withLength({rowOf(QStringLiteral("C6"))}, QStringLiteral("C6"), QStringLiteral("abc"));
+    four << QStringLiteral(";TD1;C8;2kW;12;;5;16;;;1");
+    write(file, four);
+    Doc().LogDial()->Clear();
+    // A supply without its identifier gets one at the first import only.
+    ASSERT_TRUE(Doc().FNormale);
+    Doc().FNormale->FData.GUID.setText(QString());
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        QStringList shown;
+        platform::AnswerDialogsWith(shown, mrOk);
+        run(QStringLiteral("Circuits CSV"), 1);
+        platform::DialogTestHook::reset();
+        ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
+        const QString box = shown[0];
+        if (pass == 1) {
+            EXPECT_TRUE(box.contains(QStringLiteral("Mis à jour : circuits C1, C3"))) << box.toStdString();
+        } else {
+            EXPECT_TRUE(box.startsWith(QStringLiteral("Importation terminée"))) << box.toStdString();
+            EXPECT_FALSE(box.contains(QStringLiteral("Mis à jour"))) << "nothing changed the second time";
+        }
+        EXPECT_TRUE(box.contains(QStringLiteral("Refusé ou laissé de côté (2)"))) << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("Ligne 4 : la valeur 'abc' du champ Longueur")));
+        EXPECT_TRUE(box.contains(QStringLiteral("Ligne 5 : aucun élément de l'affaire ne correspond à 'C8;TD1'")));
+        EXPECT_TRUE(box.contains(QStringLiteral("Affichage › Rapport de calcul")));
+    }
+    EXPECT_EQ(circuit(QStringLiteral("C1")).DataSais.Consommation.text(), QStringLiteral("3kW"));
+    EXPECT_EQ(length(QStringLiteral("C3")), 50);
+    EXPECT_EQ(length(QStringLiteral("C6")), c6);
+    EXPECT_FALSE(find(QStringLiteral("C8")).has_value());
+    // The report of the first run: C1 and C3 imported, C6 not (its row changed nothing).
+    const QStringList logged = Doc().LogDial()->Lines();
+    const QString report = logged.join(QLatin1Char('\n'));
+    EXPECT_TRUE(report.contains(QStringLiteral("circuits : repère=C1 - à recalculer=Oui"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("circuits : repère=C3 - à recalculer=Oui")));
+    EXPECT_FALSE(report.contains(QStringLiteral("circuits : repère=C6 - à recalculer"))) << report.toStdString();
+    EXPECT_EQ(report.count(QStringLiteral("Création du GUID")), 1) << report.toStdString();
+    // The bar shows the imported consumption of the selected circuit.
+    EXPECT_EQ(w->EditingBar()->Consumption()->text(), QStringLiteral("3kW"));
+    // The identifier the supply got is the project's: saved and read back.
+    const QString guid = Doc().FNormale->FData.GUID.text();
+    ASSERT_FALSE(guid.isEmpty());
+    const std::unique_ptr<TMDIChild> again = savedAndReadAgain();
+    ASSERT_TRUE(again->FNormale);
+    EXPECT_EQ(again->FNormale->FData.GUID.text(), guid);
 }

@@ -163,6 +163,49 @@ TEST(ZipArchive, AnEntryBeyondTheRatioIsRefusedByName)
     EXPECT_LE(TZipLimits{}.maxTotalSize, int64_t(512) << 20);
 }
 
+// The whole archive is held to the same ratio: many entries each at the
+// size the entry rule starts from are refused together, before anything is
+// written; a small archive, or one under the ratio, is unpacked.
+TEST(ZipArchive, TheWholeArchiveIsHeldToTheRatioToo)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        int entries;
+        int size;
+        int maxRatio;
+        bool ok;
+    } cases[] = {
+        {"forty entries of zeros at the threshold", 40, 64 << 10, 100, false},
+        {"the same under a ratio they keep", 40, 64 << 10, 100000, true},
+        {"a content under the threshold", 10, 4 << 10, 100, true},
+        {"empty entries", 300, 0, 100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (int i = 0; i < c.entries; ++i)
+            entries.emplace_back("z" + std::to_string(i) + ".bin", std::string(size_t(c.size), '\0'));
+        const QByteArray raw = RawArchive(entries);
+        TZipLimits limits;
+        limits.ratioFrom = 64 << 10;
+        limits.maxRatio = c.maxRatio;
+        const QString out = dir.filePath(QStringLiteral("out%1").arg(&c - cases));
+        const TZipResult r = ExtractZipDataToFolder(raw, out, limits);
+        EXPECT_EQ(r.ok, c.ok) << r.error.toStdString();
+        std::vector<TZipEntry> read;
+        EXPECT_EQ(ReadZipEntries(raw, read, limits).ok, c.ok);
+        if (c.ok) {
+            EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), c.entries);
+            EXPECT_EQ(r.names.size(), c.entries);
+        } else {
+            EXPECT_TRUE(r.error.contains(QStringLiteral("son contenu")) && r.error.contains(QStringLiteral("au plus 100 fois")))
+                << r.error.toStdString();
+            EXPECT_TRUE(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        }
+    }
+}
+
 TEST(ZipArchive, NotAnArchiveIsRefused)
 {
     std::vector<TZipEntry> out;

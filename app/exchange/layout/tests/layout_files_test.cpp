@@ -147,3 +147,38 @@ TEST(LayoutFiles, ArchivesUnpackIntoAPrivateFolderRemovedAfterwards)
     EXPECT_FALSE(archive.Open(QStringLiteral(FERLAN_EXCHANGE_FIXTURES "/make_fixtures.py"), &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+// Empty lines keep their rows (blank, sharing one row's memory); a file past
+// the lines or the size of a layout export is refused by name, loading nothing.
+TEST(LayoutFiles, AFileBeyondItsLimitsIsRefusedByName)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Circuit.csv"));
+    Write(file, "h\r\n" + QByteArray("\r\n").repeated(1000000) + "TGBT;C1;Prise;;6;1;0;2350\r\n");
+    TLayoutGrid c = NewCircuitGrid();
+    QString why;
+    ASSERT_TRUE(LoadCsvIntoGrid(dir.path(), 2, c, &why)) << why.toStdString();
+    ASSERT_EQ(c.RowCount(), 1000001);
+    EXPECT_TRUE(c.Row(0).join(QString()).isEmpty());
+    EXPECT_EQ(c.Cell(1000000, CirCol::Circuit), QStringLiteral("C1"));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        qint64 size;
+        const char* said;
+    } cases[] = {
+        {"one line more than a sheet", "h\n" + QByteArray(1048576, '\n'), 0, "Circuit.csv a plus de 1048576 lignes"},
+        {"size", QByteArray(), (qint64(64) << 20) + 1, "Circuit.csv fait 65 Mo, au-delà des 64 Mo"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Write(file, k.bytes);
+        if (k.size > 0) {
+            ASSERT_TRUE(QFile::resize(file, k.size));
+        }
+        why.clear();
+        EXPECT_FALSE(LoadCsvIntoGrid(dir.path(), 2, c, &why));
+        EXPECT_EQ(c.RowCount(), 0);
+        EXPECT_TRUE(why.contains(QString::fromUtf8(k.said))) << why.toStdString();
+    }
+}

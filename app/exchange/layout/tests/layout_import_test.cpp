@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -578,27 +579,36 @@ QString Fixed(const QStringList& fields, const std::vector<int>& widths)
     return line + QStringLiteral("\r\n");
 }
 
+// A SPAC folder in `dir` of those lines and uses, each given by its fields.
+void WriteSpacFolder(const QTemporaryDir& dir, const std::vector<QStringList>& lines,
+                     const std::vector<QStringList>& uses)
+{
+    const std::vector<int> lineW{25, 50, 25, 4, 25, 2, 25, 4, 4, 1, 1};
+    const std::vector<int> useW{25, 50, 25, 2, 12, 2, 4};
+    for (const auto& [name, rows, widths] : {std::tuple{"LINEE.TXT", &lines, &lineW}, std::tuple{"UTILIZZ.TXT", &uses, &useW}}) {
+        QString text;
+        for (const QStringList& fields : *rows)
+            text += Fixed(fields, *widths);
+        QFile f(QDir(dir.path()).filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::toCp1252(text));
+    }
+}
+
 } // namespace
 
 TEST_F(LayoutImport, SpacUsesCountPerPhaseAndAnUnknownKindIsReported)
 {
     TMDIChild& doc = NewProject();
     QTemporaryDir dir;
-    const std::vector<int> lineW{25, 50, 25, 4, 25, 2, 25, 4, 4, 1, 1};
-    const std::vector<int> useW{25, 50, 25, 2, 12, 2, 4};
-    QFile lines(QDir(dir.path()).filePath(QStringLiteral("LINEE.TXT")));
-    ASSERT_TRUE(lines.open(QIODevice::WriteOnly));
-    lines.write(platform::toCp1252(Fixed({"L1", "DM TD1", "", "30", "TGBT", "4", "", "0", "0", "0", "0"}, lineW) +
-                                   Fixed({"L2", "Prises", "", "18", "TD1", "4", "", "0", "0", "0", "0"}, lineW)));
-    lines.close();
-    QFile uses(QDir(dir.path()).filePath(QStringLiteral("UTILIZZ.TXT")));
-    ASSERT_TRUE(uses.open(QIODevice::WriteOnly));
     // Two single-phase 10 A uses on a three-phase line, and one of no kind.
-    uses.write(platform::toCp1252(Fixed({"TD1", "Tableau", "L1", "6", "", "4", ""}, useW) +
-                                  Fixed({"U2A", "Prise A", "L2", "2", "10A", "6", "1"}, useW) +
-                                  Fixed({"U2B", "Prise B", "L2", "2", "10A", "6", "1"}, useW) +
-                                  Fixed({"U2X", "Inconnu", "L2", "0", "10A", "6", "1"}, useW)));
-    uses.close();
+    WriteSpacFolder(dir,
+                    {{"L1", "DM TD1", "", "30", "TGBT", "4", "", "0", "0", "0", "0"},
+                     {"L2", "Prises", "", "18", "TD1", "4", "", "0", "0", "0", "0"}},
+                    {{"TD1", "Tableau", "L1", "6", "", "4", ""},
+                     {"U2A", "Prise A", "L2", "2", "10A", "6", "1"},
+                     {"U2B", "Prise B", "L2", "2", "10A", "6", "1"},
+                     {"U2X", "Inconnu", "L2", "0", "10A", "6", "1"}});
     Run("ActImpExpSPAC", dir.path());
     ASSERT_TRUE(Circuits(doc).contains(QStringLiteral("TD1/L2")));
     // 10 A on one phase each: 20 A over three phases.
@@ -905,4 +915,105 @@ TEST_F(LayoutImport, AUserStyleWithAssociatedCircuitsBringsThemOnce)
     // Imported again: C2 already has its associated circuit, the style adds no second one.
     Run("ActImpExpImplant", zip);
     EXPECT_EQ(associated(), "TGBT/K1>C2");
+}
+
+// A file of a layout archive that is not single-byte text (UTF-16, NUL
+// bytes) refuses the archive by the file's name: nothing is imported, and a
+// box says it.
+TEST_F(LayoutImport, AnArchiveFileThatIsNotSingleByteTextIsRefusedByName)
+{
+    TMDIChild& doc = NewProject();
+    const QStringList before = Circuits(doc);
+    const struct {
+        const char* file;
+        bool bom;
+        const char* said;
+    } cases[] = {
+        {"Circuit.csv", true, "Circuit.csv est un texte UTF-16"},
+        {"Circuit.csv", false, "Circuit.csv contient des octets nuls"},
+        {"Tableau.csv", true, "Tableau.csv est un texte UTF-16"},
+        {"DEFAUT.INI", true, "DEFAUT.INI est un texte UTF-16"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.bom ? " with its mark" : ""));
+        const QString folder = tmp.filePath(QStringLiteral("utf16"));
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        QStringList files;
+        for (const char* name : {"Tableau.csv", "Circuit.csv", "Recept.csv", "DEFAUT.INI"}) {
+            QFile in(kFixtures + QStringLiteral("/Plan/") + QLatin1String(name));
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            QByteArray bytes = in.readAll();
+            if (qstrcmp(name, c.file) == 0) {
+                const QString text = platform::fromCp1252(bytes);
+                bytes = QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+                if (c.bom)
+                    bytes.prepend("\xff\xfe");
+            }
+            QFile out(QDir(folder).filePath(QLatin1String(name)));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+            files << out.fileName();
+        }
+        const QString zip = tmp.filePath(QStringLiteral("Utf16.zip"));
+        QFile::remove(zip);
+        ASSERT_TRUE(platform::ZipFiles(zip, folder, files));
+        dialogs.clear();
+        ImplantFormHook = [&](TImplantFormModel& m) {
+            m.ImportPath = zip;
+            m.ShowMessage = [&](const QString& text) { dialogs << text; };
+            QString error;
+            EXPECT_FALSE(m.LoadImportFile(&error));
+            EXPECT_TRUE(error.contains(QLatin1String(c.said)) && error.contains(QStringLiteral("Rien n'est importé")))
+                << error.toStdString();
+            return m.Confirm();
+        };
+        window->RunCommand(QStringLiteral("ActImpExpImplant"), nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.join(QLatin1Char('\n')).contains(QLatin1String(c.said))) << dialogs.join('\n').toStdString();
+        EXPECT_EQ(Circuits(doc), before);
+    }
+}
+
+// A SPAC line on a board neither the project nor the folder has, its board,
+// and a use of a line LINEE.TXT lacks: each is left out by name, in the log
+// and in the box that ends the import, and the journal says a data error.
+TEST_F(LayoutImport, SpacRowsLeftOutAreSaidByName)
+{
+    TMDIChild& doc = NewProject();
+    QTemporaryDir dir;
+    WriteSpacFolder(dir,
+                    {{"L1", "DM TD1", "", "30", "-999", "4", "", "0", "0", "0", "0"},
+                     {"L2", "Prises", "", "18", "TD1", "4", "", "0", "0", "0", "0"},
+                     {"L3", "Eclairage", "", "12", "TGBT", "4", "", "0", "0", "0", "0"}},
+                    {{"TD1", "Tableau", "L1", "6", "", "4", ""},
+                     {"U2A", "Prise A", "L2", "2", "10A", "6", "1"},
+                     {"U3A", "Lampes", "L3", "3", "2kW", "4", "1"},
+                     {"U9A", "Perdu", "L9", "2", "10A", "6", "1"}});
+    dialogs.clear();
+    ImplantFormHook = [&](TImplantFormModel& m) {
+        m.ImportPath = dir.path();
+        m.ShowMessage = [&](const QString& text) { dialogs << text; };
+        const bool closed = m.Confirm();
+        last = m.Status;
+        return closed;
+    };
+    window->RunCommand(QStringLiteral("ActImpExpSPAC"), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Circuits(doc).contains(QStringLiteral("TGBT/L3")));
+    EXPECT_FALSE(Circuits(doc).contains(QStringLiteral("TD1/L2")));
+    const QString log = doc.LogDial()->Lines().join(QLatin1Char('\n'));
+    const QString box = dialogs.join(QLatin1Char('\n'));
+    for (const QString& said : {QStringLiteral("L1 : distribution amont '-999' inconnue"),
+                                QStringLiteral("TD1 : son circuit amont 'L1' n'est ni importé ni dans l'affaire"),
+                                QStringLiteral("L2 : distribution amont 'TD1' absente de l'affaire"),
+                                QStringLiteral("UTILIZZ.TXT, ligne 4 : utilisation U9A de la ligne L9, absente de "
+                                               "LINEE.TXT, non importée")}) {
+        SCOPED_TRACE(said.toStdString());
+        const QString text = said.section(QStringLiteral(" : "), 1);
+        EXPECT_TRUE(log.contains(said.startsWith(QLatin1String("UTILIZZ")) ? said : text)) << log.toStdString();
+        EXPECT_TRUE(box.contains(said)) << box.toStdString();
+    }
+    EXPECT_TRUE(box.contains(QStringLiteral("Affichage › Rapport de calcul")));
+    EXPECT_EQ(last, 2);
 }

@@ -1,0 +1,341 @@
+// What the reading of an exchange file keeps and what it says it left out: a
+// delimited text is read a piece at a time into the rows the grid gives
+// (rows without a value kept empty, trailing ones dropped), a text past its
+// size, lines or rows refused by name before its rows are kept; a workbook
+// names each cell it could not read by sheet, row and column, leaves it out
+// of the rows' values, and names the sheets it does not read.
+#include "exchange/exchange_files.h"
+#include "platform/rtl/cp1252.h"
+#include "platform/spread/spread_files.h"
+#include "platform/zip/zip_archive.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+TImpExpModel Model(int type, bool title)
+{
+    TImpExpModel m;
+    m.Name = QStringLiteral("Essai");
+    m.tTypFic = type;
+    m.ExpTitre = title;
+    return m;
+}
+
+QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString file = dir.filePath(name);
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    return file;
+}
+
+// The rows the grid's own parser gives, as the exchange keeps them: a row
+// without a value is an empty list, none is kept after the last row with one.
+TExchangeRows AsKept(QList<QStringList> rows)
+{
+    const auto blank = [](const QStringList& r) {
+        return std::all_of(r.cbegin(), r.cend(), [](const QString& c) { return c.trimmed().isEmpty(); });
+    };
+    while (!rows.isEmpty() && blank(rows.back()))
+        rows.removeLast();
+    for (QStringList& r : rows)
+        if (blank(r))
+            r.clear();
+    return rows;
+}
+
+std::string Shown(const TExchangeRows& rows)
+{
+    QStringList out;
+    for (const QStringList& r : rows)
+        out << QLatin1Char('[') + r.join(QLatin1Char('|')) + QLatin1Char(']');
+    return out.join(QLatin1Char(' ')).toStdString();
+}
+
+} // namespace
+
+TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        TExchangeRows expected;
+    } cases[] = {
+        {"CR LF", "a;b\r\nc;d\r\n", {{"a", "b"}, {"c", "d"}}},
+        {"LF, a last line without its end", "a;b\nc", {{"a", "b"}, {"c"}}},
+        {"empty rows inside", "a\r\n\r\n;;\r\nb\r\n", {{"a"}, {}, {}, {"b"}}},
+        {"empty rows after", "a\r\n\r\n;;\r\n  \r\n", {{"a"}}},
+        {"a lone CR stays in its cell", "a\rb;c\r\n", {{"a\rb", "c"}}},
+        {"U+0001 encloses a separator", "\x01x;y\x01;z\r\n", {{"x;y", "z"}}},
+        {"U+0001 doubled is one", "\x01" "a\x01\x01" "b\x01\r\n", {{"a\x01" "b"}}},
+        {"U+0001 runs over a line end", "\x01l1\r\nl2\x01;z\r\n", {{"l1\nl2", "z"}}},
+        {"a double quote is a character", "\"C1\";2\r\n", {{"\"C1\"", "2"}}},
+        {"Windows-1252", "\xe9;1\r\n", {{"é", "1"}}},
+        {"UTF-8", "\xc3\xa9;1\r\n", {{"é", "1"}}},
+        {"UTF-8 with its mark", "\xef\xbb\xbf\xc3\xa9;1\r\n", {{"é", "1"}}},
+        {"UTF-16 with its mark", QByteArray("\xff\xfe\xe9\0;\0" "1\0\r\0\n\0", 12), {{"é", "1"}}},
+        {"nothing but empty lines", "\r\n\r\n\r\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = Write(dir, QStringLiteral("t.CSV"), c.bytes);
+        TExchangeRows rows;
+        QString error;
+        ASSERT_TRUE(ReadExchangeFile(Model(1, false), file, rows, &error)) << error.toStdString();
+        EXPECT_EQ(rows, c.expected) << Shown(rows);
+    }
+    // Texts of separators, line ends, U+0001 and blanks: the rows are the
+    // grid parser's, empty and trailing rows kept as said above.
+    QRandomGenerator random(130);
+    const char alphabet[] = {'a', ';', '\r', '\n', '\x01', ' ', 'b'};
+    for (int i = 0; i < 600; ++i) {
+        QByteArray bytes;
+        for (int n = int(random.bounded(40)); n > 0; --n)
+            bytes += alphabet[random.bounded(int(sizeof alphabet))];
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const QString file = Write(dir, QStringLiteral("r.CSV"), bytes);
+        TExchangeRows rows;
+        ASSERT_TRUE(ReadExchangeFile(Model(1, false), file, rows, nullptr));
+        const TExchangeRows expected = AsKept(platform::spread::SpreadFiles::parseDelimited(
+            platform::fromCp1252(bytes), QString(QChar(1)), QStringLiteral(";"), QStringLiteral("\r\n")));
+        EXPECT_EQ(rows, expected) << Shown(rows) << " / " << Shown(expected);
+    }
+}
+
+// A million empty lines keep no row (nor with a row of values after them,
+// one empty list each); a file past the lines of a sheet, the rows a project
+// may hold or the size of an exchange file is refused by name.
+TEST(ExchangeTextReading, AFileBeyondItsLimitsIsRefusedByItsCounts)
+{
+    QTemporaryDir dir;
+    TExchangeRows rows;
+    QString error;
+    const QByteArray million(1000000 * 2, '\0');
+    QByteArray empties = million;
+    for (int i = 0; i < empties.size(); i += 2) {
+        empties[i] = '\r';
+        empties[i + 1] = '\n';
+    }
+    ASSERT_TRUE(ReadExchangeFile(Model(1, true), Write(dir, QStringLiteral("e.CSV"), "RepCir\r\n" + empties), rows,
+                                 &error));
+    EXPECT_TRUE(rows.isEmpty());
+    ASSERT_TRUE(ReadExchangeFile(Model(1, true),
+                                 Write(dir, QStringLiteral("f.CSV"), "RepCir\r\n" + empties + "C1;5\r\n"), rows, &error));
+    ASSERT_EQ(rows.size(), 1000001);
+    EXPECT_EQ(rows.back(), (QStringList{"C1", "5"}));
+    EXPECT_TRUE(rows.front().isEmpty());
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        qint64 size; // a file of this size (its content not read), else the bytes
+        const char* said;
+    } cases[] = {
+        {"lines of a sheet", QByteArray(1048576, '\n'), 0, nullptr},
+        {"one line more", QByteArray(1048577, '\n'), 0, "il a plus de 1048576 lignes"},
+        {"rows a project may hold", QByteArray("a\n").repeated(65536), 0, nullptr},
+        {"one row more", QByteArray("a\n").repeated(65537), 0, "il a plus de 65536 lignes de valeurs"},
+        {"size", QByteArray(), (qint64(256) << 20) + 1, "fait 257 Mo, au-delà des 256 Mo d'un fichier d'échange"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = Write(dir, QStringLiteral("l.CSV"), c.bytes);
+        if (c.size > 0) {
+            ASSERT_TRUE(QFile::resize(file, c.size));
+        }
+        error.clear();
+        const bool read = ReadExchangeFile(Model(1, false), file, rows, &error);
+        if (!c.said) {
+            EXPECT_TRUE(read) << error.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(rows.isEmpty());
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.said)) && error.contains(file)) << error.toStdString();
+    }
+}
+
+namespace {
+
+struct TSheet {
+    QString name;
+    QString cells; // the XML of its sheetData
+    bool hidden = false;
+};
+
+// A workbook of `sheets`, with its shared texts `shared` (the XML of the
+// part; none: no part).
+QString Book(const QTemporaryDir& dir, const QString& name, const std::vector<TSheet>& sheets,
+             const std::optional<QString>& shared)
+{
+    QString list, rels;
+    std::vector<std::pair<QString, QString>> parts;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        list += QStringLiteral("<sheet name=\"%1\" sheetId=\"%2\" r:id=\"rId%2\"%3/>")
+                    .arg(sheets[i].name)
+                    .arg(i + 1)
+                    .arg(sheets[i].hidden ? QStringLiteral(" state=\"hidden\"") : QString());
+        rels += QStringLiteral("<Relationship Id=\"rId%1\" Target=\"worksheets/sheet%1.xml\"/>").arg(i + 1);
+        parts.emplace_back(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1),
+                           QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData>%1</sheetData></worksheet>")
+                               .arg(sheets[i].cells));
+    }
+    parts.emplace_back(QStringLiteral("[Content_Types].xml"), QStringLiteral("<?xml version=\"1.0\"?><Types/>"));
+    parts.emplace_back(QStringLiteral("xl/workbook.xml"),
+                       QStringLiteral("<?xml version=\"1.0\"?><workbook xmlns:r=\"r\"><sheets>%1</sheets></workbook>").arg(list));
+    parts.emplace_back(QStringLiteral("xl/_rels/workbook.xml.rels"),
+                       QStringLiteral("<?xml version=\"1.0\"?><Relationships>%1</Relationships>").arg(rels));
+    if (shared)
+        parts.emplace_back(QStringLiteral("xl/sharedStrings.xml"), *shared);
+    std::vector<platform::TZipSource> sources;
+    int n = 0;
+    for (const auto& [entry, text] : parts) {
+        const QString file = Write(dir, QStringLiteral("%1.part%2").arg(name).arg(n++), text.toUtf8());
+        sources.push_back({file, entry});
+    }
+    const QString out = dir.filePath(name);
+    EXPECT_TRUE(platform::ZipNamedFiles(out, sources));
+    return out;
+}
+
+QString Cell(const char* ref, const char* type, const char* value)
+{
+    return QStringLiteral("<c r=\"%1\"%2><v>%3</v></c>")
+        .arg(QLatin1String(ref), *type ? QStringLiteral(" t=\"%1\"").arg(QLatin1String(type)) : QString(),
+             QLatin1String(value));
+}
+
+QString Inline(const char* ref, const char* text)
+{
+    return QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t>%2</t></is></c>").arg(QLatin1String(ref), QLatin1String(text));
+}
+
+} // namespace
+
+// Each cell a workbook cannot give is named by its sheet, row and column and
+// left out of the values; the rows it is on stay.
+TEST(ExchangeWorkbookReading, EachUnreadableCellIsNamedWhereItIs)
+{
+    QTemporaryDir dir;
+    const QString sst = QStringLiteral("<?xml version=\"1.0\"?><sst><si><t>RepCir</t></si><si><t>C1</t></si></sst>");
+    const QString title = QStringLiteral("<row r=\"1\">") + Cell("A1", "s", "0") + Inline("B1", "Consommation") +
+                          QStringLiteral("</row>");
+    const struct {
+        const char* what;
+        std::optional<QString> shared;
+        QString row2; // the cells of row 2 (B2 the one damaged)
+        const char* said; // said of B2, none when it is read
+        const char* remark;
+    } cases[] = {
+        {"a shared text read", sst, Cell("A2", "s", "1") + Cell("B2", "s", "1"), nullptr, nullptr},
+        {"a shared text beyond the table", sst, Cell("A2", "s", "1") + Cell("B2", "s", "99"),
+         "cellule B2 de la feuille 'Feuil1' (ligne 2, colonne 2) : texte partagé n° 99 absent du classeur", nullptr},
+        {"no shared texts at all", std::nullopt, Inline("A2", "C1") + Cell("B2", "s", "1"),
+         "(ligne 2, colonne 2) : texte partagé n° 1 absent du classeur", nullptr},
+        {"a table of shared texts that is no XML", QStringLiteral("<sst><si><t>C1"), Inline("A2", "C1") + Cell("B2", "s", "1"),
+         "(ligne 2, colonne 2) : texte partagé n° 1 illisible", "xl/sharedStrings.xml) est illisible"},
+        {"a shared text number that is none", sst, Cell("A2", "s", "1") + Cell("B2", "s", "x"),
+         "(ligne 2, colonne 2) : numéro de texte partagé illisible 'x'", nullptr},
+        {"a number that is none", sst, Cell("A2", "s", "1") + Cell("B2", "", "1,5kW"),
+         "(ligne 2, colonne 2) : nombre illisible '1,5kW'", nullptr},
+        {"a Boolean that is none", sst, Cell("A2", "s", "1") + Cell("B2", "b", "7"),
+         "(ligne 2, colonne 2) : valeur booléenne illisible '7'", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file =
+            Book(dir, QStringLiteral("b.xlsx"), {{QStringLiteral("Feuil1"), title + "<row r=\"2\">" + c.row2 + "</row>"}},
+                 c.shared);
+        TExchangeRows rows;
+        TExchangeFaults faults;
+        QString error;
+        ASSERT_TRUE(ReadExchangeFile(Model(2, true), file, rows, &error, &faults)) << error.toStdString();
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].value(0), QStringLiteral("C1"));
+        if (c.said) {
+            EXPECT_EQ(rows[0].value(1), UnreadableCellText());
+            EXPECT_TRUE(faults.Cell(0, 1).contains(QString::fromUtf8(c.said))) << faults.Cell(0, 1).toStdString();
+        } else {
+            EXPECT_EQ(rows[0].value(1), QStringLiteral("C1"));
+            EXPECT_TRUE(faults.Cells.isEmpty());
+        }
+        EXPECT_EQ(faults.Cells.size(), c.said ? 1 : 0);
+        if (c.remark) {
+            EXPECT_TRUE(faults.Remarks.join(QLatin1Char('\n')).contains(QString::fromUtf8(c.remark)))
+                << faults.Remarks.join(QLatin1Char('\n')).toStdString();
+        }
+        EXPECT_TRUE(faults.LeftOut.isEmpty());
+    }
+    // A title that cannot be read is said; its column is read as any other.
+    const QString file = Book(dir, QStringLiteral("t.xlsx"),
+                              {{QStringLiteral("Feuil1"), QStringLiteral("<row r=\"1\">") + Cell("A1", "s", "0") +
+                                                              Cell("B1", "s", "42") + "</row><row r=\"2\">" +
+                                                              Cell("A2", "s", "1") + Inline("B2", "3kW") + "</row>"}},
+                              sst);
+    TExchangeRows rows;
+    TExchangeFaults faults;
+    ASSERT_TRUE(ReadExchangeFile(Model(2, true), file, rows, nullptr, &faults));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0], (QStringList{"C1", "3kW"}));
+    EXPECT_TRUE(faults.Remarks.join(QLatin1Char('\n')).contains(QStringLiteral("titre de la colonne 2 illisible")))
+        << faults.Remarks.join(QLatin1Char('\n')).toStdString();
+}
+
+// Only the first sheet is read: a hidden first sheet is said, and every
+// other sheet that holds values is named as left out, with its rows.
+TEST(ExchangeWorkbookReading, TheSheetsNotReadAreNamed)
+{
+    QTemporaryDir dir;
+    const QString data = Inline("A1", "RepCir") + QStringLiteral("</row><row r=\"2\">") + Inline("A2", "C1") +
+                         QStringLiteral("</row><row r=\"3\">") + Inline("A3", "C2");
+    const QString rowsXml = QStringLiteral("<row r=\"1\">") + data + QStringLiteral("</row>");
+    const struct {
+        const char* what;
+        std::vector<TSheet> sheets;
+        int rows;
+        const char* leftOut;
+        const char* remark;
+    } cases[] = {
+        {"one sheet", {{QStringLiteral("Feuil1"), rowsXml}}, 2, nullptr, nullptr},
+        {"the values on the second sheet", {{QStringLiteral("Feuil1"), QString()}, {QStringLiteral("Feuil2"), rowsXml}}, 0,
+         "la feuille 'Feuil2' (3 ligne(s) de valeurs) n'est pas lue : seule la première feuille d'un classeur est importée, "
+         "et la première ('Feuil1') est vide",
+         nullptr},
+        {"a hidden first sheet",
+         {{QStringLiteral("Cachée"), rowsXml, true}, {QStringLiteral("Feuil2"), rowsXml}},
+         2,
+         "la feuille 'Feuil2' (3 ligne(s) de valeurs) n'est pas lue : seule la première feuille d'un classeur est importée",
+         "sa première feuille 'Cachée' est masquée ; c'est elle qui est lue"},
+        {"an empty second sheet", {{QStringLiteral("Feuil1"), rowsXml}, {QStringLiteral("Feuil2"), QString()}}, 2, nullptr,
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = Book(dir, QStringLiteral("s.xlsx"), c.sheets, std::nullopt);
+        TExchangeRows rows;
+        TExchangeFaults faults;
+        QString error;
+        ASSERT_TRUE(ReadExchangeFile(Model(2, true), file, rows, &error, &faults)) << error.toStdString();
+        EXPECT_EQ(rows.size(), c.rows);
+        const QString left = faults.LeftOut.join(QLatin1Char('\n'));
+        if (c.leftOut) {
+            EXPECT_TRUE(left.contains(QString::fromUtf8(c.leftOut))) << left.toStdString();
+        } else {
+            EXPECT_TRUE(left.isEmpty()) << left.toStdString();
+        }
+        const QString remarks = faults.Remarks.join(QLatin1Char('\n'));
+        if (c.remark) {
+            EXPECT_TRUE(remarks.contains(QString::fromUtf8(c.remark))) << remarks.toStdString();
+        } else {
+            EXPECT_TRUE(remarks.isEmpty()) << remarks.toStdString();
+        }
+    }
+}
