@@ -152,6 +152,10 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
     const int count = int(numbers.size());
     int position = count;
     // What the previous distributions' circuits wrote is upstream of these: no gathering serves again.
+    // (A guard more than a need: every write that can change what lies upstream of a circuit moves the
+    // version already, a feeder, a busbar circuit, a circuit that was one, a distribution or a supply,
+    // and a distribution is calculated only when a feeder reaches it. What is kept of an end circuit's
+    // record is read only for a board that names it as its feeder, which a sound project never does.)
     CurDoc.UpstreamChanged();
     if (CurDoc.LitTabKan(reference, CurDoc.FRecFer.Amont) && AmontDistribCalcule(entry)) {
         position = 0;
