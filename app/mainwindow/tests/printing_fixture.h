@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -68,6 +69,28 @@ protected:
     {
         TMDIChild* child = openedCopy(name);
         EXPECT_NE(child, nullptr);
+        return *child;
+    }
+    // A copy of the sample ("copy.afr") calculated and saved by the program in
+    // batch mode, then opened in the shown main window, unmodified.
+    TMDIChild& calculatedSample()
+    {
+        const QString file = sampleCopy(QStringLiteral("copy.afr"));
+        QProcess pravelo;
+        QProcessEnvironment env;
+        QDir().mkpath(root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        env.insert(QStringLiteral("HOME"), root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        pravelo.setProcessEnvironment(env);
+        pravelo.start(QStringLiteral(FERLAN_STAGE_DIR "/bin/Pravelo"),
+                      {QStringLiteral("/C=Y"), QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y"), file});
+        EXPECT_TRUE(pravelo.waitForFinished(120000));
+        EXPECT_EQ(pravelo.exitCode(), 0) << pravelo.readAllStandardError().toStdString();
+        TMDIChild* child = shown().OpenOrCreateDocument(file, false, false);
+        EXPECT_NE(child, nullptr);
+        child->SetAffModified(false);
         return *child;
     }
     bool shownText(const QString& part) const
