@@ -81,6 +81,29 @@ TEST_F(GraphExport, TheDossierAsOneDxfDrawingReadsBackAndIsJournaled)
     EXPECT_FALSE(bool(e.IOPartiel));
 }
 
+// An export only reads the project: "Graphique..." to one DXF drawing, as
+// its print, leaves it unmodified (closing it asks nothing) though its
+// journal holds the export.
+TEST_F(GraphExport, TheDxfExportLeavesTheProjectUnmodified)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    child.SetAffModified(false);
+    ASSERT_FALSE(child.IsModified());
+    const QString folder = projects + QStringLiteral("export/");
+    answer(w, [&](TExportGraphModel& m) {
+        m.Folder = folder;
+        m.Prefix = QStringLiteral("EX_");
+        m.FormatIndex = 2;
+        m.DxfFiles = dxfUnSeulFichier;
+    });
+    w.ActImpExpGraphExecute(&child);
+    ASSERT_EQ(QDir(folder).entryList({QStringLiteral("EX_*.dxf")}, QDir::Files).size(), 1);
+    ASSERT_EQ(journal(child).size(), 1u);
+    EXPECT_FALSE(child.AffModified());
+    EXPECT_FALSE(child.IsModified()) << "closing would ask about changes nobody made";
+}
+
 TEST_F(GraphExport, MetafilesOfBothFormatsReopenWithTheSameTexts)
 {
     TMainFerlan5& w = shown();

@@ -7,6 +7,8 @@
 #include "exchange/export_by_model.h"
 #include "exchange/impexp_models.h"
 #include "folios/exchange_printed_text.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/testing/workbook_cells.h"
 #include "projectwindow/project_exchange.h"
@@ -69,9 +71,11 @@ TEST_F(SpreadsheetExports, TheCircuitsNumberFieldsAreNumbersOfTheWorkbook)
     const QMap<QString, platform::test_support::TWorkbookCell> cells = platform::test_support::WorkbookCells(file);
     ASSERT_FALSE(cells.isEmpty()) << file.toStdString();
     // The title row: texts.
-    for (auto it = cells.begin(); it != cells.end(); ++it)
-        if (it.key().mid(1) == QLatin1String("1"))
+    for (auto it = cells.begin(); it != cells.end(); ++it) {
+        if (it.key().mid(1) == QLatin1String("1")) {
             EXPECT_FALSE(it.value().number) << it.key().toStdString();
+        }
+    }
     // The fields of the model by their names: the marks texts, the numbers numbers.
     const QString mark = ColumnOf(cells, QStringLiteral("RepCir"));
     ASSERT_FALSE(mark.isEmpty());
