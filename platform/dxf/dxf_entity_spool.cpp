@@ -177,25 +177,34 @@ void ScaleEntity(TDxfEntity& e, double k)
     }
 }
 
-qint32 TDxfEntitySpool::nameId(const QString& name)
+qint32 TDxfEntitySpool::nameId(const QString& name, int slot)
 {
     if (name.isNull())
         return -1;
+    // The same text as the member's last one (held here, so never changed in place).
+    TLastName& last = m_last[std::size_t(slot)];
+    if (name.constData() == last.name.constData() && name.size() == last.name.size() && last.id >= 0 &&
+        std::size_t(last.id) < m_names.size())
+        return last.id;
+    qint32 id;
     const auto it = m_nameIds.constFind(name);
-    if (it != m_nameIds.constEnd())
-        return *it;
-    const qint32 id = qint32(m_names.size());
-    m_nameIds.insert(name, id);
-    m_names.push_back(name);
+    if (it != m_nameIds.constEnd()) {
+        id = *it;
+    } else {
+        id = qint32(m_names.size());
+        m_nameIds.insert(name, id);
+        m_names.push_back(name);
+    }
+    last = {name, id};
     return id;
 }
 
 void TDxfEntitySpool::encode(const TDxfEntity& e)
 {
     QByteArray& b = m_buffer;
-    const qint32 layer = nameId(e.LayerName), lineType = nameId(e.LineType), style = nameId(e.TextStyle);
-    for (const qint32 id : {nameId(e.EntityType), layer, lineType, style, nameId(e.TagString),
-                            nameId(e.PromptString), nameId(e.BlockName)})
+    const qint32 layer = nameId(e.LayerName, 1), lineType = nameId(e.LineType, 2), style = nameId(e.TextStyle, 3);
+    for (const qint32 id : {nameId(e.EntityType, 0), layer, lineType, style, nameId(e.TagString, 4),
+                            nameId(e.PromptString, 5), nameId(e.BlockName, 6)})
         put(b, id);
     // The names the tables take from the entities, in the order first named.
     if (firstTime(m_asLayer, layer))
@@ -248,7 +257,7 @@ void TDxfEntitySpool::encode(const TDxfEntity& e)
         put(b, quint8(v.Color ? 1 : 0));
         if (v.Color)
             put(b, qint32(*v.Color));
-        put(b, nameId(v.LayerName));
+        put(b, nameId(v.LayerName, 7));
     }
 }
 
@@ -278,6 +287,10 @@ bool TDxfEntitySpool::Append(const TDxfEntities& entities, int from, int to)
         for (std::size_t i = names; i < m_names.size(); ++i)
             m_nameIds.remove(m_names[i]);
         m_names.resize(names);
+        // A name dropped is no one's last any more.
+        for (TLastName& last : m_last)
+            if (last.id >= qint32(names))
+                last = TLastName{};
         m_seen = seen;
         m_asLayer = asLayer, m_asLineType = asLineType, m_asStyle = asStyle;
         return false;

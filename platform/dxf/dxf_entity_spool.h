@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QTemporaryFile>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -35,7 +36,9 @@ public:
     const TDxfEntityNames& Names() const { return m_seen; }
 
 private:
-    qint32 nameId(const QString& name);
+    // The number of a name, `slot` the member it is read from: a member
+    // most often shares its text with the same member of the entity before.
+    qint32 nameId(const QString& name, int slot);
     void encode(const TDxfEntity& e);
     mutable QTemporaryFile m_file;
     qint64 m_runs = 0;
@@ -43,7 +46,12 @@ private:
     // The names of the entities (types, layers, styles...), by number.
     std::vector<QString> m_names;
     QHash<QString, qint32> m_nameIds;
-    qint32 m_nullId = -1;
+    // The last name of each member and its number.
+    struct TLastName {
+        QString name;
+        qint32 id = -1;
+    };
+    std::array<TLastName, 8> m_last;
     // The run being written.
     QByteArray m_buffer;
     // Which names were met as a layer, a line type, a text style.

@@ -1118,6 +1118,15 @@ void TDXFReader::AddEntity(const QString& layerName, int color)
     e.Color = color;
 }
 
+size_t qHash(const TDxfNameKey& key, size_t seed) noexcept
+{
+    // The characters as the comparison that ignores their case takes them.
+    size_t h = seed;
+    for (const QChar c : key.Name)
+        h = h * 31 + c.toCaseFolded().unicode();
+    return h;
+}
+
 std::pair<int, int> TDXFReader::blockRange(const QString& blockName) const
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -1129,15 +1138,15 @@ std::pair<int, int> TDXFReader::blockRange(const QString& blockName) const
         }
         for (; m_blocksIndexed < Blocks.Count(); ++m_blocksIndexed) {
             const int index = m_blocksIndexed + 1;
-            auto it = m_blockIndex.find(Blocks.Item(index).BlockName.toCaseFolded());
+            const TDxfNameKey key{Blocks.Item(index).BlockName};
+            auto it = m_blockIndex.find(key);
             if (it == m_blockIndex.end())
-                m_blockIndex.insert(Blocks.Item(index).BlockName.toCaseFolded(), {index, index});
+                m_blockIndex.insert(key, {index, index});
             else
                 it->second = index;
         }
-        const std::pair<int, int> range = m_blockIndex.value(blockName.toCaseFolded(), {0, 0});
-        if (range.first == 0 ||
-            (sameName(Blocks.Item(range.first).BlockName, blockName) && sameName(Blocks.Item(range.second).BlockName, blockName)))
+        const std::pair<int, int> range = m_blockIndex.value(TDxfNameKey{blockName}, {0, 0});
+        if (range.first == 0 || sameName(Blocks.Item(range.first).BlockName, blockName))
             return range;
     }
     return {0, 0};

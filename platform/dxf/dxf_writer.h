@@ -148,6 +148,17 @@ struct TDxfViewPort {
 
 class TDxfEntitySpool;
 
+// A block's name as a key of the drawing's index, its case ignored as the
+// names of a drawing's tables are.
+struct TDxfNameKey {
+    QString Name;
+    friend bool operator==(const TDxfNameKey& a, const TDxfNameKey& b)
+    {
+        return a.Name.compare(b.Name, Qt::CaseInsensitive) == 0;
+    }
+};
+size_t qHash(const TDxfNameKey& key, size_t seed = 0) noexcept;
+
 // The drawing (it stands where the CAD writer control of the export stood).
 class TDXFReader {
 public:
@@ -258,7 +269,7 @@ private:
     mutable bool m_hasExtents = false;
     mutable bool m_regenPending = false;
     // The first and the last block of each case-folded name, for the first `m_blocksIndexed`.
-    mutable QHash<QString, std::pair<int, int>> m_blockIndex;
+    mutable QHash<TDxfNameKey, std::pair<int, int>> m_blockIndex;
     mutable int m_blocksIndexed = 0;
     std::pair<int, int> blockRange(const QString& blockName) const;
 };
