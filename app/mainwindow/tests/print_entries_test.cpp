@@ -5,11 +5,12 @@
 // the power balance, the cable routes, the arc-flash study, the selectivity
 // curves), the circuit sheet's "Imprimer la fiche" and each model of its
 // menu with and without "Aperçu", the supply sheet, the search panel's
-// "Imprimer la sélection", the phase-balancing window's "Imprimer...", a
-// catalogue file and the symbol library. Each names the project's PDF file
-// in its print window and writes it whole, readable, under the document's
-// title and with one of its figures; a start in a folder that cannot take
-// the file says which file, which folder and why, and writes nothing.
+// "Imprimer la sélection", the phase-balancing window's "Imprimer...", the
+// alerts journal, a catalogue file and the symbol library. Each names the
+// project's PDF file in its print window and writes it whole, readable,
+// under the document's title and with one of its figures; a start in a
+// folder that cannot take the file says which file, which folder and why,
+// and writes nothing.
 #include "arcflash/arc_flash_study.h"
 #include "catalogues/catalogue_files_form.h"
 #include "catalogues/catalogue_files_manager.h"
@@ -26,6 +27,7 @@
 #include "print/framework/folio_run.h"
 #include "print/framework/grid_print.h"
 #include "printing_fixture.h"
+#include "projectwindow/alerts_journal.h"
 #include "projectwindow/search_panel.h"
 #include "projectwindow/symbol_library_panel.h"
 #include "records/tt_rec.h"
@@ -353,6 +355,11 @@ TEST_F(PrintEntries, TheOtherWindowsPrintsWriteTheProjectsPdf)
     EquilibrageDistrib(&child);
     EquilPhaseShowHook() = savedHook;
     EXPECT_FALSE(caption.isEmpty()) << "the window was shown";
+    // The alerts journal of the general diagram's view.
+    TJournalAlertesFrm journal(child.HostWidget(), QStringLiteral("Synoptique - Alertes"),
+                               {QStringLiteral("TD1 : chute de tension 3,12 % > 3 %")});
+    expectPrinted(printedBy([&journal] { journal.PrintClick(); }), QStringLiteral("Synoptique - Alertes"),
+                  QStringLiteral("3,12 %"));
     // The symbol library's "Imprimer".
     TSymbolLibraryPanel* library = TSymbolLibraryPanel::Of(child);
     ASSERT_NE(library, nullptr);
