@@ -412,6 +412,8 @@ void TFrmStdPreview::ActPrintExecute()
     if (po->State == psPreview) {
         try {
             po->SetOrientation(orientation);
+            // The pages were laid on the printer's page: the preview's is taken again.
+            PPreview1->Refresh();
             PPreview1->SetShowMargins(margins);
             EnableFrmStdPreviewButtons(true);
             PPreview1->Surface()->update();
@@ -691,6 +693,7 @@ TFrmPrevAction::TFrmPrevAction(QWidget* parent) : QWidget(parent)
                 ShowPrintFailure(e, this);
             }
             p->State = saved;
+            PPreview->Refresh();
         }
         EnableButtons();
     });
