@@ -28,11 +28,7 @@ protected:
         PrintingFixture::SetUp();
         InstallUpstream();
         // Every shipped device file and its curves: the chart reads them.
-        const QString base = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/");
-        QDir().mkpath(install + QStringLiteral("Base"));
-        for (const QString& name : QDir(base).entryList(QDir::Files))
-            if (!QFile::exists(install + QStringLiteral("Base/") + name))
-                QFile::copy(base + name, install + QStringLiteral("Base/") + name);
+        copyShipped("Base");
     }
     // The share of the pixels of `a` that `b` has too (same place, same colour).
     static double SameShare(const QImage& a, const QImage& b)

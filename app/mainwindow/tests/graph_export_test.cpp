@@ -35,6 +35,19 @@ protected:
             return d.Model.Ok(nullptr) ? int(QDialog::Accepted) : int(QDialog::Rejected);
         };
     }
+    // The dialog answered for one R14 drawing "EX_…" of the whole dossier in
+    // the projects' folder "export"; that folder.
+    QString answerOneDxf(TMainFerlan5& w)
+    {
+        const QString folder = projects + QStringLiteral("export/");
+        answer(w, [folder](TExportGraphModel& m) {
+            m.Folder = folder;
+            m.Prefix = QStringLiteral("EX_");
+            m.FormatIndex = 2;
+            m.DxfFiles = dxfUnSeulFichier;
+        });
+        return folder;
+    }
     std::vector<TExchangeHistory> journal(TMDIChild& child)
     {
         return TGestionExchangeHistory::Of(&child).Entries();
@@ -47,13 +60,7 @@ TEST_F(GraphExport, TheDossierAsOneDxfDrawingReadsBackAndIsJournaled)
 {
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
-    const QString folder = projects + QStringLiteral("export/");
-    answer(w, [&](TExportGraphModel& m) {
-        m.Folder = folder;
-        m.Prefix = QStringLiteral("EX_");
-        m.FormatIndex = 2;
-        m.DxfFiles = dxfUnSeulFichier;
-    });
+    const QString folder = answerOneDxf(w);
     w.ActImpExpGraphExecute(&child);
     const QStringList files = QDir(folder).entryList({QStringLiteral("EX_*.dxf")}, QDir::Files);
     ASSERT_EQ(files.size(), 1) << QDir(folder).entryList().join(QLatin1Char(' ')).toStdString();
@@ -90,13 +97,7 @@ TEST_F(GraphExport, TheDxfExportLeavesTheProjectUnmodified)
     TMDIChild& child = opened();
     child.SetAffModified(false);
     ASSERT_FALSE(child.IsModified());
-    const QString folder = projects + QStringLiteral("export/");
-    answer(w, [&](TExportGraphModel& m) {
-        m.Folder = folder;
-        m.Prefix = QStringLiteral("EX_");
-        m.FormatIndex = 2;
-        m.DxfFiles = dxfUnSeulFichier;
-    });
+    const QString folder = answerOneDxf(w);
     w.ActImpExpGraphExecute(&child);
     ASSERT_EQ(QDir(folder).entryList({QStringLiteral("EX_*.dxf")}, QDir::Files).size(), 1);
     ASSERT_EQ(journal(child).size(), 1u);

@@ -26,6 +26,7 @@
 #include "print/documents/model_documents.h"
 #include "print/framework/folio_run.h"
 #include "print/framework/grid_print.h"
+#include "arc_flash_rows.h"
 #include "printing_fixture.h"
 #include "projectwindow/alerts_journal.h"
 #include "projectwindow/search_panel.h"
@@ -84,13 +85,8 @@ protected:
         }
         CreateProgramModules();
         // Every shipped device file and its curves, and the configuration the studies read.
-        for (const char* folder : {"Base/", "Config/"}) {
-            const QString from = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/") + QLatin1String(folder);
-            QDir().mkpath(install + QLatin1String(folder));
-            for (const QString& name : QDir(from).entryList(QDir::Files))
-                if (!QFileInfo::exists(install + QLatin1String(folder) + name))
-                    QFile::copy(from + name, install + QLatin1String(folder) + name);
-        }
+        copyShipped("Base");
+        copyShipped("Config");
     }
     void TearDown() override
     {
@@ -173,47 +169,6 @@ protected:
                 return a;
         return nullptr;
     }
-    // TGBT's arc-flash row studied by the engine, its device clearing in 0.1 s.
-    static void StudyMainBoard(TMDIChild& child)
-    {
-        TTRec tgbt{};
-        ASSERT_TRUE(child.LitTabKan(QStringLiteral("TGBT"), tgbt));
-        TArcFlashStudy study(child);
-        study.InitEngine(3001, 4001);
-        ASSERT_TRUE(study.HasEngine());
-        const TArcFlashServices saved = ArcFlashServices();
-        ArcFlashServices().GetTempsCoupureArc = [](TProjectDocument&, const TRecCir&, double, double& seconds) {
-            seconds = 0.1;
-            return true;
-        };
-        TRecArcFlash r{};
-        r.Num = 1;
-        r.TabGUID.setText(tgbt.Tab.TabEx.GUID.text());
-        r.TabRep.setText(QStringLiteral("TGBT"));
-        r.CirRep.setText(QStringLiteral("SOURCE"));
-        r.Device.setText(QStringLiteral("DZCX63"));
-        r.ProtectionAFS = tdaf_Amont;
-        r.ModeAlimAFS = 1;
-        r.Context = 2;
-        r.Voltage = 400;
-        r.SCC = 21.16;
-        r.GroundingCan = 2;
-        r.TypeProtCan = 2;
-        r.ProtRating = 63;
-        r.ContenuTab = TContenu::tc3PNT;
-        r.EnergyUnit = 1;
-        r.DistanceUnit = 0;
-        r.ArcEnergyLimit = 5.0;
-        r.CalcStandard = 1;
-        r.SafetyStandard = 1;
-        study.Element() = TArcFlashStudyElement{};
-        study.Element().CurveSource = 1;
-        study.InitParam(r, false);
-        ArcFlashServices() = saved;
-        r.Selection = true;
-        ASSERT_TRUE(r.ckCalc);
-        study.SetRec(r);
-    }
     TMainFerlan5* win = nullptr;
 };
 
@@ -252,7 +207,7 @@ TEST_F(PrintEntries, TheMainWindowsDossierAndEachModelPrintedAloneWriteTheProjec
         EXPECT_FALSE(child.AffModified());
     }
     // The arc-flash study of the main board, as its window leaves it: its folio.
-    StudyMainBoard(child);
+    fer::test_support::StudyMainBoard(child);
     child.SetAffModified(false);
     expectPrinted(printedModel(child, kArcFlash), QStringLiteral("Risque arc flash"), QStringLiteral("21[.,]16"));
     EXPECT_FALSE(child.AffModified());

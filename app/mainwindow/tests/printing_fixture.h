@@ -71,6 +71,17 @@ protected:
         EXPECT_NE(child, nullptr);
         return *child;
     }
+    // The files of a shipped data folder ("Base", "Config") that the
+    // installation's folder lacks, copied there.
+    void copyShipped(const char* folder)
+    {
+        const QString from = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/") + QLatin1String(folder) + QLatin1Char('/');
+        const QString to = install + QLatin1String(folder) + QLatin1Char('/');
+        QDir().mkpath(to);
+        for (const QString& name : QDir(from).entryList(QDir::Files))
+            if (!QFile::exists(to + name))
+                QFile::copy(from + name, to + name);
+    }
     // A copy of the sample ("copy.afr") calculated and saved by the program in
     // batch mode, then opened in the shown main window, unmodified.
     TMDIChild& calculatedSample()
