@@ -82,9 +82,9 @@ protected:
             if (!QFile::exists(to + name))
                 QFile::copy(from + name, to + name);
     }
-    // A copy of the sample ("copy.afr") calculated and saved by the program in
-    // batch mode, then opened in the shown main window, unmodified.
-    TMDIChild& calculatedSample()
+    // A copy of the sample ("copy.afr") calculated and saved by the program
+    // itself in batch mode, with a home of its own; its path.
+    QString calculatedCopy()
     {
         const QString file = sampleCopy(QStringLiteral("copy.afr"));
         QProcess pravelo;
@@ -99,6 +99,12 @@ protected:
                       {QStringLiteral("/C=Y"), QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y"), file});
         EXPECT_TRUE(pravelo.waitForFinished(120000));
         EXPECT_EQ(pravelo.exitCode(), 0) << pravelo.readAllStandardError().toStdString();
+        return file;
+    }
+    // That copy opened in the shown main window, unmodified.
+    TMDIChild& calculatedSample()
+    {
+        const QString file = calculatedCopy();
         TMDIChild* child = shown().OpenOrCreateDocument(file, false, false);
         EXPECT_NE(child, nullptr);
         child->SetAffModified(false);
