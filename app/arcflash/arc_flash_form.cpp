@@ -30,6 +30,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace fer {
 
@@ -242,11 +244,44 @@ const QStringList& Headers()
     return h;
 }
 
-QString Blank0(double v, const QString& text) { return v == 0 ? QString() : text; }
-
 QString Num(double v, int decimals) { return QString::number(v, 'f', decimals).replace(u'.', u','); }
 
-QStringList RowTexts(const TRecArcFlash& r, const QString& energy, const QString& distance)
+// One cell of a row: a text, or a figure with its decimals and unit (shown
+// "2,19 kA" in the window, written as the number 2.19 in a workbook). Most
+// figures of 0 stand for none and leave their cell empty.
+struct TRowCell {
+    QString text;
+    std::optional<double> number;
+    int decimals = 0;
+    QString unit;
+    bool blankAtZero = true;
+    bool Empty() const { return number ? *number == 0 && blankAtZero : text.isEmpty(); }
+    QString Text() const
+    {
+        if (!number)
+            return text;
+        return Empty() ? QString() : Num(*number, decimals) + QLatin1Char(' ') + unit;
+    }
+};
+
+TRowCell Figure(double v, int decimals, const QString& unit, bool blankAtZero = true)
+{
+    TRowCell c;
+    c.number = v;
+    c.decimals = decimals;
+    c.unit = unit;
+    c.blankAtZero = blankAtZero;
+    return c;
+}
+
+TRowCell Label(const QString& text)
+{
+    TRowCell c;
+    c.text = text;
+    return c;
+}
+
+std::vector<TRowCell> RowCells(const TRecArcFlash& r, const QString& energy, const QString& distance)
 {
     static const QStringList modes = {"", "Normal", "", "Secours"};
     static const QStringList locations = {"", "Protection HT", "Groupe", "Circuit amont", "Tête de tableau", "ASI"};
@@ -260,27 +295,35 @@ QStringList RowTexts(const TRecArcFlash& r, const QString& energy, const QString
     const int cfg = r.CalcStandard == 0 ? r.CondCfg2018 : r.CondCfg2002;
     static const QStringList cfg2018 = {"VCB", "VCBB", "HCB", "VOA", "HOA"};
     const QString cfgText = r.CalcStandard == 0 ? pick(cfg2018, cfg - 51) : (cfg == 2 ? "Horizontal" : "Vertical");
-    return {r.ckCalc ? "✓" : "",
-            r.Selection ? "✓" : "",
-            r.TabRep.text(),
-            pick(modes, r.ModeAlimAFS),
-            pick(locations, r.ProtectionAFS),
-            pick(contexts, r.Context),
-            Num(r.Voltage, 1) + " V",
-            pick(grounds, r.GroundingAFSstd),
-            cfgText,
-            r.Device.text(),
-            pick(kinds, r.ProtTypeAFSstd),
-            Blank0(r.ProtRating, Num(r.ProtRating, 2) + " A"),
-            Blank0(r.SCC, Num(r.SCC, 2) + " kA"),
-            Blank0(r.TripCur, Num(r.TripCur, 2) + " A"),
-            Blank0(r.CondGap, Num(r.CondGap, 2) + " mm"),
-            Blank0(r.Wd, Num(r.Wd, 2) + " " + distance),
-            Blank0(r.Ia, Num(r.Ia, 2) + " kA"),
-            Blank0(r.ArcingTime, Num(r.ArcingTime, 2) + " ms"),
-            Blank0(r.Ei, Num(r.Ei, 2) + " " + energy),
-            Blank0(r.WdLimit, Num(r.WdLimit, 2) + " " + distance),
-            r.Ei == 0 ? QString() : (r.PPE == 999 ? QString() : pick(ppe, r.PPE))};
+    return {Label(r.ckCalc ? "✓" : ""),
+            Label(r.Selection ? "✓" : ""),
+            Label(r.TabRep.text()),
+            Label(pick(modes, r.ModeAlimAFS)),
+            Label(pick(locations, r.ProtectionAFS)),
+            Label(pick(contexts, r.Context)),
+            Figure(r.Voltage, 1, QStringLiteral("V"), false),
+            Label(pick(grounds, r.GroundingAFSstd)),
+            Label(cfgText),
+            Label(r.Device.text()),
+            Label(pick(kinds, r.ProtTypeAFSstd)),
+            Figure(r.ProtRating, 2, QStringLiteral("A")),
+            Figure(r.SCC, 2, QStringLiteral("kA")),
+            Figure(r.TripCur, 2, QStringLiteral("A")),
+            Figure(r.CondGap, 2, QStringLiteral("mm")),
+            Figure(r.Wd, 2, distance),
+            Figure(r.Ia, 2, QStringLiteral("kA")),
+            Figure(r.ArcingTime, 2, QStringLiteral("ms")),
+            Figure(r.Ei, 2, energy),
+            Figure(r.WdLimit, 2, distance),
+            Label(r.Ei == 0 ? QString() : (r.PPE == 999 ? QString() : pick(ppe, r.PPE)))};
+}
+
+QStringList RowTexts(const TRecArcFlash& r, const QString& energy, const QString& distance)
+{
+    QStringList texts;
+    for (const TRowCell& c : RowCells(r, energy, distance))
+        texts << c.Text();
+    return texts;
 }
 
 } // namespace
@@ -315,24 +358,42 @@ QStringList TArcFlashFormModel::CaseTexts(const TRecArcFlashDetail& d) const
 bool TArcFlashFormModel::Export(const QString& fileName, QString* error) const
 {
     platform::spread::SpreadSheet s;
+    // A figure is a number of the workbook, shown with its decimals and unit;
+    // a text stays a text.
+    const auto put = [&s](int col, int row, const TRowCell& cell) {
+        if (!cell.number) {
+            s.setValue(col, row, cell.text);
+            return;
+        }
+        if (cell.Empty())
+            return;
+        platform::spread::TSS_CellType figure;
+        figure.Typ = platform::spread::SS_TYPE_FLOAT;
+        figure.Float.Left = 12;
+        figure.Float.Right = int16_t(cell.decimals);
+        figure.Float.Unit = cell.unit;
+        s.setCellType(col, row, col, row, figure);
+        s.setNumber(col, row, *cell.number, cell.decimals);
+    };
     const QStringList labels = {"Norme:", "Méthode de calcul:", "Unité d'énergie incidente:",
                                 "Unité de distance/taille:", "Limite d'énergie incidente d'arc-flash:"};
-    const QStringList values = {SafetyText(), CalcText(), EnergyUnitText(), DistanceUnitText(),
-                                Num(EnergyLimit, 2) + " " + EnergyUnitText()};
+    const TRowCell values[] = {Label(SafetyText()), Label(CalcText()), Label(EnergyUnitText()),
+                               Label(DistanceUnitText()), Figure(EnergyLimit, 2, EnergyUnitText(), false)};
     const std::vector<TRecArcFlash> rows = Study.Rows();
     s.setMaxCols(Headers().size());
     s.setMaxRows(int(rows.size()) + 7);
     for (int i = 0; i < 5; ++i) {
         s.setValue(1, i + 1, labels[i]);
-        s.setValue(2, i + 1, values[i]);
+        put(2, i + 1, values[i]);
     }
+    // The headings are the window's.
     for (int c = 0; c < Headers().size(); ++c)
         s.setValue(c + 1, 7, Headers()[c]);
     int row = 8;
     for (const TRecArcFlash& r : rows) {
-        const QStringList t = RowTexts(r, EnergyUnitText(), DistanceUnitText());
-        for (int c = 0; c < t.size(); ++c)
-            s.setValue(c + 1, row, t[c]);
+        const std::vector<TRowCell> cells = RowCells(r, EnergyUnitText(), DistanceUnitText());
+        for (int c = 0; c < int(cells.size()); ++c)
+            put(c + 1, row, cells[std::size_t(c)]);
         ++row;
     }
     return platform::spread::SpreadXlsx::write(s, fileName, QStringLiteral("Arc-flash"), error);

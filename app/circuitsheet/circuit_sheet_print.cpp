@@ -5,6 +5,7 @@
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
 #include "document/idx.h"
+#include "print/framework/pdf_output_file.h"
 #include "print/framework/pdf_replacement.h"
 #include "print/framework/printer_out.h"
 #include "document/project_document.h"
@@ -90,7 +91,9 @@ bool PrintCircuitSheet(TProjectDocument& child, const TRecCir& rec, const TModel
     if (!folio)
         return false;
     folio->Title = model.TitreDocument;
-    // The PDF of another document is written over only when the user says so.
+    // Its PDF output goes where the project's dossier goes; the PDF of
+    // another document is written over only when the user says so.
+    NamePdfOutput(&child);
     AskBeforeReplacingOutput(*folio);
     // 7. The circuit's datasets emptied; the interface's language and the
     // upstream distribution's plan number.

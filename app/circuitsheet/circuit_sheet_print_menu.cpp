@@ -88,8 +88,11 @@ void TSheetPrintMenu::btnPrintClick()
     models.Conformite = m.Conformite;
     models.Selectivite = m.Selectivite;
     models.CourbeI2t = m.CourbeI2t;
-    const TSheetPrintPage page = m_form.ActivePage() == QLatin1String("TSConformite") ? TSheetPrintPage::Compliance
-                                                                                      : TSheetPrintPage::Other;
+    const QString active = m_form.ActivePage();
+    const TSheetPrintPage page = active == QLatin1String("TSConformite")    ? TSheetPrintPage::Compliance
+                                 : active == QLatin1String("TSSelectivite") ? TSheetPrintPage::Selectivity
+                                 : active == QLatin1String("TSCourbe")      ? TSheetPrintPage::Coordination
+                                                                            : TSheetPrintPage::Other;
     const TModeleDoc& model = ModelForPage(models, page);
     if (model.IdxModel >= 0)
         ImprimeModele(model);

@@ -1,7 +1,9 @@
 #pragma once
 // The print button of the circuit sheet: "Imprimer la fiche" prints the
 // circuit being edited with the model of the active page (the compliance
-// page the compliance model, any other the sheet's); its drop-down lists
+// page the compliance model, the curves' selectivity page the selectivity
+// model, the coordination curves' page the I²t model, any other the
+// sheet's); its drop-down lists
 // every available model and "Aperçu", which chooses the preview rather than
 // the printer.
 #include "print/documents/model_documents.h"

@@ -128,11 +128,12 @@ bool TSelCrbModel::CopyCrbes(bool isLaCrbe, bool data, QSize size, platform::TMe
         TRecCir copy = FRecCir;
         CopyCourbesProtClipboard(*FCurDoc, FRecCir.DataSais.ModeCir, true, &copy, nullptr);
     } else {
-        // One pixel wider and higher than the panel.
+        // The metafile one pixel wider and higher than the panel; the picture
+        // the panel's size, the metafile played on it at its own size.
         const QSize pageSize(size.width() + 1, size.height() + 1);
         picture = DrawCopy(page, pageSize, isLaCrbe);
         if (picture) {
-            image = QImage(pageSize, QImage::Format_ARGB32);
+            image = QImage(size, QImage::Format_ARGB32);
             image.fill(Qt::white);
             QPainter p(&image);
             platform::PlayMetafile(p, page, QRectF(0, 0, pageSize.width(), pageSize.height()));

@@ -62,7 +62,14 @@ int FindLayer(const TDXFReader& dxf, const QString& name)
 
 int FindBlock(const TDXFReader& dxf, const QString& name)
 {
-    return find(dxf.Blocks, name, [](const platform::TDxfBlock& b) { return b.BlockName; }, Qt::CaseInsensitive);
+    // By the drawing's index of names, as `find` meets them: from both ends
+    // at once, so that of equal names the first or the last is met first.
+    const int first = dxf.BlockIndexOf(name);
+    if (first == 0)
+        return 0;
+    const int last = dxf.LastBlockIndexOf(name), n = dxf.Blocks.Count();
+    const auto met = [n](int index) { return 2 * index <= n + 1 ? 2 * index - 1 : 2 * (n - index + 1); };
+    return met(first) <= met(last) ? first : last;
 }
 
 int GetOrAddLayer(TDXFReader& dxf, const QString& name)

@@ -148,7 +148,9 @@ bool TSaveDXFParTab::SaveDXF(int height, int width)
         SetDXFViewport(m_dxf, height, width);
         m_dxf.ScaleDrawing(m_unitsToMillimetres);
         m_dxf.InsUnits = kMillimetres;
-        m_dxf.Regen();
+        // The extent is taken as the entities are written, in the one pass
+        // that reads back those moved out of memory.
+        m_dxf.RegenWhenWritten();
         m_dxf.WriteDXF(m_fileName, platform::DxfReleaseOfCode(m_dxf.ACADVersion), false, 6);
     } catch (const std::exception& e) {
         m_listTmp.reset();

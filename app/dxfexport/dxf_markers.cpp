@@ -24,7 +24,7 @@ namespace {
 
 bool isBlankOrControl(QChar c) { return c.unicode() <= 32; }
 
-QString trimmedControls(const QString& s)
+QStringView trimmedControls(QStringView s)
 {
     qsizetype b = 0, e = s.size();
     while (b < e && isBlankOrControl(s[b]))
@@ -52,23 +52,24 @@ void SplitMarkerParams(QStringList& list, const QString& text)
         list = rest.split(QLatin1Char('\n'));
         return;
     }
+    // The rest of the text read as a view of it: only the items are copied.
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    QString rest = blank >= 0 ? text.mid(blank + 1) : QString();
+    QStringView rest = blank >= 0 ? QStringView(text).mid(blank + 1) : QStringView();
     while (!trimmedControls(rest).isEmpty()) {
         if (rest.startsWith(QLatin1Char('\t'))) {
-            rest.remove(0, 1);
+            rest = rest.mid(1);
             const qsizetype tab = rest.indexOf(QLatin1Char('\t'));
-            list << (tab >= 0 ? rest.left(tab) : rest);
-            rest = tab >= 0 ? trimmedControls(rest.mid(tab + 1)) : QString();
+            list << (tab >= 0 ? rest.left(tab) : rest).toString();
+            rest = tab >= 0 ? trimmedControls(rest.mid(tab + 1)) : QStringView();
             continue;
         }
         const qsizetype b = rest.indexOf(QLatin1Char(' '));
         if (b >= 0 && !rest.left(b).trimmed().isEmpty()) {
-            list << rest.left(b).trimmed();
+            list << rest.left(b).trimmed().toString();
             rest = trimmedControls(rest.mid(b + 1));
             continue;
         }
-        list << rest;
+        list << rest.toString();
         break;
     }
 }

@@ -1,12 +1,14 @@
 #include "exchange/exchange_files.h"
 
 #include "platform/rtl/cp1252.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/spread/spread_files.h"
 #include "platform/spread/spread_sheet.h"
 #include "platform/spread/spread_xlsx.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
@@ -270,23 +272,63 @@ bool ReadDelimitedFile(const QString& fileName, QChar separator, TExchangeRows& 
 
 } // namespace
 
+std::optional<double> ExchangeCellNumber(const QString& text, QChar decimal, QChar thousands, int* decimals)
+{
+    QString t = text.trimmed();
+    if (!thousands.isNull())
+        t.remove(thousands);
+    // The thousands of the user's language may also be a no-break space.
+    t.remove(QChar(0x00A0));
+    t.remove(QChar(0x202F));
+    if (!decimal.isNull() && decimal != QLatin1Char('.'))
+        t.replace(decimal, QLatin1Char('.'));
+    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+(\\.([0-9]+))?([eE][+-]?[0-9]+)?$"));
+    const QRegularExpressionMatch m = number.match(t);
+    if (!m.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    if (decimals)
+        *decimals = int(m.captured(2).size());
+    return v;
+}
+
 bool WriteExchangeFile(const TImpExpModel& model, const QString& fileName, const QStringList& titles,
-                       const TExchangeRows& rows, QString* error)
+                       const TExchangeRows& rows, QString* error, const TExchangeColumns& columns)
 {
     switch (model.tTypFic) {
     case 0:
     case 1: return saveBytes(fileName, platform::toCp1252(delimited(model, rows)), error);
     case 2: {
         platform::spread::SpreadSheet sheet;
-        int columns = 0;
+        int width = 0;
         for (const QStringList& row : rows)
-            columns = std::max(columns, int(row.size()));
-        columns = std::min(columns, kExchangeSheetMaxColumns);
-        sheet.setMaxCols(std::max(columns, 1));
+            width = std::max(width, int(row.size()));
+        width = std::min(width, kExchangeSheetMaxColumns);
+        sheet.setMaxCols(std::max(width, 1));
         sheet.setMaxRows(std::max(int(rows.size()), 1));
+        const platform::TFormatSettings& format = platform::FormatSettings();
         for (int r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < std::min(int(rows[r].size()), columns); ++c)
-                sheet.setValue(c + 1, r + 1, rows[r][c]);
+            for (int c = 0; c < std::min(int(rows[r].size()), width); ++c) {
+                // The figures of a number column are numbers; the title row stays texts.
+                int decimals = 0;
+                const std::optional<double> v =
+                    columns.value(c) == TExchangeColumn::Number && !(r == 0 && model.ExpTitre)
+                        ? ExchangeCellNumber(rows[r][c], format.DecimalSeparator, format.ThousandSeparator, &decimals)
+                        : std::nullopt;
+                if (!v) {
+                    sheet.setValue(c + 1, r + 1, rows[r][c]);
+                    continue;
+                }
+                platform::spread::TSS_CellType figure;
+                figure.Typ = platform::spread::SS_TYPE_FLOAT;
+                figure.Float.Left = 15;
+                figure.Float.Right = int16_t(std::min(decimals, 15));
+                sheet.setCellType(c + 1, r + 1, c + 1, r + 1, figure);
+                sheet.setNumber(c + 1, r + 1, *v, decimals);
+            }
         const QFileInfo target(fileName);
         const QString temporary = target.absolutePath() + QStringLiteral("/.~") + target.fileName() + QStringLiteral(".tmp");
         if (!platform::spread::SpreadXlsx::write(sheet, temporary, QStringLiteral("Feuil1"), error)) {

@@ -15,10 +15,23 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <optional>
 
 namespace fer {
 
 using TExchangeRows = QList<QStringList>;
+
+// What a column of an exchange file holds: texts, or the figures of a number
+// field. A workbook holds a cell of a number column that reads as a number
+// (in the user's separators) as a number, with the text's decimals.
+enum class TExchangeColumn { Text, Number };
+using TExchangeColumns = QVector<TExchangeColumn>;
+
+// The number a cell's text reads as, in the user's separators ("1 234,50":
+// 1234.5 with 2 decimals); none for any other text.
+std::optional<double> ExchangeCellNumber(const QString& text, QChar decimal, QChar thousands, int* decimals = nullptr);
 
 // The most columns a spreadsheet file holds.
 constexpr int kExchangeSheetMaxColumns = 256;
@@ -30,10 +43,11 @@ constexpr qint64 kExchangeTextMaxBytes = qint64(256) << 20;
 constexpr qint64 kExchangeTextMaxLines = 1048576;
 constexpr qint64 kExchangeMaxRows = 65536;
 
-// Writes the rows (the first being the title row when `titles` is set) by the
-// model's file type; false with the reason in `error`.
+// Writes the rows (the first being the title row when the model has one) by
+// the model's file type, a workbook's number columns (`columns`, by column;
+// none: every column texts) as numbers; false with the reason in `error`.
 bool WriteExchangeFile(const TImpExpModel& model, const QString& fileName, const QStringList& titles,
-                       const TExchangeRows& rows, QString* error);
+                       const TExchangeRows& rows, QString* error, const TExchangeColumns& columns = {});
 
 // What a reader could not take of a file, said by place: the data cells
 // it could not read (their text in the rows is kUnreadableCell, never a

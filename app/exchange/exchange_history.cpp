@@ -121,6 +121,24 @@ void TGestionExchangeHistory::MarkModified()
         FHost.SetModified();
 }
 
+bool LeavesProjectAsItWas(TIOType type)
+{
+    switch (type) {
+    case TIOType::ioPrinter:
+    case TIOType::ioFile:
+    case TIOType::ioExportText:
+    case TIOType::ioExportImplant:
+    case TIOType::ioExportGraphic:
+    case TIOType::ioExportMDB:
+    case TIOType::ioExportXML:
+    case TIOType::ioExportArcFlash:
+    case TIOType::ioExportVXL:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TGestionExchangeHistory::AddEntry(TExchangeHistory entry)
 {
     platform::SqlConnection& db = Connection();
@@ -142,8 +160,9 @@ void TGestionExchangeHistory::AddEntry(TExchangeHistory entry)
                 (main ? main->UserName() : QString()).left(50), entry.IODestinataire.text().left(50),
                 entry.IOObjet.text().left(100), QString(), bool(entry.IOPartiel) ? 1 : 0,
                 bool(entry.IOCanceled) ? 1 : 0});
-    // A print leaves the project as it was: its entry reaches the file with the next save.
-    if (entry.IOType != TIOType::ioPrinter && entry.IOType != TIOType::ioFile)
+    // A print or an export leaves the project as it was: its entry reaches
+    // the file with the next save.
+    if (!LeavesProjectAsItWas(entry.IOType))
         MarkModified();
 }
 

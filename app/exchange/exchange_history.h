@@ -9,7 +9,8 @@
 // author and comment are always the journal's own (the project's index, the
 // program's user, empty), and a date left at 0 is now. Absolute file names
 // are stored relative to the known folders and the project's folder and come
-// back expanded. An entry marks the project modified, a print's excepted.
+// back expanded. An entry marks the project modified, a print's or an
+// export's excepted (LeavesProjectAsItWas).
 //
 // Undoing an import cancels its entry (CancelLastEntry); a cancelled entry
 // stays in the table and is still counted and listed.
@@ -42,6 +43,10 @@ QString IOTypeLabel(TIOType type);
 // The heading of a kind's group in the grouped grid: its label, and a
 // name for the kinds the Type column leaves blank.
 QString IOTypeGroupLabel(TIOType type);
+// Whether an exchange of that kind leaves its project as it was: a print, or
+// an export (the project is read, not changed); an import changes it.
+bool LeavesProjectAsItWas(TIOType type);
+
 // The label of an outcome code 0..4 ("Aucun" ... "Erreurs-Données/Structure"); empty otherwise.
 QString IOStatusLabel(int status);
 
@@ -64,7 +69,7 @@ public:
     // Writes an entry: IONum below 1 appends one numbered after the highest;
     // otherwise entry IONum is rewritten (appended under that number when
     // missing). An empty IOGUID gets a new one. Marks the project modified
-    // unless the entry is a print's.
+    // unless the entry is a print's or an export's.
     void AddEntry(TExchangeHistory entry);
     // Deletes entry `index`.
     void DelEntry(int32_t index);

@@ -51,7 +51,7 @@ QString ExchangeKindFileName(const TImpExpModel& model, int kind, const QString&
 
 TExchangeRows ExportKindRows(TExchangeProject& project, const TImpExpModel& model, const QString& code,
                              const QStringList& fields, TJvKprFerDataset& dataset, TJvKprFerDataset* conf,
-                             const QString& language, QStringList* titles)
+                             const QString& language, QStringList* titles, TExchangeColumns* kinds)
 {
     const TExchOptions options = ExchOptionsOf(model);
     const QString listLanguage = model.ExpLangue >= 1 && model.ListsAsTexts() ? language : QString();
@@ -100,6 +100,15 @@ TExchangeRows ExportKindRows(TExchangeProject& project, const TImpExpModel& mode
             c.noYes = lists.NoYes;
         }
         columns.push_back(std::move(c));
+    }
+    if (kinds) {
+        kinds->clear();
+        for (const TColumn& c : columns) {
+            const TExchFieldType type = c.description.Type;
+            // A list's text in such a column reads as no number and stays a text.
+            const bool figures = c.field && (type == TExchFieldType::Integer || type == TExchFieldType::Float);
+            *kinds << (figures ? TExchangeColumn::Number : TExchangeColumn::Text);
+        }
     }
     // The circuit filters bring a row's state (EtatCir) up to date when they
     // are first asked. With that field among the columns, they are asked at
@@ -177,6 +186,7 @@ void TExportByModel::Execute(const TImpExpModel& model, bool interactive)
         const int kind = ExchangeKindOf(code);
         QStringList titles;
         TExchangeRows rows;
+        TExchangeColumns columns;
         QString fileName;
         try {
             const QStringList fields = FModels.Fields(model.ID, code);
@@ -193,7 +203,7 @@ void TExportByModel::Execute(const TImpExpModel& model, bool interactive)
             if (dataset->RecordCount() == 0)
                 continue;
             FProject.Progress(QStringLiteral("Ecriture des éléments exportés"), 0, int(fields.size()) - 1);
-            rows = ExportKindRows(FProject, model, code, fields, *dataset, conf, language, &titles);
+            rows = ExportKindRows(FProject, model, code, fields, *dataset, conf, language, &titles, &columns);
             fileName = ExchangeKindFileName(model, kind, FProject.ProjectFolder());
         } catch (const std::exception& e) {
             if (ShowMessage)
@@ -207,7 +217,7 @@ void TExportByModel::Execute(const TImpExpModel& model, bool interactive)
                         QStringLiteral("Tous les champs ne seront pas exportés."));
         FProject.Progress(QStringLiteral("Enregistrement du fichier \"%1\"").arg(fileName), 0, 0);
         QString error;
-        if (!WriteExchangeFile(model, fileName, titles, rows, &error)) {
+        if (!WriteExchangeFile(model, fileName, titles, rows, &error, columns)) {
             if (ShowMessage)
                 ShowMessage(QStringLiteral("Impossible de modifier le fichier ") + fileName);
             DataOk = false;

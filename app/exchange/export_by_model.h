@@ -26,9 +26,12 @@ QString ExchangeKindFileName(const TImpExpModel& model, int kind, const QString&
 
 // The cell texts of a filled kind: with the model's title row when it has
 // one, then one row per record; a field the datasets lack gives "Deprecated".
+// `columns` receives what each column holds: the figures of a number field
+// (an integer or a real), or texts.
 TExchangeRows ExportKindRows(TExchangeProject& project, const TImpExpModel& model, const QString& code,
                              const QStringList& fields, TJvKprFerDataset& dataset, TJvKprFerDataset* conf,
-                             const QString& language, QStringList* titles = nullptr);
+                             const QString& language, QStringList* titles = nullptr,
+                             TExchangeColumns* columns = nullptr);
 
 class TExportByModel {
 public:

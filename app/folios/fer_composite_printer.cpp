@@ -5,6 +5,7 @@
 #include "platform/gdi/text_widths.h"
 #include "platform/print/printer.h"
 #include "platform/rtl/date_time.h"
+#include "print/framework/pdf_output_file.h"
 #include "print/framework/print_dialogs.h"
 #include "services/main_window_services.h"
 
@@ -19,9 +20,6 @@
 
 #include <QCoreApplication>
 
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 namespace fer {
 
@@ -146,17 +144,6 @@ TProjectDocument* TFerCompositePrinterOutExt::DocAff() const { return qobject_ca
 
 void TFerCompositePrinterOutExt::SetDocAff(TProjectDocument* doc) { m_doc = doc; }
 
-QString TFerCompositePrinterOutExt::PdfFileFor(const TProjectDocument* doc)
-{
-    const QString file = doc ? doc->FileName() : QString();
-    if (!file.isEmpty()) {
-        const QFileInfo info(file);
-        return QDir(info.absolutePath()).filePath(info.completeBaseName() + QStringLiteral(".pdf"));
-    }
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(QStringLiteral("Pravelo.pdf"));
-}
-
 TProjectDocument* TFerCompositePrinterOutExt::documentOfRun() const { return jobDocument(DocAff()); }
 
 void TFerCompositePrinterOutExt::keepProjectState()
@@ -204,7 +191,7 @@ void TFerCompositePrinterOutExt::BeginPrintJob()
     if (!m_running) {
         m_running = true;
         keepProjectState();
-        platform::Printer().PdfFile = PdfFileFor(DocAff());
+        NamePdfOutput(DocAff());
         if (PreparePrinting)
             PreparePrinting(this);
     }

@@ -122,9 +122,6 @@ public:
     // print (unless all are printed) are no longer the run's.
     bool ParamsChanged() override;
 
-    // Where the PDF output of a project goes: beside its file, same name, ".pdf".
-    static QString PdfFileFor(const TProjectDocument* doc);
-
     // The preview of the run, with the document action of its pages.
     void Preview(bool showConfig) override;
     // The document action is available for the page shown: its folio printer

@@ -6,6 +6,7 @@
 #include "platform/rtl/date_time.h"
 #include "print/documents/document_date_menu.h"
 #include "print/documents/model_kind_images.h"
+#include "print/framework/print_failure.h"
 #include "projectwindow/mdi_child.h"
 
 #include <QCheckBox>
@@ -206,7 +207,12 @@ void TPrintSelectionForm::SBPrintClick()
 {
     if (!takeChoice())
         return;
-    m_printer.Print(false, true, nullptr);
+    try {
+        m_printer.Print(false, true, nullptr);
+    } catch (const std::exception& e) {
+        // A print that cannot start says why; the dialog comes back.
+        ShowPrintFailure(e, this);
+    }
     FKeepOpen = true;
     done(QDialog::Rejected);
 }

@@ -331,9 +331,11 @@ void TMainFerlan5::wireViewCommands()
         auto* routes = child ? dynamic_cast<TCheminements*>(WorkView(*child, TShowVision::tvChemins)) : nullptr;
         return routes ? routes->Diagram() : nullptr;
     };
-    // The grids the studies' windows print go through the grid printer.
-    GridPrinter() = [](TCustomFSpread8& grid, const QString&) {
+    // The grids the studies' windows print go through the grid printer, under
+    // the window's title (the PDF's title and its pages' header).
+    GridPrinter() = [](TCustomFSpread8& grid, const QString& title) {
         TResults results(&grid);
+        results.FNomFic = title;
         results.FIsFichierDB = false;
         results.PrintDatas(&grid, true);
     };

@@ -1,10 +1,14 @@
 #include "projectwindow/alerts_journal.h"
 
+#include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/print/printer.h"
+#include "print/framework/pdf_output_file.h"
+#include "print/framework/pdf_replacement.h"
+#include "print/framework/print_dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextEdit>
@@ -74,10 +78,26 @@ void TJournalAlertesFrm::SaveClick()
 
 void TJournalAlertesFrm::PrintClick()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (platform::ExecDialog(dialog) == QDialog::Accepted)
-        m_report->print(&printer);
+    // The program's print dialog and printer, as every print: the PDF output
+    // writes the project's file, under the window's caption.
+    NamePdfOutputForActiveProject();
+    TPrintDialogEx dialog;
+    dialog.SetTemplateDialogEx(QStringLiteral("PRINTSTD"));
+    dialog.CurrentDocPrinted = windowTitle();
+    if (!dialog.Execute(this))
+        return;
+    if (const std::function<bool(const QString&)>& confirm = WindowPrintConfirmation();
+        platform::Printer().IsPdfOutput() && confirm && !confirm(windowTitle()))
+        return;
+    platform::TPrinterObject& printer = platform::Printer();
+    try {
+        m_report->print(&printer.JobDevice(windowTitle()));
+    } catch (const platform::EPrinter& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()), this);
+        return;
+    }
+    if (!printer.EndJob())
+        ShowMessageEx(printer.LastError(), this);
 }
 
 } // namespace fer

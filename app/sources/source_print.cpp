@@ -5,6 +5,7 @@
 #include "controls/record_dataset_definitions.h"
 #include "document/project_document.h"
 #include "print/documents/model_documents.h"
+#include "print/framework/pdf_output_file.h"
 #include "print/framework/pdf_replacement.h"
 
 namespace fer {
@@ -115,6 +116,8 @@ bool PrintSourceFolio(TProjectDocument& doc, const TModeleDoc& model, const TSou
     folio->Title = model.TitreDocument;
     if (const TSourcePrintHost& host = SourcePrintHost(); host.margins)
         folio->SetMargins(host.margins());
+    // Its PDF output goes where the project's dossier goes.
+    NamePdfOutput(&doc);
     AskBeforeReplacingOutput(*folio);
     // 6. Printed in the interface's language.
     doc.FParamImp.LangueImp = r.interfaceLanguage;

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryFile>
+#include <QDir>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -48,13 +50,144 @@ int versionNumber(const QString& code)
     return ok ? n : 1014;
 }
 
+struct TBox {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool any = false;
+    void take(double x, double y)
+    {
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return;
+        if (!any) {
+            minX = maxX = x;
+            minY = maxY = y;
+            any = true;
+            return;
+        }
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    // The box of this one's points and then `b`'s, as if taken one by one.
+    void merge(const TBox& b)
+    {
+        if (!b.any)
+            return;
+        if (!any) {
+            *this = b;
+            return;
+        }
+        minX = std::min(minX, b.minX), maxX = std::max(maxX, b.maxX);
+        minY = std::min(minY, b.minY), maxY = std::max(maxY, b.maxY);
+    }
+    void take(const TBox& b, double dx, double dy)
+    {
+        if (!b.any)
+            return;
+        take(b.minX + dx, b.minY + dy);
+        take(b.maxX + dx, b.maxY + dy);
+    }
+};
+
+// The room a text takes: from its insertion point (or its aligned point),
+// each character as wide as the text is high, its height below the baseline
+// and a third more above it (whatever its vertical alignment), turned by its angle.
+void takeText(TBox& box, const TDxfEntity& e)
+{
+    const double h = std::max(0.0, e.g40.value_or(1)) * std::max(1.0, e.g41.value_or(1));
+    const double w = h * std::max<qsizetype>(1, e.Text.size() + (e.EntityType == QLatin1String("ATTDEF") ? e.TagString.size() : 0));
+    const int ha = e.g72.value_or(0), va = e.g73.value_or(0);
+    const bool aligned = (ha >= 1 && ha <= 5) || (va >= 1 && va <= 3);
+    const double x = aligned ? e.X1 : e.X0, y = aligned ? e.Y1 : e.Y0;
+    const double a = e.g50.value_or(0) * kPi / 180;
+    const double c = std::cos(a), s = std::sin(a);
+    // Left-aligned texts run right of their point, centred ones both ways, right-aligned ones left.
+    const double from = ha == 1 || ha == 4 ? -w / 2 : ha == 2 ? -w : 0;
+    for (const double u : {from, from + w})
+        for (const double v : {-h, h * 1.34}) {
+            box.take(x + u * c - v * s, y + u * s + v * c);
+        }
+}
+
+// The boxes of the blocks the drawing's own entities insert, each taken once
+// in a pass over them (by block number).
+using TBlockBoxes = QHash<int, TBox>;
+
+TBox entitiesBox(const TDXFReader& d, const TDxfCollection<TDxfEntity>& list, int depth, TBlockBoxes* boxes = nullptr);
+
+TBox blockBox(const TDXFReader& d, const QString& name, int depth, TBlockBoxes* boxes)
+{
+    TBox b;
+    if (depth > 16)
+        return b;
+    const int index = d.BlockIndexOf(name);
+    if (index == 0)
+        return b;
+    if (boxes)
+        if (const auto it = boxes->constFind(index); it != boxes->constEnd())
+            return *it;
+    const TDxfBlock& block = d.Blocks.Item(index);
+    b = entitiesBox(d, block.Entities, depth + 1);
+    if (b.any) {
+        b.minX -= block.X0, b.maxX -= block.X0;
+        b.minY -= block.Y0, b.maxY -= block.Y0;
+    }
+    if (boxes)
+        boxes->insert(index, b);
+    return b;
+}
+
+TBox entitiesBox(const TDXFReader& d, const TDxfCollection<TDxfEntity>& list, int depth, TBlockBoxes* boxes)
+{
+    TBox box;
+    for (const TDxfEntity& e : list) {
+        const QString& t = e.EntityType;
+        if (t == QLatin1String("POLYLINE")) {
+            for (const TDxfVertex& v : e.Vertexes) {
+                const double half = std::max(v.g40, v.g41) / 2;
+                box.take(v.X0 - half, v.Y0 - half);
+                box.take(v.X0 + half, v.Y0 + half);
+            }
+        } else if (t == QLatin1String("ELLIPSE")) {
+            const double r = std::hypot(e.X1, e.Y1);
+            box.take(e.X0 - r, e.Y0 - r);
+            box.take(e.X0 + r, e.Y0 + r);
+        } else if (t == QLatin1String("TEXT") || t == QLatin1String("ATTDEF") || t == QLatin1String("ATTRIB")) {
+            // A block's attribute definitions are not drawn where it is
+            // inserted: its attributes are, which follow the insert.
+            if (t == QLatin1String("ATTDEF") && depth > 0)
+                continue;
+            takeText(box, e);
+        } else if (t == QLatin1String("INSERT")) {
+            box.take(e.X0, e.Y0);
+            box.take(blockBox(d, e.BlockName, depth, depth == 0 ? boxes : nullptr), e.X0, e.Y0);
+        } else {
+            box.take(e.X0, e.Y0);
+            if (t == QLatin1String("LINE") || t == QLatin1String("SOLID"))
+                box.take(e.X1, e.Y1);
+            if (t == QLatin1String("SOLID")) {
+                box.take(e.X2, e.Y2);
+                box.take(e.X3, e.Y3);
+            }
+        }
+    }
+    return box;
+}
+
 class TOut {
 public:
     // The text goes to `sink` a few megabytes at a time.
     TOut(int precision, bool utf8, QIODevice& sink)
-        : m_precision(std::max(6, std::min(precision, 16))), m_utf8(utf8), m_sink(sink)
+        : m_precision(std::max(6, std::min(precision, 16))), m_utf8(utf8), m_sink(&sink)
     {
         m_bytes.reserve(kChunk + (1 << 16));
+    }
+    // What was written so far handed to its sink; the text that follows
+    // goes to `sink`, at its end. False when the former sink refused.
+    bool redirect(QIODevice& sink)
+    {
+        const bool ok = flushBytes();
+        m_sink = &sink;
+        m_written = sink.pos();
+        return ok;
     }
     // Where the next byte goes in the whole text.
     qint64 position() const { return m_written + m_bytes.size(); }
@@ -62,7 +195,7 @@ public:
     bool flushBytes()
     {
         if (!m_bytes.isEmpty()) {
-            m_ok = m_ok && m_sink.write(m_bytes) == m_bytes.size();
+            m_ok = m_ok && m_sink->write(m_bytes) == m_bytes.size();
             m_written += m_bytes.size();
             m_bytes.clear();
         }
@@ -164,7 +297,7 @@ private:
     QByteArray m_bytes;
     int m_precision;
     bool m_utf8;
-    QIODevice& m_sink;
+    QIODevice* m_sink;
     qint64 m_written = 0;
     bool m_ok = true;
 };
@@ -188,11 +321,7 @@ public:
     bool writeDrawing()
     {
         header();
-        if (!m_r12) {
-            m_out.raw(0, "SECTION");
-            m_out.raw(2, "CLASSES");
-            m_out.raw(0, "ENDSEC");
-        }
+        classes();
         tables();
         writeBlocks();
         entitiesSection();
@@ -200,6 +329,70 @@ public:
             objects();
         m_out.raw(0, "EOF");
         return m_out.flushBytes();
+    }
+
+    // The same file, the drawing's extent taken from the entities as they are
+    // written, in the one pass over them: the header that states it is made
+    // last. The tables and blocks (which number their handles before the
+    // entities do) and the objects wait in memory, the entities in a
+    // temporary file, until the header leads them into the sink. The extent
+    // is given in `extents`; false when a part could not be written (`why`
+    // says it when the temporary file failed).
+    bool writeDrawingTakingExtents(QIODevice& sink, double extents[4], bool& hasExtents, QString* why)
+    {
+        QByteArray tablesText, objectsText;
+        QBuffer tablesOut(&tablesText), objectsOut(&objectsText);
+        tablesOut.open(QIODevice::WriteOnly);
+        objectsOut.open(QIODevice::WriteOnly);
+        QTemporaryFile entitiesOut(QDir::tempPath() + QStringLiteral("/drawing-XXXXXX.dxf"));
+        if (!entitiesOut.open()) {
+            if (why)
+                *why = entitiesOut.errorString();
+            return false;
+        }
+        m_out.redirect(tablesOut);
+        tables();
+        writeBlocks();
+        m_out.redirect(entitiesOut);
+        TBox box;
+        TBlockBoxes blocks;
+        m_out.raw(0, "SECTION");
+        m_out.raw(2, "ENTITIES");
+        m_d.ForEachEntityRun([&](const TDxfCollection<TDxfEntity>& run) {
+            box.merge(entitiesBox(m_d, run, 0, &blocks));
+            writeEntities(run, m_modelSpace, QString());
+        });
+        m_out.raw(0, "ENDSEC");
+        if (!m_out.redirect(objectsOut)) {
+            if (why)
+                *why = entitiesOut.errorString();
+            return false;
+        }
+        if (!m_r12)
+            objects();
+        m_out.raw(0, "EOF");
+        m_out.redirect(sink);
+        hasExtents = box.any;
+        extents[0] = m_ext[0] = box.minX, extents[1] = m_ext[1] = box.minY;
+        extents[2] = m_ext[2] = box.maxX, extents[3] = m_ext[3] = box.maxY;
+        header();
+        classes();
+        if (!m_out.flushBytes() || sink.write(tablesText) != tablesText.size() || !entitiesOut.seek(0))
+            return false;
+        QByteArray chunk;
+        for (;;) {
+            chunk = entitiesOut.read(4 << 20);
+            if (chunk.isEmpty())
+                break;
+            if (sink.write(chunk) != chunk.size())
+                return false;
+        }
+        if (entitiesOut.error() != QFileDevice::NoError) {
+            if (why)
+                *why = entitiesOut.errorString();
+            return false;
+        }
+        return sink.write(objectsText) == objectsText.size();
     }
 
 private:
@@ -260,10 +453,19 @@ private:
                 addStyle(e.TextStyle);
             }
         };
-        m_d.ForEachEntityRun([&](const TDxfCollection<TDxfEntity>& run) {
-            for (const TDxfEntity& e : run)
-                visit(e);
-        });
+        // The entities moved out of memory give their names without being read
+        // back (each once, in the order first named: the order the tables
+        // take them in), then those in memory.
+        if (const TDxfEntityNames* moved = m_d.MovedEntityNames()) {
+            for (const QString& layer : moved->Layers)
+                addLayer(layer.isEmpty() ? QStringLiteral("0") : layer, 7, QString());
+            for (const QString& lineType : moved->LineTypes)
+                m_lineTypeNames.insert(tableNameOf(lineType).toUpper());
+            for (const QString& style : moved->TextStyles)
+                addStyle(style);
+        }
+        for (const TDxfEntity& e : m_d.Entities)
+            visit(e);
         for (const TDxfBlock& b : m_d.Blocks)
             for (const TDxfEntity& e : b.Entities)
                 visit(e);
@@ -542,6 +744,15 @@ private:
         m_out.raw(0, "ENDSEC");
     }
 
+    void classes()
+    {
+        if (m_r12)
+            return;
+        m_out.raw(0, "SECTION");
+        m_out.raw(2, "CLASSES");
+        m_out.raw(0, "ENDSEC");
+    }
+
     void entitiesSection()
     {
         m_out.raw(0, "SECTION");
@@ -816,6 +1027,8 @@ TDXFReader::~TDXFReader() = default;
 
 bool TDXFReader::SpoolEntities()
 {
+    // An extent asked for is of the entities held when it was asked.
+    regenNow();
     // A last insert and its attributes stay: the next entities may be more of them.
     int last = Entities.Count();
     while (last >= 1 && Entities.Item(last).EntityType == QLatin1String("ATTRIB"))
@@ -844,6 +1057,11 @@ void TDXFReader::ForEachEntityRun(const std::function<void(const TDxfCollection<
     f(Entities);
 }
 
+const TDxfEntityNames* TDXFReader::MovedEntityNames() const
+{
+    return m_spool && !m_spool->Empty() ? &m_spool->Names() : nullptr;
+}
+
 void TDXFReader::NewDrawing()
 {
     Clear();
@@ -863,6 +1081,9 @@ void TDXFReader::Clear()
     Entities.Clear();
     m_spool.reset();
     m_hasExtents = false;
+    m_regenPending = false;
+    m_blockIndex.clear();
+    m_blocksIndexed = 0;
 }
 
 void TDXFReader::AddLayer(const QString& layerName, int layerColor, const QString& lineType)
@@ -897,12 +1118,54 @@ void TDXFReader::AddEntity(const QString& layerName, int color)
     e.Color = color;
 }
 
+size_t qHash(const TDxfNameKey& key, size_t seed) noexcept
+{
+    // The characters as the comparison that ignores their case takes them.
+    size_t h = seed;
+    for (const QChar c : key.Name)
+        h = h * 31 + c.toCaseFolded().unicode();
+    return h;
+}
+
+std::pair<int, int> TDXFReader::blockRange(const QString& blockName) const
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // The blocks added since the last look-up join the index. A drawing
+        // cleared or filled again otherwise since starts it again.
+        if (Blocks.Count() < m_blocksIndexed || attempt == 1) {
+            m_blockIndex.clear();
+            m_blocksIndexed = 0;
+        }
+        for (; m_blocksIndexed < Blocks.Count(); ++m_blocksIndexed) {
+            const int index = m_blocksIndexed + 1;
+            const TDxfNameKey key{Blocks.Item(index).BlockName};
+            auto it = m_blockIndex.find(key);
+            if (it == m_blockIndex.end())
+                m_blockIndex.insert(key, {index, index});
+            else
+                it->second = index;
+        }
+        const std::pair<int, int> range = m_blockIndex.value(TDxfNameKey{blockName}, {0, 0});
+        if (range.first == 0 || sameName(Blocks.Item(range.first).BlockName, blockName))
+            return range;
+    }
+    return {0, 0};
+}
+
+int TDXFReader::BlockIndexOf(const QString& blockName) const { return blockRange(blockName).first; }
+
+int TDXFReader::LastBlockIndexOf(const QString& blockName) const { return blockRange(blockName).second; }
+
 TDxfBlock* TDXFReader::BlockNamed(const QString& blockName)
 {
-    for (TDxfBlock& b : Blocks)
-        if (sameName(b.BlockName, blockName))
-            return &b;
-    return nullptr;
+    const int index = BlockIndexOf(blockName);
+    return index > 0 ? &Blocks.Item(index) : nullptr;
+}
+
+const TDxfBlock* TDXFReader::BlockNamed(const QString& blockName) const
+{
+    const int index = BlockIndexOf(blockName);
+    return index > 0 ? &Blocks.Item(index) : nullptr;
 }
 
 void TDXFReader::AddBlockEntity(const QString& blockName, const QString& layerName, int color)
@@ -931,119 +1194,6 @@ void TDXFReader::AddVertex(int entityNumber, const QString& blockName)
 
 namespace {
 
-struct TBox {
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    bool any = false;
-    void take(double x, double y)
-    {
-        if (!std::isfinite(x) || !std::isfinite(y))
-            return;
-        if (!any) {
-            minX = maxX = x;
-            minY = maxY = y;
-            any = true;
-            return;
-        }
-        minX = std::min(minX, x), maxX = std::max(maxX, x);
-        minY = std::min(minY, y), maxY = std::max(maxY, y);
-    }
-    // The box of this one's points and then `b`'s, as if taken one by one.
-    void merge(const TBox& b)
-    {
-        if (!b.any)
-            return;
-        if (!any) {
-            *this = b;
-            return;
-        }
-        minX = std::min(minX, b.minX), maxX = std::max(maxX, b.maxX);
-        minY = std::min(minY, b.minY), maxY = std::max(maxY, b.maxY);
-    }
-    void take(const TBox& b, double dx, double dy)
-    {
-        if (!b.any)
-            return;
-        take(b.minX + dx, b.minY + dy);
-        take(b.maxX + dx, b.maxY + dy);
-    }
-};
-
-// The room a text takes: from its insertion point (or its aligned point),
-// each character as wide as the text is high, its height below the baseline
-// and a third more above it (whatever its vertical alignment), turned by its angle.
-void takeText(TBox& box, const TDxfEntity& e)
-{
-    const double h = std::max(0.0, e.g40.value_or(1)) * std::max(1.0, e.g41.value_or(1));
-    const double w = h * std::max<qsizetype>(1, e.Text.size() + (e.EntityType == QLatin1String("ATTDEF") ? e.TagString.size() : 0));
-    const int ha = e.g72.value_or(0), va = e.g73.value_or(0);
-    const bool aligned = (ha >= 1 && ha <= 5) || (va >= 1 && va <= 3);
-    const double x = aligned ? e.X1 : e.X0, y = aligned ? e.Y1 : e.Y0;
-    const double a = e.g50.value_or(0) * kPi / 180;
-    const double c = std::cos(a), s = std::sin(a);
-    // Left-aligned texts run right of their point, centred ones both ways, right-aligned ones left.
-    const double from = ha == 1 || ha == 4 ? -w / 2 : ha == 2 ? -w : 0;
-    for (const double u : {from, from + w})
-        for (const double v : {-h, h * 1.34}) {
-            box.take(x + u * c - v * s, y + u * s + v * c);
-        }
-}
-
-TBox entitiesBox(const TDXFReader& d, const TDxfCollection<TDxfEntity>& list, int depth);
-
-TBox blockBox(const TDXFReader& d, const QString& name, int depth)
-{
-    TBox b;
-    if (depth > 16)
-        return b;
-    for (const TDxfBlock& block : d.Blocks)
-        if (sameName(block.BlockName, name)) {
-            b = entitiesBox(d, block.Entities, depth + 1);
-            if (b.any) {
-                b.minX -= block.X0, b.maxX -= block.X0;
-                b.minY -= block.Y0, b.maxY -= block.Y0;
-            }
-            break;
-        }
-    return b;
-}
-
-TBox entitiesBox(const TDXFReader& d, const TDxfCollection<TDxfEntity>& list, int depth)
-{
-    TBox box;
-    for (const TDxfEntity& e : list) {
-        const QString& t = e.EntityType;
-        if (t == QLatin1String("POLYLINE")) {
-            for (const TDxfVertex& v : e.Vertexes) {
-                const double half = std::max(v.g40, v.g41) / 2;
-                box.take(v.X0 - half, v.Y0 - half);
-                box.take(v.X0 + half, v.Y0 + half);
-            }
-        } else if (t == QLatin1String("ELLIPSE")) {
-            const double r = std::hypot(e.X1, e.Y1);
-            box.take(e.X0 - r, e.Y0 - r);
-            box.take(e.X0 + r, e.Y0 + r);
-        } else if (t == QLatin1String("TEXT") || t == QLatin1String("ATTDEF") || t == QLatin1String("ATTRIB")) {
-            // A block's attribute definitions are not drawn where it is
-            // inserted: its attributes are, which follow the insert.
-            if (t == QLatin1String("ATTDEF") && depth > 0)
-                continue;
-            takeText(box, e);
-        } else if (t == QLatin1String("INSERT")) {
-            box.take(e.X0, e.Y0);
-            box.take(blockBox(d, e.BlockName, depth), e.X0, e.Y0);
-        } else {
-            box.take(e.X0, e.Y0);
-            if (t == QLatin1String("LINE") || t == QLatin1String("SOLID"))
-                box.take(e.X1, e.Y1);
-            if (t == QLatin1String("SOLID")) {
-                box.take(e.X2, e.Y2);
-                box.take(e.X3, e.Y3);
-            }
-        }
-    }
-    return box;
-}
-
 void scaleEntities(TDxfCollection<TDxfEntity>& list, double k)
 {
     for (TDxfEntity& e : list)
@@ -1056,6 +1206,8 @@ void TDXFReader::ScaleDrawing(double k)
 {
     if (!(k > 0) || k == 1)
         return;
+    // An extent asked for is of the drawing before it is scaled.
+    regenNow();
     scaleEntities(Entities, k);
     if (m_spool)
         m_spool->Scale(k);
@@ -1077,14 +1229,32 @@ void TDXFReader::ScaleDrawing(double k)
 
 void TDXFReader::Regen()
 {
+    m_regenPending = true;
+    regenNow();
+}
+
+void TDXFReader::RegenWhenWritten()
+{
+    m_regenPending = true;
+    if (!MovedEntityNames())
+        regenNow();
+}
+
+void TDXFReader::regenNow() const
+{
+    if (!m_regenPending)
+        return;
+    m_regenPending = false;
     TBox b;
-    ForEachEntityRun([&](const TDxfCollection<TDxfEntity>& run) { b.merge(entitiesBox(*this, run, 0)); });
+    TBlockBoxes blocks;
+    ForEachEntityRun([&](const TDxfCollection<TDxfEntity>& run) { b.merge(entitiesBox(*this, run, 0, &blocks)); });
     m_hasExtents = b.any;
     m_extMinX = b.minX, m_extMinY = b.minY, m_extMaxX = b.maxX, m_extMaxY = b.maxY;
 }
 
 void TDXFReader::ZoomExtents()
 {
+    regenNow();
     if (!m_hasExtents)
         return;
     const double w = std::max(1.0, m_extMaxX - m_extMinX), h = std::max(1.0, m_extMaxY - m_extMinY);
@@ -1109,12 +1279,20 @@ void TDXFReader::SetLimits(double x1, double y1, double x2, double y2)
     m_limMinY = std::min(y1, y2), m_limMaxY = std::max(y1, y2);
 }
 
-bool TDXFReader::writeTo(QIODevice& sink, int precision) const
+bool TDXFReader::writeTo(QIODevice& sink, int precision, QString* why) const
 {
     double ext[4] = {m_extMinX, m_extMinY, m_extMaxX, m_extMaxY};
     double lim[4] = {m_limMinX, m_limMinY, m_limMaxX, m_limMaxY};
     TFileWriter w(*this, precision, ext, lim, m_viewPort, CELTSCALE, sink);
-    return w.writeDrawing() && w.patchHandseed(sink);
+    if (!m_regenPending)
+        return w.writeDrawing() && w.patchHandseed(sink);
+    // The extent asked for is taken as the entities are written.
+    bool any = false;
+    const bool written = w.writeDrawingTakingExtents(sink, ext, any, why) && w.patchHandseed(sink);
+    m_regenPending = false;
+    m_hasExtents = any;
+    m_extMinX = ext[0], m_extMinY = ext[1], m_extMaxX = ext[2], m_extMaxY = ext[3];
+    return written;
 }
 
 QByteArray TDXFReader::ToDxf(int precision) const
@@ -1167,10 +1345,12 @@ void TDXFReader::WriteDXF(const QString& fileName, int dxfVersion, bool, int pre
     // whole in memory) and is renamed when whole: a full disk or a kill leaves
     // the previous file, or none.
     TAtomicFile file(fileName);
-    const bool written = file.Open() && writeTo(file.File(), precision) && file.Commit();
+    QString why;
+    const bool written = file.Open() && writeTo(file.File(), precision, &why) && file.Commit();
     if (!written) {
         const QString error = file.WriteFailed() ? file.WriteErrorText()
                               : !file.ErrorText().isEmpty() ? file.ErrorText()
+                              : !why.isEmpty()              ? why
                                                             : file.File().errorString();
         file.Abort();
         throw EDxfWriteError(QStringLiteral("Impossible d'écrire le fichier DXF \"%1\" : %2. Aucun fichier n'a été "

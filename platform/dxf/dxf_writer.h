@@ -12,7 +12,9 @@
 // and text styles that entities name without defining them are added when the
 // file is written. The writer knows nothing of pages or metafiles.
 #include <QString>
+#include <QHash>
 #include <QVector>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -50,6 +52,8 @@ public:
     const T& Item(int index) const { return m_items.at(size_t(index - 1)); }
     T& Add() { return m_items.emplace_back(); }
     void Clear() { m_items.clear(); }
+    // `count` items: those beyond it dropped, new ones added at the end.
+    void Resize(int count) { m_items.resize(size_t(std::max(count, 0))); }
     auto begin() { return m_items.begin(); }
     auto end() { return m_items.end(); }
     auto begin() const { return m_items.begin(); }
@@ -119,6 +123,13 @@ struct TDxfEntity {
     TDxfCollection<TDxfVertex, std::vector<TDxfVertex>> Vertexes;
 };
 
+// The names entities give their layers, their line types and their text
+// styles, each once, in the order first named (null and empty layer names as
+// given; line types and styles only when named).
+struct TDxfEntityNames {
+    std::vector<QString> Layers, LineTypes, TextStyles;
+};
+
 struct TDxfBlock {
     QString BlockName;
     double X0 = 0, Y0 = 0;
@@ -136,6 +147,17 @@ struct TDxfViewPort {
 };
 
 class TDxfEntitySpool;
+
+// A block's name as a key of the drawing's index, its case ignored as the
+// names of a drawing's tables are.
+struct TDxfNameKey {
+    QString Name;
+    friend bool operator==(const TDxfNameKey& a, const TDxfNameKey& b)
+    {
+        return a.Name.compare(b.Name, Qt::CaseInsensitive) == 0;
+    }
+};
+size_t qHash(const TDxfNameKey& key, size_t seed = 0) noexcept;
 
 // The drawing (it stands where the CAD writer control of the export stood).
 class TDXFReader {
@@ -173,6 +195,11 @@ public:
     // and length, inserts by their block's drawing without its attribute
     // definitions, their attributes by their texts) and the view fitted to it; the limits.
     void Regen();
+    // The same extent, taken over the entities moved out of memory as the
+    // drawing is next written (in the one pass that writes them), or as soon
+    // as it is zoomed, scaled or moves more entities out: what the drawing
+    // holds then is what the extent is of. Without moved entities: Regen.
+    void RegenWhenWritten();
     void ZoomExtents();
     void ZoomLimits();
     void SetLimits(double x1, double y1, double x2, double y2);
@@ -203,6 +230,12 @@ public:
     void AddVertex(int entityNumber, const QString& blockName);
     // The block of that name (ASCII case ignored), or null.
     TDxfBlock* BlockNamed(const QString& blockName);
+    const TDxfBlock* BlockNamed(const QString& blockName) const;
+    // The number (from 1) of the first block of that name, case ignored; 0
+    // when there is none. Looked up by name: blocks keep their names once added.
+    int BlockIndexOf(const QString& blockName) const;
+    // The same for the last block of that name.
+    int LastBlockIndexOf(const QString& blockName) const;
 
     // The index nearest a Windows colour (0x00BBGGRR); 7 for black.
     static int GetACIColor(uint32_t rgbColor);
@@ -217,16 +250,28 @@ public:
     // moved ones, then those in memory. Raises EDxfWriteError when the moved
     // ones cannot be read back.
     void ForEachEntityRun(const std::function<void(const TDxfCollection<TDxfEntity>&)>& f) const;
+    // The names of the entities moved out of memory (each once, in the order
+    // first named); null when none were moved.
+    const TDxfEntityNames* MovedEntityNames() const;
 
 private:
     std::unique_ptr<TDxfEntitySpool> m_spool;
-    // The file's text written to `sink`; false when the sink refused a part of it.
-    bool writeTo(QIODevice& sink, int precision) const;
+    // The file's text written to `sink`; false when the sink refused a part
+    // of it (`why`: a reason of its own, when it has one).
+    bool writeTo(QIODevice& sink, int precision, QString* why = nullptr) const;
+    // The extent asked for by RegenWhenWritten, taken now.
+    void regenNow() const;
     QString m_fileName;
     TDxfViewPort m_viewPort;
-    double m_extMinX = 0, m_extMinY = 0, m_extMaxX = 0, m_extMaxY = 0;
+    // The extent: taken by Regen, or while the drawing is written.
+    mutable double m_extMinX = 0, m_extMinY = 0, m_extMaxX = 0, m_extMaxY = 0;
     double m_limMinX = 0, m_limMinY = 0, m_limMaxX = 420, m_limMaxY = 297;
-    bool m_hasExtents = false;
+    mutable bool m_hasExtents = false;
+    mutable bool m_regenPending = false;
+    // The first and the last block of each case-folded name, for the first `m_blocksIndexed`.
+    mutable QHash<TDxfNameKey, std::pair<int, int>> m_blockIndex;
+    mutable int m_blocksIndexed = 0;
+    std::pair<int, int> blockRange(const QString& blockName) const;
 };
 
 } // namespace platform

@@ -220,8 +220,13 @@ void TPrinterObject::BeginDoc(bool deferPages)
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(&p)) {
         m_painter.reset();
-        const QString why = m_lastError;
+        QString why = m_lastError;
+        if (why.isEmpty() && m_pdfOutput)
+            why = PdfCreationFailure(PdfFile, QStringLiteral("le document n'a pas pu y être commencé"));
         m_pdfOutput.reset();
+        // A device whose start failed may stay engaged: the next job takes a new one.
+        m_device.reset();
+        m_metricsRead = false;
         throw EPrinter((why.isEmpty() ? QStringLiteral("Impossible d'imprimer sur %1").arg(PrinterName()) : why)
                            .toStdString());
     }
@@ -338,14 +343,14 @@ void TPrinterObject::startPdfOutput(QPrinter& p)
     m_pdfOutput.reset();
     if (p.outputFormat() != QPrinter::PdfFormat)
         return;
-    if (PdfFile.isEmpty()) {
-        p.setOutputFileName(PdfFile);
-        return;
+    // A PDF output without a file writes nothing: the job is refused before it starts.
+    if (PdfFile.trimmed().isEmpty()) {
+        m_lastError = QStringLiteral("L'impression sur PDF n'a pas de fichier où écrire : rien n'a été imprimé.");
+        throw EPrinter(m_lastError.toStdString());
     }
     m_pdfOutput = std::make_unique<TTempOutput>(PdfFile);
     if (!m_pdfOutput->Open()) {
-        m_lastError = QStringLiteral("Le fichier PDF %1 ne peut pas être créé : %2")
-                          .arg(QDir::toNativeSeparators(PdfFile), m_pdfOutput->ErrorText());
+        m_lastError = PdfCreationFailure(PdfFile, m_pdfOutput->ErrorText());
         m_pdfOutput.reset();
         throw EPrinter(m_lastError.toStdString());
     }
@@ -364,6 +369,14 @@ bool TPrinterObject::finishPdfOutput()
                       .arg(QDir::toNativeSeparators(PdfFile), output->ErrorText(),
                            QFileInfo::exists(PdfFile) ? QStringLiteral(" autre que le précédent, conservé") : QString());
     return false;
+}
+
+QString PdfCreationFailure(const QString& fileName, const QString& cause)
+{
+    const QFileInfo file(fileName);
+    return QStringLiteral("Le fichier PDF %1 ne peut pas être créé dans le dossier %2 : %3.\r"
+                          "Vérifiez que ce dossier existe et que vous pouvez y écrire.")
+        .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()), cause);
 }
 
 QString PdfIncompleteReason(const QString& fileName)

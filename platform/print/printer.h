@@ -175,6 +175,10 @@ private:
     bool finishPdfOutput();
 };
 
+// The message of a PDF file that cannot be made: the file, its folder and
+// the cause (a system error's text), with what to check.
+QString PdfCreationFailure(const QString& fileName, const QString& cause);
+
 // Why the PDF file `fileName` is not whole (it does not end with its cross
 // reference table where its last line says); empty when it is.
 QString PdfIncompleteReason(const QString& fileName);

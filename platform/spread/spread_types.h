@@ -151,6 +151,10 @@ struct TSS_CellType {
         double Max = 0;
         int32_t fSetFormat = 0;
         TSSFloatFormat Format;
+        // The unit the number is shown with in a workbook written from the
+        // sheet (its cell's number format: 2.19 shown "2,19 kA"); the grid
+        // itself does not show it.
+        QString Unit;
     } Float;
     struct {
         TDateFormat Format;

@@ -8,6 +8,7 @@
 #include <xlsxwriter.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <clocale>
 #include <locale.h>
 #include <map>
@@ -162,9 +163,41 @@ bool SpreadXlsx::safeEntryName(const QString& name)
 
 namespace {
 
+// The number formats of a workbook by their text, made once each.
+class TNumberFormats {
+public:
+    explicit TNumberFormats(lxw_workbook* wb) : FBook(wb) {}
+    // The format of a number cell of that type: its decimals and its unit
+    // ("0.00\" kA\""); none for a cell shown as it is.
+    lxw_format* Of(const TSS_CellType& t)
+    {
+        if (t.Typ != SS_TYPE_FLOAT || (t.Float.Right <= 0 && t.Float.Unit.isEmpty()))
+            return nullptr;
+        QString text = QStringLiteral("0");
+        if (t.Float.Right > 0)
+            text += QLatin1Char('.') + QString(std::min<int>(t.Float.Right, 15), QLatin1Char('0'));
+        if (!t.Float.Unit.isEmpty())
+            text += QStringLiteral("\" ") + QString(t.Float.Unit).remove(QLatin1Char('"')) + QLatin1Char('"');
+        const auto it = FFormats.find(text);
+        if (it != FFormats.end())
+            return it->second;
+        lxw_format* f = workbook_add_format(FBook);
+        if (f)
+            format_set_num_format(f, text.toUtf8().constData());
+        FFormats.emplace(text, f);
+        return f;
+    }
+
+private:
+    lxw_workbook* FBook;
+    std::map<QString, lxw_format*> FFormats;
+};
+
 // The cells holding data of the active sheet of `s` (a first row of column
-// headings when any column has one), and its spans as merged ranges.
-void writeWorksheet(lxw_workbook* wb, const SpreadSheet& s, const QString& sheetName)
+// headings when any column has one), and its spans as merged ranges. A cell
+// of a number type holding a number is written as a number, shown with its
+// type's decimals and unit.
+void writeWorksheet(lxw_workbook* wb, const SpreadSheet& s, const QString& sheetName, TNumberFormats& formats)
 {
     const QByteArray sheet = sheetNameFor(sheetName).toUtf8();
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.constData());
@@ -205,7 +238,7 @@ void writeWorksheet(lxw_workbook* wb, const SpreadSheet& s, const QString& sheet
             bool ok = false;
             const double v = s.value(c, r).toDouble(&ok);
             if ((t.Typ == SS_TYPE_FLOAT || t.Typ == SS_TYPE_INTEGER) && ok)
-                worksheet_write_number(ws, out, lxw_col_t(c - 1), v, nullptr);
+                worksheet_write_number(ws, out, lxw_col_t(c - 1), v, formats.Of(t));
             else
                 worksheet_write_string(ws, out, lxw_col_t(c - 1), s.data(c, r).toUtf8().constData(), nullptr);
         }
@@ -266,8 +299,9 @@ bool SpreadXlsx::writeBook(const std::vector<const SpreadSheet*>& sheets, const 
             *error = QStringLiteral("Cannot create %1").arg(fileName);
         return false;
     }
+    TNumberFormats formats(wb);
     for (size_t i = 0; i < sheets.size(); ++i)
-        writeWorksheet(wb, *sheets[i], i < size_t(names.size()) ? names[qsizetype(i)] : QString());
+        writeWorksheet(wb, *sheets[i], i < size_t(names.size()) ? names[qsizetype(i)] : QString(), formats);
     const lxw_error e = workbook_close(wb);
     if (e != LXW_NO_ERROR && error)
         *error = QString::fromUtf8(lxw_strerror(e));

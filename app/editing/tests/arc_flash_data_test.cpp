@@ -12,6 +12,7 @@
 #include "editing/arc_flash_data.h"
 
 #include "platform/sql/sql_connection.h"
+#include "platform/testing/workbook_cells.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -139,6 +140,71 @@ TEST_F(ArcFlashStudyFixture, AMainBoardRowGivesTheEnginesFiguresAtTheArcingTime)
     EXPECT_NEAR(r.Ei, 8.88, 0.02);
     EXPECT_EQ(r.PPE, 1);
     EXPECT_TRUE(study.LogArcFlashErrors.isEmpty()) << study.LogArcFlashErrors.join("\n").toStdString();
+}
+
+// "Exporter" writes the grid as a workbook: the window's headings, each
+// figure a number shown with its decimals and its unit (its cell's number
+// format), a figure of 0 left empty, the texts as texts; read back by
+// Python's own reader.
+TEST_F(ArcFlashStudyFixture, TheExportWritesEachFigureAsANumberUnderTheWindowsHeadings)
+{
+    TArcFlashStudy study(*window);
+    study.InitEngine(3001, 4001);
+    ASSERT_TRUE(study.HasEngine());
+    study.DelTabData(QStringLiteral("{T-TGBT}"));
+    TRecArcFlash r = BoardRow();
+    study.Element() = TArcFlashStudyElement{};
+    study.Element().CurveSource = 1;
+    study.InitParam(r, false);
+    ASSERT_TRUE(r.ckCalc);
+    r.TripCur = 0; // no setting: an empty cell
+    study.SetRec(r);
+    TArcFlashFormModel model(study);
+    model.EnergyUnit = 1;
+    model.DistanceUnit = 0;
+    model.EnergyLimit = 5.0;
+    const QString file = dir.filePath(QStringLiteral("arc-flash.xlsx"));
+    QString error;
+    ASSERT_TRUE(model.Export(file, &error)) << error.toStdString();
+    const QMap<QString, platform::test_support::TWorkbookCell> cells = platform::test_support::WorkbookCells(file);
+    ASSERT_FALSE(cells.isEmpty());
+    // The settings above the grid: texts, and the limit a number in the energy unit.
+    EXPECT_EQ(cells.value("A5").value, QStringLiteral("Limite d'énergie incidente d'arc-flash:"));
+    EXPECT_TRUE(cells.value("B5").number);
+    EXPECT_EQ(cells.value("B5").value.toDouble(), 5.0);
+    EXPECT_EQ(cells.value("B5").format, QStringLiteral("0.00\" J/cm²\""));
+    // The headings of the window, row 7.
+    const struct {
+        const char* column;
+        const char* heading;
+        double value;      // NaN: a text cell
+        const char* format;
+    } columns[] = {
+        {"C", "Distribution", NAN, ""},
+        {"G", "Tension", 400, "0.0\" V\""},
+        {"L", "Calibre prot.", 63, "0.00\" A\""},
+        {"M", "Ibf", 21.16, "0.00\" kA\""},
+        {"P", "Dist. travail", 610, "0.00\" mm\""},
+        {"Q", "Ia", r.Ia, "0.00\" kA\""},
+        {"R", "Durée d'arc", r.ArcingTime, "0.00\" ms\""},
+        {"S", "Energie", r.Ei, "0.00\" J/cm²\""},
+    };
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.heading);
+        const QString column = QString::fromLatin1(c.column);
+        EXPECT_EQ(cells.value(column + "7").value, QString::fromUtf8(c.heading));
+        EXPECT_FALSE(cells.value(column + "7").number);
+        const platform::test_support::TWorkbookCell cell = cells.value(column + "8");
+        if (std::isnan(c.value)) {
+            EXPECT_FALSE(cell.number);
+            EXPECT_EQ(cell.value, QStringLiteral("TGBT"));
+            continue;
+        }
+        ASSERT_TRUE(cell.number) << cell.value.toStdString();
+        EXPECT_NEAR(cell.value.toDouble(), c.value, 0.005);
+        EXPECT_EQ(cell.format, QString::fromUtf8(c.format));
+    }
+    EXPECT_FALSE(cells.contains("N8")) << "no setting: no figure";
 }
 
 TEST_F(ArcFlashStudyFixture, ADeviceWithoutClearingTimeEndsItsRowWithAnError)

@@ -117,6 +117,30 @@ TEST_F(Journal, IndexAuthorAndCommentAreTheJournalsOwn)
     EXPECT_EQ(journal->Entries().back().IONomFichier.text(), QStringLiteral("Imprimante PDF"));
 }
 
+// An import changes the project it writes into; a print or an export only
+// reads it: its entry leaves the project as it was (saved with the next save).
+TEST_F(Journal, OnlyAnImportsEntryMarksTheProjectModified)
+{
+    const struct {
+        TIOType type;
+        bool marks;
+    } cases[] = {
+        {TIOType::ioPrinter, false},       {TIOType::ioFile, false},          {TIOType::ioExportText, false},
+        {TIOType::ioExportImplant, false}, {TIOType::ioExportGraphic, false}, {TIOType::ioExportMDB, false},
+        {TIOType::ioExportXML, false},     {TIOType::ioExportArcFlash, false}, {TIOType::ioExportVXL, false},
+        {TIOType::ioImportText, true},     {TIOType::ioImportImplant, true},  {TIOType::ioImportSPAC, true},
+        {TIOType::ioImportHT, true},       {TIOType::ioImportFBIM, true},     {TIOType::ioInconnu, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        modified = 0;
+        add(c.type, folder + QStringLiteral("fichier"));
+        EXPECT_EQ(modified, c.marks ? 1 : 0);
+        EXPECT_EQ(LeavesProjectAsItWas(c.type), !c.marks);
+    }
+    EXPECT_EQ(journal->NbEntryOf(kAllIOTypes), int(std::size(cases)));
+}
+
 TEST_F(Journal, AFileOfTheProjectFolderIsStoredByMacroAndFollowsAMove)
 {
     const int n = add(TIOType::ioExportText, folder + QStringLiteral("Circuits.CSV"));

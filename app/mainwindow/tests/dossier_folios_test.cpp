@@ -27,23 +27,6 @@ protected:
         PrintingFixture::SetUp();
         platform::Printer().ListPrinters = [] { return QStringList(); };
     }
-    QString calculatedCopy()
-    {
-        const QString file = sampleCopy(QStringLiteral("copy.afr"));
-        QProcess pravelo;
-        QProcessEnvironment env;
-        QDir().mkpath(root + QStringLiteral("/batch"));
-        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-        env.insert(QStringLiteral("HOME"), root + QStringLiteral("/batch"));
-        env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/batch"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        pravelo.setProcessEnvironment(env);
-        pravelo.start(QStringLiteral(FERLAN_STAGE_DIR "/bin/Pravelo"),
-                      {QStringLiteral("/C=Y"), QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y"), file});
-        EXPECT_TRUE(pravelo.waitForFinished(120000));
-        EXPECT_EQ(pravelo.exitCode(), 0) << pravelo.readAllStandardError().toStdString();
-        return file;
-    }
     // The pages of document model `id` printed alone, every board, to the PDF file.
     QStringList printedModel(TMainFerlan5& w, TMDIChild& child, int id)
     {

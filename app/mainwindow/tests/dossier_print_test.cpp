@@ -99,25 +99,6 @@ protected:
         FreeProgramModules();
         PrintingFixture::TearDown();
     }
-    // A copy of the sample calculated and saved by the program in batch mode.
-    QString calculatedCopy()
-    {
-        const QString file = sampleCopy(QStringLiteral("copy.afr"));
-        QProcess pravelo;
-        // The program as installed, with a home of its own.
-        QProcessEnvironment env;
-        QDir().mkpath(root + QStringLiteral("/batch"));
-        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-        env.insert(QStringLiteral("HOME"), root + QStringLiteral("/batch"));
-        env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/batch"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        pravelo.setProcessEnvironment(env);
-        pravelo.start(QStringLiteral(FERLAN_STAGE_DIR "/bin/Pravelo"),
-                      {QStringLiteral("/C=Y"), QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y"), file});
-        EXPECT_TRUE(pravelo.waitForFinished(120000));
-        EXPECT_EQ(pravelo.exitCode(), 0) << pravelo.readAllStandardError().toStdString();
-        return file;
-    }
     // The project's dossier printed to its PDF file (the print window answered
     // with OK); the file's path.
     QString printedToPdf(TMainFerlan5& w, TMDIChild& child)

@@ -35,6 +35,19 @@ protected:
             return d.Model.Ok(nullptr) ? int(QDialog::Accepted) : int(QDialog::Rejected);
         };
     }
+    // The dialog answered for one R14 drawing "EX_…" of the whole dossier in
+    // the projects' folder "export"; that folder.
+    QString answerOneDxf(TMainFerlan5& w)
+    {
+        const QString folder = projects + QStringLiteral("export/");
+        answer(w, [folder](TExportGraphModel& m) {
+            m.Folder = folder;
+            m.Prefix = QStringLiteral("EX_");
+            m.FormatIndex = 2;
+            m.DxfFiles = dxfUnSeulFichier;
+        });
+        return folder;
+    }
     std::vector<TExchangeHistory> journal(TMDIChild& child)
     {
         return TGestionExchangeHistory::Of(&child).Entries();
@@ -47,13 +60,7 @@ TEST_F(GraphExport, TheDossierAsOneDxfDrawingReadsBackAndIsJournaled)
 {
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
-    const QString folder = projects + QStringLiteral("export/");
-    answer(w, [&](TExportGraphModel& m) {
-        m.Folder = folder;
-        m.Prefix = QStringLiteral("EX_");
-        m.FormatIndex = 2;
-        m.DxfFiles = dxfUnSeulFichier;
-    });
+    const QString folder = answerOneDxf(w);
     w.ActImpExpGraphExecute(&child);
     const QStringList files = QDir(folder).entryList({QStringLiteral("EX_*.dxf")}, QDir::Files);
     ASSERT_EQ(files.size(), 1) << QDir(folder).entryList().join(QLatin1Char(' ')).toStdString();
@@ -79,6 +86,23 @@ TEST_F(GraphExport, TheDossierAsOneDxfDrawingReadsBackAndIsJournaled)
     EXPECT_EQ(e.IONum, 1);
     EXPECT_EQ(e.IONomFichier.text(), folder + QStringLiteral("EX_... (.dxf)"));
     EXPECT_FALSE(bool(e.IOPartiel));
+}
+
+// An export only reads the project: "Graphique..." to one DXF drawing, as
+// its print, leaves it unmodified (closing it asks nothing) though its
+// journal holds the export.
+TEST_F(GraphExport, TheDxfExportLeavesTheProjectUnmodified)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    child.SetAffModified(false);
+    ASSERT_FALSE(child.IsModified());
+    const QString folder = answerOneDxf(w);
+    w.ActImpExpGraphExecute(&child);
+    ASSERT_EQ(QDir(folder).entryList({QStringLiteral("EX_*.dxf")}, QDir::Files).size(), 1);
+    ASSERT_EQ(journal(child).size(), 1u);
+    EXPECT_FALSE(child.AffModified());
+    EXPECT_FALSE(child.IsModified()) << "closing would ask about changes nobody made";
 }
 
 TEST_F(GraphExport, MetafilesOfBothFormatsReopenWithTheSameTexts)

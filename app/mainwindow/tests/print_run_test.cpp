@@ -484,8 +484,8 @@ TEST_F(PrintRun, TheSupplyDialogPrintsTheSupplySheet)
     TMDIChild& child = opened();
     child.FParamImp.LangueImp = 2057;
     child.SetAffModified(false);
-    const QString pdf = projects + QStringLiteral("source.pdf");
-    platform::Printer().PdfFile = pdf;
+    // The sheet goes where the project's dossier goes.
+    const QString pdf = projects + QStringLiteral("Exemple.pdf");
     QStringList items;
     TRecSource shown{};
     bool printingSeen = false;
@@ -507,7 +507,6 @@ TEST_F(PrintRun, TheSupplyDialogPrintsTheSupplySheet)
     };
     w.RunCommand(QStringLiteral("ActSrcNormale"), nullptr);
     ExecGenForm = nullptr;
-    platform::Printer().PdfFile.clear();
     EXPECT_EQ(items, (QStringList{"Aperçu", "-", "Fiche source normale"}));
     EXPECT_TRUE(printingSeen) << "the main window prints while the sheet prints";
     EXPECT_FALSE(w.InPrinting());

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -68,6 +69,45 @@ protected:
     {
         TMDIChild* child = openedCopy(name);
         EXPECT_NE(child, nullptr);
+        return *child;
+    }
+    // The files of a shipped data folder ("Base", "Config") that the
+    // installation's folder lacks, copied there.
+    void copyShipped(const char* folder)
+    {
+        const QString from = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/") + QLatin1String(folder) + QLatin1Char('/');
+        const QString to = install + QLatin1String(folder) + QLatin1Char('/');
+        QDir().mkpath(to);
+        for (const QString& name : QDir(from).entryList(QDir::Files))
+            if (!QFile::exists(to + name))
+                QFile::copy(from + name, to + name);
+    }
+    // A copy of the sample ("copy.afr") calculated and saved by the program
+    // itself in batch mode, with a home of its own; its path.
+    QString calculatedCopy()
+    {
+        const QString file = sampleCopy(QStringLiteral("copy.afr"));
+        QProcess pravelo;
+        QProcessEnvironment env;
+        QDir().mkpath(root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        env.insert(QStringLiteral("HOME"), root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        pravelo.setProcessEnvironment(env);
+        pravelo.start(QStringLiteral(FERLAN_STAGE_DIR "/bin/Pravelo"),
+                      {QStringLiteral("/C=Y"), QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y"), file});
+        EXPECT_TRUE(pravelo.waitForFinished(120000));
+        EXPECT_EQ(pravelo.exitCode(), 0) << pravelo.readAllStandardError().toStdString();
+        return file;
+    }
+    // That copy opened in the shown main window, unmodified.
+    TMDIChild& calculatedSample()
+    {
+        const QString file = calculatedCopy();
+        TMDIChild* child = shown().OpenOrCreateDocument(file, false, false);
+        EXPECT_NE(child, nullptr);
+        child->SetAffModified(false);
         return *child;
     }
     bool shownText(const QString& part) const

@@ -52,13 +52,8 @@ TEST_F(SupplySheetPrint, EachValueStandsOnItsCaptionsLineInItsFont)
 {
     shown();
     TMDIChild& child = opened();
-    const QString pdf = projects + QStringLiteral("Fiche source.pdf");
-    const QString kept = platform::Printer().PdfFile;
-    platform::Printer().PdfFile = pdf;
-    struct TPutBack {
-        QString file;
-        ~TPutBack() { platform::Printer().PdfFile = file; }
-    } putBack{kept};
+    // The sheet goes where the project's dossier goes.
+    const QString pdf = projects + QStringLiteral("Exemple.pdf");
     const TModeleDoc sheet = SourcePrintModels().SourceN;
     ASSERT_GE(sheet.IdxModel, 0);
     TSourcePrintRun run;

@@ -5,6 +5,8 @@
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
+#include "print/framework/pdf_output_file.h"
+#include "print/framework/pdf_replacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -134,9 +136,22 @@ void TResults::PreparePrint()
     PrintPageCount = Spread->GetPrintPageCount();
 }
 
-void TResults::print()
+bool TResults::print()
 {
+    // The PDF of another document is written over only when the user says so.
+    if (const std::function<bool(const QString&)>& confirm = WindowPrintConfirmation();
+        platform::Printer().IsPdfOutput() && confirm && !confirm(FNomFic))
+        return false;
     PreparePrint();
+    struct TRedraw {
+        TResults& r;
+        ~TRedraw()
+        {
+            r.FDCPrinterCreated = false;
+            if (r.Spread)
+                r.Spread->SetReDraw(true);
+        }
+    } redraw{*this};
     const QString job = QStringLiteral("Impression de %1 en cours").arg(FNomFic);
     TAbortPrint progress(ParentForm);
     progress.Job->setText(job);
@@ -145,7 +160,14 @@ void TResults::print()
         progress.repaint();
     }
     platform::TPrinterObject& printer = platform::Printer();
-    QPrinter& device = printer.JobDevice(FNomFic);
+    QPrinter* device = nullptr;
+    try {
+        device = &printer.JobDevice(FNomFic);
+    } catch (const platform::EPrinter& e) {
+        // A print that cannot start says why (the file, its folder, the cause).
+        ShowMessageEx(QString::fromUtf8(e.what()), ParentForm);
+        return false;
+    }
     Spread->Print(job, PrintFormat, reinterpret_cast<intptr_t>(&m_proc), 0,
                   [&printer](int) {
                       if (printer.Aborted())
@@ -153,12 +175,13 @@ void TResults::print()
                       QCoreApplication::processEvents();
                       return false;
                   },
-                  &device);
+                  device);
     // The PDF output takes its name once whole.
-    if (!printer.Aborted() && !printer.EndJob())
-        ShowMessageEx(printer.LastError());
-    FDCPrinterCreated = false;
-    Spread->SetReDraw(true);
+    if (!printer.Aborted() && !printer.EndJob()) {
+        ShowMessageEx(printer.LastError(), ParentForm);
+        return false;
+    }
+    return !printer.Aborted();
 }
 
 bool TResults::PrintDatas(TCustomFSpread8* grid, bool showPreview)
@@ -176,6 +199,8 @@ bool TResults::PrintDatas(TCustomFSpread8* grid, bool showPreview)
         PrintDialog1->FromPage = 1;
     }
     PrintDialog1->CurrentDocPrinted = FNomFic;
+    // The dialog shows where the PDF output goes: the active project's dossier file.
+    NamePdfOutputForActiveProject();
     ActPreview = false;
     PrintDialog1->ShowBtnPreview = showPreview;
     PrintDialog1->OnPreview = [this](TCustomPrintCommonDialog*) { ActPreview = true; };
@@ -186,10 +211,8 @@ bool TResults::PrintDatas(TCustomFSpread8* grid, bool showPreview)
     PrintDialog1->MaxPage = pages;
     PrintDialog1->ToPage = pages;
     bool printed = false;
-    if (PrintDialog1->Execute(ParentForm)) {
-        print();
-        printed = true;
-    }
+    if (PrintDialog1->Execute(ParentForm))
+        printed = print();
     if (ActPreview)
         RunPreview();
     return printed;
@@ -219,10 +242,8 @@ bool TResults::RunPreview()
         if (result != QDialog::Accepted)
             return false;
         PrintDialog1->ShowBtnPreview = false;
-        if (PrintDialog1->Execute(ParentForm)) {
-            print();
-            return true;
-        }
+        if (PrintDialog1->Execute(ParentForm))
+            return print();
     }
 }
 

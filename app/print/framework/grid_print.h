@@ -33,7 +33,7 @@ public:
     TResults(const TResults&) = delete;
     TResults& operator=(const TResults&) = delete;
 
-    // True when printing was started from the print dialog.
+    // True when the grid was printed from the print dialog (or its preview).
     bool PrintDatas(TCustomFSpread8* grid, bool showPreview);
     // The pages the grid prints with the current settings (also in PrintPageCount).
     int PageCount();
@@ -58,7 +58,9 @@ public:
     bool RunPreview();
 
 private:
-    void print();
+    // Prints the grid on the chosen printer; false when nothing was printed
+    // (the user was told why).
+    bool print();
     platform::spread::TSSPrintProc m_proc;
 };
 

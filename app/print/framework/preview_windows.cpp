@@ -11,6 +11,7 @@
 #include "platform/print/printer.h"
 #include "print/framework/composite_printer_out.h"
 #include "print/framework/print_actions.h"
+#include "print/framework/print_failure.h"
 #include "print/framework/print_globals.h"
 #include "print/framework/printer_out_folio.h"
 #include "print/framework/table_printer.h"
@@ -398,8 +399,9 @@ void TFrmStdPreview::ActPrintExecute()
     po->State = psNone;
     try {
         po->Print(false, true, this);
-    } catch (const std::exception&) {
-        // A failure of the print leaves the preview as it was.
+    } catch (const std::exception& e) {
+        // A failure of the print leaves the preview as it was, and says why.
+        ShowPrintFailure(e, this);
     }
     po = PPreview1->PrinterOut();
     if (!po) {
@@ -410,6 +412,8 @@ void TFrmStdPreview::ActPrintExecute()
     if (po->State == psPreview) {
         try {
             po->SetOrientation(orientation);
+            // The pages were laid on the printer's page: the preview's is taken again.
+            PPreview1->Refresh();
             PPreview1->SetShowMargins(margins);
             EnableFrmStdPreviewButtons(true);
             PPreview1->Surface()->update();
@@ -685,9 +689,11 @@ TFrmPrevAction::TFrmPrevAction(QWidget* parent) : QWidget(parent)
             p->State = psNone;
             try {
                 p->Print(false, true, nullptr);
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
+                ShowPrintFailure(e, this);
             }
             p->State = saved;
+            PPreview->Refresh();
         }
         EnableButtons();
     });

@@ -307,15 +307,16 @@ bool TPrintDialogEx::Execute(QWidget* parent)
     });
     bool previewPressed = false;
     auto* preview = buttons->addButton(QStringLiteral("Aperç&u"), QDialogButtonBox::ActionRole);
-    preview->setVisible(withPreview);
     m_controls.insert(idPreview, preview);
     QObject::connect(preview, &QPushButton::clicked, &dialog, [&] {
         previewPressed = true;
         dialog.reject();
     });
     auto* help = buttons->addButton(QStringLiteral("A&ide"), QDialogButtonBox::HelpRole);
-    help->setVisible(HelpContext != 0);
     m_controls.insert(idHelp, help);
+    // Once every button is in: the box shows each button it lays out again.
+    preview->setVisible(withPreview);
+    help->setVisible(HelpContext != 0);
     layout->addWidget(buttons);
     const int result = platform::ExecDialog(dialog);
     m_controls.clear();

@@ -117,3 +117,45 @@ TEST_F(Actions, ThePageOnShowIsSavedAsADxfDrawing)
 }
 
 } // namespace
+
+namespace {
+
+// "Imprimer" of the preview writes the document, says a failure, and shows
+// the page again as it was shown: laid on the preview's page, not on the
+// printer's the print took.
+TEST_F(Actions, ThePreviewsPrintWritesTheDocumentAndShowsThePageAsBefore)
+{
+    TPrinterOut printer;
+    numberedPages(printer, 2, QStringLiteral("Folio "));
+    TFrmStdPreview preview(nullptr, nullptr);
+    preview.resize(900, 700);
+    preview.show();
+    printer.State = psPreview;
+    preview.SetPrinterOut(&printer);
+    QCoreApplication::processEvents();
+    const TPageRect shown = printer.RectPage();
+    ASSERT_GT(shown.Width(), 0);
+    ASSERT_LT(shown.Width(), printer.PrinterRectPage().Width()) << "the screen's page is smaller than the printer's";
+    {
+        platform::ScopedPrintAnswers answers([this](const platform::PrintSnapshot&) { return acceptInto(file("apercu.pdf")); });
+        preview.ActPrintExecute();
+    }
+    EXPECT_EQ(pdfPages(file("apercu.pdf")), 2);
+    EXPECT_TRUE(pdfText(file("apercu.pdf")).contains(QStringLiteral("Folio 2")));
+    EXPECT_EQ(printer.State, psPreview);
+    EXPECT_EQ(printer.RectPage().Width(), shown.Width());
+    EXPECT_EQ(printer.RectPage().Height(), shown.Height());
+    // A print that cannot start is said, and the preview stays.
+    messages.clear();
+    {
+        platform::ScopedPrintAnswers answers(
+            [this](const platform::PrintSnapshot&) { return acceptInto(file("absent/apercu.pdf")); });
+        preview.ActPrintExecute();
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("apercu.pdf"))) << messages.first().toStdString();
+    EXPECT_EQ(printer.State, psPreview);
+    printer.State = psNone;
+}
+
+} // namespace

@@ -5,6 +5,11 @@
 #include "print/framework/print_dialogs.h"
 #include "print_test_support.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+
 using namespace fer;
 using namespace fer::print_test;
 
@@ -154,3 +159,39 @@ TEST(PrintDialogPages, ATypedPageListIsCheckedBeforeThePrintStarts)
     EXPECT_EQ(dialog.ListePages, QStringLiteral("1;3-8"));
     EXPECT_EQ(dialog.PrintRange, prPageNums);
 }
+
+namespace {
+
+// The print dialog as it opens: "Aperçu" only where the caller offers the
+// preview (not the preview's own "Imprimer"), the help button only with a
+// help topic, whichever button is added last.
+TEST(PrintDialogButtons, ThePreviewButtonShowsOnlyWhereItIsOffered)
+{
+    platform::test_support::app();
+    for (const bool offered : {false, true}) {
+        SCOPED_TRACE(offered);
+        TPrintDialogEx dialog;
+        dialog.SetTemplateDialogEx(QStringLiteral("PRINTSTD"));
+        dialog.ShowBtnPreview = offered;
+        dialog.OnPreview = [](TCustomPrintCommonDialog*) {};
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(shown, nullptr);
+            seen = true;
+            for (QPushButton* b : shown->findChildren<QPushButton*>()) {
+                if (b->text() == QStringLiteral("Aperç&u")) {
+                    EXPECT_EQ(b->isVisibleTo(shown), offered);
+                }
+                if (b->text() == QStringLiteral("A&ide")) {
+                    EXPECT_FALSE(b->isVisibleTo(shown));
+                }
+            }
+            shown->reject();
+        });
+        EXPECT_FALSE(dialog.Execute());
+        EXPECT_TRUE(seen);
+    }
+}
+
+} // namespace

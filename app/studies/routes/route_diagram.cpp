@@ -470,11 +470,18 @@ void DrawRouteDiagramInto(TTraceChem& d, TProjectDocument& doc, platform::TCanva
     QPainter& painter = canvas.painter();
     painter.save();
     canvas.IntersectClipRect(platform::TRect::fromQRect(rect));
+    // A project without a zoom of its own is drawn at 100 %, as on screen,
+    // but a print stores nothing in it: it stays as it was.
+    const TOptCalcul savedOpt = doc.FOptCalc;
+    if (!(doc.FOptCalc.OptChemin.FactZoom > 0)) {
+        TOptCalcul k = doc.FOptCalc;
+        k.OptChemin.FactZoom = 100;
+        doc.SetOptCalcTemp(k);
+    }
     d.InitSchema(doc, d.FrPage);
     const QRect savedPage = d.FrPage;
     const float savedKx = d.FKx;
     const int savedxMin = d.FxMin, savedzMax = d.FzMax;
-    const TOptCalcul savedOpt = doc.FOptCalc;
     struct TRestore {
         TTraceChem& d;
         TProjectDocument& doc;
@@ -493,6 +500,7 @@ void DrawRouteDiagramInto(TTraceChem& d, TProjectDocument& doc, platform::TCanva
             TOptCalcul k = doc.FOptCalc;
             k.OptChemin.xOrg = opt.OptChemin.xOrg;
             k.OptChemin.zOrg = opt.OptChemin.zOrg;
+            k.OptChemin.FactZoom = opt.OptChemin.FactZoom;
             doc.SetOptCalcTemp(k);
             d.FxMin = xMin;
             d.FzMax = zMax;

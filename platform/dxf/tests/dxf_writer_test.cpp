@@ -200,6 +200,12 @@ void AddEntities(TDXFReader& d, int from, int count)
         e.g72 = n % 3;
         if (n % 4 == 1)
             e.g73 = 2;
+        if (n % 5 == 2)
+            e.g50 = 15.0 * n;
+        if (n % 7 == 3)
+            e.g70 = n % 4;
+        if (n % 9 == 4)
+            e.PromptString = QStringLiteral("Valeur");
         e.Text = QStringLiteral("Texte n\u00B0%1 \u20AC").arg(n);
         e.TextStyle = n % 2 ? QStringLiteral("STANDARD") : QString();
         e.TagString = e.EntityType == QLatin1String("ATTRIB") ? QStringLiteral("CI103") : QString();
@@ -217,53 +223,84 @@ void AddEntities(TDXFReader& d, int from, int count)
 
 } // namespace
 
-// Moved out of memory as the drawing grows, the entities come back as they
-// were (in their order, scaled as the drawing is), and the file written is
-// the one of the drawing kept whole, in each version.
+// Moved out of memory as the drawing grows, in runs of several sizes, the
+// entities come back as they were (in their order, every member, scaled as
+// the drawing is), and the file written is the one of the drawing kept
+// whole, in each version; its extent taken as it is written is the same.
 TEST(DxfWriter, EntitiesMovedOutOfMemoryWriteTheSameFile)
 {
     for (const char* version : {"AC1009", "AC1014", "AC1021"}) {
-        TDXFReader whole, moved;
-        for (TDXFReader* d : {&whole, &moved}) {
+        TDXFReader whole, moved, late;
+        for (TDXFReader* d : {&whole, &moved, &late}) {
             d->NewDrawing();
             d->ACADVersion = QString::fromLatin1(version);
             for (const QString& block : {QStringLiteral("SYM0"), QStringLiteral("SYM1"), QStringLiteral("SYM2")}) {
                 d->AddBlock(block);
                 d->AddBlockEntity(block, QStringLiteral("0"), 7);
-                d->Blocks.Item(d->Blocks.Count()).Entities.Item(1).EntityType = QStringLiteral("LINE");
+                TDxfEntity& line = d->Blocks.Item(d->Blocks.Count()).Entities.Item(1);
+                line.EntityType = QStringLiteral("LINE");
+                line.X1 = 5 + d->Blocks.Count();
+                line.Y1 = -3;
             }
         }
-        for (int run = 0; run < 4; ++run) {
-            AddEntities(whole, run * 50, 50);
-            AddEntities(moved, run * 50, 50);
+        int from = 0;
+        for (const int count : {50, 30, 70, 50}) {
+            for (TDXFReader* d : {&whole, &moved, &late})
+                AddEntities(*d, from, count);
+            from += count;
             ASSERT_TRUE(moved.SpoolEntities());
+            ASSERT_TRUE(late.SpoolEntities());
         }
         // An insert and its attributes, last, stay in memory.
         EXPECT_LE(moved.Entities.Count(), 3);
-        for (TDXFReader* d : {&whole, &moved}) {
+        for (TDXFReader* d : {&whole, &moved, &late})
             d->ScaleDrawing(0.1);
-            d->Regen();
-        }
+        whole.Regen();
+        moved.Regen();
+        late.RegenWhenWritten();
         std::vector<const TDxfEntity*> kept;
         for (const TDxfEntity& e : whole.Entities)
             kept.push_back(&e);
         std::size_t i = 0;
+        const auto same = [](const QString& a, const QString& b) { return a == b && a.isNull() == b.isNull(); };
+        const auto bits = [](const double& a, const double& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
         moved.ForEachEntityRun([&](const TDxfCollection<TDxfEntity>& run) {
             for (const TDxfEntity& e : run) {
                 ASSERT_LT(i, kept.size());
                 const TDxfEntity& k = *kept[i++];
-                EXPECT_EQ(e.LayerName.isNull(), k.LayerName.isNull()) << i;
-                EXPECT_EQ(e.LayerName, k.LayerName) << i;
-                EXPECT_EQ(e.TextStyle.isNull(), k.TextStyle.isNull()) << i;
-                EXPECT_EQ(e.Text, k.Text) << i;
-                EXPECT_EQ(std::memcmp(&e.X0, &k.X0, sizeof(double)), 0) << i;
-                EXPECT_EQ(e.g40, k.g40) << i;
-                EXPECT_EQ(e.g73, k.g73) << i;
+                for (const auto& [got, want] : {std::pair{&e.EntityType, &k.EntityType}, {&e.LayerName, &k.LayerName},
+                                                {&e.LineType, &k.LineType}, {&e.Text, &k.Text},
+                                                {&e.TextStyle, &k.TextStyle}, {&e.TagString, &k.TagString},
+                                                {&e.PromptString, &k.PromptString}, {&e.BlockName, &k.BlockName}})
+                    EXPECT_TRUE(same(*got, *want)) << i << " " << want->toStdString();
+                EXPECT_EQ(e.Color, k.Color) << i;
+                const double* got[] = {&e.X0, &e.X1, &e.X2, &e.X3, &e.Y0, &e.Y1, &e.Y2, &e.Y3, &e.Z0, &e.Z1, &e.Z2, &e.Z3};
+                const double* want[] = {&k.X0, &k.X1, &k.X2, &k.X3, &k.Y0, &k.Y1, &k.Y2, &k.Y3, &k.Z0, &k.Z1, &k.Z2, &k.Z3};
+                for (int c = 0; c < 12; ++c)
+                    EXPECT_TRUE(bits(*got[c], *want[c])) << i << " coordinate " << c;
                 EXPECT_EQ(e.LineTypeScale, k.LineTypeScale) << i;
-                EXPECT_EQ(e.Vertexes.Count(), k.Vertexes.Count()) << i;
+                EXPECT_EQ(e.g40, k.g40) << i;
+                EXPECT_EQ(e.g41, k.g41) << i;
+                EXPECT_EQ(e.g42, k.g42) << i;
+                EXPECT_EQ(e.g50, k.g50) << i;
+                EXPECT_EQ(e.g70, k.g70) << i;
+                EXPECT_EQ(e.g72, k.g72) << i;
+                EXPECT_EQ(e.g73, k.g73) << i;
+                ASSERT_EQ(e.Vertexes.Count(), k.Vertexes.Count()) << i;
+                for (int v = 1; v <= e.Vertexes.Count(); ++v) {
+                    const TDxfVertex &a = e.Vertexes.Item(v), &b = k.Vertexes.Item(v);
+                    EXPECT_TRUE(bits(a.X0, b.X0) && bits(a.Y0, b.Y0) && bits(a.g40, b.g40) && bits(a.g41, b.g41) &&
+                                bits(a.g42, b.g42))
+                        << i << " vertex " << v;
+                    EXPECT_EQ(a.Color, b.Color) << i;
+                    EXPECT_TRUE(same(a.LayerName, b.LayerName)) << i;
+                }
             }
         });
         EXPECT_EQ(i, kept.size());
-        EXPECT_TRUE(moved.ToDxf() == whole.ToDxf()) << version;
+        const QByteArray file = whole.ToDxf();
+        EXPECT_TRUE(moved.ToDxf() == file) << version;
+        EXPECT_TRUE(late.ToDxf() == file) << version;
+        EXPECT_TRUE(headerPoint(file, "$EXTMAX").x() > 0) << version;
     }
 }

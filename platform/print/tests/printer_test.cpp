@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -286,3 +287,45 @@ TEST(PrintTestHook, RecordsWhatWasShownAndGivesTheAnswer)
 }
 
 } // namespace
+
+// A PDF output that cannot start says why and leaves the printer ready for
+// the next document: without a file, and in a folder that cannot take the
+// file, the message names the file, its folder and the cause; the next
+// start, with a file it can write, prints.
+TEST(PrinterObject, AStartThatCannotWriteSaysWhyAndTheNextOnePrints)
+{
+    test_support::app();
+    QTemporaryDir dir;
+    TPrinterObject printer;
+    printer.ListPrinters = [] { return QStringList(); };
+    const auto refused = [&printer](const QString& file) {
+        printer.PdfFile = file;
+        try {
+            printer.BeginDoc();
+        } catch (const EPrinter& e) {
+            EXPECT_FALSE(printer.Printing());
+            return QString::fromUtf8(e.what());
+        }
+        printer.Abort();
+        return QString();
+    };
+    EXPECT_TRUE(refused(QString()).contains(QStringLiteral("pas de fichier"))) << refused(QString()).toStdString();
+    const QString missing = dir.filePath(QStringLiteral("absent/Exemple.pdf"));
+    const QString why = refused(missing);
+    EXPECT_TRUE(why.contains(QStringLiteral("Exemple.pdf"))) << why.toStdString();
+    EXPECT_TRUE(why.contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("absent"))))) << why.toStdString();
+    EXPECT_TRUE(why.contains(SystemErrorText(ENOENT))) << why.toStdString();
+    // A folder the user cannot write in (permissions do not stop the superuser).
+    if (::geteuid() != 0) {
+        const QString locked = dir.filePath(QStringLiteral("verrou"));
+        ASSERT_TRUE(QDir().mkpath(locked));
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+        const QString denied = refused(locked + QStringLiteral("/Exemple.pdf"));
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_TRUE(denied.contains(SystemErrorText(EACCES))) << denied.toStdString();
+        EXPECT_TRUE(denied.contains(QDir::toNativeSeparators(locked))) << denied.toStdString();
+    }
+    const QString pdf = dir.filePath(QStringLiteral("Exemple.pdf"));
+    ASSERT_TRUE(PrintTwoPages(printer, pdf)) << printer.LastError().toStdString();
+    EXPECT_EQ(pdfPageTexts(pdf), (QStringList{"Folio 1", "Folio 2"}));
+}
