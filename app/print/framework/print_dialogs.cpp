@@ -4,6 +4,7 @@
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
 #include "print/framework/printer_out.h"
+#include "services/form_help.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -315,6 +316,8 @@ bool TPrintDialogEx::Execute(QWidget* parent)
     });
     auto* help = buttons->addButton(QStringLiteral("A&ide"), QDialogButtonBox::HelpRole);
     help->setVisible(HelpContext != 0);
+    if (HelpContext != 0)
+        BindHelp(dialog, help, HelpContext);
     m_controls.insert(idHelp, help);
     layout->addWidget(buttons);
     const int result = platform::ExecDialog(dialog);

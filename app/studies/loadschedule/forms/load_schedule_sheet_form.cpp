@@ -3,6 +3,7 @@
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
+#include "services/form_help.h"
 #include "studies/common/grid_printer.h"
 #include "studies/loadschedule/load_schedule_sheet.h"
 
@@ -91,6 +92,7 @@ TFeuilleBilanForm::TFeuilleBilanForm(TProjectDocument& doc, const QString& fileN
     connect(imprimer, &QPushButton::clicked, this, [this] { BtnPrintClick(); });
     connect(enregistrer, &QPushButton::clicked, this, [this] { BtnSaveAsExcelFileClick(); });
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    BindHelp(*this, aide, kHelpContext);
     resize(900, 600);
 }
 
