@@ -42,6 +42,41 @@ TSheetBuffers& Buffers()
     return buffers;
 }
 
+bool Filled(const SpreadSheet& s, int32_t col, int32_t row) { return s.hasData(col, row) && !s.data(col, row).isEmpty(); }
+
+bool Spanned(const SpreadSheet& s, int32_t col, int32_t row)
+{
+    platform::spread::CellSpan span;
+    return s.spanAt(col, row, span);
+}
+
+// Every text of the page shown whole: a text with an empty cell on its right
+// runs over the empty cells it needs, as a workbook shows it; another widens
+// its column.
+void FitTexts(SpreadSheet& s)
+{
+    const auto need = [&s](int32_t c, int32_t r) { return s.textWidthUnits(s.data(c, r), s.font(c, r)); };
+    for (int32_t r = 1; r <= s.maxRows(); ++r)
+        for (int32_t c = 1; c <= s.maxCols(); ++c)
+            if (Filled(s, c, r) && !Spanned(s, c, r) && need(c, r) > s.colWidth(c) &&
+                (c == s.maxCols() || Filled(s, c + 1, r) || Spanned(s, c + 1, r)))
+                s.setColWidth(c, need(c, r));
+    for (int32_t r = 1; r <= s.maxRows(); ++r)
+        for (int32_t c = 1; c <= s.maxCols(); ++c) {
+            if (!Filled(s, c, r) || Spanned(s, c, r) || need(c, r) <= s.colWidth(c))
+                continue;
+            int32_t last = c;
+            double room = s.colWidth(c);
+            while (room < need(c, r) && last < s.maxCols() && !Filled(s, last + 1, r) && !Spanned(s, last + 1, r))
+                room += s.colWidth(++last);
+            const double missing = need(c, r) - room;
+            if (last > c)
+                s.addSpan(c, r, last - c + 1, 1);
+            if (missing > 0)
+                s.setColWidth(last, s.colWidth(last) + missing);
+        }
+}
+
 } // namespace
 
 TFeuilleBilanForm::TFeuilleBilanForm(TProjectDocument& doc, const QString& fileName, const QStringList& circuits,
@@ -106,6 +141,7 @@ void TFeuilleBilanForm::addPage(const SpreadSheet& page, const QString& name)
     // row heights and column widths.
     s->restoreSheets(page.allSheets(), page.activeSheet());
     s->settings.colHeaderRows = page.settings.colHeaderRows;
+    FitTexts(*s);
     FOnglets->addTab(view, name);
 }
 
