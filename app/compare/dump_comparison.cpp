@@ -285,11 +285,10 @@ QString UnsavedProjectCompareText()
 
 QString MissingReferenceText(const QString& refDump)
 {
-    const QFileInfo ref(refDump);
-    return QStringLiteral("La référence « %1 » manque à côté de l'affaire, dans « %2 ». Elle est écrite à "
-                          "l'ouverture de l'affaire enregistrée : fermez l'affaire, rouvrez-la (Fichier › Ouvrir), "
-                          "puis relancez Compare.")
-        .arg(ref.fileName(), QDir::toNativeSeparators(ref.absolutePath()));
+    return QStringLiteral("La référence « %1 » manque à côté de l'affaire. Elle est écrite à l'ouverture de "
+                          "l'affaire enregistrée : fermez l'affaire, rouvrez-la (Fichier › Ouvrir), puis relancez "
+                          "Compare.")
+        .arg(QFileInfo(refDump).fileName());
 }
 
 bool TFenFerlanComp::keepPair(QString& ref, QString& test) const

@@ -961,6 +961,14 @@ void TProjectWindow::CheckNavBarDisp()
                                           m_child->FOptGen.OptGrids.DisplayImg, m_child->FOptGen.OptGrids.UGEtiquettes);
     if (!disp.changes)
         return;
+    // The navigation pane follows a view chosen elsewhere (the ribbon, the
+    // menus): its heading names what is shown. Then the ribbon's tabs, which
+    // the groups' change leaves on the home tab.
+    const TShowVision view = m_child->ShowGrid();
+    if (view == TShowVision::tvChemins && m_group == NBGroupEtude)
+        SetActiveGroup(NBGroupChemins);
+    else if (disp.pressed != vbNone && m_group == NBGroupChemins)
+        SetActiveGroup(NBGroupEtude);
     if (TMainWindowServices* main = MainWindowServices()) {
         if (disp.setUpLowVoltage)
             main->ActivedxRibbonLV();
@@ -976,13 +984,6 @@ void TProjectWindow::CheckNavBarDisp()
         m_lastStudyButton = disp.pressed;
     if (disp.pressed == vbUnifTab || disp.pressed == vbUnifGen)
         m_viewButtons->SetVariant(disp.pressed, disp.variant);
-    // The navigation pane follows a view chosen elsewhere (the ribbon, the
-    // menus): its heading names what is shown.
-    const TShowVision view = m_child->ShowGrid();
-    if (view == TShowVision::tvChemins && m_group == NBGroupEtude)
-        SetActiveGroup(NBGroupChemins);
-    else if (disp.pressed != vbNone && m_group == NBGroupChemins)
-        SetActiveGroup(NBGroupEtude);
 }
 
 bool TProjectWindow::Open(const QString& fileName)

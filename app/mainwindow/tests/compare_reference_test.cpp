@@ -73,7 +73,7 @@ TEST_F(CompareReference, WithoutTheReferenceTheMessageSaysWhereItGoesAndHowItIsW
     // The Part's words first, then what is missing, where, and what to do.
     EXPECT_TRUE(text.startsWith(QStringLiteral("Les fichiers .Ref et .Tst ne sont pas compatibles."))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("« essai.Ref »"))) << qPrintable(text);
-    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QFileInfo(project).absolutePath()))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("manque à côté de l'affaire"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("rouvrez-la"))) << qPrintable(text);
     EXPECT_FALSE(WindowShown()) << "no empty comparison window";
 }
