@@ -278,9 +278,9 @@ QString TFenFerlanComp::unpairedText(const QString& refDump, bool refRead, bool 
 QString UnsavedProjectCompareText()
 {
     return QStringLiteral("Cette affaire n'a pas encore de référence à laquelle se comparer.\n"
-                          "Compare compare l'affaire calculée à sa référence (.Ref), écrite à côté du fichier de "
-                          "l'affaire lorsqu'on l'ouvre. Enregistrez l'affaire (Fichier › Enregistrer), fermez-la, "
-                          "rouvrez-la (Fichier › Ouvrir), puis relancez Compare.");
+                          "La commande « Compare » compare l'affaire calculée à sa référence (.Ref), écrite à côté "
+                          "du fichier de l'affaire lorsqu'on l'ouvre. Enregistrez l'affaire (Fichier › Enregistrer), "
+                          "fermez-la, rouvrez-la (Fichier › Ouvrir), puis relancez Compare.");
 }
 
 QString MissingReferenceText(const QString& refDump)

@@ -372,6 +372,11 @@ void TCompareWindow::StoreComment()
 
 bool TCompareWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The grids' value columns follow the room the grids are given.
+    if (event->type() == QEvent::Resize)
+        for (QTableWidget* grid : {gdDiff, gdTout})
+            if (watched == grid->viewport())
+                shareColumns(grid);
     if (event->type() == QEvent::MouseMove && acHint && acHint->isChecked()) {
         for (QTableWidget* grid : {gdDiff, gdTout}) {
             if (watched != grid->viewport())
@@ -413,13 +418,6 @@ bool TCompareWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TCompareWindow::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    shareColumns(gdDiff);
-    shareColumns(gdTout);
 }
 
 void TCompareWindow::hideEvent(QHideEvent* event)

@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -206,6 +207,10 @@ TEST_F(TextRoom, TheBalancingWindowsSplitButtonAndTheLoadScheduleCellsShowWhole)
     QCoreApplication::processEvents();
     platform::spread::SpreadSheet* page = sheet.ActiveSheet();
     ASSERT_NE(page, nullptr);
+    const QWidget* view = sheet.findChild<platform::spread::SpreadView*>();
+    ASSERT_NE(view, nullptr);
+    // As the grid draws a cell: the cell's font over the grid's, within the cell's margins.
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     int cells = 0;
     for (int32_t r = 1; r <= page->maxRows(); ++r)
         for (int32_t c = 1; c <= page->maxCols(); ++c) {
@@ -220,8 +225,9 @@ TEST_F(TextRoom, TheBalancingWindowsSplitButtonAndTheLoadScheduleCellsShowWhole)
             double room = 0;
             for (int32_t k = c; k < c + (spanned ? span.numCols : 1); ++k)
                 room += page->colWidth(k);
-            const double text = page->textWidthUnits(page->data(c, r), page->font(c, r));
-            EXPECT_LE(text, room + 1e-9) << page->data(c, r).toStdString() << " (" << c << ", " << r << ")";
+            const double text = QFontMetricsF(page->font(c, r).resolve(view->font())).horizontalAdvance(page->data(c, r));
+            EXPECT_LE(text, room * page->pixelsPerChar - 2 * margin)
+                << page->data(c, r).toStdString() << " (" << c << ", " << r << ")";
         }
     EXPECT_GT(cells, 20);
 }

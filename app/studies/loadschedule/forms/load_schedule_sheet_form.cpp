@@ -13,6 +13,8 @@
 #include "platform/spread/spread_view.h"
 
 #include <QDir>
+#include <QFontMetricsF>
+#include <QStyle>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -50,12 +52,17 @@ bool Spanned(const SpreadSheet& s, int32_t col, int32_t row)
     return s.spanAt(col, row, span);
 }
 
-// Every text of the page shown whole: a text with an empty cell on its right
-// runs over the empty cells it needs, as a workbook shows it; another widens
-// its column.
-void FitTexts(SpreadSheet& s)
+// Every text of the page shown whole in `view`: a text with an empty cell on
+// its right runs over the empty cells it needs, as a workbook shows it;
+// another widens its column. A text's room is measured as the view draws it
+// (its font, the cell's margins).
+void FitTexts(SpreadSheet& s, const QWidget& view)
 {
-    const auto need = [&s](int32_t c, int32_t r) { return s.textWidthUnits(s.data(c, r), s.font(c, r)); };
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const auto need = [&](int32_t c, int32_t r) {
+        const QFontMetricsF fm(s.font(c, r).resolve(view.font()));
+        return (fm.horizontalAdvance(s.data(c, r)) + 2 * margin + 2) / s.pixelsPerChar;
+    };
     for (int32_t r = 1; r <= s.maxRows(); ++r)
         for (int32_t c = 1; c <= s.maxCols(); ++c)
             if (Filled(s, c, r) && !Spanned(s, c, r) && need(c, r) > s.colWidth(c) &&
@@ -141,7 +148,7 @@ void TFeuilleBilanForm::addPage(const SpreadSheet& page, const QString& name)
     // row heights and column widths.
     s->restoreSheets(page.allSheets(), page.activeSheet());
     s->settings.colHeaderRows = page.settings.colHeaderRows;
-    FitTexts(*s);
+    FitTexts(*s, *view);
     FOnglets->addTab(view, name);
 }
 
