@@ -9,14 +9,6 @@
 
 namespace fer {
 
-int HelpContextOf(const QWidget* widget)
-{
-    for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
-        if (const int context = w->property(kHelpContextProperty).toInt())
-            return context;
-    return 0;
-}
-
 void BindHelp(QWidget& form, QAbstractButton* button, std::function<int()> context)
 {
     BindHelpAction(form, button, [context] { ShowHelpContext(context ? context() : 0); });

@@ -8,10 +8,6 @@ class QWidget;
 
 namespace fer {
 
-// The help context of `widget`: its own "helpContext" property, else the one
-// of the nearest parent within its window that has one; 0 when none has.
-int HelpContextOf(const QWidget* widget);
-
 // A click on `button` (when given) and F1 pressed in `form` show the topic of
 // `context()`, asked for at that moment (the page shown may change it).
 void BindHelp(QWidget& form, QAbstractButton* button, std::function<int()> context);

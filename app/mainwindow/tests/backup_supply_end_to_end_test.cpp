@@ -46,15 +46,7 @@ protected:
     {
         SampleProjectsFixture::SetUp();
         // The shipped catalogues and configuration, as installed.
-        for (const char* folder : {"Base", "Config"}) {
-            const QDir shipped(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/") + QLatin1String(folder));
-            for (const QString& name : shipped.entryList(QDir::Files)) {
-                const QString target = install + QLatin1String(folder) + QLatin1Char('/') + name;
-                QFile::remove(target);
-                ASSERT_TRUE(QFile::copy(shipped.filePath(name), target)) << name.toStdString();
-                QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
-            }
-        }
+        installShippedCataloguesAndConfiguration();
         platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
             dialogs << s.instruction + QLatin1Char(' ') + s.content;
             return platform::DialogAnswer{mrYes, std::nullopt, QString()};

@@ -81,11 +81,7 @@ TEST_F(CompareReference, WithoutTheReferenceTheMessageSaysWhereItGoesAndHowItIsW
 TEST_F(CompareReference, ANewProjectIsToldToBeSavedAndOpenedAgainAndNothingIsWritten)
 {
     // A project from Fichier › Nouveau, never saved.
-    auto* child = test_support::NewHostedDocument();
-    child->SetDocState(tsOperational);
-    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child->HostWidget());
-    sub->show();
-    window->mdiArea()->setActiveSubWindow(sub);
+    auto* child = test_support::ActiveHostedDocument(*window);
     ASSERT_EQ(window->ActiveChild(), child);
     said.clear();
     window->RunCommand(QStringLiteral("ActCompare"), nullptr);

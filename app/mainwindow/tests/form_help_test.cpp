@@ -119,15 +119,7 @@ protected:
 TEST_F(FormHelp, TheSupplyDialogOfANewProjectOpensThePageOfThePageShown)
 {
     // The shipped catalogues and configuration, as installed: what a new project needs.
-    for (const char* folder : {"Base", "Config"}) {
-        const QDir shipped(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/") + QLatin1String(folder));
-        for (const QString& name : shipped.entryList(QDir::Files)) {
-            const QString target = install + QLatin1String(folder) + QLatin1Char('/') + name;
-            QFile::remove(target);
-            ASSERT_TRUE(QFile::copy(shipped.filePath(name), target)) << name.toStdString();
-            QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
-        }
-    }
+    installShippedCataloguesAndConfiguration();
     std::vector<std::pair<QString, int>> seen;
     bool ran = false;
     ExecGenForm = [&](TGenForm& form) {
