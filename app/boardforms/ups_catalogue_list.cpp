@@ -3,6 +3,7 @@
 #include "boardforms/ups_catalogue_choice.h"
 #include "catalogues/print_module.h"
 #include "platform/rtl/float_text.h"
+#include "services/form_help.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -119,6 +120,7 @@ TListeASI::TListeASI(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    BindHelp(*this, help, kHelpContext);
     connect(cxGrid1, &QTableWidget::cellDoubleClicked, this, [this] { accept(); });
     connect(cxGrid1, &QTableWidget::currentCellChanged, this, [this](int row) {
         const platform::SqlRecordset* r = row >= 0 ? CurrentRow() : nullptr;

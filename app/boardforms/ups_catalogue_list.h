@@ -18,6 +18,8 @@ class TListeASI : public QDialog {
 public:
     explicit TListeASI(QWidget* parent = nullptr);
     ~TListeASI() override;
+    // The topic "Aide" and F1 open.
+    static constexpr int kHelpContext = 2016;
 
     // Lists the active references of `catalogue`. The voltage, earthing
     // system and contents are the UPS's own; they do not filter the list.

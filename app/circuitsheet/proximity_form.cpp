@@ -5,6 +5,8 @@
 #include "helpers/msg_dlg_type.h"
 
 #include "platform/dialogs/modal_dialogs.h"
+#include "services/form_help.h"
+#include "services/help_requests.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,9 +93,13 @@ TFProxi::TFProxi(TModePose& table, int codeNorme, QWidget* parent)
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] {
+    // The help of the standard's methods when it is installed beside its
+    // table, else the dialog's page.
+    BindHelpAction(*this, help, [this] {
         if (!HelpFile.isEmpty() && QFileInfo(HelpFile).isFile())
             QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile));
+        else
+            ShowHelpContext(kHelpContext);
     });
     layout->addWidget(buttons);
 }

@@ -23,6 +23,8 @@ class TFProxi : public QDialog {
     Q_OBJECT
 public:
     TFProxi(TModePose& table, int codeNorme, QWidget* parent = nullptr);
+    // The topic "Aide" and F1 open when the standard's own help is not installed.
+    static constexpr int kHelpContext = 2017;
 
     void Executer(const QString& codePose, int nbPh, TModePol cabMode, const TCirParal& cirParal);
     TProxiModel& Model() { return FModel; }

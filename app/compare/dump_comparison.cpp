@@ -219,7 +219,7 @@ int TFenFerlanComp::OpenTable(const QString& testDump)
     if (FListV512.size() == FListV513.size())
         Status = QStringLiteral("Fichier(s) de comparaison inexistant(s).");
     else if (Message)
-        Message(QStringLiteral("Les fichiers .Ref et .Tst ne sont pas compatibles."));
+        Message(unpairedText(refDump, refRead, testRead));
     return 0;
 }
 
@@ -265,8 +265,30 @@ int TFenFerlanComp::openStreamed(const QString& refDump, const QString& testDump
     if (refCount == testCount)
         Status = QStringLiteral("Fichier(s) de comparaison inexistant(s).");
     else if (Message)
-        Message(QStringLiteral("Les fichiers .Ref et .Tst ne sont pas compatibles."));
+        Message(unpairedText(refDump, refRead, testRead));
     return 0;
+}
+
+QString TFenFerlanComp::unpairedText(const QString& refDump, bool refRead, bool testRead)
+{
+    const QString text = QStringLiteral("Les fichiers .Ref et .Tst ne sont pas compatibles.");
+    return !refRead && testRead ? text + QLatin1Char('\n') + MissingReferenceText(refDump) : text;
+}
+
+QString UnsavedProjectCompareText()
+{
+    return QStringLiteral("Cette affaire n'a pas encore de référence à laquelle se comparer.\n"
+                          "La commande « Compare » compare l'affaire calculée à sa référence (.Ref), écrite à côté "
+                          "du fichier de l'affaire lorsqu'on l'ouvre. Enregistrez l'affaire (Fichier › Enregistrer), "
+                          "fermez-la, rouvrez-la (Fichier › Ouvrir), puis relancez Compare.");
+}
+
+QString MissingReferenceText(const QString& refDump)
+{
+    return QStringLiteral("La référence « %1 » manque à côté de l'affaire. Elle est écrite à l'ouverture de "
+                          "l'affaire enregistrée : fermez l'affaire, rouvrez-la (Fichier › Ouvrir), puis relancez "
+                          "Compare.")
+        .arg(QFileInfo(refDump).fileName());
 }
 
 bool TFenFerlanComp::keepPair(QString& ref, QString& test) const
@@ -513,13 +535,14 @@ void TFenFerlanComp::SaveToFileDiff(const QString& fileName, bool toPrompt, cons
         throw std::runtime_error(QStringLiteral("%1: écriture impossible").arg(target).toStdString());
 }
 
-void TFenFerlanComp::CompareVersions(const QString& testDump)
+bool TFenFerlanComp::CompareVersions(const QString& testDump)
 {
     if (OpenTable(testDump) <= 0)
-        return;
+        return false;
     const QFileInfo fi(testDump);
     FFileSourceDiff = fi.completeBaseName();
     SaveToFileDiff(testDump, false, QString());
+    return true;
 }
 
 TFenFerlanComp& FenFerlanComp()

@@ -23,6 +23,12 @@ class TProjectDocument;
 // mark, section name.
 using TDiffRow = std::array<QString, 6>;
 
+// What the message of a test dump without its reference adds: the reference
+// beside the project that is missing, and how it is written.
+QString MissingReferenceText(const QString& refDump);
+// What "Compare" says of a project not saved as a project file yet.
+QString UnsavedProjectCompareText();
+
 class TFenFerlanComp {
 public:
     TFenFerlanComp();
@@ -79,13 +85,16 @@ public:
     // folder is written in the current folder. With `toPrompt`, an existing
     // file is replaced only when the user agrees.
     void SaveToFileDiff(const QString& fileName, bool toPrompt, const QString& fileAffaire);
-    // Compares the pair of a test dump and writes its difference file beside it.
-    void CompareVersions(const QString& testDump);
+    // Compares the pair of a test dump and writes its difference file beside
+    // it; false when the pair could not be compared (nothing written).
+    bool CompareVersions(const QString& testDump);
 
     // A value for the grid, "." as separator, with the digits its size calls for.
     static QString FormatSignificant(const QString& text, double x);
 
 private:
+    // The message of a pair that cannot be compared.
+    static QString unpairedText(const QString& refDump, bool refRead, bool testRead);
     // The comparison as it goes through the pairs of lines.
     struct TPass {
         QString section;

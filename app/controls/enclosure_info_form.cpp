@@ -8,6 +8,7 @@
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/data_source.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "services/form_help.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -103,6 +104,8 @@ TInfosArmoireForm::TInfosArmoireForm(QWidget* parent) : QDialog(parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnDefValues, &QPushButton::clicked, this, [this] { BtnDefValuesClick(); });
+    // The topic of the board form's "Spécifications" page, which holds the same data.
+    BindHelp(*this, help, kHelpContext);
     connect(this, &QDialog::finished, this, [this] { FormClose(); });
     resize(560, 640);
 }

@@ -30,6 +30,8 @@ class TInfosArmoireForm : public QDialog {
 public:
     explicit TInfosArmoireForm(QWidget* parent = nullptr);
     ~TInfosArmoireForm() override;
+    // The topic "Aide" and F1 open.
+    static constexpr int kHelpContext = 3005;
 
     // Binds the grid to `source` (the enclosure dataset).
     void SetDataSource(platform::TDataSource* source);

@@ -14,6 +14,7 @@
 #include "helpers/message_dialogs.h"
 #include "protection/breaker_data.h"
 #include "protection/ref_index.h"
+#include "services/form_help.h"
 #include "services/main_window_services.h"
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -122,6 +123,7 @@ TFCalcGlobal::TFCalcGlobal(TProjectDocument& doc, QWidget* parent) : QDialog(par
     });
     connect(Button2, &QPushButton::clicked, this, [this] { acAtteindreExecute(); });
     connect(Button3, &QPushButton::clicked, this, [this] { acAnnulerExecute(); });
+    BindHelp(*this, BtnHelp, kHelpContext);
     for (QCheckBox* c : {ckEditRapport, ckValidAlertes, ckOptNonChangee, ckBilanPuissance, ckEquilibrage})
         connect(c, &QCheckBox::toggled, this, [this] { OptionChanged(); });
     connect(rbLimCir, &QRadioButton::toggled, this, [this] { OptionChanged(); });

@@ -50,6 +50,8 @@ class TFCalcGlobal : public QDialog {
 public:
     TFCalcGlobal(TProjectDocument& doc, QWidget* parent);
     ~TFCalcGlobal() override;
+    // The topic "Aide" and F1 open.
+    static constexpr int kHelpContext = 2010;
 
     // ---- run state
     TProjectDocument& CurDoc;

@@ -448,9 +448,10 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
     if (name == QLatin1String("ActUGenNVue"))
         return true;
     // The cable-route commands while the routes are shown; the calculation
-    // when something waits to be computed.
+    // when something waits to be computed or the routes' own "Calculer" may
+    // run (it computes them all again).
     if (name == QLatin1String("ActChemCalcul"))
-        return c.p && c.view == V::tvChemins && c.routesPending;
+        return c.p && c.view == V::tvChemins && (c.routesPending || c.routesCalculable);
     if (in(name, {"ActChemCgf", "ActChemGraphe", "ActChemZoom", "ActChemVue", "ActChemNVue", "ActChemRotX",
                   "ActChemRotY", "ActChemProj"}))
         return c.p && c.view == V::tvChemins;

@@ -68,6 +68,8 @@ struct TCommandContext {
     int boardColumns = 0;
     // The cable-route view waits to compute its tree, table, cross-sections or routes.
     bool routesPending = false;
+    // The route view's own "Calculer" may run (routes to calculate, a project that may change).
+    bool routesCalculable = false;
 };
 
 // The enabled state `name` takes; none: its state stays as it is (the rule

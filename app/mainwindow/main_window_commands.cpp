@@ -113,8 +113,10 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
     c.hasBackup = child->SecoursExiste();
     c.view = child->ShowGrid();
     if (c.view == TShowVision::tvChemins)
-        if (auto* routes = dynamic_cast<TCheminements*>(WorkView(*child, TShowVision::tvChemins)))
+        if (auto* routes = dynamic_cast<TCheminements*>(WorkView(*child, TShowVision::tvChemins))) {
             c.routesPending = routes->RecalcPending();
+            c.routesCalculable = routes->ChemCalculEnabled();
+        }
     c.modified = child->AffModified() || child->HasPendingEdits();
     c.isNew = child->FVersInitiale == tv_NewDoc;
     c.canUndo = child->FProjectUndo && child->FProjectUndo->Journal().Count() > 0;

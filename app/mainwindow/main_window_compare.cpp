@@ -15,6 +15,7 @@
 #include "sources/source.h"
 #include "sources/source_values_check.h"
 #include "helpers/data_file_faults.h"
+#include "helpers/message_dialogs.h"
 #include "helpers/fer_exceptions.h"
 #include "platform/dialogs/unattended.h"
 #include "platform/files/durable_file.h"
@@ -79,9 +80,11 @@ void TMainFerlan5::installCompareCommand()
         m_compareVisible = true;
         // The batch run keeps the grid only: its dumps are compared as they are read.
         window.KeepLines = !IsModeCompare();
-        window.CompareVersions(testDumpOf(projectFileOf(child)));
-        // The window itself, except in the batch run, which only writes the differences.
-        if (IsModeCompare())
+        const bool compared = window.CompareVersions(testDumpOf(projectFileOf(child)));
+        // The window itself, except in the batch run, which only writes the
+        // differences; a pair that could not be compared has said why and
+        // opens no empty window.
+        if (IsModeCompare() || !compared)
             return;
         TCompareWindow* shown = compareWindowOf(*this);
         shown->Refill();
@@ -119,7 +122,14 @@ void TMainFerlan5::ActCompareExecute()
     TMDIChild* child = ActiveChild();
     if (!child)
         return;
-    ExportTestDump(this, projectFileOf(child), child);
+    // Only a project saved under its ".afr" has dumps to compare.
+    const QString file = projectFileOf(child);
+    if (child->FileName().isEmpty() || !QFileInfo::exists(file) ||
+        QFileInfo(file).suffix().compare(QLatin1String("afr"), Qt::CaseInsensitive) != 0) {
+        ShowMessageEx(UnsavedProjectCompareText(), this);
+        return;
+    }
+    ExportTestDump(this, file, child);
 }
 
 void TMainFerlan5::ActCompareUpdate()

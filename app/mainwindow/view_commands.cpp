@@ -289,9 +289,10 @@ void TMainFerlan5::wireViewCommands()
             routes->EnableCurseurs();
     });
     on("ActChemCalcul", [routesOf](TMDIChild* c) {
-        // The route view's grids only show their rows: there is no edit to save first.
+        // The routes' own "Calculer": the grid's row saved, everything computed
+        // again and said in the calculation log, the pages refreshed.
         if (TCheminements* routes = routesOf(c); routes && c->ShowGrid() == TShowVision::tvChemins)
-            routes->CalculsChemins();
+            routes->ChemCalculExecute();
     });
     // What the route view asks of this window when it is shown or left.
     TRouteViewServices& routeServices = RouteViewServices();

@@ -4,6 +4,7 @@
 #include "catalogues/puis_std.h"
 #include "circuits/project_styles.h"
 #include "circuits/style_service.h"
+#include "controls/text_room.h"
 #include "editing/availability_label.h"
 #include "editing/circuit_insertion.h"
 #include "editing/circuit_selection.h"
@@ -19,6 +20,7 @@
 #include "document/record_types.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,8 @@ namespace fer {
 namespace {
 
 constexpr int kReferenceRole = Qt::UserRole + 1;
+// The availability label's least width (one supply's figure).
+constexpr int kLeastDispoWidth = 160;
 
 } // namespace
 
@@ -114,6 +118,8 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     m_design->setObjectName(QStringLiteral("DesignCir"));
     m_design->setMaxLength(50);
     m_design->setToolTip(QStringLiteral("Désignation du circuit"));
+    // The designation shows whole (up to the room of some thirty letters).
+    FitLineEditToText(*m_design, m_design->sizeHint().width(), LineEditWidthFor(*m_design, QString(30, QLatin1Char('n'))));
     addWidget(m_design);
     m_lblStyle = new QLabel(this);
     m_lblStyle->setObjectName(QStringLiteral("LblStyleCircuit"));
@@ -141,7 +147,7 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     m_lblDispo->setObjectName(QStringLiteral("LblDispo"));
     m_lblDispo->SetAlignment(Qt::AlignHCenter);
     m_lblDispo->SetLayout(TTextLayout::tlCenter);
-    m_lblDispo->setMinimumWidth(160);
+    m_lblDispo->setMinimumWidth(kLeastDispoWidth);
     m_lblDispo->setToolTip(QStringLiteral("Courant disponible sur la distribution"));
     for (QWidget* l : std::initializer_list<QWidget*>{m_curDist, m_lblConso, m_lblDispo})
         bandLayout->addWidget(l);
@@ -255,6 +261,8 @@ void TEditingBar::SetDispoMarkup(const QString& markup)
 {
     m_dispoMarkup = markup;
     m_lblDispo->setText(DispoMarkupToRichText(markup, Qt::white, QColor(0xc0, 0xc0, 0xc0)));
+    // Both supplies' availabilities show whole.
+    m_lblDispo->setMinimumWidth(std::max(kLeastDispoWidth, m_lblDispo->TextWidth() + 2));
 }
 
 void TEditingBar::ShowSelectedCircuit()

@@ -66,6 +66,7 @@
 #include <utility>
 #include <QAction>
 #include <QButtonGroup>
+#include <QTabWidget>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QMenu>
@@ -463,10 +464,16 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
             boxLayout->addWidget(button);
             m_affichageCheminement->addButton(button, i);
         }
-        if (QAbstractButton* first = m_affichageCheminement->button(0))
-            first->setChecked(true);
+        if (QAbstractButton* shown = m_affichageCheminement->button(std::max(0, routes->PCChemins->currentIndex())))
+            shown->setChecked(true);
         connect(m_affichageCheminement, &QButtonGroup::idClicked, this,
                 [this](int) { AffichageCheminementPropertiesChange(); });
+        // The choice follows the page shown, whichever way it was changed (its
+        // tab, the ribbon, the page reopened).
+        connect(routes->PCChemins, &QTabWidget::currentChanged, this, [this](int page) {
+            if (QAbstractButton* button = m_affichageCheminement->button(page); button && !button->isChecked())
+                button->setChecked(true);
+        });
         if (auto* groupLayout = qobject_cast<QVBoxLayout*>(GroupControl(NBGroupChemins)->layout()))
             groupLayout->insertWidget(0, box);
     }
@@ -890,7 +897,8 @@ void TProjectWindow::EnterGroup(int group)
         if (!m_tree->currentItem() && m_tree->topLevelItemCount() > 0)
             m_tree->setCurrentItem(m_tree->topLevelItem(0));
         AfficheImageEntete(NodeImage(m_tree->currentItem()));
-        RequestView(ViewOfButton(m_viewButtons->Pressed()));
+        // Back from the routes (no study button pressed there): the study view shown last.
+        RequestView(ViewOfButton(m_viewButtons->Pressed() != vbNone ? m_viewButtons->Pressed() : m_lastStudyButton));
         return;
     default:
         break;
@@ -953,6 +961,14 @@ void TProjectWindow::CheckNavBarDisp()
                                           m_child->FOptGen.OptGrids.DisplayImg, m_child->FOptGen.OptGrids.UGEtiquettes);
     if (!disp.changes)
         return;
+    // The navigation pane follows a view chosen elsewhere (the ribbon, the
+    // menus): its heading names what is shown. Then the ribbon's tabs, which
+    // the groups' change leaves on the home tab.
+    const TShowVision view = m_child->ShowGrid();
+    if (view == TShowVision::tvChemins && m_group == NBGroupEtude)
+        SetActiveGroup(NBGroupChemins);
+    else if (disp.pressed != vbNone && m_group == NBGroupChemins)
+        SetActiveGroup(NBGroupEtude);
     if (TMainWindowServices* main = MainWindowServices()) {
         if (disp.setUpLowVoltage)
             main->ActivedxRibbonLV();
@@ -964,6 +980,8 @@ void TProjectWindow::CheckNavBarDisp()
             main->ActivateRibbonTab(disp.activeTab);
     }
     m_viewButtons->SetPressed(disp.pressed);
+    if (disp.pressed != vbNone)
+        m_lastStudyButton = disp.pressed;
     if (disp.pressed == vbUnifTab || disp.pressed == vbUnifGen)
         m_viewButtons->SetVariant(disp.pressed, disp.variant);
 }

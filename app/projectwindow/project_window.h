@@ -243,6 +243,8 @@ private:
     QString m_dragHover;
     void DragTimerTick();
     int m_group = NBGroupEtude;
+    // The study view's button pressed last (the one the study group goes back to).
+    TViewButton m_lastStudyButton = vbTableur;
     bool m_hostRightPanelFullHeight = true;
 };
 

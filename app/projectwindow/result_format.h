@@ -29,6 +29,16 @@ inline bool WithPE(TContenu c)
     const int v = int(c);
     return v == 1 || v == 2 || v == 5 || v == 7 || v == 9 || v == 11;
 }
+// A conductor designation as it is stored ("3G2.5", "4X1.5+1G1.5"): every
+// decimal written with the window's separator, as the dossier writes it.
+inline QString Designation(const QString& text, QChar decimal)
+{
+    QString s = text;
+    for (QChar from : {QLatin1Char('.'), QLatin1Char(',')})
+        if (from != decimal)
+            s.replace(from, decimal);
+    return s;
+}
 inline QString Num(const char* format, double value, QChar decimal)
 {
     QString s = QString::asprintf(format, value);

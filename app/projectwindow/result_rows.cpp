@@ -235,9 +235,9 @@ std::vector<TResultRow> CircuitResultRows(const TRecCir& rec, const TResultConte
     const bool shown = calc && !r.Cable.isEmpty();
     // 1-3.
     if (shown) {
-        row(1).value = ctx.cable.isEmpty() ? r.Cable.text() : ctx.cable;
-        row(2).value = r.Neutre.text();
-        row(3).value = r.PE.text();
+        row(1).value = Designation(ctx.cable.isEmpty() ? r.Cable.text() : ctx.cable, dec);
+        row(2).value = Designation(r.Neutre.text(), dec);
+        row(3).value = Designation(r.PE.text(), dec);
         if (ctx.etat == 4 && kind != 10)
             row(1).style = 1;
     }

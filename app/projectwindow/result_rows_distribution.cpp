@@ -132,7 +132,7 @@ std::vector<TResultRow> TransformerResultRows(const TRecTab& tab, const TRecCir&
         rows.push_back(r);
     };
     if (consommation) {
-        add("Consommation", feeder.DataSais.Consommation.text());
+        add("Consommation", Designation(feeder.DataSais.Consommation.text(), dec));
     } else {
         add("Puissance Transfo. BT/BT", Num("%.2f kVA", tab.BilanData.PTrBT, dec));
         add("Ukr", Num("%.2f %%", tab.BilanData.UccTrBT, dec));
@@ -275,10 +275,10 @@ std::vector<TResultRow> SourceResultRows(const TRecCir& link, const TResultConte
 std::vector<TResultRow> AssociatedCircuitRows(const TRecCir& rec, const TResultContext& ctx)
 {
     std::vector<TResultRow> rows = Labelled({"Câble", "Neutre", "PE ou PEN", "Consommation"});
-    rows[0].value = ctx.cable.isEmpty() ? rec.DataResult.Cable.text() : ctx.cable;
-    rows[1].value = rec.DataResult.Neutre.text();
-    rows[2].value = rec.DataResult.PE.text();
-    rows[3].value = rec.DataSais.Consommation.text();
+    rows[0].value = Designation(ctx.cable.isEmpty() ? rec.DataResult.Cable.text() : ctx.cable, ctx.decimal);
+    rows[1].value = Designation(rec.DataResult.Neutre.text(), ctx.decimal);
+    rows[2].value = Designation(rec.DataResult.PE.text(), ctx.decimal);
+    rows[3].value = Designation(rec.DataSais.Consommation.text(), ctx.decimal);
     return rows;
 }
 

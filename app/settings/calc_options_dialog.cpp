@@ -8,6 +8,7 @@
 #include "settings/value_list_fallback.h"
 #include "helpers/technical_opinion.h"
 #include "controls/power_display_format.h"
+#include "services/form_help.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,6 +103,7 @@ TOptCalcForm::TOptCalcForm(const TOptCalcContext& context, QWidget* parent, cons
     layout->addLayout(bottom);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    BindHelp(*this, FHelp, kHelpContext);
     // The options' row the radio groups are bound to, the working copy
     // written into it before the editors show it.
     FParams = CreateRecordDataset(QStringLiteral("FerParams"));

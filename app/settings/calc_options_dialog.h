@@ -37,6 +37,8 @@ class TOptCalcForm : public QDialog {
 public:
     TOptCalcForm(const TOptCalcContext& context, QWidget* parent = nullptr, const QString& projectFileName = {});
     ~TOptCalcForm() override;
+    // The topic "Aide" and F1 open.
+    static constexpr int kHelpContext = 2012;
 
     // Fills the dialog from the options (counted as the dialog shows them) and
     // the automatic-calculation options; `activePage` opens that page.

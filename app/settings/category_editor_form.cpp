@@ -154,7 +154,7 @@ TF_Categories::TF_Categories(TCategoryEditorModel& model, QWidget* parent) : QDi
             m_tree->editItem(item);
     });
     connect(traduire, &QPushButton::clicked, this, &TF_Categories::TraduireCat);
-    connect(aide, &QPushButton::clicked, this, [] { ShowHelpContext(0); });
+    connect(aide, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
     connect(add, &QPushButton::clicked, this, &TF_Categories::AjouterSelected);
     connect(addAll, &QPushButton::clicked, this, &TF_Categories::AjouterTout);
     connect(back, &QPushButton::clicked, this, &TF_Categories::RetirerSelected);
@@ -459,7 +459,7 @@ void TF_Categories::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape && m_mode == 2)
         return;
     if (event->key() == Qt::Key_F1) {
-        ShowHelpContext(0);
+        ShowHelpContext(kHelpContext);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -24,6 +24,8 @@ class TF_Categories : public QDialog {
 public:
     explicit TF_Categories(TCategoryEditorModel& model, QWidget* parent = nullptr);
     ~TF_Categories() override;
+    // The topic "Aide" and F1 open.
+    static constexpr int kHelpContext = 2014;
 
     enum Page { pgGeneral, pgCreer, pgAssocier };
     QStackedWidget* Pages() const { return m_pages; }

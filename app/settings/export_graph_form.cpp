@@ -2,6 +2,7 @@
 
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "services/form_help.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -151,8 +152,9 @@ TExportGraphFrm::TExportGraphFrm(QWidget* owner) : QDialog(owner)
     buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
     PreviewButton = buttons->addButton(QStringLiteral("Aperçu de l'exportation"), QDialogButtonBox::ActionRole);
     HistoryButton = buttons->addButton(QStringLiteral("Historique..."), QDialogButtonBox::ActionRole);
-    buttons->addButton(QStringLiteral("Aide"), QDialogButtonBox::HelpRole);
+    QPushButton* help = buttons->addButton(QStringLiteral("Aide"), QDialogButtonBox::HelpRole);
     layout->addWidget(buttons);
+    BindHelp(*this, help, kHelpContext);
     connect(OkButton, &QPushButton::clicked, this, &TExportGraphFrm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(PreviewButton, &QPushButton::clicked, this, &TExportGraphFrm::preview);

@@ -32,6 +32,8 @@ class TExportGraphFrm : public QDialog {
     Q_OBJECT
 public:
     explicit TExportGraphFrm(QWidget* owner = nullptr);
+    // The topic "Aide" and F1 open.
+    static constexpr int kHelpContext = 4001;
     void FirstInit(const TExportGraphModel::TInit& init);
 
     TExportGraphModel Model;

@@ -3,7 +3,7 @@
 #include "controls/form_placement.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
-#include "services/help_requests.h"
+#include "services/form_help.h"
 #include "settings/language_table.h"
 
 #include <QDialogButtonBox>
@@ -40,7 +40,7 @@ QDialogButtonBox* Buttons(QDialog* dialog, bool withHelp)
     if (withHelp) {
         QPushButton* help = box->addButton(QStringLiteral("Aide"), QDialogButtonBox::HelpRole);
         help->setObjectName(QStringLiteral("Aide"));
-        QObject::connect(box, &QDialogButtonBox::helpRequested, dialog, [] { ShowHelpContext(0); });
+        BindHelp(*dialog, help, kLanguageChoiceHelpContext);
     }
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

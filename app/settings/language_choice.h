@@ -20,6 +20,9 @@ namespace fer {
 
 class TLangues;
 
+// The topic the language dialogs' "Aide" and F1 open.
+inline constexpr int kLanguageChoiceHelpContext = 2013;
+
 struct TLanguageChoice {
     QString name;
     int key = 0; // locale identifier

@@ -7,7 +7,7 @@
 #include "settings/value_list_fallback.h"
 
 #include "helpers/message_dialogs.h"
-#include "helpers/help_topics.h"
+#include "services/form_help.h"
 #include "controls/form_placement.h"
 #include "platform/settings/settings_store.h"
 #include "platform/dialogs/modal_dialogs.h"
@@ -89,13 +89,8 @@ TPrefsForm::TPrefsForm(const TPrefsContext& context, const TPreferencesGlobal& r
     FOk = buttons->addButton(QDialogButtonBox::Ok);
     FOk->setObjectName(QStringLiteral("BtnOK"));
     buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
-    buttons->addButton(QStringLiteral("Aide"), QDialogButtonBox::HelpRole);
-    // The help topic of the dialog, when the topics are installed.
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] {
-        const QString text = GetHelpTopicText(kPrefsHelpContext);
-        if (!text.isEmpty())
-            ShowMessageEx(text, this);
-    });
+    // "Aide" and F1: the dialog's help page.
+    BindHelp(*this, buttons->addButton(QStringLiteral("Aide"), QDialogButtonBox::HelpRole), kPrefsHelpContext);
     bottom->addWidget(buttons);
     layout->addLayout(bottom);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "document/project_document.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "services/form_help.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,6 +76,7 @@ TMultiSourceFrm::TMultiSourceFrm(TProjectDocument& doc, QWidget* parent) : QDial
     boutons->addWidget(FBtnCreer);
     l->addLayout(boutons);
     connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    BindHelp(*this, aide, kHelpContext);
     connect(FBtnCreer, &QPushButton::clicked, this, [this] { ActCreationAffaireExecute(); });
 
     // The candidates; the project's current distribution chosen when it is one.

@@ -21,6 +21,8 @@ namespace fer {
 class TMultiSourceFrm : public QDialog {
 public:
     TMultiSourceFrm(TProjectDocument& doc, QWidget* parent = nullptr);
+    // The topic "Aide" and F1 open.
+    static constexpr int kHelpContext = 2011;
     ~TMultiSourceFrm() override;
 
     // The entries of the new project, taken over by the caller after OK.

@@ -2,6 +2,7 @@
 #include "sources/source_hvlv_selectivity.h"
 
 #include "boardforms/board_form.h"
+#include "boardforms/distribution_form_lock.h"
 #include "catalogues/manufacturer_names.h"
 #include "controls/form_placement.h"
 #include "controls/images_module.h"
@@ -12,6 +13,7 @@
 #include "helpers/number_helpers.h"
 #include "helpers/misc_helpers.h"
 #include "helpers/program_identity.h"
+#include "services/help_requests.h"
 #include "platform/settings/settings_store.h"
 #include "sources/source.h"
 #include "sources/source_edit_actions.h"
@@ -138,6 +140,12 @@ TGenForm::TGenForm(TSource& source, QWidget* parent) : QDialog(parent), FModel(s
     BuildVital(NouvellePage(FPCGen, QStringLiteral("TSVital"), QStringLiteral("Critique/Sécurité")));
     NouvellePage(FPCGen, QStringLiteral("TSPertesJoule"), QStringLiteral("Pertes Joule"))->setObjectName(QStringLiteral("TSPertesJoule"));
     FTSTabAval = NouvellePage(FPCGen, QStringLiteral("TSTabAval"), QStringLiteral("Tableau aval"));
+    // The pages' help contexts; "Tableau aval" shows the board form's pages.
+    for (const auto& [name, context] : {std::pair{"TSReseauHT", 2007}, std::pair{"TSSource", kHelpContext},
+                                        std::pair{"TSImpedances", 2007}, std::pair{"TSTabAval", kBoardFormHelpContext}})
+        if (QWidget* page = FPCGen->findChild<QWidget*>(QLatin1String(name)))
+            page->setProperty(kHelpContextProperty, context);
+    setProperty(kHelpContextProperty, kHelpContext);
     BuildBoutons();
 
     FItemsPanel->OnItemClick = [this](TKprItemsPanel*, int index) {
@@ -1341,6 +1349,7 @@ void TGenForm::BuildBoutons()
     for (QPushButton* b : {aide, FBtnCancel, FBtnOK, FBtnCalcul})
         l->addWidget(b);
     static_cast<QVBoxLayout*>(layout())->addWidget(band);
+    connect(aide, &QPushButton::clicked, this, [this] { ShowHelpContext(HelpContextActivePage()); });
 
     connect(FBtnCalcul, &QPushButton::clicked, this, [this] { BtnCalculClick(); });
     connect(FBtnOK, &QPushButton::clicked, this, [this] {
@@ -1975,6 +1984,13 @@ bool TGenForm::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+int TGenForm::HelpContextActivePage() const
+{
+    const QWidget* page = FPCGen ? FPCGen->currentWidget() : nullptr;
+    const int context = page ? page->property(kHelpContextProperty).toInt() : 0;
+    return context ? context : kHelpContext;
+}
+
 void TGenForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F8) {
@@ -1984,7 +2000,8 @@ void TGenForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_F1) {
-        // The help pages are not shipped: the key is taken, locked or not.
+        // Locked or not, the help of the page shown.
+        ShowHelpContext(HelpContextActivePage());
         event->accept();
         return;
     }

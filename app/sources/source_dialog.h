@@ -151,6 +151,10 @@ public:
     const genform::TLargeursNavigateur& LargeursNavigateur() const { return FLargeurs; }
     // The navigator's width at design, its strip's and its margins.
     static constexpr int kLargeurNavigateur = 184, kBandeNavigateur = 24, kMargeNavigateur = 2;
+    // The help context of the page shown ("Aide" and F1 open its topic): the
+    // page's own, the dialog's (the "Source" page's) for a page without one.
+    int HelpContextActivePage() const;
+    static constexpr int kHelpContext = 1000;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -68,7 +68,9 @@ std::vector<double> Numbers(const QString& text, const char* what)
     return v;
 }
 
-TEnTeteDis Header(const QString& ext, const QByteArray& title)
+// `standard`: the standard the catalogue's devices are rated to, which ends
+// its name in the catalogue lists ("DIZI 2026/EN 60898 (Tarnel)").
+TEnTeteDis Header(const QString& ext, const QByteArray& title, const QByteArray& standard = "IEC")
 {
     TEnTeteDis h;
     h.CodeConstr = 1; // line 1 of Orvo.CST
@@ -76,7 +78,7 @@ TEnTeteDis Header(const QString& ext, const QByteArray& title)
     h.Fabricant = "DIZI";
     h.Titre = title;
     h.Pays = "International";
-    h.Norme = "IEC";
+    h.Norme = standard;
     h.Annee = "2026";
     h.DateCreation = 46023; // 1 January 2026
     h.MaJ = 46023;
@@ -443,7 +445,8 @@ void Modular(const QString& src, const QString& out, const QString& table, const
                           FromBandEnergy(ModularLetThrough(ceilings, CurveLetter(kind), in, icn, trip), clearing, in));
         }
     }
-    SaveCatalogue(out + "/" + file + ".dmi", Header(".dmi", title), Bytes(records));
+    // Rated Icn = Ics: the standard of modular breakers for household and similar installations.
+    SaveCatalogue(out + "/" + file + ".dmi", Header(".dmi", title, "EN 60898"), Bytes(records));
     Save(out + "/" + file + ".crb", Bytes(curves));
 }
 

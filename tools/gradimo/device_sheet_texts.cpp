@@ -1,6 +1,7 @@
 #include "device_sheet_texts.h"
 
 #include "helpers/field_helpers.h"
+#include "platform/rtl/date_time.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -29,8 +30,7 @@ QString date(double days, const QLocale& locale)
 {
     if (days == 0)
         return QString();
-    const QDate d = QDate(1899, 12, 30).addDays(qint64(days));
-    return locale.toString(d, QLocale::ShortFormat);
+    return locale.toString(platform::DateTimeToQDate(days), QLocale::ShortFormat);
 }
 
 QString num(const QLocale& l, double v, int decimals) { return l.toString(v, 'f', decimals); }

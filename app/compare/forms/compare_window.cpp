@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -38,6 +39,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QStyle>
+#include <QScrollBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace fer {
@@ -61,6 +65,21 @@ QTableWidget* makeGrid(QWidget* parent, const char* name)
     return g;
 }
 
+// Columns 2 and 3 (the two versions' values) share the width left by the
+// first two, each at least as wide as its heading.
+void shareColumns(QTableWidget* grid)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    const int scroll = grid->verticalScrollBar()->isVisible() ? 0 : grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int left = grid->viewport()->width() - scroll - grid->columnWidth(0) - grid->columnWidth(1) - 2;
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    for (int c : {2, 3}) {
+        const QTableWidgetItem* heading = grid->horizontalHeaderItem(c);
+        const int text = heading ? header->fontMetrics().horizontalAdvance(heading->text()) + margins : 0;
+        grid->setColumnWidth(c, std::max({left / 2, text, 140}));
+    }
+}
+
 void fillGrid(QTableWidget* grid, const QList<TDiffRow>& rows)
 {
     grid->clearContents();
@@ -71,6 +90,7 @@ void fillGrid(QTableWidget* grid, const QList<TDiffRow>& rows)
     for (int r = 1; r < rows.size(); ++r)
         for (int c = 0; c < 6; ++c)
             grid->setItem(r - 1, c, new QTableWidgetItem(rows[r][c]));
+    shareColumns(grid);
 }
 
 } // namespace
@@ -90,7 +110,8 @@ TCompareWindow::TCompareWindow(TFenFerlanComp& model, QWidget* parent) : QMainWi
     acCompare = action(QStringLiteral("Comparer..."), QKeySequence(QStringLiteral("Ctrl+D")));
     acEnrDiff = action(QStringLiteral("Enregistrer la copie du fichier Différences"), QKeySequence(QStringLiteral("Ctrl+S")));
     acQuit = action(QStringLiteral("&Quitter"), QKeySequence(QStringLiteral("Ctrl+Q")));
-    acSeuilComp = action(QStringLiteral("0.0%"));
+    // The threshold as the system writes numbers ("0,0%" in French).
+    acSeuilComp = action(QLocale().toString(0.0, 'f', 1) + QLatin1Char('%'));
     acFind = action(QStringLiteral("Chercher"), QKeySequence(Qt::Key_F3));
     acMaskRow = action(QStringLiteral("Afficher les lignes grisées"), {}, true);
     acErase = action(QStringLiteral("Réaffiche les lignes masquées"), QKeySequence(QStringLiteral("Ctrl+F")));
@@ -123,8 +144,8 @@ TCompareWindow::TCompareWindow(TFenFerlanComp& model, QWidget* parent) : QMainWi
 
     QToolBar* bar = addToolBar(QStringLiteral("ToolBar1"));
     bar->setObjectName(QStringLiteral("ToolBar1"));
-    for (QAction* a : {acCompare, acEnrDiff, acSeuilComp, acLight, acDetails, acConsolidator, acMemo, acHint, acFormSyle,
-                       acQuit})
+    // "Détails R et X" and "Eliminer Différences" stay in "Tâches".
+    for (QAction* a : {acCompare, acEnrDiff, acSeuilComp, acLight, acMemo, acHint, acFormSyle, acQuit})
         bar->addAction(a);
     cbFind = new QComboBox(this);
     cbFind->setObjectName(QStringLiteral("cbFind"));
@@ -171,6 +192,14 @@ TCompareWindow::TCompareWindow(TFenFerlanComp& model, QWidget* parent) : QMainWi
     splitter->addWidget(pgGrid);
     splitter->addWidget(paHistoric);
     splitter->setSizes({650, 150});
+    connect(splitter, &QSplitter::splitterMoved, this, [this] {
+        shareColumns(gdDiff);
+        shareColumns(gdTout);
+    });
+    // Wide enough for the whole tool bar, within the screen.
+    const QScreen* s = screen();
+    const int room = s ? s->availableGeometry().width() : 1280;
+    resize(std::min(room, std::max(800, bar->sizeHint().width() + 16)), 759);
     setCentralWidget(splitter);
     m_status = new QLabel(QStringLiteral("Prêt"), this);
     statusBar()->addWidget(m_status, 1);
@@ -189,8 +218,8 @@ TCompareWindow::TCompareWindow(TFenFerlanComp& model, QWidget* parent) : QMainWi
         bool ok = false;
         const QString text = platform::GetText(this, QStringLiteral("Tolérance sur les comparaisons"),
                                                QStringLiteral("Seuil (%)"), QLineEdit::Normal,
-                                               QString::number(m_model.FSeuilComp), &ok);
-        SetThresholdText(ok ? text : QString::number(m_model.FSeuilComp));
+                                               QLocale().toString(m_model.FSeuilComp), &ok);
+        SetThresholdText(ok ? text : QLocale().toString(m_model.FSeuilComp));
     });
     connect(acLight, &QAction::toggled, this, [this, recompare](bool on) {
         if (on && MessageDlgEx(QStringLiteral("Attention: Seules les différences essentielles seront affichées. Les "
@@ -343,6 +372,11 @@ void TCompareWindow::StoreComment()
 
 bool TCompareWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The grids' value columns follow the room the grids are given.
+    if (event->type() == QEvent::Resize)
+        for (QTableWidget* grid : {gdDiff, gdTout})
+            if (watched == grid->viewport())
+                shareColumns(grid);
     if (event->type() == QEvent::MouseMove && acHint && acHint->isChecked()) {
         for (QTableWidget* grid : {gdDiff, gdTout}) {
             if (watched != grid->viewport())
@@ -432,12 +466,12 @@ bool TCompareWindow::SetThresholdText(const QString& text)
         value = 0;
     if (value < 0 || value > 100) {
         MessageDlgEx(QStringLiteral("La valeur %1 incorrecte doit être comprise entre 0 et 100.")
-                         .arg(QString::number(value, 'f', 3)),
+                         .arg(QLocale().toString(value, 'f', 3)),
                      mtWarning, mbOK, 0, this);
         return false;
     }
     m_model.SetSeuilComp(value);
-    acSeuilComp->setText(QString::number(value, 'f', 1) + QLatin1Char('%'));
+    acSeuilComp->setText(QLocale().toString(value, 'f', 1) + QLatin1Char('%'));
     if (Recompare)
         Recompare();
     return true;

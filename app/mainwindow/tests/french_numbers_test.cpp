@@ -3,6 +3,10 @@
 // grid's design currents), typed numbers taken with a comma or a point, and
 // the project file and its exchanges as they were.
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_window.h"
+#include "projectwindow/result_rows.h"
+#include "projectwindow/results_window.h"
+#include "projectwindow/tool_windows.h"
 #include "circuits/list_circuits.h"
 #include "compare/export_rec.h"
 #include "controls/fspread8.h"
@@ -169,4 +173,28 @@ TEST_F(FrenchNumbers, TheRecordDumpKeepsThePoint)
     const QRegularExpression commaNumber(QStringLiteral("=-?[0-9]+,[0-9]+$"));
     EXPECT_TRUE(lines.filter(commaNumber).isEmpty()) << qPrintable(lines.filter(commaNumber).join(u'\n'));
     EXPECT_FALSE(lines.filter(QRegularExpression(QStringLiteral("^CosPhi=0\\.8[0-9]*$"))).isEmpty());
+}
+
+// The results window beside the sheet, as the user reads it on the sample:
+// the conductors with the decimal comma, as the sheet and the dossier write
+// them ("3G2,5"), whatever circuit is selected.
+TEST_F(FrenchNumbers, TheResultsWindowWritesTheConductorsWithTheDecimalComma)
+{
+    auto* frame = qobject_cast<TProjectWindow*>(child->parent());
+    ASSERT_NE(frame, nullptr);
+    TResultDial* results = frame->ToolWindows()->Results();
+    ASSERT_TRUE(results && child->EditServices.AffectSelectorCir);
+    QStringList cables;
+    for (int row = 1; row <= 5; ++row) {
+        child->EditServices.AffectSelectorCir(row, 0);
+        for (const TResultRow& r : results->Rows())
+            if (r.label == QStringLiteral("Câble") || r.label == QStringLiteral("Neutre") ||
+                r.label == QStringLiteral("PE ou PEN")) {
+                if (r.label == QStringLiteral("Câble"))
+                    cables << r.value;
+                EXPECT_FALSE(r.value.contains(u'.')) << qPrintable(results->NameText() + " › " + r.label + " " + r.value);
+            }
+    }
+    ASSERT_EQ(cables.size(), 5);
+    EXPECT_EQ(cables.front(), QStringLiteral("3G2,5")) << qPrintable(cables.join(u' '));
 }

@@ -4,6 +4,18 @@
 #include "mainwindow/help_viewer.h"
 
 #include "boardforms/distribution_form_lock.h"
+#include "boardforms/ups_catalogue_list.h"
+#include "circuitsheet/proximity_form.h"
+#include "controls/enclosure_info_form.h"
+#include "globalcalc/calc_global.h"
+#include "settings/calc_options_dialog.h"
+#include "settings/category_editor_form.h"
+#include "settings/export_graph_form.h"
+#include "settings/language_choice.h"
+#include "sources/multi_source_form.h"
+#include "sources/source_dialog.h"
+#include "studies/loadschedule/forms/load_schedule_sheet_form.h"
+#include "studies/routes/forms/route_dialogs.h"
 #include "circuitsheet/sheet_help.h"
 #include "services/folders.h"
 #include "services/help_requests.h"
@@ -23,11 +35,17 @@ namespace {
 
 // The contexts the windows ask: the distribution forms, the circuit sheet's
 // pages, the print manager's translations, the preferences, the power
-// balance and the three style windows.
+// balance, the three style windows, the supply dialog's pages, "Calcul
+// global" and the other windows with an "Aide" button.
 std::vector<int> AskedContexts()
 {
     std::vector<int> contexts{kBoardFormHelpContext, kTrunkingFormHelpContext, kTransformerFormHelpContext,
-                              kPrefsHelpContext, 2003, 3006, 4002, 4003, 4004};
+                              kPrefsHelpContext, 2003, 3006, 4002, 4003, 4004,
+                              TGenForm::kHelpContext, 2007, TFCalcGlobal::kHelpContext, TMultiSourceFrm::kHelpContext,
+                              TOptCalcForm::kHelpContext, kLanguageChoiceHelpContext, TF_Categories::kHelpContext,
+                              kRouteDialogsHelpContext, TListeASI::kHelpContext, TFProxi::kHelpContext,
+                              TFeuilleBilanForm::kHelpContext, TInfosArmoireForm::kHelpContext,
+                              TExportGraphFrm::kHelpContext};
     for (const char* page : {"TSCircuit", "TSConformite", "TSDonneeSup", "TSResultSup", "TSSelectivite", "TSCourbe"})
         contexts.push_back(PageHelpContext(QString::fromLatin1(page), TSheetDistribForm::Aucune,
                                            TSheetDistribForm::Aucune));

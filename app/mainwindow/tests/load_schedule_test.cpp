@@ -53,12 +53,8 @@ protected:
     {
         PrintingFixture::SetUp();
         platform::Printer().ListPrinters = [] { return QStringList(); };
-        const QString stage = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/");
-        for (const char* file : {"Config/Pravelo.mdp", "Config/Pravelo.pui", "Config/Pravelo.clc", "Base/Pravelo.ups",
-                                 "Config/Bilan de charges.xlsx", "Config/Envoi du bilan MEA.xlsx"}) {
-            QFile::remove(install + QLatin1String(file));
-            ASSERT_TRUE(QFile::copy(stage + QLatin1String(file), install + QLatin1String(file))) << file;
-        }
+        installShipped({"Config/Pravelo.mdp", "Config/Pravelo.pui", "Config/Pravelo.clc", "Base/Pravelo.ups",
+                        "Config/Bilan de charges.xlsx", "Config/Envoi du bilan MEA.xlsx"});
         CreateProgramModules();
         savedHook = EquilPhaseShowHook();
         savedReport = RapportDesequilibresHook();

@@ -199,11 +199,8 @@ protected:
 // seen window still greys its surfaces.
 TEST_F(CommandStateWindow, WhereNobodySeesTheSurfacesTheBusyPeriodsLeaveTheirWidgetsAsTheyAre)
 {
-    auto* child = test_support::NewHostedDocument();
-    child->SetDocState(tsOperational);
-    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child->HostWidget());
-    sub->show();
-    window->mdiArea()->setActiveSubWindow(sub);
+    test_support::ActiveHostedDocument(*window);
+    QMdiSubWindow* sub = window->mdiArea()->activeSubWindow();
     window->UpdateMainMenus();
     QCoreApplication::processEvents();
     ASSERT_TRUE(menuEnabled(QStringLiteral("EditMenu")));
@@ -305,11 +302,7 @@ TEST_F(CommandStateWindow, CompareNeedsAnActiveProject)
     // Without a project the command and the batch run do nothing but quit.
     window->ActCompareExecute();
     EXPECT_TRUE(window->BatchCommands().activeProjectFile().isEmpty());
-    auto* child = test_support::NewHostedDocument();
-    child->SetDocState(tsOperational);
-    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child->HostWidget());
-    sub->show();
-    window->mdiArea()->setActiveSubWindow(sub);
+    auto* child = test_support::ActiveHostedDocument(*window);
     ASSERT_EQ(window->ActiveChild(), child);
     window->UpdateMainMenus();
     EXPECT_TRUE(compare->isEnabled());
@@ -321,11 +314,7 @@ TEST_F(CommandStateWindow, CompareNeedsAnActiveProject)
 
 TEST_F(CommandStateWindow, ActivationDuringADialogPeriodKeepsTheSurfacesDisabled)
 {
-    auto* child = test_support::NewHostedDocument();
-    child->SetDocState(tsOperational);
-    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child->HostWidget());
-    sub->show();
-    window->mdiArea()->setActiveSubWindow(sub);
+    test_support::ActiveHostedDocument(*window);
     QDialog dialog;
     dialog.show();
     ASSERT_TRUE(window->EnableWindows(&dialog, true, false));
@@ -380,11 +369,7 @@ TEST_F(CommandStateWindow, ADialogPeriodTakesTheBlockSelectionOfTheViewsGridAndG
 // command built follows its rule, and one built since its last pass comes on.
 TEST_F(CommandStateWindow, ACommandStatePassChangesAnActionOnlyWhenItsStateChanges)
 {
-    auto* child = test_support::NewHostedDocument();
-    child->SetDocState(tsOperational);
-    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child->HostWidget());
-    sub->show();
-    window->mdiArea()->setActiveSubWindow(sub);
+    auto* child = test_support::ActiveHostedDocument(*window);
     const TCommandContext context = window->CommandContext(child);
     // A command its rule turns on here, taken as not built for this pass.
     window->ProjectCommandHooks.remove(QStringLiteral("ActOutilBilanP"));

@@ -5,6 +5,8 @@
 #include "services/fatal_quit.h"
 #include "startup_fixture.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 #include <memory>
 
@@ -17,6 +19,17 @@ inline TMDIChild* NewHostedDocument()
     auto* host = new QWidget;
     auto* doc = new TMDIChild(host);
     doc->SetHostWidget(host);
+    return doc;
+}
+
+// A working project document shown as the window's active sub-window.
+inline TMDIChild* ActiveHostedDocument(TMainFerlan5& window)
+{
+    TMDIChild* doc = NewHostedDocument();
+    doc->SetDocState(tsOperational);
+    QMdiSubWindow* sub = window.mdiArea()->addSubWindow(doc->HostWidget());
+    sub->show();
+    window.mdiArea()->setActiveSubWindow(sub);
     return doc;
 }
 

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 
 namespace fer::test_support {
@@ -57,6 +59,18 @@ protected:
         EXPECT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), path));
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
         return path;
+    }
+    // Writable copies of the shipped files named (relative to the shipped
+    // data, "Config/Pravelo.mdp"), in place of those of the install folder.
+    void installShipped(std::initializer_list<const char*> files)
+    {
+        const QString stage = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/");
+        for (const char* file : files) {
+            const QString target = install + QLatin1String(file);
+            QFile::remove(target);
+            ASSERT_TRUE(QFile::copy(stage + QLatin1String(file), target)) << file;
+            QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+        }
     }
     void TearDown() override
     {

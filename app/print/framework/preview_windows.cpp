@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -82,10 +83,9 @@ TFrmStdPreview::TFrmStdPreview(QObject* owner, QObject* registryStorage, QWidget
     layout->addLayout(middle, 1);
     StatusBar = new QStatusBar(this);
     StatusBar->setFixedHeight(19 * std::max(1, ScreenPixelsPerInch()) / 96);
-    const int widths[4] = {100, 400, 200, 200};
     for (int i = 0; i < 4; ++i) {
         m_panels[i] = new QLabel(StatusBar);
-        m_panels[i]->setMinimumWidth(widths[i]);
+        m_panels[i]->setMinimumWidth(kPanelWidths[i]);
         StatusBar->addWidget(m_panels[i], i == 1 ? 1 : 0);
     }
     m_panels[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -214,9 +214,29 @@ TFrmStdPreview::TFrmStdPreview(QObject* owner, QObject* registryStorage, QWidget
             e->ignore();
         }
     };
-    resize(900, 700);
+    // The tool bar whole: no button goes behind its extension mark (within
+    // the screen's width).
+    m_bar = bar;
+    fitWidth();
+    resize(std::max(900, minimumWidth()), 700);
     FormPlacement1 = std::make_unique<TFormPlacement>(*this, QStringLiteral("PrintPreviewForm"), true);
     FormPlacement1->Restore();
+}
+
+void TFrmStdPreview::fitWidth()
+{
+    // Each status panel as wide as its text, the last one's too.
+    int panels = 0;
+    for (int i = 0; i < 4; ++i) {
+        QLabel* l = m_panels[i];
+        const int text = l->fontMetrics().horizontalAdvance(l->text()) + l->contentsMargins().left() +
+                         l->contentsMargins().right() + 2 * l->margin() + 4;
+        l->setMinimumWidth(std::max(kPanelWidths[i], text));
+        panels += l->minimumWidth() + 8;
+    }
+    const QScreen* s = screen();
+    const int room = s ? s->availableGeometry().width() : 1280;
+    setMinimumWidth(std::min(room, std::max(m_bar ? m_bar->sizeHint().width() : 0, panels)));
 }
 
 TFrmStdPreview::~TFrmStdPreview()
@@ -352,6 +372,7 @@ void TFrmStdPreview::PPreview1ShowPage()
                                       : QString());
         }
     }
+    fitWidth();
     UpdateBtns();
 }
 

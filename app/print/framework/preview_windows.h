@@ -91,6 +91,11 @@ private:
     void pageChangeDone();
     bool showingPreview() const;
     QLabel* m_panels[4];
+    QToolBar* m_bar = nullptr;
+    // The status panels' least widths (the document's, the page's, the paper's).
+    static constexpr int kPanelWidths[4] = {100, 400, 200, 200};
+    // The window at least as wide as its tool bar and its status texts.
+    void fitWidth();
     bool FInPageProcess = false;
     QObject* m_storage;
     // The preview ends once, however the window goes.

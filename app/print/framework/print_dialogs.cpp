@@ -4,6 +4,7 @@
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
 #include "print/framework/printer_out.h"
+#include "services/form_help.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -313,6 +314,8 @@ bool TPrintDialogEx::Execute(QWidget* parent)
         dialog.reject();
     });
     auto* help = buttons->addButton(QStringLiteral("A&ide"), QDialogButtonBox::HelpRole);
+    if (HelpContext != 0)
+        BindHelp(dialog, help, HelpContext);
     m_controls.insert(idHelp, help);
     // Once every button is in: the box shows each button it lays out again.
     preview->setVisible(withPreview);

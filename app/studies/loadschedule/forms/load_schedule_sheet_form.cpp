@@ -3,6 +3,7 @@
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
+#include "services/form_help.h"
 #include "studies/common/grid_printer.h"
 #include "studies/loadschedule/load_schedule_sheet.h"
 
@@ -12,6 +13,8 @@
 #include "platform/spread/spread_view.h"
 
 #include <QDir>
+#include <QFontMetricsF>
+#include <QStyle>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,6 +42,46 @@ TSheetBuffers& Buffers()
 {
     static TSheetBuffers buffers;
     return buffers;
+}
+
+bool Filled(const SpreadSheet& s, int32_t col, int32_t row) { return s.hasData(col, row) && !s.data(col, row).isEmpty(); }
+
+bool Spanned(const SpreadSheet& s, int32_t col, int32_t row)
+{
+    platform::spread::CellSpan span;
+    return s.spanAt(col, row, span);
+}
+
+// Every text of the page shown whole in `view`: a text with an empty cell on
+// its right runs over the empty cells it needs, as a workbook shows it;
+// another widens its column. A text's room is measured as the view draws it
+// (its font, the cell's margins).
+void FitTexts(SpreadSheet& s, const QWidget& view)
+{
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const auto need = [&](int32_t c, int32_t r) {
+        const QFontMetricsF fm(s.font(c, r).resolve(view.font()));
+        return (fm.horizontalAdvance(s.data(c, r)) + 2 * margin + 2) / s.pixelsPerChar;
+    };
+    for (int32_t r = 1; r <= s.maxRows(); ++r)
+        for (int32_t c = 1; c <= s.maxCols(); ++c)
+            if (Filled(s, c, r) && !Spanned(s, c, r) && need(c, r) > s.colWidth(c) &&
+                (c == s.maxCols() || Filled(s, c + 1, r) || Spanned(s, c + 1, r)))
+                s.setColWidth(c, need(c, r));
+    for (int32_t r = 1; r <= s.maxRows(); ++r)
+        for (int32_t c = 1; c <= s.maxCols(); ++c) {
+            if (!Filled(s, c, r) || Spanned(s, c, r) || need(c, r) <= s.colWidth(c))
+                continue;
+            int32_t last = c;
+            double room = s.colWidth(c);
+            while (room < need(c, r) && last < s.maxCols() && !Filled(s, last + 1, r) && !Spanned(s, last + 1, r))
+                room += s.colWidth(++last);
+            const double missing = need(c, r) - room;
+            if (last > c)
+                s.addSpan(c, r, last - c + 1, 1);
+            if (missing > 0)
+                s.setColWidth(last, s.colWidth(last) + missing);
+        }
 }
 
 } // namespace
@@ -91,6 +134,7 @@ TFeuilleBilanForm::TFeuilleBilanForm(TProjectDocument& doc, const QString& fileN
     connect(imprimer, &QPushButton::clicked, this, [this] { BtnPrintClick(); });
     connect(enregistrer, &QPushButton::clicked, this, [this] { BtnSaveAsExcelFileClick(); });
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    BindHelp(*this, aide, kHelpContext);
     resize(900, 600);
 }
 
@@ -104,6 +148,7 @@ void TFeuilleBilanForm::addPage(const SpreadSheet& page, const QString& name)
     // row heights and column widths.
     s->restoreSheets(page.allSheets(), page.activeSheet());
     s->settings.colHeaderRows = page.settings.colHeaderRows;
+    FitTexts(*s, *view);
     FOnglets->addTab(view, name);
 }
 

@@ -28,6 +28,8 @@ public:
     TFeuilleBilanForm(TProjectDocument& doc, const QString& fileName, const QStringList& circuits,
                       QWidget* parent = nullptr);
     ~TFeuilleBilanForm() override;
+    // The topic "Aide" and F1 open.
+    static constexpr int kHelpContext = 2018;
 
     // Fills the pages from the template; false with the reason shown.
     bool FormShow();

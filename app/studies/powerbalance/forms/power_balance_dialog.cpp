@@ -8,12 +8,12 @@
 #include "helpers/message_dialogs.h"
 #include "helpers/number_helpers.h"
 #include "records/rec_source.h"
-#include "services/help_requests.h"
 #include "studies/powerbalance/power_balance_commands.h"
 
 #include "platform/rtl/format.h"
 #include "platform/spread/spread_view.h"
 #include "platform/spread/ss_api.h"
+#include "services/form_help.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,8 +147,8 @@ TFBilan::TFBilan(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FCur
     sbStatus = new QStatusBar(this);
     sbStatus->setSizeGripEnabled(false);
     layout->addWidget(sbStatus);
-    setProperty(kHelpContextProperty, kHelpContext);
-    connect(btnAide, &QPushButton::clicked, this, [] { ShowHelpContext(kHelpContext); });
+    // "Aide" and F1.
+    BindHelp(*this, btnAide, kHelpContext);
     Confirmer = [this](const QString& text) {
         return MessageDlgEx(text, mtConfirmation, mbYes | mbNo, 0, this) == mrYes;
     };
@@ -262,7 +262,14 @@ void TFBilan::AppliqueNatureSources()
     lbRapRatioIn->setVisible(ratio);
 }
 
-TFBilan::~TFBilan() { BalanceState(FCurDoc).TabOptAdjust.clear(); }
+TFBilan::~TFBilan()
+{
+    // Hidden while its members still live: the focus leaving a shown window
+    // reaches its handlers, which read them.
+    QObject::disconnect(tbModes, nullptr, this, nullptr);
+    hide();
+    BalanceState(FCurDoc).TabOptAdjust.clear();
+}
 
 QStringList TFBilan::Titres() const
 {

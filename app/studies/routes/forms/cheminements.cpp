@@ -748,20 +748,6 @@ void TCheminements::FormKeyDown(int key)
         StopCalc = true;
 }
 
-void TCheminements::CalculsChemins()
-{
-    if (!FCurAffaire || !m_initialised || InProgress)
-        return;
-    SprListe->DoSaveData();
-    if (Routes->MajCoupes()) {
-        ShowCoupes();
-        if (Routes->MajItineraires())
-            ShowItineraires();
-    }
-    RafraichitListe();
-    EnableChpsTrace();
-}
-
 void TCheminements::ChemCalculExecute()
 {
     if (!FCurAffaire || !m_initialised || InProgress)

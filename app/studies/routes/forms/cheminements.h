@@ -133,9 +133,6 @@ public:
     void FormKeyDown(int key);
 
     bool RecalcPending() const { return FRecalcArbre || FRecalcTable || FRecalcCoupes || FRecalcItine; }
-    // The main window's route calculation: the pending row saved, the
-    // cross-sections, then the itineraries.
-    void CalculsChemins();
     // "Calculer": everything computed again, under a section of the calculation log.
     void ChemCalculExecute();
     bool ChemCalculEnabled() const;

@@ -4,6 +4,7 @@
 #include "controls/form_placement.h"
 #include "document/project_document.h"
 #include "studies/routes/list_chemins.h"
+#include "services/form_help.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -26,7 +27,9 @@ QDialogButtonBox* Buttons(QDialog& d, QVBoxLayout& layout, const QString& okCapt
     ok->setObjectName(cancel ? QStringLiteral("BtnOk") : QStringLiteral("BtnOK"));
     if (cancel)
         box->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("BtnAnnuler"));
-    box->addButton(QStringLiteral("Aide"), QDialogButtonBox::HelpRole)->setObjectName(QStringLiteral("BtnAide"));
+    QPushButton* help = box->addButton(QStringLiteral("Aide"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("BtnAide"));
+    BindHelp(d, help, kRouteDialogsHelpContext);
     QObject::connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     layout.addWidget(box);

@@ -16,6 +16,9 @@ namespace fer {
 class TFormPlacement;
 class TProjectDocument;
 
+// The topic the three route dialogs' "Aide" and F1 open.
+inline constexpr int kRouteDialogsHelpContext = 2015;
+
 // The cross-section shown: one row of the cross-section table.
 struct TRecCoupe {
     int ID = 0;
