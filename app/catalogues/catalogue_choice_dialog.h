@@ -8,8 +8,10 @@
 #include <QDialog>
 #include <QPoint>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
+class QDrag;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -51,6 +53,11 @@ public:
     void ApplyViewStyle();
     // The context menu of the list and of its header.
     TChoixConstMenu& Menu() { return *FMenu; }
+    // An entry dragged out of the list: its title as text with the view's
+    // own data, offered for a copy, a move or a link; the list keeps it
+    // whatever the target does. Runs the drag with the effects offered
+    // (QDrag::exec by default; a test answers in its place).
+    std::function<Qt::DropAction(QDrag&, Qt::DropActions offered)> RunDrag;
 
     QTreeWidget* ListViewFichiers = nullptr;
     QTreeWidget* ListViewFichiersSimple = nullptr; // the same view
