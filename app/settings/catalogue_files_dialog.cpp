@@ -1,5 +1,7 @@
 #include "settings/catalogue_files_dialog.h"
 
+#include "catalogues/catalogue_choice_dialog.h"
+#include "catalogues/fic_const.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "services/folders.h"
@@ -87,8 +89,25 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
             auto* combo = new QComboBox(FGrid);
             combo->setObjectName(row.Name);
             combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-            FGrid->setItemWidget(item, 1, combo);
             const QString name = row.Name;
+            if (ChoosesAFile(row.Kind)) {
+                // The file also chosen in the catalogue choice dialog, from the row's button.
+                auto* cell = new QWidget(FGrid);
+                auto* cellLayout = new QHBoxLayout(cell);
+                cellLayout->setContentsMargins(0, 0, 0, 0);
+                cellLayout->setSpacing(0);
+                combo->setParent(cell);
+                cellLayout->addWidget(combo, 1);
+                auto* button = new QToolButton(cell);
+                button->setObjectName(row.Name + QStringLiteral("Button"));
+                button->setText(QStringLiteral("..."));
+                button->setToolTip(QStringLiteral("Liste des fichiers constructeurs"));
+                cellLayout->addWidget(button);
+                FGrid->setItemWidget(item, 1, cell);
+                connect(button, &QToolButton::clicked, this, [this, name] { CatalogueButtonClick(name); });
+            } else {
+                FGrid->setItemWidget(item, 1, combo);
+            }
             const bool file = ChoosesAFile(row.Kind);
             connect(combo, &QComboBox::activated, this, [this, combo, name, file](int) {
                 if (file)
@@ -152,16 +171,65 @@ void TFicConstructeursFrm::ChooseManufacturer(const QString& rowName, const QStr
         return;
     const TCatalogueChoices c = FChoices ? FChoices(row->Kind) : TCatalogueChoices{};
     const int i = c.manufacturers.indexOf(manufacturer);
-    const QString file = i >= 0 && i < c.files.size() ? c.files.at(i) : QString();
-    if (FModel.Choose(rowName, manufacturer, file) && row->Kind == 2) {
+    TakeCatalogue(rowName, manufacturer, i >= 0 && i < c.files.size() ? c.files.at(i) : QString());
+}
+
+void TFicConstructeursFrm::TakeCatalogue(const QString& rowName, const QString& manufacturer, const QString& file)
+{
+    const TFicConstRow* row = FModel.Row(rowName);
+    if (!row)
+        return;
+    const int kind = row->Kind;
+    if (FModel.Choose(rowName, manufacturer, file) && kind == 2) {
         const QString warning = FModel.AvertirFichierDomestique(file, manufacturer);
         if (!warning.isEmpty())
             MessageDlgEx(warning, mtWarning, mbOK, 0, this);
     }
     RefreshRow(rowName);
     // A new transformer family offers its own catalogues.
-    if (row->Kind == 28)
+    if (kind == 28)
         RefreshRow(QStringLiteral("VGCatztr"));
+}
+
+void TFicConstructeursFrm::CatalogueButtonClick(const QString& rowName)
+{
+    const TFicConstRow* row = FModel.Row(rowName);
+    if (!row)
+        return;
+    if (row->Kind == 31) {
+        WorkLibrariesClick(rowName);
+        return;
+    }
+    const TStringListConst* list = FFiles ? FFiles->GetFilesOfTypeEx(row->Kind) : nullptr;
+    if (!list)
+        return;
+    const QString caption =
+        row->Caption == row->Category ? row->Category : row->Category + QStringLiteral("-") + row->Caption;
+    const QString file = row->FileName;
+    QString chosen, chosenFile;
+    {
+        TChoixConstFrm dialog(this);
+        dialog.FirstInit(row->Manufacturer, list, QPoint(), caption);
+        // The row's file is the one selected.
+        dialog.FSelectedName = file;
+        dialog.FSelectByFilename = true;
+        const bool ok = platform::ExecDialog(dialog) == QDialog::Accepted;
+        const std::unique_ptr<TSelection> selection =
+            ok ? TChoixConstFrm::SelectionFromFocusedItem(dialog.ListViewFichiers) : nullptr;
+        if (selection) {
+            chosen = selection->FCaption;
+            chosenFile = selection->FSubItems.value(ccFichier - 1);
+        }
+    }
+    FGrid->setFocus();
+    if (chosen.isEmpty())
+        return;
+    // A catalogue of the maker "ERDF" is never taken.
+    const int index = list->IndexOf(chosen);
+    const THeaderFicConst* header = index >= 0 && index < list->Count() ? list->Objects(index) : nullptr;
+    if (header && FFiles->ListNameConst().NameConstOfCodeConstr(header->Header.CodeConstr) == QLatin1String("ERDF"))
+        return;
+    TakeCatalogue(rowName, chosen, chosenFile);
 }
 
 void TFicConstructeursFrm::ChooseListItem(const QString& rowName, const QString& item)
@@ -257,8 +325,12 @@ void TFicConstructeursFrm::FitChoiceColumn()
 {
     // The choices column takes the widest list, so that no manufacturer's name is cut.
     int width = 0;
-    for (const QComboBox* combo : FGrid->findChildren<QComboBox*>())
-        width = std::max(width, combo->sizeHint().width());
+    for (const QComboBox* combo : FGrid->findChildren<QComboBox*>()) {
+        // A list beside its row's button: the cell holds both.
+        const QWidget* cell = combo->parentWidget();
+        const bool withButton = cell && cell->layout() && cell->findChild<QToolButton*>();
+        width = std::max(width, withButton ? cell->layout()->sizeHint().width() : combo->sizeHint().width());
+    }
     if (width > 0)
         FGrid->setColumnWidth(1, width + FGrid->indentation());
 }
