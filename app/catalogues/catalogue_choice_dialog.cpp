@@ -3,6 +3,7 @@
 #include "catalogues/catalogue_choice_menu.h"
 #include "catalogues/fic_const.h"
 #include "controls/form_placement.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "platform/settings/settings_store.h"
 
 #include <QDialogButtonBox>
@@ -342,6 +343,20 @@ void TChoixConstFrm::showEvent(QShowEvent* event)
         ApplyViewStyle();
     }
     QDialog::showEvent(event);
+}
+
+std::unique_ptr<TSelection> ChooseCatalogueEntry(QWidget* owner, const QString& current, const TStringListConst& list,
+                                                 QPoint corner, const QString& caption,
+                                                 const std::function<void(TChoixConstFrm&)>& prepare)
+{
+    TChoixConstFrm dialog(owner);
+    dialog.FirstInit(current, &list, corner, caption);
+    if (prepare)
+        prepare(dialog);
+    if (platform::ExecDialog(dialog) != QDialog::Accepted)
+        return nullptr;
+    return TChoixConstFrm::SelectionFromFocusedItem(list.FAvecEntete ? dialog.ListViewFichiers
+                                                                     : dialog.ListViewFichiersSimple);
 }
 
 } // namespace fer

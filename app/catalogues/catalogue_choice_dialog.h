@@ -98,4 +98,13 @@ private:
     void KeepColumns();
 };
 
+// The dialog run on the files of `list`: its current choice `current`, its
+// top right corner at `corner` (none when null), `caption` added; `prepare`
+// sets it up further before it shows. The entry focused when OK closed it
+// (of the detailed view, or of the simple one for a list without header);
+// none when cancelled.
+std::unique_ptr<TSelection> ChooseCatalogueEntry(QWidget* owner, const QString& current, const TStringListConst& list,
+                                                 QPoint corner, const QString& caption,
+                                                 const std::function<void(TChoixConstFrm&)>& prepare = {});
+
 } // namespace fer

@@ -8,11 +8,10 @@
 #include "catalogues/catalogue_files.h"
 #include "catalogues/catalogue_files_of.h"
 #include "catalogues/fic_const.h"
+#include "controls/ellipsis_cell.h"
 #include "document/project_document.h"
-#include "platform/dialogs/modal_dialogs.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -22,17 +21,10 @@ namespace fer {
 
 QWidget* TCirForm::CatalogueRowEditor(QTreeWidget* grid, QTreeWidgetItem* item, QComboBox* recents)
 {
-    auto* editor = new QWidget(grid);
-    auto* layout = new QHBoxLayout(editor);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    recents->setParent(editor);
-    layout->addWidget(recents, 1);
-    auto* button = new QToolButton(editor);
-    button->setObjectName(recents->objectName().chopped(int(qstrlen("Choix"))) + QStringLiteral("Button"));
-    button->setText(QStringLiteral("..."));
-    button->setToolTip(QStringLiteral("Liste des fichiers constructeurs"));
-    layout->addWidget(button);
+    QToolButton* button = nullptr;
+    QWidget* editor = EllipsisCell(grid, recents,
+                                   recents->objectName().chopped(int(qstrlen("Choix"))) + QStringLiteral("Button"),
+                                   QStringLiteral("Liste des fichiers constructeurs"), &button);
     connect(button, &QToolButton::clicked, this, [this, item] { CatalogueRowButtonClick(item); });
     return editor;
 }
@@ -50,13 +42,8 @@ void TCirForm::CatalogueRowButtonClick(QTreeWidgetItem* item)
     QPoint corner;
     if (QWidget* editor = dxInspCompEdit->itemWidget(item, 1))
         corner = editor->mapToGlobal(editor->rect().bottomRight());
-    TChoixConstFrm dialog(this);
-    dialog.FirstInit(row->Value, list, corner,
-                     row->CatalogueCaption.isEmpty() ? list->FDesignation : row->CatalogueCaption);
-    if (platform::ExecDialog(dialog) != QDialog::Accepted)
-        return;
-    const std::unique_ptr<TSelection> chosen = TChoixConstFrm::SelectionFromFocusedItem(
-        list->FAvecEntete ? dialog.ListViewFichiers : dialog.ListViewFichiersSimple);
+    const std::unique_ptr<TSelection> chosen = ChooseCatalogueEntry(
+        this, row->Value, *list, corner, row->CatalogueCaption.isEmpty() ? list->FDesignation : row->CatalogueCaption);
     if (!chosen)
         return;
     // The grid may have been filled again while the dialog was open: the row by its name.

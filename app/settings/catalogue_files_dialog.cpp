@@ -2,6 +2,7 @@
 
 #include "catalogues/catalogue_choice_dialog.h"
 #include "catalogues/fic_const.h"
+#include "controls/ellipsis_cell.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "services/folders.h"
@@ -92,18 +93,10 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
             const QString name = row.Name;
             if (ChoosesAFile(row.Kind)) {
                 // The file also chosen in the catalogue choice dialog, from the row's button.
-                auto* cell = new QWidget(FGrid);
-                auto* cellLayout = new QHBoxLayout(cell);
-                cellLayout->setContentsMargins(0, 0, 0, 0);
-                cellLayout->setSpacing(0);
-                combo->setParent(cell);
-                cellLayout->addWidget(combo, 1);
-                auto* button = new QToolButton(cell);
-                button->setObjectName(row.Name + QStringLiteral("Button"));
-                button->setText(QStringLiteral("..."));
-                button->setToolTip(QStringLiteral("Liste des fichiers constructeurs"));
-                cellLayout->addWidget(button);
-                FGrid->setItemWidget(item, 1, cell);
+                QToolButton* button = nullptr;
+                FGrid->setItemWidget(item, 1,
+                                     EllipsisCell(FGrid, combo, row.Name + QStringLiteral("Button"),
+                                                  QStringLiteral("Liste des fichiers constructeurs"), &button));
                 connect(button, &QToolButton::clicked, this, [this, name] { CatalogueButtonClick(name); });
             } else {
                 FGrid->setItemWidget(item, 1, combo);
@@ -118,18 +111,12 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
             RefreshRow(row.Name);
         } else if (row.Kind == 31) {
             // The work-library databases: their list form from the row's button.
-            auto* cell = new QWidget(FGrid);
-            auto* cellLayout = new QHBoxLayout(cell);
-            cellLayout->setContentsMargins(0, 0, 0, 0);
-            auto* shown = new QLineEdit(cell);
+            auto* shown = new QLineEdit(FGrid);
             shown->setObjectName(row.Name);
             shown->setReadOnly(true);
-            auto* button = new QToolButton(cell);
-            button->setObjectName(row.Name + QStringLiteral("Button"));
-            button->setText(QStringLiteral("..."));
-            cellLayout->addWidget(shown, 1);
-            cellLayout->addWidget(button);
-            FGrid->setItemWidget(item, 1, cell);
+            QToolButton* button = nullptr;
+            FGrid->setItemWidget(item, 1,
+                                 EllipsisCell(FGrid, shown, row.Name + QStringLiteral("Button"), QString(), &button));
             const QString name = row.Name;
             connect(button, &QToolButton::clicked, this, [this, name] { WorkLibrariesClick(name); });
             RefreshRow(row.Name);
@@ -206,24 +193,17 @@ void TFicConstructeursFrm::CatalogueButtonClick(const QString& rowName)
     const QString caption =
         row->Caption == row->Category ? row->Category : row->Category + QStringLiteral("-") + row->Caption;
     const QString file = row->FileName;
-    QString chosen, chosenFile;
-    {
-        TChoixConstFrm dialog(this);
-        dialog.FirstInit(row->Manufacturer, list, QPoint(), caption);
-        // The row's file is the one selected.
-        dialog.FSelectedName = file;
-        dialog.FSelectByFilename = true;
-        const bool ok = platform::ExecDialog(dialog) == QDialog::Accepted;
-        const std::unique_ptr<TSelection> selection =
-            ok ? TChoixConstFrm::SelectionFromFocusedItem(dialog.ListViewFichiers) : nullptr;
-        if (selection) {
-            chosen = selection->FCaption;
-            chosenFile = selection->FSubItems.value(ccFichier - 1);
-        }
-    }
+    // The row's file is the one selected.
+    const std::unique_ptr<TSelection> selection =
+        ChooseCatalogueEntry(this, row->Manufacturer, *list, QPoint(), caption, [&file](TChoixConstFrm& dialog) {
+            dialog.FSelectedName = file;
+            dialog.FSelectByFilename = true;
+        });
     FGrid->setFocus();
-    if (chosen.isEmpty())
+    if (!selection)
         return;
+    const QString chosen = selection->FCaption;
+    const QString chosenFile = selection->FSubItems.value(ccFichier - 1);
     // A catalogue of the maker "ERDF" is never taken.
     const int index = list->IndexOf(chosen);
     const THeaderFicConst* header = index >= 0 && index < list->Count() ? list->Objects(index) : nullptr;
