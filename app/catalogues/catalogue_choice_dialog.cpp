@@ -3,12 +3,17 @@
 #include "catalogues/catalogue_choice_menu.h"
 #include "catalogues/fic_const.h"
 #include "controls/form_placement.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "platform/settings/settings_store.h"
 
 #include <QDialogButtonBox>
+#include <QDrag>
+#include <QDragMoveEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -22,6 +27,56 @@ constexpr int kEntryRole = Qt::UserRole + 1;
 
 int EntryOf(const QTreeWidgetItem* item) { return item ? item->data(0, kEntryRole).toInt() : -1; }
 
+// The list of files: its entries are dragged out (a copy, a move or a link,
+// as the target chooses) and stay in the list; a drag over it answers the
+// move effect and is dropped nowhere in it.
+class TChoiceListView : public QTreeWidget {
+public:
+    TChoiceListView(QWidget* parent, std::function<Qt::DropAction(QDrag&, Qt::DropActions)>& run)
+        : QTreeWidget(parent), m_run(run)
+    {
+        setDragEnabled(true);
+        setDragDropMode(QAbstractItemView::DragOnly);
+        viewport()->setAcceptDrops(true);
+        setDropIndicatorShown(false);
+    }
+
+protected:
+    void startDrag(Qt::DropActions) override
+    {
+        // The entry selected (a group's line is never selected).
+        const QList<QTreeWidgetItem*> selected = selectedItems();
+        QTreeWidgetItem* item = selected.isEmpty() ? nullptr : selected.first();
+        if (EntryOf(item) < 0)
+            return;
+        QMimeData* data = model()->mimeData(selectedIndexes());
+        if (!data)
+            data = new QMimeData;
+        data->setText(item->text(0));
+        QPointer<QDrag> drag = new QDrag(this);
+        drag->setMimeData(data);
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        if (m_run)
+            m_run(*drag, offered);
+        else
+            drag->exec(offered, Qt::CopyAction);
+        // A drag run by QDrag::exec deletes itself; one a test ran does not.
+        if (drag)
+            drag->deleteLater();
+    }
+    void dragEnterEvent(QDragEnterEvent* event) override { Answer(event); }
+    void dragMoveEvent(QDragMoveEvent* event) override { Answer(event); }
+    void dropEvent(QDropEvent* event) override { event->ignore(); }
+
+private:
+    static void Answer(QDragMoveEvent* event)
+    {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
+    std::function<Qt::DropAction(QDrag&, Qt::DropActions)>& m_run;
+};
+
 } // namespace
 
 TChoixConstFrm::TChoixConstFrm(QWidget* owner) : QDialog(owner)
@@ -29,7 +84,7 @@ TChoixConstFrm::TChoixConstFrm(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("ChoixConstructeursForm"));
     setWindowTitle(tr("Liste des fichiers constructeurs"));
     auto* layout = new QVBoxLayout(this);
-    ListViewFichiers = new QTreeWidget(this);
+    ListViewFichiers = new TChoiceListView(this, RunDrag);
     ListViewFichiers->setObjectName(QStringLiteral("ListViewFichiers"));
     ListViewFichiers->setRootIsDecorated(false);
     ListViewFichiers->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -288,6 +343,20 @@ void TChoixConstFrm::showEvent(QShowEvent* event)
         ApplyViewStyle();
     }
     QDialog::showEvent(event);
+}
+
+std::unique_ptr<TSelection> ChooseCatalogueEntry(QWidget* owner, const QString& current, const TStringListConst& list,
+                                                 QPoint corner, const QString& caption,
+                                                 const std::function<void(TChoixConstFrm&)>& prepare)
+{
+    TChoixConstFrm dialog(owner);
+    dialog.FirstInit(current, &list, corner, caption);
+    if (prepare)
+        prepare(dialog);
+    if (platform::ExecDialog(dialog) != QDialog::Accepted)
+        return nullptr;
+    return TChoixConstFrm::SelectionFromFocusedItem(list.FAvecEntete ? dialog.ListViewFichiers
+                                                                     : dialog.ListViewFichiersSimple);
 }
 
 } // namespace fer

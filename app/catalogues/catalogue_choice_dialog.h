@@ -8,8 +8,10 @@
 #include <QDialog>
 #include <QPoint>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
+class QDrag;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -51,6 +53,11 @@ public:
     void ApplyViewStyle();
     // The context menu of the list and of its header.
     TChoixConstMenu& Menu() { return *FMenu; }
+    // An entry dragged out of the list: its title as text with the view's
+    // own data, offered for a copy, a move or a link; the list keeps it
+    // whatever the target does. Runs the drag with the effects offered
+    // (QDrag::exec by default; a test answers in its place).
+    std::function<Qt::DropAction(QDrag&, Qt::DropActions offered)> RunDrag;
 
     QTreeWidget* ListViewFichiers = nullptr;
     QTreeWidget* ListViewFichiersSimple = nullptr; // the same view
@@ -90,5 +97,14 @@ private:
     // The view's columns as the user left them.
     void KeepColumns();
 };
+
+// The dialog run on the files of `list`: its current choice `current`, its
+// top right corner at `corner` (none when null), `caption` added; `prepare`
+// sets it up further before it shows. The entry focused when OK closed it
+// (of the detailed view, or of the simple one for a list without header);
+// none when cancelled.
+std::unique_ptr<TSelection> ChooseCatalogueEntry(QWidget* owner, const QString& current, const TStringListConst& list,
+                                                 QPoint corner, const QString& caption,
+                                                 const std::function<void(TChoixConstFrm&)>& prepare = {});
 
 } // namespace fer

@@ -60,7 +60,7 @@ QStringList CataloguesOfferts(const TStringListConst* list)
     return out;
 }
 
-QStringList CataloguesOfferts(const TStringListConst* list, const QString& recentName, const QString& actuel)
+QStringList CataloguesRecents(const TStringListConst* list, const QString& recentName, const QString& actuel)
 {
     const QStringList tous = CataloguesOfferts(list);
     if (tous.isEmpty())
@@ -77,9 +77,6 @@ QStringList CataloguesOfferts(const TStringListConst* list, const QString& recen
     };
     for (const QString& r : recents)
         if (const QString t = offert(r); !t.isEmpty() && !out.contains(t, Qt::CaseInsensitive))
-            out << t;
-    for (const QString& t : tous)
-        if (!out.contains(t, Qt::CaseInsensitive))
             out << t;
     return out;
 }

@@ -24,11 +24,12 @@ struct TValidationCatalogue {
 // without a list (a kind without catalogues).
 QStringList CataloguesOfferts(const TStringListConst* list);
 
-// The same entries with the recent ones of the kind first (the main window's
-// recent list `recentName`, newest first; the circuit's own catalogue
-// `actuel` the newest when known), each once; a recent entry the list lacks
-// is not offered.
-QStringList CataloguesOfferts(const TStringListConst* list, const QString& recentName, const QString& actuel);
+// The drop-down of a catalogue row, its recent entries: an empty entry
+// first (out of catalogue), then the circuit's own catalogue `actuel` and
+// the recent ones of the kind (the main window's recent list `recentName`,
+// newest first), each once; an entry `list` does not offer is left out.
+// The other catalogues are chosen in the catalogue choice dialog.
+QStringList CataloguesRecents(const TStringListConst* list, const QString& recentName, const QString& actuel);
 
 // Validates `text` in the protection row. `list` is the list of catalogue
 // files of the protection's kind (none: nothing happens); `rowValue` the

@@ -324,6 +324,9 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     FDetails->Restore();
     FNavigationPane->Restore();
     FPageActions->Restore();
+    // The curve pages as the main window's settings offer them.
+    FPageActions->RestoreMainWindowSettings();
+    FCurvePages->SetSelectiviteAllowed(FPageActions->FAutoriseSelectiviteVisible);
 
     FNavigation->OnShowPage = [this](int page) {
         PCCircuitPageChanging();
@@ -709,11 +712,12 @@ void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& cate
                 choix->setCurrentIndex(choix->findText(r.Value, Qt::MatchFixedString));
                 if (r.Style == TStyleRangee::ConstructeurNonOk)
                     choix->setStyleSheet(QStringLiteral("QComboBox { color: #c00000; font-weight: bold; }"));
-                grid->setItemWidget(item, 1, choix);
                 connect(choix, &QComboBox::activated, choix, [item, choix](int) {
                     if (item->text(1).compare(choix->currentText(), Qt::CaseInsensitive) != 0)
                         item->setText(1, choix->currentText());
                 });
+                // A catalogue row's button: the catalogue choice dialog.
+                grid->setItemWidget(item, 1, r.CatalogueKind > 0 ? CatalogueRowEditor(grid, item, choix) : choix);
             } else if (modifiable && r.Editable) {
                 item->setFlags(item->flags() | Qt::ItemIsEditable);
                 item->setData(1, Qt::UserRole, true);
@@ -880,7 +884,7 @@ void TCirForm::ShowPagesOfActions()
         QTreeWidgetItem* node = index >= 0 ? FNavigation->Node(index) : nullptr;
         if (!node)
             continue;
-        bool allowed = FPageActions->Checked(page);
+        bool allowed = FPageActions->Allowed(page, kind);
         if (page == TSheetPage::Conformite)
             allowed = allowed && FModel.IsCompConformiteVisible();
         else if (page == TSheetPage::Aval)
@@ -890,6 +894,9 @@ void TCirForm::ShowPagesOfActions()
         if (!allowed && PCCircuit->currentIndex() == index)
             FNavigation->SelectPage(0);
     }
+    // The coordination page's command only where that page may show.
+    FPageActions->Action(TSheetPage::Coordination)
+        ->setVisible(FPageActions->FAutoriseCoordinationVisible && kind != 10);
     InitItemsPanel();
 }
 
@@ -1320,6 +1327,8 @@ void TCirForm::BtnPredSuccClick(bool next)
         FDistributions->CreeDistribAmont();
         FDistributions->CreeDistribAval();
         UpdateDistributionPages();
+        // The pages the circuit now on the sheet offers (a busbar has no coordination page).
+        ShowPagesOfActions();
         AfficheChamps();
         UpdateRaccordNS();
         SetActivePage(page);

@@ -77,6 +77,8 @@ public:
     TNavigationPane& NavigationPane() { return *FNavigationPane; }
     // The "Onglets" commands that show or hide pages.
     TSheetPageActions& PageActions() { return *FPageActions; }
+    // The curve pages and the selectivity buttons.
+    TSheetCurvePages& CurvePages() { return *FCurvePages; }
     const TDonneesComplementaires& DonneesComplementaires() const { return FDonneesComplementaires; }
 
     // Controls, named after the sheet's fields.
@@ -267,6 +269,11 @@ public:
     void FiltreSectionsBtnClick();
     // The "Requis" row of a device: its auxiliaries chosen in their dialog.
     void AuxiliairesRequisButtonClick(TAuxiliaires row);
+    // The button of a catalogue row of the complementary data (the
+    // protection's, the switch's, the thermal add-on's, the charging
+    // point's): the catalogue choice dialog of the row's kind, placed at the
+    // row, its entry taken as if typed.
+    void CatalogueRowButtonClick(QTreeWidgetItem* item);
     // The layouts of the data grids ("Tableaux de données"): one column or
     // two; the one chosen is kept with the sheet's place.
     QAction* Table1Col = nullptr;
@@ -324,6 +331,9 @@ private:
     void BuildResultatsComplementairesPage();
     // A grid of sections filled from their rows (editable rows only when not read-only).
     void RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& categories, bool lectureSeule);
+    // The editor of a catalogue row: its drop-down of recent entries and its
+    // "..." button (CatalogueRowButtonClick).
+    QWidget* CatalogueRowEditor(QTreeWidget* grid, QTreeWidgetItem* item, QComboBox* recents);
     // A row of the complementary data typed into.
     void dxInspCompEditChange(QTreeWidgetItem* item);
     bool FRemplitGrille = false;

@@ -18,6 +18,7 @@
 #include "calcrules/earth_presence.h"
 #include "calculation/c_amont.h"
 #include "catalogues/catalogue_files.h"
+#include "catalogues/catalogue_files_of.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
 #include "curves/clearing_time.h"
@@ -51,6 +52,18 @@ bool In(int v, std::initializer_list<int> set)
 }
 
 bool Fusible(int kind) { return In(kind, {7, 8, 9, 16, 18, 19, 20}); }
+
+// A catalogue row of the files of `kind`: chosen in the catalogue choice
+// dialog (its button, the dialog captioned `caption`), or among the recent
+// catalogues of its drop-down. Nothing without the kind's list.
+void ChoixCatalogue(TCompRow& row, const TStringListConst* list, int kind, const QString& caption)
+{
+    if (!list)
+        return;
+    row.Choices = CataloguesRecents(list, MRUOfType(kind), row.Value);
+    row.CatalogueKind = kind;
+    row.CatalogueCaption = caption;
+}
 
 bool Batterie(const TProjectDocument& doc)
 {
@@ -144,7 +157,7 @@ QString NomCatalogue(TProjectDocument& doc, unsigned char protBase, const QStrin
 {
     if (fileName.trimmed().isEmpty())
         return QString();
-    const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
+    const TFicConst* fic = CatalogueFilesOf(doc);
     if (fic) {
         const QString name = TFicConst::ConstructOf(fic->GetFilesOfTypeEx(TFicConst::IndexOfProt(protBase, false)),
                                                     fileName);
@@ -185,7 +198,7 @@ namespace {
 // switches, of the circuit's switch technology while its calculation stands.
 bool IsFicConstOk(TProjectDocument& doc, const TRecCir& rec, const QString& constructeur, const QString& fichier)
 {
-    const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
+    const TFicConst* fic = CatalogueFilesOf(doc);
     if (!fic || constructeur.trimmed().isEmpty() || fichier.trimmed().isEmpty())
         return true;
     uint8_t techno = rec.DataSais.ProtBase;
@@ -243,20 +256,20 @@ void TDonneesComplementaires::AppareilPrincipal(TProjectDocument& doc, const TRe
                                NomCatalogue(doc, uint8_t(kind), rec.CtrlX1.FicConst.text()));
     catalogue.Enabled = !In(kind, {12, 13, 14, 15}) && !horsCatalogue;
     catalogue.Editable = true;
-    // Chosen among the kind's catalogues, the recent ones first.
-    if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
+    // Chosen in the catalogue choice dialog of the kind's files, or among the recent ones.
+    if (const TFicConst* fic = CatalogueFilesOf(doc);
         fic && TFicConst::IndexOfProt(uint8_t(kind), false) != 0) {
         const int type = TFicConst::IndexOfProt(uint8_t(kind), false);
-        catalogue.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(type), MRUOfType(type), catalogue.Value);
+        ChoixCatalogue(catalogue, fic->GetFilesOfTypeEx(type), type, QString());
     }
     c.Rows << catalogue;
     TCompRow inter = Ligne("dxInspConstructeurInter", QStringLiteral("Catalogue de l'interrupteur"),
                            NomCatalogue(doc, 11, rec.CtrlX1.FicDTH.text()));
     inter.Visible = In(kind, {7, 16, 18, 19, 20});
     inter.Editable = true;
-    if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr; fic && inter.Visible) {
+    if (const TFicConst* fic = CatalogueFilesOf(doc); fic && inter.Visible) {
         const int type = TFicConst::IndexOfProt(11, false);
-        inter.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(type), MRUOfType(type), inter.Value);
+        ChoixCatalogue(inter, fic->GetFilesOfTypeEx(type), type, QStringLiteral("Interrupteurs"));
     }
     c.Rows << inter;
     // The device's technology and trip unit (or a switch's function), as the
@@ -414,9 +427,9 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
                                 : rec.DataComplement.CdeCodeConstTKR.text());
     fab.Enabled = present && kind != 8 && kind != 9;
     fab.Editable = true;
-    if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr; fic && kind == 6) {
+    if (const TFicConst* fic = CatalogueFilesOf(doc); fic && kind == 6) {
         const int type = TFicConst::IndexOfProt(6, false);
-        fab.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(type), MRUOfType(type), fab.Value);
+        ChoixCatalogue(fab, fic->GetFilesOfTypeEx(type), type, QStringLiteral("Thermiques"));
     }
     c.Rows << fab;
     TCompRow type = Ligne("dxInspTypeAppareil2", QStringLiteral("Type d'appareil"),
@@ -749,15 +762,15 @@ void TDonneesComplementaires::BorneIRVE(TProjectDocument& doc, const TRecCir& re
     c.Visible = IsCirType5Attr10(rec);
     const TBorneIRVE& b = rec.BorneIRVE;
     QString catalogue = b.IrveFichierConst.text();
-    if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr) {
+    if (const TFicConst* fic = CatalogueFilesOf(doc)) {
         const QString name = TFicConst::ConstructOf(fic->GetFilesOfTypeEx(36), catalogue);
         if (!name.isEmpty())
             catalogue = name;
     }
     TCompRow catalogueRow = Ligne("dxCatalogueIRVE", QStringLiteral("Catalogue"), catalogue);
     catalogueRow.Editable = true;
-    if (const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr; fic && c.Visible)
-        catalogueRow.Choices = CataloguesOfferts(fic->GetFilesOfTypeEx(36), MRUOfType(36), catalogue);
+    if (const TFicConst* fic = CatalogueFilesOf(doc); fic && c.Visible)
+        ChoixCatalogue(catalogueRow, fic->GetFilesOfTypeEx(36), 36, QString());
     c.Rows << catalogueRow;
     // The product's rows once a product is chosen.
     const bool produit = !b.IrveReferenceInterne.text().trimmed().isEmpty();

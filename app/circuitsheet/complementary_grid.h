@@ -34,6 +34,11 @@ struct TCompRow {
     bool Check = false;    // a box: Checked is its state
     bool Checked = false;
     QStringList Choices;   // an editable row chosen from these entries
+    // A catalogue row: the kind whose catalogue files its button offers in
+    // the choice dialog (0: no button), and the caption the dialog adds
+    // (empty: the list's designation).
+    int CatalogueKind = 0;
+    QString CatalogueCaption;
     TStyleRangee Style = TStyleRangee::Aucun;
 };
 

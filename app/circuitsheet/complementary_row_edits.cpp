@@ -22,6 +22,7 @@
 #include "circuitsheet/sheet_terminal_blocks.h"
 #include "calculation/c_amont.h"
 #include "catalogues/catalogue_files.h"
+#include "catalogues/catalogue_files_of.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "services/recent_lists.h"
@@ -119,7 +120,7 @@ bool ApplyComplementaryEdit(TCirFormModel& model, const TComplementaryEdit& edit
     // A catalogue row of the files of `type`: checked by `validate`, its error
     // said, and the catalogue taken made the kind's newest when `recent`.
     const auto catalogueRow = [&](int type, const auto& validate, bool recent) {
-        const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
+        const TFicConst* fic = CatalogueFilesOf(doc);
         const TStringListConst* list = fic ? fic->GetFilesOfTypeEx(type) : nullptr;
         const QString recents = MRUOfType(type);
         const TValidationCatalogue v = validate(list, edit.Value, RecentList(recents));

@@ -86,11 +86,26 @@ TSheetCurvePages::TSheetCurvePages(QWidget& sheet, TProjectDocument& doc, QStack
         LaunchGradimo(FDoc, FSelectivite->Model().FRecCir, BoxSelectiviteBtn->window());
         BoxSelectiviteBtn->setDown(false);
     });
-    connect(CrbSelectiviteBtn, &QToolButton::toggled, this, [this](bool down) {
-        ShowSelectivityCurves(FDoc, down);
-        if (down && FDoc.SelCrbFrm)
-            FDoc.SelCrbFrm->SetRecCir(FSelectivite->Model().FRecCir);
-    });
+    connect(CrbSelectiviteBtn, &QToolButton::toggled, this, [this](bool down) { ShowCurves(down); });
+}
+
+void TSheetCurvePages::SetSelectiviteAllowed(bool allowed)
+{
+    CrbSelectiviteBtn->setVisible(allowed);
+    CrbSelectiviteBtn->setEnabled(allowed);
+}
+
+bool TSheetCurvePages::CurvesShown() const { return FDoc.SelCrbFrm && FDoc.SelCrbFrm->IsVisible(); }
+
+void TSheetCurvePages::ShowCurves(bool show)
+{
+    {
+        const QSignalBlocker quiet(CrbSelectiviteBtn);
+        CrbSelectiviteBtn->setChecked(show);
+    }
+    ShowSelectivityCurves(FDoc, show);
+    if (show && FDoc.SelCrbFrm)
+        FDoc.SelCrbFrm->SetRecCir(FSelectivite->Model().FRecCir);
 }
 
 void TSheetCurvePages::AddButtons(QBoxLayout& row)

@@ -36,6 +36,13 @@ public:
     void FollowRecCir(const TRecCir& rec);
     // The page now shown: a curve page draws again.
     void PageShown(QWidget* page);
+    // The selectivity curves offered (the main window's setting): the curves
+    // button shows and works only then.
+    void SetSelectiviteAllowed(bool allowed);
+    // The program-wide curves window shows, or is shown or hidden as the
+    // curves button does.
+    bool CurvesShown() const;
+    void ShowCurves(bool show);
 
     TCurvesView* SelectivityView() const { return FSelectivite; }
     TPertesJouleWidget* JouleLosses() const { return FPertesJoule; }

@@ -2,6 +2,7 @@
 
 #include "platform/settings/settings_store.h"
 #include "services/fatal_quit.h"
+#include "services/main_window_services.h"
 
 #include <QAction>
 #include <QMenu>
@@ -68,5 +69,23 @@ bool TSheetPageActions::Checked(TSheetPage page) const { return Action(page)->is
 void TSheetPageActions::Restore() { FStore->RestoreValues(); }
 
 void TSheetPageActions::Save() { FStore->SaveValues(); }
+
+void TSheetPageActions::RestoreMainWindowSettings()
+{
+    const TMainWindowServices* main = MainWindowServices();
+    FAutoriseSelectiviteVisible = !main || main->SelectiviteVisible();
+    FAutoriseCoordinationVisible = !main || main->CoordinationVisible();
+}
+
+bool TSheetPageActions::Allowed(TSheetPage page, uint8_t kind) const
+{
+    if (!Checked(page))
+        return false;
+    if (page == TSheetPage::Selectivite)
+        return FAutoriseSelectiviteVisible;
+    if (page == TSheetPage::Coordination)
+        return FAutoriseCoordinationVisible && kind != 10;
+    return true;
+}
 
 } // namespace fer

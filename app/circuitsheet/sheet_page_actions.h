@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,16 @@ public:
     // The checks as last stored, and stored again.
     void Restore();
     void Save();
+    // With the checks restored: the curve pages the main window's settings
+    // offer (its selectivity curves and its coordination curves).
+    void RestoreMainWindowSettings();
+    bool FAutoriseSelectiviteVisible = true;
+    bool FAutoriseCoordinationVisible = true;
+    // The page shows for a circuit of receiver kind `kind`: its command is
+    // checked, the selectivity page needs the selectivity curves and the
+    // coordination page the coordination curves, never for a kind-10
+    // circuit. (The sheet's own rules for the other pages come on top.)
+    bool Allowed(TSheetPage page, uint8_t kind) const;
 
     // "Onglets": every command but the selectivity page's, which no menu offers.
     QMenu* Onglets = nullptr;

@@ -1,6 +1,7 @@
 #include "circuitsheet/sheet_popup_menu.h"
 
 #include "circuitsheet/circuit_form.h"
+#include "circuitsheet/sheet_curve_pages.h"
 #include "circuitsheet/sheet_page_actions.h"
 
 #include <QAction>
@@ -54,6 +55,10 @@ TSheetPopupMenu::TSheetPopupMenu(TCirForm& form) : QObject(&form), FForm(form)
     Tableaux1->addAction(form.Table2Col);
     // The pages the user shows or hides.
     PopupMenu1->addMenu(form.PageActions().Onglets);
+    CourbesSelectivite1 = item("CourbesSelectivite1", QStringLiteral("Courbes de sélectivité"));
+    CourbesSelectivite1->setCheckable(true);
+    connect(CourbesSelectivite1, &QAction::triggered, this,
+            [this] { FForm.CurvePages().ShowCurves(!FForm.CurvePages().CurvesShown()); });
     connect(Verrouiller1, &QAction::triggered, this, [this] { FForm.BtnVerrou->click(); });
     connect(Amont1, &QAction::triggered, this, [this] { Amont1Click(); });
     connect(Circuits1, &QAction::triggered, this, [this] { Circuits1Click(); });
@@ -82,6 +87,10 @@ void TSheetPopupMenu::PopupMenu1Popup()
     Verrouiller1->setEnabled(FForm.BtnVerrou->isEnabled());
     Amont1->setEnabled(PageOffered(kAmont));
     Aval1->setEnabled(PageOffered(kAval));
+    const bool curves = FForm.PageActions().FAutoriseSelectiviteVisible;
+    CourbesSelectivite1->setVisible(curves);
+    CourbesSelectivite1->setEnabled(curves);
+    CourbesSelectivite1->setChecked(curves && FForm.CurvePages().CurvesShown());
 }
 
 void TSheetPopupMenu::Amont1Click() { FForm.SetActivePage(QLatin1String(kAmont)); }

@@ -3,8 +3,9 @@
 // "Verrouiller" locks or unlocks the circuit as the lock button does and is
 // checked as it is; the page items show that page of the sheet, "Complément"
 // validates the page shown and draws it again; "Tableaux de données" lays
-// the data grids on one column or two; "Onglets" shows or hides pages. The
-// edit items of the menu are not offered there.
+// the data grids on one column or two; "Onglets" shows or hides pages;
+// "Courbes de sélectivité" shows the curves window. The edit items of the
+// menu are not offered there.
 #include <QObject>
 
 class QAction;
@@ -40,6 +41,9 @@ public:
     QAction* Textes1 = nullptr;
     QAction* Aval1 = nullptr;
     QMenu* Tableaux1 = nullptr; // the layouts of the data grids
+    // "Courbes de sélectivité": the curves window shown or hidden, checked
+    // while it shows; offered only with the selectivity curves.
+    QAction* CourbesSelectivite1 = nullptr;
 
 private:
     // Whether the sheet offers its page `name` (it is in the navigation list, not hidden).

@@ -240,7 +240,10 @@ bool TOldProjectFile::LoadFromBytes(QByteArray s)
     L.source.Expand(m_sourceN, &n);
     L.source.Expand(m_sourceS, &b);
     // The same supply twice: no backup supply. Its HV block is read all the
-    // same, so that the records begin where they are.
+    // same, so that the records begin where they are: every writer of these
+    // layouts writes both supplies with their HV blocks at their fixed places,
+    // and that block read as the first record would end the reading there
+    // (no record kept).
     if (!m_def.bothSupplies && n.Repere.text().compare(b.Repere.text(), Qt::CaseInsensitive) == 0)
         m_sourceS = QByteArray(L.source.size(), '\0');
     m_hvS = take(L.hv.size());

@@ -9,6 +9,7 @@
 #include "projectwindow/project_window.h"
 
 #include "catalogues/cmd_editor_link.h"
+#include "circuitsheet/gradimo_launch.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/print_module.h"
 #include "catalogues/classe_conso.h"
@@ -459,6 +460,8 @@ void TMainFerlan5::formCreate()
                             m_drawingModule = FindDrawingModule();
                             // The HV box program, offered to the supply dialog when registered.
                             m_boxHTProgram = CheminUtilitaireBoxHT();
+                            // The selectivity program, whose language follows the program's.
+                            FUtilitaireSelectivite = GradimoProgram();
                             SourceHVToolsOf = [this] {
                                 return TSourceHVTools{m_settings.ImportFerlanHT, m_settings.BoxCableHT, m_boxHTProgram,
                                                       LanguageNameFromID(InterfaceLanguageKey())};

@@ -304,6 +304,8 @@ public:
     bool BullesAide() const override { return m_settings.HintGraphAfr; }
     void SetBullesAide(bool value) override { m_settings.HintGraphAfr = value; }
     bool InfoArmoireVisible() const override { return m_settings.InfoArmoireVisible; }
+    bool SelectiviteVisible() const override { return m_settings.SelectiviteVisible; }
+    bool CoordinationVisible() const override { return m_settings.CoordinationVisible; }
     // The detailed catalogue list (a slot of the catalogue service) that the
     // catalogue sort commands sort; below 0, every list.
     int FListeATrier = -1;
@@ -696,10 +698,15 @@ public:
     // The entry `index` of that list: the language of the next start.
     void ChangeLanguage(int index);
     const TLanguageMenu& LanguageMenu() const { return m_languageMenu; }
-    // The entries "Choix de la langue" offers (a test gives its own).
-    void SetLanguageMenu(const TLanguageMenu& menu) { m_languageMenu = menu; }
+    // The entries "Choix de la langue" offers, each an entry of its submenu
+    // (a test gives its own).
+    void SetLanguageMenu(const TLanguageMenu& languages);
     int FCurrentLCID = 0;
     int FLCIDErrone = 0;
+    // The selectivity program Gradimo (found at start-up beside the program or
+    // by its "App Paths" entry; empty when not known): a language change is
+    // stored for it too.
+    QString FUtilitaireSelectivite;
     // The configured languages' names (the first showing reads the translation database).
     std::function<QStringList()> ConfiguredLanguages;
 

@@ -230,6 +230,7 @@ std::unique_ptr<TCatalogueFilesRun> TMainFerlan5::beginCatalogueFiles(TMDIChild*
         options.NameCons, scope, target != nullptr, target && target->GetModifInterdite(),
         [files](int kind) { return CatalogueChoicesOf(files, kind); }, lists, prefs.OptDefValues,
         owner ? owner : this);
+    run->dialog->SetCatalogueFiles(files);
     return run;
 }
 

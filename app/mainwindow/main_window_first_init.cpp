@@ -44,6 +44,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
@@ -335,25 +336,31 @@ void TMainFerlan5::FillLanguageList(const QStringList& available)
         return;
     const QStringList known = ConfiguredLanguages ? ConfiguredLanguages() : programConfiguredLanguages();
     // The rows of the language table; its first row is never offered.
-    m_languageMenu = BuildLanguageMenu(available, ProgramLanguages(), known, AppLanguage);
+    SetLanguageMenu(BuildLanguageMenu(available, ProgramLanguages(), known, AppLanguage));
     FLCIDErrone = m_languageMenu.lcidErrone;
-    QMenu* menu = m_surfaces.menus.value(QStringLiteral("dxBarSubItem2"));
-    if (menu) {
-        menu->clear();
-        auto* group = new QActionGroup(menu);
-        group->setExclusive(true);
-        for (int i = 0; i < m_languageMenu.entries.size(); ++i) {
-            QAction* entry = menu->addAction(m_languageMenu.entries.at(i).name);
-            entry->setCheckable(true);
-            entry->setChecked(i == m_languageMenu.selected);
-            group->addAction(entry);
-            connect(entry, &QAction::triggered, this, [this, i] { ChangeLanguage(i); });
-        }
-    }
     if (QAction* command = Command(QStringLiteral("ActOutilChangeLangue")))
         command->setEnabled(true);
     if (m_languageMenu.entries.isEmpty())
         m_surfaces.setVisible(QStringLiteral("dxBarSubItem2"), false);
+}
+
+void TMainFerlan5::SetLanguageMenu(const TLanguageMenu& languages)
+{
+    m_languageMenu = languages;
+    QMenu* menu = m_surfaces.menus.value(QStringLiteral("dxBarSubItem2"));
+    if (!menu)
+        return;
+    menu->clear();
+    qDeleteAll(menu->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    for (int i = 0; i < m_languageMenu.entries.size(); ++i) {
+        QAction* entry = menu->addAction(m_languageMenu.entries.at(i).name);
+        entry->setCheckable(true);
+        entry->setChecked(i == m_languageMenu.selected);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, i] { ChangeLanguage(i); });
+    }
 }
 
 void TMainFerlan5::ChangeLanguage(int index)
@@ -390,6 +397,11 @@ void TMainFerlan5::ChangeLanguage(int index)
     MessageDlgEx(QStringLiteral("Le changement de langue sera pris en compte lors du prochain démarrage de Pravelo"),
                  mtInformation, btn(mbOK), 0);
     SaveLocaleOverride(ext);
+    // Gradimo reads the value stored under its own path, as it runs.
+    if (!FUtilitaireSelectivite.isEmpty()) {
+        const QString canonical = QFileInfo(FUtilitaireSelectivite).canonicalFilePath();
+        SaveLocaleOverride(ext, canonical.isEmpty() ? FUtilitaireSelectivite : canonical);
+    }
 }
 
 } // namespace fer

@@ -360,14 +360,14 @@ void TSearchPanel::GoToRow(int row)
 void TSearchPanel::RowMenu(TCustomFSpread8& grid, int row)
 {
     const bool circuits = &grid == m_doc.FSprFindCir;
-    const TFoundRowCommands c = FoundRowCommandsOf(grid, row, circuits);
+    const TFoundRowCommands c = FoundRowCommandsOf(grid, row, circuits, m_doc.ShowGrid());
     struct TEntry {
         QString text;
         bool shown;
         bool enabled;
     };
     // The removal and the print belong to the circuit grid's rows.
-    const std::vector<TEntry> entries{{kEdit, true, true},     {kGoTo, true, true},
+    const std::vector<TEntry> entries{{kEdit, true, c.edit},   {kGoTo, true, c.goTo},
                                       {QString(), circuits, true}, {kSup, circuits, c.sup},
                                       {kPrint, circuits, c.print}, {QString(), true, true},
                                       {kClear, true, c.clear},     {kUp, true, c.up},
@@ -392,9 +392,9 @@ void TSearchPanel::RowMenu(TCustomFSpread8& grid, int row)
         if (const QAction* a = menu.exec(QCursor::pos()))
             picked = a->text();
     }
-    if (picked == kEdit)
+    if (picked == kEdit && c.edit)
         EditRow(row);
-    else if (picked == kGoTo)
+    else if (picked == kGoTo && c.goTo)
         GoToRow(row);
     else if (picked == kSup && c.sup)
         RemoveFoundRows(grid, row);

@@ -4,17 +4,21 @@
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/rec_array.h"
+#include "records/preferences_afr.h"
 #include "records/tt_rec.h"
 
 #include <algorithm>
 
 namespace fer {
 
-TFoundRowCommands FoundRowCommandsOf(TCustomFSpread8& grid, int row, bool circuits)
+TFoundRowCommands FoundRowCommandsOf(TCustomFSpread8& grid, int row, bool circuits, TShowVision shown)
 {
     TFoundRowCommands c;
     const int rows = grid.MaxRows();
     const bool onRow = row >= 1 && row <= rows;
+    c.edit = onRow;
+    c.goTo = onRow && (shown == TShowVision::tvTableur || shown == TShowVision::tvUnifTab ||
+                       shown == TShowVision::tvUnifGen);
     c.sup = circuits && onRow;
     c.print = circuits && rows > 0;
     c.clear = rows > 0;

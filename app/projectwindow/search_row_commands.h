@@ -5,13 +5,18 @@
 // active row with its neighbour, and "Imprimer la sélection" gathers the
 // circuits of the circuit grid's rows for the dossier printer. The grid
 // only is changed: the project keeps its circuits.
+#include <cstdint>
+
 namespace fer {
 
+enum class TShowVision : std::uint8_t;
 class TCirArray;
 class TCustomFSpread8;
 class TProjectDocument;
 
 struct TFoundRowCommands {
+    bool edit = false;  // "Editer..."
+    bool goTo = false;  // "Atteindre"
     bool sup = false;   // "Retirer de la sélection"
     bool clear = false; // "Vider la sélection"
     bool up = false;    // "Déplacer vers le haut"
@@ -19,8 +24,11 @@ struct TFoundRowCommands {
     bool print = false; // "Imprimer la sélection"
 };
 
-// What is offered on row `row` (1-based) of `grid`, the circuit grid when `circuits`.
-TFoundRowCommands FoundRowCommandsOf(TCustomFSpread8& grid, int row, bool circuits);
+// What is offered on row `row` (1-based) of `grid`, the circuit grid when
+// `circuits`, while the project window shows the view `shown`: a data row is
+// edited, and gone to only from a view that shows it (the quick-entry grid,
+// the board diagram or the general diagram).
+TFoundRowCommands FoundRowCommandsOf(TCustomFSpread8& grid, int row, bool circuits, TShowVision shown);
 
 // The rows of the selected block, else row `row`, taken out; false when none was.
 bool RemoveFoundRows(TCustomFSpread8& grid, int row);

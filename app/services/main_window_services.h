@@ -182,6 +182,10 @@ public:
     virtual bool CompareVersion() const { return false; }
     // The board form shows its enclosure page ("Spécifications").
     virtual bool InfoArmoireVisible() const { return true; }
+    // The selectivity curves and the cable/protection coordination curves are
+    // offered (settings "CourbesSelVisible" and "CourbesCoordVisible").
+    virtual bool SelectiviteVisible() const { return true; }
+    virtual bool CoordinationVisible() const { return true; }
     // The user option that fills a new project's study office from the defaults.
     virtual bool ChpsEtude() const { return true; }
     // The general diagram's labels begin with the fields that tell each

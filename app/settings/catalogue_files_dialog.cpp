@@ -1,5 +1,8 @@
 #include "settings/catalogue_files_dialog.h"
 
+#include "catalogues/catalogue_choice_dialog.h"
+#include "catalogues/fic_const.h"
+#include "controls/ellipsis_cell.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "services/folders.h"
@@ -87,8 +90,17 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
             auto* combo = new QComboBox(FGrid);
             combo->setObjectName(row.Name);
             combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-            FGrid->setItemWidget(item, 1, combo);
             const QString name = row.Name;
+            if (ChoosesAFile(row.Kind)) {
+                // The file also chosen in the catalogue choice dialog, from the row's button.
+                QToolButton* button = nullptr;
+                FGrid->setItemWidget(item, 1,
+                                     EllipsisCell(FGrid, combo, row.Name + QStringLiteral("Button"),
+                                                  QStringLiteral("Liste des fichiers constructeurs"), &button));
+                connect(button, &QToolButton::clicked, this, [this, name] { CatalogueButtonClick(name); });
+            } else {
+                FGrid->setItemWidget(item, 1, combo);
+            }
             const bool file = ChoosesAFile(row.Kind);
             connect(combo, &QComboBox::activated, this, [this, combo, name, file](int) {
                 if (file)
@@ -99,18 +111,12 @@ TFicConstructeursFrm::TFicConstructeursFrm(const TNameCons& names, const TFicCon
             RefreshRow(row.Name);
         } else if (row.Kind == 31) {
             // The work-library databases: their list form from the row's button.
-            auto* cell = new QWidget(FGrid);
-            auto* cellLayout = new QHBoxLayout(cell);
-            cellLayout->setContentsMargins(0, 0, 0, 0);
-            auto* shown = new QLineEdit(cell);
+            auto* shown = new QLineEdit(FGrid);
             shown->setObjectName(row.Name);
             shown->setReadOnly(true);
-            auto* button = new QToolButton(cell);
-            button->setObjectName(row.Name + QStringLiteral("Button"));
-            button->setText(QStringLiteral("..."));
-            cellLayout->addWidget(shown, 1);
-            cellLayout->addWidget(button);
-            FGrid->setItemWidget(item, 1, cell);
+            QToolButton* button = nullptr;
+            FGrid->setItemWidget(item, 1,
+                                 EllipsisCell(FGrid, shown, row.Name + QStringLiteral("Button"), QString(), &button));
             const QString name = row.Name;
             connect(button, &QToolButton::clicked, this, [this, name] { WorkLibrariesClick(name); });
             RefreshRow(row.Name);
@@ -152,16 +158,58 @@ void TFicConstructeursFrm::ChooseManufacturer(const QString& rowName, const QStr
         return;
     const TCatalogueChoices c = FChoices ? FChoices(row->Kind) : TCatalogueChoices{};
     const int i = c.manufacturers.indexOf(manufacturer);
-    const QString file = i >= 0 && i < c.files.size() ? c.files.at(i) : QString();
-    if (FModel.Choose(rowName, manufacturer, file) && row->Kind == 2) {
+    TakeCatalogue(rowName, manufacturer, i >= 0 && i < c.files.size() ? c.files.at(i) : QString());
+}
+
+void TFicConstructeursFrm::TakeCatalogue(const QString& rowName, const QString& manufacturer, const QString& file)
+{
+    const TFicConstRow* row = FModel.Row(rowName);
+    if (!row)
+        return;
+    const int kind = row->Kind;
+    if (FModel.Choose(rowName, manufacturer, file) && kind == 2) {
         const QString warning = FModel.AvertirFichierDomestique(file, manufacturer);
         if (!warning.isEmpty())
             MessageDlgEx(warning, mtWarning, mbOK, 0, this);
     }
     RefreshRow(rowName);
     // A new transformer family offers its own catalogues.
-    if (row->Kind == 28)
+    if (kind == 28)
         RefreshRow(QStringLiteral("VGCatztr"));
+}
+
+void TFicConstructeursFrm::CatalogueButtonClick(const QString& rowName)
+{
+    const TFicConstRow* row = FModel.Row(rowName);
+    if (!row)
+        return;
+    if (row->Kind == 31) {
+        WorkLibrariesClick(rowName);
+        return;
+    }
+    const TStringListConst* list = FFiles ? FFiles->GetFilesOfTypeEx(row->Kind) : nullptr;
+    if (!list)
+        return;
+    const QString caption =
+        row->Caption == row->Category ? row->Category : row->Category + QStringLiteral("-") + row->Caption;
+    const QString file = row->FileName;
+    // The row's file is the one selected.
+    const std::unique_ptr<TSelection> selection =
+        ChooseCatalogueEntry(this, row->Manufacturer, *list, QPoint(), caption, [&file](TChoixConstFrm& dialog) {
+            dialog.FSelectedName = file;
+            dialog.FSelectByFilename = true;
+        });
+    FGrid->setFocus();
+    if (!selection)
+        return;
+    const QString chosen = selection->FCaption;
+    const QString chosenFile = selection->FSubItems.value(ccFichier - 1);
+    // A catalogue of the maker "ERDF" is never taken.
+    const int index = list->IndexOf(chosen);
+    const THeaderFicConst* header = index >= 0 && index < list->Count() ? list->Objects(index) : nullptr;
+    if (header && FFiles->ListNameConst().NameConstOfCodeConstr(header->Header.CodeConstr) == QLatin1String("ERDF"))
+        return;
+    TakeCatalogue(rowName, chosen, chosenFile);
 }
 
 void TFicConstructeursFrm::ChooseListItem(const QString& rowName, const QString& item)
@@ -257,8 +305,12 @@ void TFicConstructeursFrm::FitChoiceColumn()
 {
     // The choices column takes the widest list, so that no manufacturer's name is cut.
     int width = 0;
-    for (const QComboBox* combo : FGrid->findChildren<QComboBox*>())
-        width = std::max(width, combo->sizeHint().width());
+    for (const QComboBox* combo : FGrid->findChildren<QComboBox*>()) {
+        // A list beside its row's button: the cell holds both.
+        const QWidget* cell = combo->parentWidget();
+        const bool withButton = cell && cell->layout() && cell->findChild<QToolButton*>();
+        width = std::max(width, withButton ? cell->layout()->sizeHint().width() : combo->sizeHint().width());
+    }
     if (width > 0)
         FGrid->setColumnWidth(1, width + FGrid->indentation());
 }

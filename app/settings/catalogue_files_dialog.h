@@ -15,6 +15,7 @@ class QTreeWidgetItem;
 
 namespace fer {
 
+class TFicConst;
 class TFicConstructeursFrm;
 // Runs the dialog in place of its modal loop (tests); true stands for OK.
 extern std::function<bool(TFicConstructeursFrm&)> ExecFicConstructeursFrm;
@@ -40,6 +41,14 @@ public:
     TFicConstModel& Model() { return FModel; }
     // Chooses a manufacturer on a row, as the user does in its list.
     void ChooseManufacturer(const QString& rowName, const QString& manufacturer);
+    // The catalogue files the rows' buttons offer in the catalogue choice
+    // dialog (none: the buttons do nothing).
+    void SetCatalogueFiles(const TFicConst* files) { FFiles = files; }
+    // The button of a catalogue row: the catalogue choice dialog on the
+    // files of the row's kind, the row's file selected; the entry chosen
+    // becomes the row's manufacturer and file (a file of the maker "ERDF"
+    // changes nothing).
+    void CatalogueButtonClick(const QString& rowName);
     // Chooses an item of a list row (cable manufacturer or family, transformer
     // catalogue, UPS catalogue, consumption-class set), as the user does.
     void ChooseListItem(const QString& rowName, const QString& item);
@@ -50,6 +59,8 @@ public:
     void WorkLibrariesClick(const QString& rowName);
 
 private:
+    // The manufacturer and the file taken on a row (the domestic file's warning, the transformer catalogues).
+    void TakeCatalogue(const QString& rowName, const QString& manufacturer, const QString& file);
     QStringList OfferedItems(const TFicConstRow& row) const;
     // Shows a row as the model holds it: its file, and its list with the
     // recent items first.
@@ -58,6 +69,7 @@ private:
 
     TFicConstModel FModel;
     std::function<TCatalogueChoices(int)> FChoices;
+    const TFicConst* FFiles = nullptr;
     QTreeWidget* FGrid = nullptr;
     QCheckBox* FDefaultOpts = nullptr;
     QPushButton* FOk = nullptr;

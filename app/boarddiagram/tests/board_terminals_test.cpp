@@ -2,11 +2,12 @@
 // the screen, the printer, the PDF and the DXF play: the incoming line's
 // terminal when the board takes its feeder on a terminal block (never on the
 // main board of that side), a power circuit's when the block takes its
-// sections, none for an internal circuit.
+// sections, none for an internal circuit; a busbar trunking's likewise.
 #include "boarddiagram/board_drawing.h"
 #include "boarddiagram/board_model.h"
 #include "calculated_sample.h"
 #include "document/tests/circuit_records.h"
+#include "boards/trunking_list.h"
 #include "circuits/list_circuits.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
@@ -44,12 +45,21 @@ struct BoardTerminals : test::CalculatedSample {
         DxfExportFlag = false;
         QList<int> columns;
         const QString begin = DxfMarker(dxfBeginBlock) + QStringLiteral("BORNE");
+        lastBlocks.clear();
         for (const platform::TMetaRecord& r : page.Records())
             if (r.Type == platform::emr::GDICOMMENT && CommentText(r.Data).startsWith(begin)) {
                 columns << CommentText(r.Data).section(QLatin1Char(' '), 1, 1).toInt();
+                lastBlocks << CommentText(r.Data).mid(DxfMarker(dxfBeginBlock).size());
             }
         return columns;
     }
+    // The terminal blocks' names as the page writes them ("BORNE<kind> x y 1").
+    QStringList TerminalBlocks(const QString& distribution)
+    {
+        TerminalColumns(distribution);
+        return lastBlocks;
+    }
+    QStringList lastBlocks;
     void SetBoard(const char* board, const std::function<void(TRecTab&)>& change)
     {
         TTRec rec{};
@@ -103,6 +113,63 @@ TEST_F(BoardTerminals, TheMainBoardOfTheNormalSupplyShowsNoIncomingTerminal)
     EXPECT_FALSE(arrive);
     EXPECT_FALSE(puissance);
     EXPECT_TRUE(TerminalColumns(QStringLiteral("TGBT")).isEmpty());
+}
+
+// A busbar trunking's diagram: its incoming line's terminal when its one block
+// takes the feeder, its circuits' when its power block takes them; a PE block
+// makes each terminal one of the PE kinds.
+TEST_F(BoardTerminals, ABusbarTrunkingDrawsItsIncomingAndPowerTerminals)
+{
+    OpenCopy();
+    // C7 of TD1 feeds the trunking KA1, which feeds C8; both wired on terminals.
+    SetCircuit("C7", [](TRecCir& c) {
+        c.DebR.tRec = 7;
+        c.DataSais.TypRecepteur = 7;
+        c.CtrlX2.RepAval.setText(QStringLiteral("KA1"));
+        c.Bornier.CablageBorne = true;
+    });
+    TRecKan kan{};
+    kan.KanData.RepKan.setText(QStringLiteral("KA1"));
+    kan.KanData.CircAmontKan.setText(QStringLiteral("C7"));
+    ASSERT_GT(TRecordStore(*doc).AddRecord(doc->KanaPrefs(), &kan), 0);
+    TRecCir c8{};
+    c8.DebR.tRec = 2;
+    c8.DataSais.TypRecepteur = 2;
+    c8.DataSais.RepCir.setText(QStringLiteral("C8"));
+    c8.DataSais.TabAmont.setText(QStringLiteral("KA1"));
+    c8.DataSais.ModeCir = 1;
+    c8.DataSais.Longueur = 20;
+    c8.Bornier.CablageBorne = true;
+    ASSERT_GT(TRecordStore(*doc).AddRecord(doc->Circuits(), &c8), 0);
+    const auto setTrunking = [this](const std::function<void(TRecKan&)>& change) {
+        TTRec rec{};
+        ASSERT_TRUE(doc->LitTabKan(QStringLiteral("KA1"), rec));
+        ASSERT_EQ(rec.DebR.tRec, kRecKan);
+        change(rec.Kan);
+        doc->EcritTabKan(QStringLiteral("KA1"), rec);
+    };
+    struct Case {
+        const char* name;
+        bool incoming, power, pe;
+        int terminals, kind; // the terminals drawn, the block kind of each
+    };
+    for (const Case& c : {Case{"no block", false, false, false, 0, 0}, Case{"incoming only", true, false, false, 1, 0},
+                          Case{"power only", false, true, false, 1, 0}, Case{"both", true, true, false, 2, 0},
+                          Case{"both on a PE block", true, true, true, 2, 10}}) {
+        SCOPED_TRACE(c.name);
+        setTrunking([&c](TRecKan& k) {
+            k.Bornier.CablageBorne = c.incoming;
+            k.Schematique.BornierPuissance = c.power;
+            k.Schematique.BornierPE = c.pe;
+        });
+        const QStringList blocks = TerminalBlocks(QStringLiteral("KA1"));
+        EXPECT_EQ(blocks.size(), c.terminals) << blocks.join('|').toStdString();
+        for (const QString& b : blocks)
+            EXPECT_TRUE(b.startsWith(QStringLiteral("BORNE%1 ").arg(c.kind))) << b.toStdString();
+    }
+    // C8 internal to the trunking leaves through no terminal.
+    SetCircuit("C8", [](TRecCir& c) { c.CirInterne = true; });
+    EXPECT_EQ(TerminalColumns(QStringLiteral("KA1")).size(), 1);
 }
 
 // The four options read from the current distribution's record: a board's

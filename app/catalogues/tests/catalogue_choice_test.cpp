@@ -7,7 +7,12 @@
 #include "platform/settings/settings_store.h"
 #include "platform/testing/test_application.h"
 
+#include <QCoreApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
 #include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -243,6 +248,69 @@ TEST(CatalogueChoice, SortGroupingAndColumnsAreRememberedButNotAForcedPlace)
     EXPECT_EQ(reg.ReadInteger(QStringLiteral("Top")), 40);
     reg.CloseKey();
     reg.DeleteKey(key);
+}
+
+// An entry dragged with the mouse leaves the list offering a copy, a move or
+// a link, with its title as text; the list keeps it even when the target
+// takes it as a move. A drag over the list answers the move effect and its
+// drop changes nothing.
+TEST(CatalogueChoice, AnEntryIsDraggedOutOfTheListAndTheListKeepsIt)
+{
+    platform::test_support::app();
+    const auto list = ListOf({{"T1", "M", "FR", "z.dmi", 9}, {"T2", "M", "BE", "y.dmi", 10}});
+    TChoixConstFrm dialog;
+    dialog.FirstInit(QString(), list.get(), QPoint(), QString());
+    dialog.show();
+    QTreeWidget* view = dialog.ListViewFichiers;
+    const QStringList before = Lines(view);
+    ASSERT_EQ(before, (QStringList{"M (2)", "  T1", "  T2"}));
+    QString text;
+    Qt::DropActions offered;
+    int drags = 0;
+    dialog.RunDrag = [&](QDrag& drag, Qt::DropActions actions) {
+        ++drags;
+        text = drag.mimeData()->text();
+        offered = actions;
+        return Qt::MoveAction;
+    };
+    // Pressed on a line and pulled away with the button held.
+    const auto pull = [view](QPoint from) {
+        QWidget* port = view->viewport();
+        const auto send = [port](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(p), port->mapToGlobal(QPointF(p)), button, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(port, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int dx = 10; dx <= 60; dx += 10)
+            send(QEvent::MouseMove, from + QPoint(dx, 0), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + QPoint(60, 0), Qt::LeftButton, Qt::NoButton);
+    };
+    QTreeWidgetItem* t2 = view->topLevelItem(0)->child(1);
+    const QPoint at = view->visualItemRect(t2).center();
+    pull(at);
+    ASSERT_EQ(drags, 1);
+    EXPECT_EQ(text, QStringLiteral("T2"));
+    EXPECT_EQ(offered, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+    EXPECT_EQ(Lines(view), before);
+
+    // A group's line is no entry: nothing leaves.
+    pull(view->visualItemRect(view->topLevelItem(0)).center());
+    EXPECT_EQ(drags, 1);
+
+    QMimeData data;
+    data.setText(QStringLiteral("T1"));
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::MoveAction);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    EXPECT_EQ(move.dropAction(), Qt::MoveAction);
+    QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &drop);
+    EXPECT_EQ(Lines(view), before);
+    dialog.reject();
 }
 
 } // namespace

@@ -49,9 +49,10 @@ TEST_F(CatalogueRows, TheRowOffersTheCataloguesOfTheFolderAndOutOfCatalogueFirst
     EXPECT_TRUE(CataloguesOfferts(nullptr).isEmpty()) << "a kind without catalogues";
 }
 
-// The recent catalogues of the kind come first, the circuit's own the newest;
-// a recent name the folder no longer holds is not offered.
-TEST_F(CatalogueRows, TheRecentCataloguesOfTheKindComeFirst)
+// The drop-down holds the recent catalogues of the kind, the circuit's own
+// the newest; a recent name the folder no longer holds is not offered, and
+// the other catalogues are left to the choice dialog.
+TEST_F(CatalogueRows, TheDropDownOffersTheRecentCataloguesOfTheKind)
 {
     const QString name = MRUOfType(2);
     ASSERT_EQ(name, "MRUPdj");
@@ -66,9 +67,12 @@ TEST_F(CatalogueRows, TheRecentCataloguesOfTheKindComeFirst)
         {"Outside", {"", "Maker B 2023", "Maker A 2024"}}, // outside the folder: never offered
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CataloguesOfferts(&list, name, QLatin1String(c.actuel)), c.offered) << c.actuel;
+        EXPECT_EQ(CataloguesRecents(&list, name, QLatin1String(c.actuel)), c.offered) << c.actuel;
     SetRecentList(name, {});
-    EXPECT_EQ(CataloguesOfferts(&list, name, QString()), CataloguesOfferts(&list)) << "no recent: the list's order";
+    EXPECT_EQ(CataloguesRecents(&list, name, QString()), QStringList{""}) << "no recent: out of catalogue only";
+    EXPECT_EQ(CataloguesRecents(&list, name, QStringLiteral("maker b 2023")), (QStringList{"", "Maker B 2023"}))
+        << "the circuit's own catalogue, as the list names it";
+    EXPECT_TRUE(CataloguesRecents(nullptr, name, QStringLiteral("Maker B 2023")).isEmpty());
     AddRecentEntry(name, QStringLiteral("Maker A 2024"));
     AddRecentEntry(name, QStringLiteral("Maker B 2023"));
     AddRecentEntry(name, QStringLiteral("maker a 2024"));

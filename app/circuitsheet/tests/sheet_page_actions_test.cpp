@@ -6,10 +6,14 @@
 
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/sheet_page_actions.h"
+#include "circuitsheet/sheet_popup_menu.h"
+#include "circuit_records.h"
+#include "services/main_window_services.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <functional>
@@ -134,6 +138,70 @@ TEST_F(SheetPageActions, TheDownstreamPageFollowsItsCommandOnlyWhereTheCircuitFe
     auto receiver = Sheet("C4");
     EXPECT_TRUE(Command(*Onglets(*receiver), "ActAvalVisible")->isChecked());
     EXPECT_FALSE(Offered(*receiver, "TSTabAval"));
+}
+
+// The main window's settings of the curves as the sheet reads them when it
+// restores its options.
+struct CurveSettings : TMainWindowServices {
+    bool selectivite = true, coordination = true;
+    bool SelectiviteVisible() const override { return selectivite; }
+    bool CoordinationVisible() const override { return coordination; }
+};
+
+// The selectivity page, the curves button and the pop-up's "Courbes de
+// sélectivité" show only with the main window's selectivity curves; the
+// coordination page and its command only with its coordination curves.
+TEST_F(SheetPageActions, TheCurvePagesFollowTheMainWindowsCurveSettings)
+{
+    struct Case {
+        bool selectivite, coordination;
+    };
+    for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+        SCOPED_TRACE(testing::Message() << "selectivity " << c.selectivite << ", coordination " << c.coordination);
+        CurveSettings settings;
+        settings.selectivite = c.selectivite;
+        settings.coordination = c.coordination;
+        TMainWindowServicesScope scope(&settings);
+        auto form = Sheet("C5");
+        EXPECT_EQ(Offered(*form, "TSSelectivite"), c.selectivite);
+        EXPECT_EQ(Offered(*form, "TSCourbe"), c.coordination);
+        QMenu* onglets = Onglets(*form);
+        ASSERT_NE(onglets, nullptr);
+        QAction* coordination = Command(*onglets, "ActCoordinationVisible");
+        ASSERT_NE(coordination, nullptr);
+        EXPECT_EQ(coordination->isVisible(), c.coordination);
+        auto* curves = form->findChild<QToolButton*>(QStringLiteral("CrbSelectiviteBtn"));
+        ASSERT_NE(curves, nullptr);
+        EXPECT_EQ(curves->isVisibleTo(form.get()), c.selectivite);
+        EXPECT_EQ(curves->isEnabled(), c.selectivite);
+        auto* popup = dynamic_cast<TSheetPopupMenu*>(form->findChild<QObject*>(QStringLiteral("PopupMenu1Handlers")));
+        ASSERT_NE(popup, nullptr);
+        popup->PopupMenu1Popup();
+        EXPECT_EQ(popup->CourbesSelectivite1->isVisible(), c.selectivite);
+        EXPECT_FALSE(popup->CourbesSelectivite1->isChecked()) << "no curves window shows";
+        // A hidden page is never the one the sheet goes to.
+        form->SetActivePage(QStringLiteral("TSCourbe"));
+        EXPECT_EQ(form->ActivePage(), c.coordination ? QStringLiteral("TSCourbe") : QStringLiteral("TSCircuit"));
+        form->done(QDialog::Rejected);
+    }
+}
+
+// A busbar circuit (receiver kind 10) has no coordination page, nor its
+// command; the next circuit of another kind has both again.
+TEST_F(SheetPageActions, ABusbarCircuitHasNoCoordinationPage)
+{
+    test_support::AddBusbarCircuit(*doc);
+    auto busbar = Sheet("CJ1");
+    EXPECT_FALSE(Offered(*busbar, "TSCourbe"));
+    EXPECT_TRUE(Offered(*busbar, "TSSelectivite"));
+    QMenu* onglets = Onglets(*busbar);
+    ASSERT_NE(onglets, nullptr);
+    EXPECT_FALSE(Command(*onglets, "ActCoordinationVisible")->isVisible());
+    EXPECT_TRUE(Command(*onglets, "ActCoordinationVisible")->isChecked()) << "the stored check is kept";
+    busbar->done(QDialog::Rejected);
+    auto feeder = Sheet("C5");
+    EXPECT_TRUE(Offered(*feeder, "TSCourbe"));
+    EXPECT_TRUE(Command(*Onglets(*feeder), "ActCoordinationVisible")->isVisible());
 }
 
 } // namespace

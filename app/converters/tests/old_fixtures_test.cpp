@@ -446,6 +446,9 @@ INSTANTIATE_TEST_SUITE_P(Versions, OldFixture, ::testing::Values("Exemple_515", 
                                            "Exemple_5101", "Exemple_510", "Exemple_59", "Exemple_58",
                                            "Exemple_58_textes", "Exemple_571", "Exemple_57"));
 
+// Two supplies of one name leave the fixed part as it is written, the backup's
+// HV block included: the records begin at 37483 in both files, and every
+// circuit comes through.
 TEST(OldFixtures, TheFirstRecordOf514WithAndWithoutTwoSuppliesOfOneName)
 {
     const Fixtures& f = Generated();

@@ -10,8 +10,9 @@
 
 namespace fer::test_support {
 
-// A main board's study row as the arc-flash window stores it.
-inline TRecArcFlash BoardRow(const QString& guid, const QString& board, int num)
+// A main board's study row as the arc-flash window stores it (energies in
+// J/cm² for unit 1, in cal/cm² for unit 0).
+inline TRecArcFlash BoardRow(const QString& guid, const QString& board, int num, int energyUnit = 1)
 {
     TRecArcFlash r{};
     r.Num = num;
@@ -28,7 +29,7 @@ inline TRecArcFlash BoardRow(const QString& guid, const QString& board, int num)
     r.TypeProtCan = 2;
     r.ProtRating = 63;
     r.ContenuTab = TContenu::tc3PNT;
-    r.EnergyUnit = 1;
+    r.EnergyUnit = energyUnit;
     r.DistanceUnit = 0;
     r.ArcEnergyLimit = 5.0;
     r.CalcStandard = 1;
@@ -38,7 +39,7 @@ inline TRecArcFlash BoardRow(const QString& guid, const QString& board, int num)
 }
 
 // TGBT's arc-flash row studied by the engine, its device clearing in 0.1 s.
-inline void StudyMainBoard(TMDIChild& child)
+inline void StudyMainBoard(TMDIChild& child, int energyUnit = 1)
 {
     TTRec tgbt{};
     ASSERT_TRUE(child.LitTabKan(QStringLiteral("TGBT"), tgbt));
@@ -50,7 +51,7 @@ inline void StudyMainBoard(TMDIChild& child)
         seconds = 0.1;
         return true;
     };
-    TRecArcFlash r = BoardRow(tgbt.Tab.TabEx.GUID.text(), QStringLiteral("TGBT"), 1);
+    TRecArcFlash r = BoardRow(tgbt.Tab.TabEx.GUID.text(), QStringLiteral("TGBT"), 1, energyUnit);
     study.Element() = TArcFlashStudyElement{};
     study.Element().CurveSource = 1;
     study.InitParam(r, false);

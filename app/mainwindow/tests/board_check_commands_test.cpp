@@ -6,15 +6,21 @@
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
 #include "editing/diagram_order.h"
+#include "projectwindow/project_undo.h"
 #include "projectwindow/work_views.h"
 #include "document/record_store.h"
+#include "document/record_types.h"
+#include "records/fixed_part.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "circuit_records.h"
 #include "sample_projects_fixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QCoreApplication>
+
+#include <cstring>
 
 using namespace fer;
 
@@ -39,38 +45,94 @@ protected:
     QStringList dialogs;
 };
 
-// A busbar circuit added without its upstream return and with another
-// receiver mark gets both from "Vérification des jeux de barres", in one undo
-// step, and a second run changes nothing.
-TEST_F(BoardCheckCommands, TheBusbarCheckGivesABusbarItsReturnAndItsReceiverMarkInOneUndoStep)
+// The project file `path` with the receiver mark of its circuit `mark`
+// changed to `receiver` in place, as a file written by an older version may
+// hold it (the program writes a feeder's receiver mark as its distribution's).
+void SetStoredReceiverMark(const QString& path, const QString& mark, const QString& receiver)
 {
-    TMDIChild* child = open(QStringLiteral("jdb.afr"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    qint64 pos = fixedpart::kFixedPartSize;
+    bool done = false;
+    while (!done && pos + qint64(sizeof(TDebRec)) <= bytes.size()) {
+        TDebRec head{};
+        std::memcpy(&head, bytes.constData() + pos, sizeof head);
+        const int32_t size = SizeRec(uint8_t(head.tRec & 0x7F));
+        if (bytes.mid(int(pos), 4) != "$DR$" || size <= 0 || pos + size > bytes.size())
+            break;
+        if (head.tRec >= 1 && head.tRec <= 10) {
+            TRecCir rec{};
+            std::memcpy(&rec, bytes.constData() + pos, sizeof rec);
+            if (rec.DataSais.RepCir.text() == mark) {
+                rec.CtrlX2.RepRecept.setText(receiver);
+                std::memcpy(bytes.data() + pos, &rec, sizeof rec);
+                done = true;
+            }
+        }
+        pos += size;
+    }
+    ASSERT_TRUE(done) << mark.toStdString();
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// "Vérification des jeux de barres" gives a busbar circuit added without its
+// upstream return its return and a feeder stored with another receiver mark
+// (C5, which feeds TD1) its distribution's, in one undo step that one undo
+// takes away whole; a second run changes nothing and leaves no step.
+TEST_F(BoardCheckCommands, TheBusbarCheckGivesABusbarItsReturnAndAFeederItsReceiverMarkInOneUndoStep)
+{
+    shown();
+    platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+        dialogs << s.instruction + QLatin1Char('\n') + s.content;
+        return platform::DialogAnswer{mrOk, std::nullopt, QString()};
+    });
+    const QString path = sampleCopy(QStringLiteral("jdb.afr"));
+    SetStoredReceiverMark(path, QStringLiteral("C5"), QStringLiteral("AUTRE"));
+    TMDIChild* child = window->OpenOrCreateDocument(path, false, false);
+    QCoreApplication::processEvents();
     ASSERT_NE(child, nullptr);
-    QAction* check = window->Command(QStringLiteral("ActMaintenanceVerifJdb"));
-    ASSERT_NE(check, nullptr);
+    ASSERT_NE(window->Command(QStringLiteral("ActMaintenanceVerifJdb")), nullptr);
     test_support::AddBusbarCircuit(*child);
-    test_support::ChangeCircuit(*child, "CJ1", [](TRecCir& c) { c.CtrlX2.RepRecept.setText("AUTRE"); });
     const int returns = child->CircuitsAsso().Count();
     ASSERT_EQ(child->RemonteeJdbOf("TGBT", "CJ1"), 0);
+    const auto receiverOfC5 = [child] {
+        TRecCir read{};
+        EXPECT_TRUE(child->LitCir(QStringLiteral("C5"), read));
+        return read.CtrlX2.RepRecept.text();
+    };
+    ASSERT_EQ(receiverOfC5(), QStringLiteral("AUTRE"));
+    ASSERT_TRUE(child->FProjectUndo);
+    const int stepsBefore = child->FProjectUndo->Journal().Count();
 
     window->RunCommand(QStringLiteral("ActMaintenanceVerifJdb"), nullptr);
-
     ASSERT_EQ(child->CircuitsAsso().Count(), returns + 1);
     const int r = child->RemonteeJdbOf("TGBT", "CJ1");
     ASSERT_GT(r, 0);
     EXPECT_EQ(child->CircuitsAsso().GetIdx(r)->Repere.text(), QStringLiteral("JDB1"));
-    TRecCir read{};
-    ASSERT_TRUE(child->LitCir(QStringLiteral("CJ1"), read));
-    EXPECT_EQ(read.CtrlX2.RepRecept.text(), QStringLiteral("JDB1"));
+    EXPECT_EQ(receiverOfC5(), QStringLiteral("TD1"));
     EXPECT_TRUE(child->AffModified());
+    ASSERT_EQ(child->FProjectUndo->Journal().Count(), stepsBefore + 1);
+    EXPECT_EQ(child->FProjectUndo->Journal().ListeUndo().last(), QStringLiteral("Vérification des jeux de barres"));
 
-    window->RunCommand(QStringLiteral("ActMaintenanceVerifJdb"), nullptr);
-    EXPECT_EQ(child->CircuitsAsso().Count(), returns + 1);
-
-    // One step: an undo takes the return away again.
-    window->RunCommand(QStringLiteral("ActEditUndo"), nullptr);
+    // One step: one undo takes the whole check away, the return and the mark.
     window->RunCommand(QStringLiteral("ActEditUndo"), nullptr);
     EXPECT_EQ(child->CircuitsAsso().Count(), returns);
+    EXPECT_EQ(child->RemonteeJdbOf("TGBT", "CJ1"), 0);
+    EXPECT_EQ(receiverOfC5(), QStringLiteral("AUTRE"));
+    EXPECT_EQ(child->FProjectUndo->Journal().Count(), stepsBefore);
+
+    // Checked again, then once more: the second run changes nothing and
+    // leaves no step of its own, so one undo still takes the check away.
+    window->RunCommand(QStringLiteral("ActMaintenanceVerifJdb"), nullptr);
+    ASSERT_EQ(child->CircuitsAsso().Count(), returns + 1);
+    window->RunCommand(QStringLiteral("ActMaintenanceVerifJdb"), nullptr);
+    EXPECT_EQ(child->CircuitsAsso().Count(), returns + 1);
+    EXPECT_EQ(child->FProjectUndo->Journal().Count(), stepsBefore + 1);
+    window->RunCommand(QStringLiteral("ActEditUndo"), nullptr);
+    EXPECT_EQ(child->CircuitsAsso().Count(), returns);
+    EXPECT_EQ(receiverOfC5(), QStringLiteral("AUTRE"));
 }
 
 // "Insérer un circuit associé" on the board diagram gives the active column's

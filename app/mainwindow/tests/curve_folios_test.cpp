@@ -22,9 +22,7 @@
 #include "dxfexport/dxf_export.h"
 #include "print/framework/print_globals.h"
 #include "protection/selectivity_text.h"
-#include "arc_flash_rows.h"
-#include "printing_fixture.h"
-#include "upstream/install_upstream.h"
+#include "calculated_sample_fixture.h"
 
 #include "platform/gdi/canvas.h"
 #include "platform/metafile/gdi_constants.h"
@@ -63,24 +61,13 @@ double InkIn(const QString& pdf, int page, double top, double bottom, double rig
     return all ? double(dark) / all : 0;
 }
 
-class CurveFolios : public fer::test_support::PrintingFixture {
+class CurveFolios : public fer::test_support::CalculatedSampleFixture {
 protected:
     void SetUp() override
     {
-        PrintingFixture::SetUp();
+        CalculatedSampleFixture::SetUp();
         platform::Printer().ListPrinters = [] { return QStringList(); };
-        // The upstream walk of the network, as the program installs it.
-        InstallUpstream();
-        // Every shipped device file and its curves: the charts read them.
-        copyShipped("Base");
     }
-    TMDIChild* openCalculated()
-    {
-        const QString file = calculatedCopy();
-        win = &shown();
-        return win->OpenOrCreateDocument(file, false, false);
-    }
-    TMainFerlan5* win = nullptr;
     QString pdf() const { return projects + QStringLiteral("copy.pdf"); }
     // The pages of document model `id` printed alone, every board, to the PDF file.
     QStringList printedModel(TMDIChild& child, int id)

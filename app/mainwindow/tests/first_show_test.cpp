@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 
 #include <QFile>
 #include <QTabWidget>
@@ -45,6 +46,34 @@ protected:
         StartupFixture::TearDown();
     }
 };
+
+// The entry `name` of Outils › "Choix de la langue", as the user reaches it
+// from the menu bar; none when the submenu does not offer it.
+QAction* LanguageEntry(TMainFerlan5& window, const QString& name)
+{
+    QMenu* tools = nullptr;
+    for (QAction* a : window.menuBar()->actions())
+        if (a->text() == QStringLiteral("&Outils"))
+            tools = a->menu();
+    if (!tools)
+        return nullptr;
+    for (QAction* a : tools->actions())
+        if (a->menu() && a->text() == QStringLiteral("Choix de la langue"))
+            for (QAction* entry : a->menu()->actions())
+                if (entry->text() == name)
+                    return entry;
+    return nullptr;
+}
+
+// Picks that entry; false when it is not offered.
+bool ChooseLanguage(TMainFerlan5& window, const QString& name)
+{
+    QAction* entry = LanguageEntry(window, name);
+    if (!entry)
+        return false;
+    entry->trigger();
+    return true;
+}
 
 struct FailureCase {
     const char* label;
@@ -183,8 +212,58 @@ TEST_F(FirstShow, TheLanguageListOffersTheRunningLanguageChecked)
     EXPECT_TRUE(window.Surfaces().isVisible(QStringLiteral("dxBarSubItem2")));
     // The running language: nothing to change, nothing asked.
     const qsizetype before = dialogs.size();
-    window.ChangeLanguage(0);
+    ASSERT_TRUE(ChooseLanguage(window, LanguageNameFromID(1036)));
     EXPECT_EQ(dialogs.size(), before);
+}
+
+// A second language beside the built-in French (a German module): choosing
+// it in Outils › "Choix de la langue" says it is taken at the next start, once,
+// and stores it as the language of Pravelo and, when the selectivity program
+// is known, of Gradimo, under the path Gradimo reads its own value by.
+TEST_F(FirstShow, ALanguageChosenInTheToolsMenuIsStoredForPraveloAndForGradimoWhenKnown)
+{
+    const QString deutsch = LanguageNameFromID(0x0407);
+    const QString gradimo = root + QStringLiteral("/bin/Gradimo");
+    for (const bool known : {true, false}) {
+        SCOPED_TRACE(known ? "Gradimo known" : "Gradimo not known");
+        SaveLocaleOverride(QStringLiteral("FRA"));
+        SaveLocaleOverride(QStringLiteral("FRA"), gradimo);
+        platform::TRegistry lm(platform::HKEY::HKEY_LOCAL_MACHINE);
+        const QString appPaths = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Gradimo");
+        if (known) {
+            QDir().mkpath(root + QStringLiteral("/bin"));
+            touch(gradimo);
+            QFile::setPermissions(gradimo, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            ASSERT_TRUE(lm.OpenKey(appPaths, true));
+            lm.WriteString(QString(), gradimo);
+            lm.CloseKey();
+        } else {
+            lm.DeleteKey(appPaths);
+        }
+        TMainFerlan5 window;
+        window.ConfiguredLanguages = [&] { return QStringList{LanguageNameFromID(1036), deutsch}; };
+        window.show();
+        ASSERT_TRUE(window.FerlanInitialized);
+        EXPECT_EQ(window.FUtilitaireSelectivite, known ? gradimo : QString());
+        window.FillLanguageList({QStringLiteral("DEU"), QStringLiteral("FRA")});
+        ASSERT_NE(LanguageEntry(window, deutsch), nullptr);
+        EXPECT_TRUE(LanguageEntry(window, LanguageNameFromID(1036))->isChecked());
+
+        const qsizetype before = dialogs.size();
+        ASSERT_TRUE(ChooseLanguage(window, deutsch));
+        ASSERT_EQ(dialogs.size(), before + 1);
+        EXPECT_TRUE(dialogs.last().contains(
+            QStringLiteral("Le changement de langue sera pris en compte lors du prochain démarrage de Pravelo")));
+        EXPECT_EQ(StoredLocaleOverride(), QStringLiteral("DEU"));
+        EXPECT_EQ(StoredLocaleOverride(gradimo), known ? QStringLiteral("DEU") : QStringLiteral("FRA"));
+        // Chosen again: the language already chosen, nothing asked, nothing written.
+        ASSERT_TRUE(ChooseLanguage(window, deutsch));
+        EXPECT_EQ(dialogs.size(), before + 1);
+        // And back to French for both.
+        ASSERT_TRUE(ChooseLanguage(window, LanguageNameFromID(1036)));
+        EXPECT_EQ(StoredLocaleOverride(), QStringLiteral("FRA"));
+        EXPECT_EQ(StoredLocaleOverride(gradimo), QStringLiteral("FRA"));
+    }
 }
 
 TEST_F(FirstShow, TheLanguageListShowsTheRowsOfTheLanguageTable)
@@ -252,7 +331,7 @@ TEST_F(FirstShow, ALanguageOfSeveralCountriesAsksForTheCountryWhenItsEntrySays)
         return result;
     };
     const qsizetype before = dialogs.size();
-    window.ChangeLanguage(0);
+    ASSERT_TRUE(ChooseLanguage(window, QStringLiteral("Deutsch")));
     EXPECT_EQ(caption, QStringLiteral("Choisissez un pays pour la langue Deutsch"));
     EXPECT_GE(offered.size(), 3);
     EXPECT_TRUE(offered.contains(QStringLiteral("Schweizer Hochdeutsch (Schweiz)")));
@@ -261,13 +340,14 @@ TEST_F(FirstShow, ALanguageOfSeveralCountriesAsksForTheCountryWhenItsEntrySays)
     EXPECT_NE(window.FCurrentLCID, des);
 
     result = QDialog::Accepted;
-    window.ChangeLanguage(0);
+    ASSERT_TRUE(ChooseLanguage(window, QStringLiteral("Deutsch")));
     EXPECT_EQ(window.FCurrentLCID, des);
     ASSERT_EQ(dialogs.size(), before + 1);
     EXPECT_TRUE(dialogs.last().contains(QStringLiteral("prochain démarrage")));
+    EXPECT_EQ(StoredLocaleOverride(), QStringLiteral("DES"));
 
     caption.clear();
-    window.ChangeLanguage(1);
+    ASSERT_TRUE(ChooseLanguage(window, QStringLiteral("Deutsch (Deutschland)")));
     EXPECT_TRUE(caption.isEmpty());
     EXPECT_EQ(window.FCurrentLCID, deu);
 }

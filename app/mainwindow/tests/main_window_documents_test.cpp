@@ -18,6 +18,7 @@
 #include "settings/category_editor_form.h"
 
 #include <QTreeWidget>
+#include "converters/forms/format_change_dialog.h"
 #include "mainwindow/command_rules.h"
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"
@@ -43,6 +44,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QUrl>
 
@@ -435,18 +440,52 @@ TEST_F(Documents, ASaveTheDiskRefusesOffersAnotherNameAndSavesThere)
     EXPECT_EQ(f.readAll(), before);
 }
 
-// A project converted read only asks, before Save As writes it under a new
-// name, how the converted project is to be treated: Cancel writes nothing;
-// "Affaire en cours d'étude" marks every circuit to be calculated again.
+// A project of 5.15 opened read only (the answer to the question before its
+// conversion) is converted in the window: before Save
+// As writes it under a new name, it asks how the converted project is to be
+// treated: Cancel writes nothing; "Affaire en cours d'étude" marks every
+// circuit to be calculated again.
 TEST_F(Documents, SaveAsOfAProjectConvertedReadOnlyAsksHowItIsTreated)
 {
+    // The sample as 5.15 wrote it, by the fixture generator.
+    QTemporaryDir twins;
+    QProcess generator;
+    generator.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral(FERLAN_FIXTURE_GENERATOR), QStringLiteral("--twin"),
+                     QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), QStringLiteral("--out"),
+                     twins.path()});
+    ASSERT_TRUE(generator.waitForFinished(120000) && generator.exitCode() == 0)
+        << generator.readAllStandardError().toStdString();
+    const QString path = projects + QStringLiteral("converti.afr");
+    ASSERT_TRUE(QFile::copy(twins.filePath(QStringLiteral("Exemple_515.afr")), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray original = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
     TMainFerlan5& w = shown();
-    TMDIChild* child = w.OpenOrCreateDocument(sample(QStringLiteral("converti.afr")), false, false);
-    ASSERT_NE(child, nullptr);
-    child->SetDocState(tsOperational);
-    // As the conversion of a 5.15 file opened read only leaves it.
-    child->FLectureSeule = true;
-    child->FOrigineVersion.Revision = 15;
+    answer = mrYes;
+    // The question before the conversion: the user opens it read only.
+    bool asked = false;
+    QTimer wait;
+    wait.setInterval(0);
+    QObject::connect(&wait, &QTimer::timeout, [&] {
+        auto* form = qobject_cast<TConv51To52Form*>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        asked = true;
+        wait.stop();
+        form->ReadOnlyButton()->click();
+    });
+    wait.start();
+    TMDIChild* child = w.OpenOrCreateDocument(path, false, false);
+    wait.stop();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(asked);
+    ASSERT_NE(child, nullptr) << dialogs.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(child->ModifInterdite());
+    EXPECT_EQ(child->FOrigineVersion.Revision, 15);
+    EXPECT_EQ(child->FAutentic.Revision, 16);
     w.ChooseSaveName = [&](QString& chosen, const QString&, bool) {
         chosen = projects + QStringLiteral("converti-516.afr");
         return true;
@@ -465,6 +504,10 @@ TEST_F(Documents, SaveAsOfAProjectConvertedReadOnlyAsksHowItIsTreated)
     TRecCir rec{};
     child->Circuits().GetItems(1, rec);
     EXPECT_EQ(rec.DataResult.EtatCir, 2);
+    // The file opened read only is as it was.
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), original);
 }
 
 // A new project saved under a name takes it, in its window's title too, and

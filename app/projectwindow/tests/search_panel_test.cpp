@@ -260,6 +260,43 @@ TEST_F(SearchPanelWalk, TheResultRowsAreMovedPrintedTakenOutAndEmptiedWithoutTou
     EXPECT_EQ(w->Document().Circuits().Count(), circuits);
 }
 
+// "Atteindre" goes to a found row in the view shown: offered only while the
+// project window shows the quick-entry grid or one of the two diagrams, in
+// the circuit grid as in the distribution grid; "Editer..." always.
+TEST_F(SearchPanelWalk, GoToIsOfferedOnlyFromTheGridAndTheDiagrams)
+{
+    Search("Longueur", ">=40");
+    ASSERT_EQ(Refs().size(), 2);
+    TCustomFSpread8& g = *w->Document().FSprFindCir;
+    QStringList offered;
+    TSearchPanel::PickRowMenu = [&](const QStringList& entries) {
+        offered = entries;
+        return QString();
+    };
+    const struct {
+        TShowVision view;
+        bool goTo;
+    } cases[] = {{TShowVision::tvTableur, true},   {TShowVision::tvUnifTab, true},
+                 {TShowVision::tvUnifGen, true},   {TShowVision::tvChemins, false},
+                 {TShowVision::tvArmoire, false},  {TShowVision::tvNomenclature, false},
+                 {TShowVision::tvNone, false}};
+    const TShowVision shown = w->Document().ShowGrid();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.view));
+        w->Document().SetShowGrid(c.view);
+        g.OnRightClick(&g, 1, 1, 1, 0, 0);
+        EXPECT_TRUE(offered.contains("Editer..."));
+        EXPECT_EQ(offered.contains("Atteindre"), c.goTo);
+    }
+    // Picked where it is not offered, it does nothing.
+    w->Document().SetShowGrid(TShowVision::tvChemins);
+    const QString before = w->Document().FCurDistrib.FName;
+    TSearchPanel::PickRowMenu = [](const QStringList&) { return QStringLiteral("Atteindre"); };
+    g.OnRightClick(&g, 1, 1, 1, 0, 0);
+    EXPECT_EQ(w->Document().FCurDistrib.FName, before);
+    w->Document().SetShowGrid(shown);
+}
+
 // The distribution grid's rows offer neither the removal nor the print.
 TEST_F(SearchPanelWalk, TheDistributionRowsOfferNeitherRemovalNorPrint)
 {

@@ -4,8 +4,12 @@
 // project gets no OK.
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
+#include "catalogues/catalogue_choice_dialog.h"
+#include "catalogues/catalogue_choice_menu.h"
+#include "catalogues/fic_const.h"
 #include "settings/catalogue_files_dialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,7 +17,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QMenu>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -103,6 +109,85 @@ TEST_F(CatalogueFilesDialog, AReadOnlyProjectGetsNoOk)
     form.show();
     EXPECT_FALSE(form.findChild<QPushButton*>("BtnOK")->isEnabled());
     EXPECT_FALSE(form.findChild<QWidget*>("CHKDefaultOpts")->isVisible());
+}
+
+// The staged catalogue folder's files, as the main window offers them.
+struct StagedCatalogues {
+    TFicConst fic{QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"),
+                  QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/")};
+    TCatalogueChoices Of(int kind) const
+    {
+        TCatalogueChoices c;
+        const TStringListConst* list = fic.GetFilesOfTypeEx(kind);
+        for (int i = 0; list && i < list->Count(); ++i) {
+            c.manufacturers << list->Strings(i);
+            c.files << list->Objects(i)->FileName;
+        }
+        return c;
+    }
+};
+
+// A catalogue row's "..." opens "Liste des fichiers constructeurs" on the
+// files of its kind, captioned with its category and row, the row's file
+// selected; the entry taken becomes the row's manufacturer and file,
+// "Annuler" changes nothing.
+TEST_F(CatalogueFilesDialog, ARowsButtonChoosesItsFileInTheListOfCatalogueFiles)
+{
+    const StagedCatalogues staged;
+    const TCatalogueChoices modular = staged.Of(2);
+    ASSERT_GE(modular.files.size(), 2);
+    const int current = int(modular.files.indexOf(QStringLiteral("DiziModulaires25kA.dmi")));
+    ASSERT_GE(current, 0);
+    const int other = current == 0 ? 1 : 0;
+    TFicConstructeursFrm form(Names(), TFicConstScope{}, true, false,
+                              [&staged](int kind) { return staged.Of(kind); });
+    form.SetCatalogueFiles(&staged.fic);
+    form.show();
+    auto* button = form.findChild<QToolButton*>("VGdmiButton");
+    ASSERT_NE(button, nullptr);
+    auto* combo = form.findChild<QComboBox*>("VGdmi");
+    ASSERT_NE(combo, nullptr);
+    auto* grid = form.findChild<QTreeWidget*>("cxVerticalGrid1");
+    QString caption, selectedFile;
+    QStringList menus;
+    QString take;
+    const auto answer = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<TChoixConstFrm*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            caption = dialog->windowTitle();
+            if (QTreeWidgetItem* item = dialog->ListViewFichiers->currentItem())
+                selectedFile = item->text(ccFichier);
+            dialog->Menu().Popup();
+            menus.clear();
+            for (QAction* a : dialog->Menu().Menu->actions())
+                if (a->menu())
+                    menus << a->text();
+            for (QTreeWidgetItemIterator it(dialog->ListViewFichiers); *it; ++it)
+                if ((*it)->parent() && (*it)->text(ccTitre) == take)
+                    dialog->ListViewFichiers->setCurrentItem(*it);
+            take.isEmpty() ? dialog->reject() : dialog->accept();
+        });
+    };
+    answer();
+    button->click();
+    EXPECT_EQ(caption, QStringLiteral("Liste des fichiers constructeurs [Disjoncteurs-Courbes B/C/D]"));
+    EXPECT_EQ(selectedFile, QStringLiteral("DiziModulaires25kA.dmi"));
+    EXPECT_TRUE(menus.contains(QStringLiteral("Affichage")));
+    EXPECT_TRUE(menus.contains(QStringLiteral("Trier les fichiers par")));
+    EXPECT_EQ(combo->currentText(), modular.manufacturers.at(current));
+    take = modular.manufacturers.at(other);
+    answer();
+    button->click();
+    EXPECT_EQ(combo->currentText(), modular.manufacturers.at(other));
+    EXPECT_EQ(RowItem(grid, "VGdmi")->text(2), modular.files.at(other));
+    EXPECT_EQ(form.NameCons().PdjFichier.text(), modular.files.at(other));
+    // Cancelled: the row keeps the file taken.
+    take.clear();
+    answer();
+    button->click();
+    EXPECT_EQ(form.NameCons().PdjFichier.text(), modular.files.at(other));
 }
 
 void Pick(QComboBox* combo, const QString& text)

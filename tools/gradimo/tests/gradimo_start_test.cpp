@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -196,6 +198,20 @@ TEST(GradimoStart, LanguageCodesTakeTheProgramsForms)
         {"pt", "PTG"}, {"fra", "FRA"}, {"ENU", "ENU"}, {"XY", "XY"}, {"", ""}};
     for (const auto& [given, taken] : cases)
         EXPECT_EQ(NormalizeLanguageCode(QString::fromLatin1(given)), QString::fromLatin1(taken)) << given;
+}
+
+// Pravelo's language change stores the language under Gradimo's program file,
+// its real path: the language Gradimo takes at its next start.
+TEST(GradimoStart, TheLanguageStoredForItsProgramFileIsTheOneItTakes)
+{
+    platform::test_support::app();
+    fer::ClearLocaleOverrides();
+    fer::SaveLocaleOverride(QStringLiteral("DEU"),
+                            QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+    EXPECT_EQ(SelectLanguage(), QString("DEU"));
+    fer::ClearLocaleOverrides();
+    fer::RestoreUserLanguageFallback();
+    fer::SetResourceInstance(nullptr);
 }
 
 TEST(GradimoStart, WithoutAStoredLanguageFrenchIsWrittenForTheUser)
