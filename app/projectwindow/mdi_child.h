@@ -437,6 +437,12 @@ public:
     void CheckCircuitStyleNames();
     // Brings the working copy of an older file to the current layout (after asking).
     bool LectureAffaireV5(const QString& name);
+    // The conversion question (study, as built, read-only), asked once per
+    // opening; false when the user cancels. `installee` the answer "as built".
+    bool AskHowToConvert(const QString& name, bool& installee);
+    // The working folder's styles of a project of the 16-bit era: its side
+    // file, else the configuration's (said in the log).
+    void PrepareOlderStyles(const QString& name);
     // A damaged distribution tree: the repair question, then the repair or the
     // deletion; a repaired project is to be saved under a recovery name.
     void AskTreeRepair(const QString& name);

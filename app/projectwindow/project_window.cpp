@@ -191,7 +191,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_child->SetHostWidget(m_host);
     // An older project: the format-change dialog asks how to convert it.
     m_child->AskConversion = [this](const QString&) {
-        return AskFormatChange(m_child->FAutentic, m_child->FFileName, TFolders().RepCFG(), this);
+        return AskFormatChange(m_child->FAutentic, m_child->FFileName, Folders().RepCFG(), this);
     };
     m_child->RebuildTreeView = [this] { RebuildTreeView(); };
     m_child->SetTreeNodeState = [this](const QString& repere, bool statusOk) { SetNodeState(repere, statusOk); };
