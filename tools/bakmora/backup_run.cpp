@@ -40,7 +40,12 @@ QList<TArchiveResult> RunBackup(const TBackupOptions& options, const QStringList
         const bool archived = result.ok;
         if (!archived && hooks.showMessage)
             hooks.showMessage(result.message);
-        if (const QStringList missing = MissingListedFolders(options, folder); !missing.isEmpty()) {
+        // The list names sub-folders of the data folder given; the folders the
+        // registry adds hold what their masks find.
+        const bool given = !options.baseFolder.isEmpty() &&
+                           QDir::cleanPath(folder).compare(QDir::cleanPath(options.baseFolder), Qt::CaseInsensitive) == 0;
+        if (const QStringList missing = given ? MissingListedFolders(options, folder) : QStringList();
+            !missing.isEmpty()) {
             const bool one = missing.size() == 1;
             const QString text = QStringLiteral("Le dossier « %1 » ne contient pas %2 « %3 » de la liste : %4 ne peut "
                                                 "être sauvegardé.")

@@ -15,10 +15,10 @@ struct TBackupHooks {
 };
 
 // Archives `folders` in order; `programFile` names the settings file looked
-// for beside the program. Returns the results, one per folder. A folder
-// lacking one of the listed sub-folders fails with its message (what it
-// holds is archived still); the special files it holds are left out and
-// named in a message, without failing it.
+// for beside the program. Returns the results, one per folder. The data
+// folder given (`options.baseFolder`) lacking one of the listed sub-folders
+// fails with its message (what it holds is archived still); the special
+// files a folder holds are left out and named in a message, without failing it.
 QList<TArchiveResult> RunBackup(const TBackupOptions& options, const QStringList& folders, const QString& programFile,
                                 const TBackupHooks& hooks);
 // The listed sub-folders (`options.folderItems`) that `folder` lacks, in

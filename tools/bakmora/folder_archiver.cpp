@@ -162,14 +162,15 @@ TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, c
             return result;
         }
     }
-    if (!QFileInfo(backup).isDir() && !QDir().mkpath(backup)) {
-        result.message = QStringLiteral("Impossible de créer le dossier « %1 ».").arg(QDir::toNativeSeparators(backup));
-        return result;
-    }
+    // A folder without a file to archive gets no "Backup" folder either.
     const QStringList files = ChooseFiles(root, masks, &result.special);
     result.files = int(files.size());
     if (files.isEmpty()) {
         result.ok = true;
+        return result;
+    }
+    if (!QFileInfo(backup).isDir() && !QDir().mkpath(backup)) {
+        result.message = QStringLiteral("Impossible de créer le dossier « %1 ».").arg(QDir::toNativeSeparators(backup));
         return result;
     }
     const QString zipName = FreeZipName(backup, productKey, folderList);

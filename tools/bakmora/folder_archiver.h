@@ -36,7 +36,7 @@ QString FreeZipName(const QString& backupFolder, const QString& productKey, cons
 // A libzip error (its code and the system's errno) said in French.
 QString ZipErrorText(int zipError, int systemError);
 // Archives `folder` with `masks`; a folder without any chosen file writes no
-// archive and succeeds.
+// "Backup" folder and no archive, and succeeds.
 TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, const QString& folderList,
                              const TZipMasks& masks, const TProgressFunction& progress = {});
 

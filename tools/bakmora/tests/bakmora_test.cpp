@@ -523,3 +523,26 @@ TEST(BakmoraProgram, WithoutAnArgumentItSaysHowItIsStarted)
     EXPECT_TRUE(r.err.contains("Bakmora <produit> <version> <dossier de données> <liste de dossiers>"))
         << r.err.toStdString();
 }
+
+// A folder the registry adds (two levels above a "BASE" value, as an
+// installed tree's share/ferlan/Base/ gives share/) that holds nothing the
+// masks choose nor the listed folders: no archive, no "Backup" folder written
+// into it, and no failure. The data folder given must hold the listed ones.
+TEST(BakmoraRun, AFolderOfTheRegistryWithNothingToArchiveIsLeftAsItIs)
+{
+    QTemporaryDir tmp;
+    const QString data = tmp.path() + "/data", installed = tmp.path() + "/share";
+    makeDataFolder(data);
+    writeFile(installed + "/ferlan/Base/catalogue.dat", "shipped");
+    QStringList messages;
+    TBackupHooks hooks;
+    hooks.showMessage = [&](const QString& m) { messages << m; };
+    const auto results = RunBackup(ReadArguments({"pravelo", "5.16", data, "Base"}), {data + "/", installed + "/"},
+                                   tmp.path() + "/bin/Bakmora", hooks);
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_TRUE(results[0].ok) << results[0].message.toStdString();
+    EXPECT_TRUE(results[1].ok) << results[1].message.toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(data + "/Backup/praveloBackup_Base.zip"));
+    EXPECT_FALSE(QFileInfo::exists(installed + "/Backup"));
+}
