@@ -4,11 +4,11 @@
 #include "converters/conversion_chain.h"
 #include "converters/converter_context.h"
 #include "converters/v16/fer_file16.h"
+#include "generated_old_projects.h"
 #include "records/fixed_part.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,27 +18,7 @@ using namespace fer;
 
 namespace {
 
-// The older projects the fixture generator writes from the shipped sample.
-struct TGenerated {
-    QTemporaryDir dir;
-    QString error;
-    TGenerated()
-    {
-        QProcess p;
-        p.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(FERLAN_FIXTURE_GENERATOR), QStringLiteral("--twin"),
-                 QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), QStringLiteral("--out"),
-                 dir.path()});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0)
-            error = QString::fromUtf8(p.readAllStandardError());
-    }
-};
-
-const TGenerated& Generated()
-{
-    static TGenerated g;
-    return g;
-}
+const fer::test::TGeneratedOldProjects& Generated() { return fer::test::GeneratedOldProjects(); }
 
 // The log lines of the conversion of a fixture to the current version.
 QStringList StepLines(const QString& fixture)

@@ -8,6 +8,7 @@
 #include "mainwindow/main_window.h"
 #include "projectwindow/mdi_child.h"
 #include "records/certify.h"
+#include "generated_old_projects.h"
 #include "sample_projects_fixture.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -28,27 +28,7 @@ using namespace fer;
 
 namespace {
 
-// The older projects the fixture generator writes from the shipped sample.
-struct TGenerated {
-    QTemporaryDir dir;
-    QString error;
-    TGenerated()
-    {
-        QProcess p;
-        p.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(FERLAN_FIXTURE_GENERATOR), QStringLiteral("--twin"),
-                 QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), QStringLiteral("--out"),
-                 dir.path()});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0)
-            error = QString::fromUtf8(p.readAllStandardError());
-    }
-};
-
-const TGenerated& Generated()
-{
-    static TGenerated g;
-    return g;
-}
+const fer::test::TGeneratedOldProjects& Generated() { return fer::test::GeneratedOldProjects(); }
 
 QByteArray ReadAll(const QString& name)
 {
