@@ -18,6 +18,7 @@
 
 #include "boards/list_distributions.h"
 #include "converters/conversion_chain.h"
+#include "converters/forms/convert4to5_form.h"
 #include "converters/converter_context.h"
 #include "converters/side_file_steps.h"
 #include "records/file_version.h"
@@ -325,6 +326,10 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
     }
     if (!gen) {
         try {
+            // A file of the 16-bit era is first rewritten as a 5.1 project,
+            // which the chain then takes to the current version.
+            if (GenerationOf(FAutentic) == TFileGeneration::Older && !LectureAffairev4(name))
+                return false;
             if (!LectureAffaireV5(name))
                 return false;
         } catch (const EFerFileSilence&) {
@@ -501,13 +506,41 @@ int ChooseCommand(const QString& question, const QStringList& choices, QWidget* 
     return answer >= 0 && answer < choices.size() ? answer : -1;
 }
 
+// The converters' context of an opening: their lines go to the project's log
+// when it has one, and into `log`; their questions to boxes.
+TConverterContext OpeningConverters(TMDIChild& w, QStringList& log)
+{
+    TConverterContext ctx = ProgramConverterContext([&w, &log](const QString& msg) {
+        log << msg;
+        if (w.LogDial())
+            w.Warning(QStringLiteral(" "), msg, 0, mtInformation);
+    });
+    ctx.ask = [&w](const QString& q) {
+        return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0, w.HostWidget()) == mrYes;
+    };
+    ctx.choose = [&w](const QString& q, const QStringList& choices) {
+        return ChooseCommand(q, choices, w.HostWidget());
+    };
+    return ctx;
+}
+
+// A conversion that stopped: its lines, with the step's reason, shown once.
+bool ConversionRefused(const TMDIChild& w, const QStringList& log)
+{
+    if (!log.isEmpty())
+        MessageDlgEx(log.join(QLatin1Char('\r')), mtWarning, btn(mbOK), 0, w.HostWidget());
+    return false;
+}
+
 } // namespace
 
 bool TMDIChild::AskHowToConvert(const QString& name, bool& installee)
 {
-    installee = false;
     const bool model = name.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive);
-    // The batch comparison asks nothing: converted as a study (never as built).
+    // A working copy converted already (a project of the 16-bit era) is an
+    // as-built installation; the batch comparison asks nothing and converts
+    // as a study (never as built).
+    installee = FileUpdated && !model && !GetIsModeCompare();
     if (model || FileUpdated || GetIsModeCompare())
         return true;
     const QString question = QStringLiteral(
@@ -541,24 +574,15 @@ void TMDIChild::PrepareOlderStyles(const QString& name)
     const QString side = NameWithoutExtension(name) + QStringLiteral(".sty");
     if (QFileInfo(side).isFile() && platform::CopyFileAtomically(side, FWork.sty))
         return;
-    {
-        const QScopedValueRollback<bool> calAval(FRecFer.CalAval, true);
-        Warning(QStringLiteral(" "),
-                QStringLiteral("La bibliothèque de styles de l'affaire n'a pas été trouvée.\r"
-                               "La bibliothèque par défaut sera utilisée."),
-                0, mtWarning);
-    }
+    ShowMessageEx(QStringLiteral("La bibliothèque de styles de l'affaire n'a pas été trouvée."));
     if (!CopyConfigFile(QStringLiteral("Pravelo.sty"), FWork.sty))
         platform::WriteFileAtomically(FWork.sty, EmptyStyleFile());
 }
 
-bool TMDIChild::LectureAffaireV5(const QString& name)
+bool TMDIChild::LectureAffairev4(const QString& name)
 {
-    if (FVersInitiale != tv_NewDoc)
-        FVersInitiale = tv_Ferlan5;
-    const bool older = GenerationOf(FAutentic) == TFileGeneration::Older;
-    // The older generation: from 4.4 on, read and rewritten as a 5.1 project.
-    if (older && FAutentic.Revision <= 3) {
+    // Before 4.4 the files need a converter this program does not have.
+    if (FAutentic.Revision <= 3) {
         MessageDlgEx(QStringLiteral("Pravelo %1.%2 a détecté une affaire de version %3.%4 \rPravelo ne peut "
                                     "convertir les affaires d'une version antérieure à 4.%5")
                          .arg(kFileVersion)
@@ -569,63 +593,76 @@ bool TMDIChild::LectureAffaireV5(const QString& name)
                      mtWarning, btn(mbOK), 0, HostWidget());
         return false;
     }
-    if (!older && GenerationOf(FAutentic) != TFileGeneration::Current)
-        throw EFerBadFile(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name));
-    if (!older) {
-        const int cmp = CompareWithCurrentVersion(FAutentic);
-        if (cmp > 0) {
-            TCertify current{};
-            current.Version = kFileVersion;
-            current.Revision = kFileRevision;
-            current.Indice = kFileIndice;
-            throw EFerBadFile(
-                QStringLiteral("Le format de l'affaire ne peut être lu par cette version de Pravelo (%1->%2)")
-                    .arg(VersionText(current), VersionText(FAutentic)));
-        }
-        if (cmp == 0)
-            return true;
+    const QString question = Convert4to5Question(FAutentic, FFileName);
+    const bool yes = AskOlderConversion
+                         ? AskOlderConversion(question)
+                         : MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes;
+    if (!yes)
+        return false;
+    // A template opened as a new project stays a new one.
+    if (FVersInitiale != tv_NewDoc)
+        FVersInitiale = tv_Ferlan4;
+    PrepareOlderStyles(name);
+    QStringList conversionLog;
+    const TConverterContext ctx = OpeningConverters(*this, conversionLog);
+    // A conversion under way: its lines go to the log without a box each.
+    const QScopedValueRollback<bool> calAval(FRecFer.CalAval, true);
+    const TCertify old = FAutentic;
+    try {
+        auto converter = ProjectConverters(ctx)(TConversionStep{"TFerFile16", "Convert16To32", 1, 6});
+        converter->SetOriginalFileName(name);
+        if (!converter->LoadFromFile(FTmpFileName) || !converter->Convert(FTmpFileName, false, FOnlyRead))
+            return ConversionRefused(*this, conversionLog);
+    } catch (const EFerFile&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw EFerBadFile(
+            QStringLiteral("Erreur à la conversion de l'affaire %1\r%2").arg(name, QString::fromUtf8(e.what())));
     }
+    // The working copy now holds a 5.1 project, which the chain takes further.
+    LitVersionEx(FTmpFileName, FAutentic);
+    if (GenerationOf(FAutentic) != TFileGeneration::Current)
+        throw EFerBadFile(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name));
+    FAutentic.OrgVersion = old.Version;
+    FAutentic.OrgRevision = old.Revision;
+    FAutentic.OrgIndice = old.Indice;
+    FileUpdated = true;
+    return true;
+}
+
+bool TMDIChild::LectureAffaireV5(const QString& name)
+{
+    if (FVersInitiale != tv_NewDoc)
+        FVersInitiale = tv_Ferlan5;
+    if (GenerationOf(FAutentic) != TFileGeneration::Current)
+        throw EFerBadFile(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name));
+    const int cmp = CompareWithCurrentVersion(FAutentic);
+    if (cmp > 0) {
+        TCertify current{};
+        current.Version = kFileVersion;
+        current.Revision = kFileRevision;
+        current.Indice = kFileIndice;
+        throw EFerBadFile(QStringLiteral("Le format de l'affaire ne peut être lu par cette version de Pravelo (%1->%2)")
+                              .arg(VersionText(current), VersionText(FAutentic)));
+    }
+    if (cmp == 0)
+        return true;
     // The question comes once, before anything is converted, and names the
-    // version the file is in: for a file of the older generation too.
+    // version the file is in; a working copy converted already asks nothing.
     bool installee = false;
     if (!AskHowToConvert(name, installee))
         return false;
-    // The steps' lines go to the project's log when it has one; a refused
-    // conversion shows them once, with the step's reason.
+    if (FileUpdated)
+        FAffaireInstallee = installee;
     QStringList conversionLog;
-    TConverterContext ctx = ProgramConverterContext([this, &conversionLog](const QString& msg) {
-        conversionLog << msg;
-        if (FLogDial)
-            Warning(QStringLiteral(" "), msg, 0, mtInformation);
-    });
-    ctx.ask = [this](const QString& q) {
-        return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes;
-    };
-    ctx.choose = [this](const QString& q, const QStringList& choices) { return ChooseCommand(q, choices, HostWidget()); };
+    const TConverterContext ctx = OpeningConverters(*this, conversionLog);
     // A conversion under way: its lines go to the log without a box each.
     const QScopedValueRollback<bool> calAval(FRecFer.CalAval, true);
-    const bool readOnly = FOnlyRead || FLectureSeule;
-    const auto refused = [&] {
-        if (!conversionLog.isEmpty())
-            MessageDlgEx(conversionLog.join(QLatin1Char('\r')), mtWarning, btn(mbOK), 0, HostWidget());
-        return false;
-    };
-    if (older) {
-        PrepareOlderStyles(name);
-        auto converter = ProjectConverters(ctx)(TConversionStep{"TFerFile16", "Convert16To32", 1, 6});
-        converter->SetOriginalFileName(name);
-        if (!converter->LoadFromFile(FTmpFileName) || !converter->Convert(FTmpFileName, installee, readOnly))
-            return refused();
-        // The working copy now holds a 5.1 project, which the chain takes further.
-        LitVersionEx(FTmpFileName, FAutentic);
-        if (GenerationOf(FAutentic) != TFileGeneration::Current)
-            throw EFerBadFile(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name));
-    }
     TCertify header = FAutentic;
-    const TChainResult r =
-        ConvertToCurrentVersion(header, name, FTmpFileName, installee, readOnly, ProjectConverters(ctx));
+    const TChainResult r = ConvertToCurrentVersion(header, name, FTmpFileName, installee, FOnlyRead || FLectureSeule,
+                                                   ProjectConverters(ctx));
     if (!r.ok)
-        return refused();
+        return ConversionRefused(*this, conversionLog);
     FAutentic = header;
     FileUpdated = true;
     return true;

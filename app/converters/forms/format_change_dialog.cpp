@@ -131,7 +131,7 @@ void TConv51To52Form::OnLink(const QUrl& url)
     accept();
 }
 
-bool TConv51To52Form::LoadExplanations(const QString& fileName, QString* error)
+bool LoadConversionExplanations(QTextBrowser& text, const QString& fileName, QString* error)
 {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -139,8 +139,13 @@ bool TConv51To52Form::LoadExplanations(const QString& fileName, QString* error)
             *error = QStringLiteral("Impossible d'ouvrir le fichier %1 : %2").arg(fileName, f.errorString());
         return false;
     }
-    m_text->setHtml(QString::fromUtf8(f.readAll()));
+    text.setHtml(QString::fromUtf8(f.readAll()));
     return true;
+}
+
+bool TConv51To52Form::LoadExplanations(const QString& fileName, QString* error)
+{
+    return LoadConversionExplanations(*m_text, fileName, error);
 }
 
 int AskFormatChange(const TCertify& file, const QString& projectName, const QString& configFolder, QWidget* parent)

@@ -74,6 +74,10 @@ private:
     QPushButton* m_readOnlyButton = nullptr;
 };
 
+// The explanations of a conversion dialog, read from `fileName` (HTML) into
+// `text`; false (the message in `error`) when the file cannot be read.
+bool LoadConversionExplanations(QTextBrowser& text, const QString& fileName, QString* error);
+
 // Shows the dialog (the explanations from `configFolder`) and answers the model's TAnswer.
 int AskFormatChange(const TCertify& file, const QString& projectName, const QString& configFolder, QWidget* parent);
 
