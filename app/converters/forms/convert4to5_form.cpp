@@ -44,7 +44,8 @@ TConvert4to5Form::TConvert4to5Form(const TCertify& file, const QString& projectN
     m_label1->setStyleSheet(QStringLiteral("color: navy"));
     m_text = new QTextBrowser(this);
     m_text->setOpenLinks(false);
-    m_text->setMinimumSize(460, 160);
+    // The explanations whole, without scrolling.
+    m_text->setMinimumSize(500, 300);
     m_yes = new QPushButton(QStringLiteral("Oui"), this);
     m_yes->setDefault(true);
     m_no = new QPushButton(QStringLiteral("Non"), this);
