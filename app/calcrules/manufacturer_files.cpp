@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <limits>
 
 namespace fer {
@@ -172,13 +173,16 @@ void VerifFichiersConstructeurDoc(TProjectDocument& doc, const QString& folder)
     if (!doc.FRecCan.DtaCons)
         doc.FRecCan.DtaCons = std::make_shared<TDtaCons>();
     const QStringList missing = VerifFichiersConstructeur(*doc.FRecCan.DtaCons, doc.FOptCalc.NameCons, base, &notes);
-    // To the log only: without one a warning is a dialog of its own, and the
-    // missing files are shown together below.
+    // To the log only (a line there makes no box of its own): without a log a
+    // warning is a dialog of its own, and the missing files are shown
+    // together below, once.
     if (doc.LogDial()) {
+        const QScopedValueRollback<bool> calAval(doc.FRecFer.CalAval, true);
         for (const QString& m : missing + notes)
             doc.Warning(QStringLiteral(" "), m, 0, mtWarning);
     }
-    if (missing.isEmpty() || doc.FLectureSeule || doc.FCalculSansFenetre)
+    // The project read again after the rewrite of its opening has said them already.
+    if (missing.isEmpty() || doc.FLectureSeule || doc.FCalculSansFenetre || doc.FFlag_LectureForcee)
         return;
     const QString text = missing.size() == 1 ? missing.first()
                                              : QStringLiteral("Fichiers constructeur\r\n") + missing.join(u'\r');

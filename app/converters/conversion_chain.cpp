@@ -109,6 +109,12 @@ std::optional<TConversionStep> StepFor(const TCertify& h)
     }
 }
 
+bool RewrittenAtOpening(const TCertify& h)
+{
+    return h.Signature == fixedpart::kSignatureKW5 && h.Version == 5 &&
+           (h.Revision == 0 || (h.Revision == 1 && h.Indice < 3));
+}
+
 TConverterFactory DefaultConverters(TWarningSink warn)
 {
     TConverterContext ctx;

@@ -30,6 +30,10 @@ struct TConversionStep {
 };
 // The step for a header of version 5; none for a header no row selects.
 std::optional<TConversionStep> StepFor(const TCertify& header);
+// Whether a project of this version is written again under its own name at
+// its opening, once converted (5.0, and 5.1 before its index 3), rather than
+// at its first save.
+bool RewrittenAtOpening(const TCertify& header);
 
 // A converter object of one version step.
 class TFerFileConverter {

@@ -127,8 +127,19 @@ void AppendTrailingChunks(QByteArray& out, const TTrailingChunks& chunks, bool w
     }
 }
 
+namespace {
+
+// "5.7", "5.7.1": the index is part of a version's name when it is not 0.
+QString StepVersionName(int version, int revision, int indice)
+{
+    return indice == 0 ? QStringLiteral("%1.%2").arg(version).arg(revision)
+                       : QStringLiteral("%1.%2.%3").arg(version).arg(revision).arg(indice);
+}
+
+} // namespace
+
 void LogConversionStart(const TConverterContext& ctx, const TCertify& read, const char* stepName,
-                        std::uint8_t toRevision)
+                        std::uint8_t toRevision, std::uint8_t toIndice)
 {
     (void)stepName;
     if (!ctx.warn)
@@ -147,11 +158,8 @@ void LogConversionStart(const TConverterContext& ctx, const TCertify& read, cons
                      .arg(kFileRevision)
                      .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
     }
-    ctx.warn(QStringLiteral("Conversion de la version %1.%2 en %3.%4")
-                 .arg(read.Version)
-                 .arg(read.Revision)
-                 .arg(5)
-                 .arg(toRevision));
+    ctx.warn(QStringLiteral("Conversion de la version %1 en %2")
+                 .arg(StepVersionName(read.Version, read.Revision, read.Indice), StepVersionName(5, toRevision, toIndice)));
 }
 
 bool WriteConvertedFile(const QString& outFileName, const char* stepName, const std::function<QByteArray()>& make,

@@ -37,9 +37,10 @@ void AppendOffsetChunk(QByteArray& out, const QByteArray& data, std::uint32_t ta
 void AppendTrailingChunks(QByteArray& out, const TTrailingChunks& chunks, bool withDevCsf,
                           const TConverterContext& ctx);
 
-// "Conversion affaire 5.6->5.16 Vérification effectuée le : …" and the step's line.
+// "Conversion affaire 5.6->5.16 Vérification effectuée le : …" and the step's
+// line, "Conversion de la version 5.7 en 5.7.1" (an index is named when it is not 0).
 void LogConversionStart(const TConverterContext& ctx, const TCertify& read, const char* stepName,
-                        std::uint8_t toRevision);
+                        std::uint8_t toRevision, std::uint8_t toIndice = 0);
 
 // The bytes `make` builds, written to `outFileName`; false, with a note and the
 // working copy as it was, when a catalogue a rule reads fails or the file

@@ -3,6 +3,7 @@
 #include "records/opt_calcul.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,11 @@ namespace fer {
 struct TConverterContext {
     std::function<void(const QString& msg)> warn;                                 // a line of the project's log
     std::function<bool(const QString& question)> ask;  // Yes/No; none: No
+    // A question answered by one of `choices` (command buttons, each its
+    // caption, a line break, then its explanation): the position of the one
+    // chosen, -1 when the question was closed. None: `ask` decides between
+    // the first two.
+    std::function<int(const QString& question, const QStringList& choices)> choose;
     std::function<void(const QString& text, int max)> progress;
     std::function<void(int value)> progressValue;
     // The kind of a standard by its name (0: the European kind); none: 1.

@@ -523,7 +523,7 @@ bool TOldProjectFile::Convert(const QString& outFileName, bool installee, bool r
 {
     if (outFileName.isEmpty())
         return false;
-    LogConversionStart(m_ctx, m_certify, m_def.name, m_def.toRevision);
+    LogConversionStart(m_ctx, m_certify, m_def.name, m_def.toRevision, m_def.toIndice);
     return WriteConvertedFile(
         outFileName, m_def.name, [&] { return ConvertedBytes(installee, readOnly); },
         [this](const QString& msg) { Note(msg); });

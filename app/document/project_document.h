@@ -523,6 +523,9 @@ public:
     // The conversion question: 0 cancel, 1 convert a study, 2 convert an
     // as-built project, 3 convert and open read-only; none set: a Yes/No box.
     std::function<int(const QString& question)> AskConversion;
+    // The question before a project of the 16-bit era is converted: true for
+    // "Oui"; none set: a Yes/No box.
+    std::function<bool(const QString& question)> AskOlderConversion;
     // Copies the project's outside files into the folder of `newFileName` (never replacing a file there).
     void CopieExternalFile(const QString& newFileName);
     // The usage events of a save: the program keeps no usage tracking, so none

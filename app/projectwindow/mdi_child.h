@@ -435,8 +435,19 @@ public:
     // After a reading: circuits naming a style the project does not know take
     // their kind's built-in style, and the project is marked modified.
     void CheckCircuitStyleNames();
+    // A file of the 16-bit era: after its own question ("Oui"/"Non"), its
+    // working copy rewritten as a 5.1 project, which counts as converted
+    // (FileUpdated); false when the user says no or the conversion fails.
+    bool LectureAffairev4(const QString& name);
     // Brings the working copy of an older file to the current layout (after asking).
     bool LectureAffaireV5(const QString& name);
+    // The conversion question (study, as built, read-only), asked once per
+    // opening; false when the user cancels. `installee` the answer "as built";
+    // not asked for a working copy already converted, which is as built.
+    bool AskHowToConvert(const QString& name, bool& installee);
+    // The working folder's styles of a project of the 16-bit era: its side
+    // file, else the configuration's (the user is told).
+    void PrepareOlderStyles(const QString& name);
     // A damaged distribution tree: the repair question, then the repair or the
     // deletion; a repaired project is to be saved under a recovery name.
     void AskTreeRepair(const QString& name);

@@ -18,6 +18,7 @@
 
 #include "boards/list_distributions.h"
 #include "converters/conversion_chain.h"
+#include "converters/forms/convert4to5_form.h"
 #include "converters/converter_context.h"
 #include "converters/side_file_steps.h"
 #include "records/file_version.h"
@@ -28,6 +29,7 @@
 #include "document/project_window_routines.h"
 #include "records/fixed_part.h"
 #include "document/save_history.h"
+#include "document/side_files.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
@@ -324,6 +326,10 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
     }
     if (!gen) {
         try {
+            // A file of the 16-bit era is first rewritten as a 5.1 project,
+            // which the chain then takes to the current version.
+            if (GenerationOf(FAutentic) == TFileGeneration::Older && !LectureAffairev4(name))
+                return false;
             if (!LectureAffaireV5(name))
                 return false;
         } catch (const EFerFileSilence&) {
@@ -416,11 +422,12 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
     // Outside an opening the working copy is whole from here on.
     if (!TOpeningView::FinishFill(*this, ownFill, name))
         return false;
-    // Files of 5.0, and of 5.1 before its index 3, are written again under their own name.
+    // Files of 5.0, and of 5.1 before its index 3, are written again under
+    // their own name; never a project opened read-only.
     const bool configDefault =
         QFileInfo(name).fileName().compare(QStringLiteral("InitVenthor.dat"), Qt::CaseInsensitive) == 0;
-    if (!configDefault && FNewNameForRecup.isEmpty() && FOrigineVersion.Version == 5 &&
-        (FOrigineVersion.Revision == 0 || (FOrigineVersion.Revision == 1 && FOrigineVersion.Indice < 3))) {
+    if (!configDefault && FNewNameForRecup.isEmpty() && RewrittenAtOpening(FOrigineVersion) && !FOnlyRead &&
+        !FLectureSeule) {
         FNewNameForRecup = name;
         FFlag_REWRITEFILE = true;
     }
@@ -480,36 +487,153 @@ void TMDIChild::AskTreeRepair(const QString& name)
     }
 }
 
+namespace {
+
+// The cable question of the conversion from 5.4: a task dialog whose two
+// command links each carry their explanation under them.
+int ChooseCommand(const QString& question, const QStringList& choices, QWidget* parent)
+{
+    platform::TTaskDialog dialog;
+    QString instruction, content;
+    SplitMessage(question, instruction, content);
+    dialog.Instruction = instruction;
+    dialog.Content = content;
+    dialog.Icon = platform::TTaskDialogIcon::tiQuestion;
+    dialog.CustomButtons = choices;
+    dialog.Options = platform::doCommandLinks;
+    dialog.ModalParent = parent;
+    const int answer = dialog.Execute() - platform::kTaskDialogFirstCustomResult;
+    return answer >= 0 && answer < choices.size() ? answer : -1;
+}
+
+// The converters' context of an opening: their lines go to the project's log
+// when it has one, and into `log`; their questions to boxes.
+TConverterContext OpeningConverters(TMDIChild& w, QStringList& log)
+{
+    TConverterContext ctx = ProgramConverterContext([&w, &log](const QString& msg) {
+        log << msg;
+        if (w.LogDial())
+            w.Warning(QStringLiteral(" "), msg, 0, mtInformation);
+    });
+    ctx.ask = [&w](const QString& q) {
+        return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0, w.HostWidget()) == mrYes;
+    };
+    ctx.choose = [&w](const QString& q, const QStringList& choices) {
+        return ChooseCommand(q, choices, w.HostWidget());
+    };
+    return ctx;
+}
+
+// A conversion that stopped: its lines, with the step's reason, shown once.
+bool ConversionRefused(const TMDIChild& w, const QStringList& log)
+{
+    if (!log.isEmpty())
+        MessageDlgEx(log.join(QLatin1Char('\r')), mtWarning, btn(mbOK), 0, w.HostWidget());
+    return false;
+}
+
+} // namespace
+
+bool TMDIChild::AskHowToConvert(const QString& name, bool& installee)
+{
+    const bool model = name.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive);
+    // A working copy converted already (a project of the 16-bit era) is an
+    // as-built installation; the batch comparison asks nothing and converts
+    // as a study (never as built).
+    installee = FileUpdated && !model && !GetIsModeCompare();
+    if (model || FileUpdated || GetIsModeCompare())
+        return true;
+    const QString question = QStringLiteral(
+                                 "Pravelo a détecté un changement de format (%1.%2.%3->%4.%5.%6).\r"
+                                 "Convertir l'affaire :\r%7 ?")
+                                 .arg(FAutentic.Version)
+                                 .arg(FAutentic.Revision)
+                                 .arg(FAutentic.Indice)
+                                 .arg(kFileVersion)
+                                 .arg(kFileRevision)
+                                 .arg(kFileIndice)
+                                 .arg(name);
+    int choice = 0; // 0 cancel, 1 convert a study, 2 convert an as-built project, 3 read-only
+    if (AskConversion)
+        choice = AskConversion(question);
+    else
+        choice = MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes ? 1 : 0;
+    if (choice == 0)
+        return false;
+    installee = choice == 2;
+    FLectureSeule = FLectureSeule || choice == 3;
+    return true;
+}
+
+void TMDIChild::PrepareOlderStyles(const QString& name)
+{
+    // The styles of a project of the 16-bit era are its side file; without
+    // one, the configuration folder's, and the user is told.
+    if (QFileInfo(FWork.sty).isFile())
+        return;
+    const QString side = NameWithoutExtension(name) + QStringLiteral(".sty");
+    if (QFileInfo(side).isFile() && platform::CopyFileAtomically(side, FWork.sty))
+        return;
+    ShowMessageEx(QStringLiteral("La bibliothèque de styles de l'affaire n'a pas été trouvée."));
+    if (!CopyConfigFile(QStringLiteral("Pravelo.sty"), FWork.sty))
+        platform::WriteFileAtomically(FWork.sty, EmptyStyleFile());
+}
+
+bool TMDIChild::LectureAffairev4(const QString& name)
+{
+    // Before 4.4 the files need a converter this program does not have.
+    if (FAutentic.Revision <= 3) {
+        MessageDlgEx(QStringLiteral("Pravelo %1.%2 a détecté une affaire de version %3.%4 \rPravelo ne peut "
+                                    "convertir les affaires d'une version antérieure à 4.%5")
+                         .arg(kFileVersion)
+                         .arg(kFileRevision)
+                         .arg(FAutentic.Version)
+                         .arg(FAutentic.Revision)
+                         .arg(4),
+                     mtWarning, btn(mbOK), 0, HostWidget());
+        return false;
+    }
+    const QString question = Convert4to5Question(FAutentic, FFileName);
+    const bool yes = AskOlderConversion
+                         ? AskOlderConversion(question)
+                         : MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes;
+    if (!yes)
+        return false;
+    // A template opened as a new project stays a new one.
+    if (FVersInitiale != tv_NewDoc)
+        FVersInitiale = tv_Ferlan4;
+    PrepareOlderStyles(name);
+    QStringList conversionLog;
+    const TConverterContext ctx = OpeningConverters(*this, conversionLog);
+    // A conversion under way: its lines go to the log without a box each.
+    const QScopedValueRollback<bool> calAval(FRecFer.CalAval, true);
+    const TCertify old = FAutentic;
+    try {
+        auto converter = ProjectConverters(ctx)(TConversionStep{"TFerFile16", "Convert16To32", 1, 6});
+        converter->SetOriginalFileName(name);
+        if (!converter->LoadFromFile(FTmpFileName) || !converter->Convert(FTmpFileName, false, FOnlyRead))
+            return ConversionRefused(*this, conversionLog);
+    } catch (const EFerFile&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw EFerBadFile(
+            QStringLiteral("Erreur à la conversion de l'affaire %1\r%2").arg(name, QString::fromUtf8(e.what())));
+    }
+    // The working copy now holds a 5.1 project, which the chain takes further.
+    LitVersionEx(FTmpFileName, FAutentic);
+    if (GenerationOf(FAutentic) != TFileGeneration::Current)
+        throw EFerBadFile(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name));
+    FAutentic.OrgVersion = old.Version;
+    FAutentic.OrgRevision = old.Revision;
+    FAutentic.OrgIndice = old.Indice;
+    FileUpdated = true;
+    return true;
+}
+
 bool TMDIChild::LectureAffaireV5(const QString& name)
 {
     if (FVersInitiale != tv_NewDoc)
         FVersInitiale = tv_Ferlan5;
-    auto warn = [this](const QString& msg) { Warning(QStringLiteral(" "), msg, 0, mtWarning); };
-    if (GenerationOf(FAutentic) == TFileGeneration::Older) {
-        // The older generation: from 4.4 on, read and rewritten as a 5.1 project.
-        if (FAutentic.Revision <= 3) {
-            MessageDlgEx(QStringLiteral("Pravelo %1.%2 a détecté une affaire de version %3.%4 \rPravelo ne peut "
-                                        "convertir les affaires d'une version antérieure à 4.%5")
-                             .arg(kFileVersion)
-                             .arg(kFileRevision)
-                             .arg(FAutentic.Version)
-                             .arg(FAutentic.Revision)
-                             .arg(4),
-                         mtWarning, btn(mbOK), 0, HostWidget());
-            return false;
-        }
-        TConversionStep step{"TFerFile16", "Convert16To32", 1, 6};
-        TConverterContext ctx = ProgramConverterContext(warn);
-        ctx.ask = [this](const QString& q) {
-            return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes;
-        };
-        auto converter = ProjectConverters(ctx)(step);
-        converter->SetOriginalFileName(name);
-        if (!converter->LoadFromFile(FTmpFileName) || !converter->Convert(FTmpFileName, false, FOnlyRead))
-            return false;
-        // The working copy now holds a 5.1 project, which the chain below takes further.
-        LitVersionEx(FTmpFileName, FAutentic);
-    }
     if (GenerationOf(FAutentic) != TFileGeneration::Current)
         throw EFerBadFile(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name));
     const int cmp = CompareWithCurrentVersion(FAutentic);
@@ -523,57 +647,22 @@ bool TMDIChild::LectureAffaireV5(const QString& name)
     }
     if (cmp == 0)
         return true;
+    // The question comes once, before anything is converted, and names the
+    // version the file is in; a working copy converted already asks nothing.
     bool installee = false;
-    const bool model = name.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive);
-    // The batch comparison asks nothing: converted as a study (never as built).
-    if (!model && !FileUpdated && !GetIsModeCompare()) {
-        const QString question = QStringLiteral(
-                                     "Pravelo a détecté un changement de format (%1.%2.%3->%4.%5.%6).\r"
-                                     "Convertir l'affaire :\r%7 ?")
-                                     .arg(FAutentic.Version)
-                                     .arg(FAutentic.Revision)
-                                     .arg(FAutentic.Indice)
-                                     .arg(kFileVersion)
-                                     .arg(kFileRevision)
-                                     .arg(kFileIndice)
-                                     .arg(name);
-        int choice = 0; // 0 cancel, 1 convert a study, 2 convert an as-built project, 3 read-only
-        if (AskConversion)
-            choice = AskConversion(question);
-        else
-            choice = MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes ? 1 : 0;
-        if (choice == 0)
-            return false;
-        installee = choice == 2;
-        FLectureSeule = FLectureSeule || choice == 3;
-    }
-    TCertify header = FAutentic;
-    // The steps' lines go to the project's log when it has one; a refused
-    // conversion shows them once, with the step's reason.
+    if (!AskHowToConvert(name, installee))
+        return false;
+    if (FileUpdated)
+        FAffaireInstallee = installee;
     QStringList conversionLog;
-    TConverterContext ctx = ProgramConverterContext([this, &conversionLog](const QString& msg) {
-        conversionLog << msg;
-        if (FLogDial)
-            Warning(QStringLiteral(" "), msg, 0, mtInformation);
-    });
-    ctx.ask = [this](const QString& q) {
-        return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes;
-    };
+    const TConverterContext ctx = OpeningConverters(*this, conversionLog);
     // A conversion under way: its lines go to the log without a box each.
-    const bool calAval = FRecFer.CalAval;
-    FRecFer.CalAval = true;
-    struct TRestore {
-        bool& flag;
-        bool value;
-        ~TRestore() { flag = value; }
-    } restore{FRecFer.CalAval, calAval};
+    const QScopedValueRollback<bool> calAval(FRecFer.CalAval, true);
+    TCertify header = FAutentic;
     const TChainResult r = ConvertToCurrentVersion(header, name, FTmpFileName, installee, FOnlyRead || FLectureSeule,
                                                    ProjectConverters(ctx));
-    if (!r.ok) {
-        if (!conversionLog.isEmpty())
-            MessageDlgEx(conversionLog.join(QLatin1Char('\r')), mtWarning, btn(mbOK), 0, HostWidget());
-        return false;
-    }
+    if (!r.ok)
+        return ConversionRefused(*this, conversionLog);
     FAutentic = header;
     FileUpdated = true;
     return true;

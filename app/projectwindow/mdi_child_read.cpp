@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QHash>
 #include <QSet>
 
@@ -241,6 +242,8 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
                 MessageDlgEx(missing + QStringLiteral("\r\nVoulez-vous utiliser la bibliothèque par défaut ?"),
                              mtConfirmation, mbYes | mbNo, 0, HostWidget());
             if (answer == mrYes) {
+                // Into the log: the question has just been asked, not a second time.
+                const QScopedValueRollback<bool> calAval(FRecFer.CalAval, true);
                 Warning(QStringLiteral(" "),
                         missing + QStringLiteral("\rVoulez-vous utiliser la bibliothèque par défaut ?"), 0, mtWarning);
                 if (!CopyConfigFile(QStringLiteral("Pravelo.sty"), FWork.sty))
@@ -389,6 +392,28 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
                                     .arg(mark);
         return true;
     };
+    // More circuits (or associated circuits) than the program's lists hold:
+    // the opening stops, and says so with the program's limit.
+    auto tooManyCircuits = [&](bool associated) {
+        int held = 0;
+        for (const TAreaEntry& c : walk.entries) {
+            if (c.free || c.type > kRecCirAssJdb)
+                continue;
+            const auto kind =
+                FieldAt<uint8_t>(file, c, offsetof(TRecCir, DataSais) + offsetof(TCirDataSais, TypRecepteur));
+            const bool assoc = kind >= kRecCirFirst && kind <= kRecCirAssJdb ? kind > 10 : c.type > 10;
+            held += assoc == associated ? 1 : 0;
+        }
+        FDocState = before;
+        FOpenAborted = true;
+        const TListCircuits& list = associated ? *FCircuitsAsso : *FCircuits;
+        throw EFerBadFile(QStringLiteral("L'affaire %1 contient %2 %3, plus que la limite du programme (%4 %3) : elle "
+                                         "ne peut être ouverte.")
+                              .arg(shownName)
+                              .arg(held)
+                              .arg(associated ? QStringLiteral("circuits associés") : QStringLiteral("circuits"))
+                              .arg(list.MaxItems()));
+    };
     constexpr size_t kCirMark = offsetof(TRecCir, DataSais) + offsetof(TCirDataSais, RepCir);
     constexpr size_t kTabMark = offsetof(TRecTab, TabData) + offsetof(TTabData, RepTab);
     constexpr size_t kKanMark = offsetof(TRecKan, KanData) + offsetof(TKanData, RepKan);
@@ -478,6 +503,8 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
                 }
                 const QString kept = RepCirOf(scratch);
                 const int before = FCircuits->Count();
+                if (before >= FCircuits->MaxItems())
+                    tooManyCircuits(false);
                 FCircuits->MajIdx(before + 1, e.offset, p);
                 added(*FCircuits, before, circuitRefs, key(kept), e.offset);
             } else {
@@ -490,6 +517,8 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
                 }
                 const QString kept = RepCirOf(scratch);
                 const int before = FCircuitsAsso->Count();
+                if (before >= FCircuitsAsso->MaxItems())
+                    tooManyCircuits(true);
                 FCircuitsAsso->MajIdx(before + 1, e.offset, p);
                 added(*FCircuitsAsso, before, assocRefs, assocKey(kept, tab), e.offset);
             }

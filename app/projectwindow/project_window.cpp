@@ -1,4 +1,5 @@
 #include "projectwindow/project_window.h"
+#include "converters/forms/convert4to5_form.h"
 #include "converters/forms/format_change_dialog.h"
 #include "services/folders.h"
 #include "projectwindow/child_window_state.h"
@@ -192,7 +193,11 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_child->SetHostWidget(m_host);
     // An older project: the format-change dialog asks how to convert it.
     m_child->AskConversion = [this](const QString&) {
-        return AskFormatChange(m_child->FAutentic, m_child->FFileName, TFolders().RepCFG(), this);
+        return AskFormatChange(m_child->FAutentic, m_child->FFileName, Folders().RepCFG(), this);
+    };
+    // A project of the 16-bit era: its own dialog, "Oui" or "Non".
+    m_child->AskOlderConversion = [this](const QString&) {
+        return AskConvert4to5(m_child->FAutentic, m_child->FFileName, Folders().RepCFG(), this);
     };
     m_child->RebuildTreeView = [this] { RebuildTreeView(); };
     m_child->SetTreeNodeState = [this](const QString& repere, bool statusOk) { SetNodeState(repere, statusOk); };

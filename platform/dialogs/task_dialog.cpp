@@ -46,6 +46,19 @@ int lossFreeResult(unsigned common)
 
 } // namespace
 
+std::pair<QString, QString> CommandLinkParts(const QString& text)
+{
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const qsizetype cut = lines.indexOf(QLatin1Char('\n'));
+    if (cut < 0)
+        return {text, QString()};
+    QStringList note = lines.mid(cut + 1).split(QLatin1Char('\n'));
+    for (QString& line : note)
+        line = line.trimmed();
+    return {lines.left(cut), note.join(QLatin1Char('\n'))};
+}
+
 QString TTaskDialog::StandardTitle(TTaskDialogIcon icon)
 {
     switch (icon) {
@@ -164,8 +177,12 @@ int TTaskDialog::Execute()
     }
     auto* texts = new QVBoxLayout;
     top->addLayout(texts, 1);
+    // The program's texts break their lines with CR (and CR LF): shown as line breaks.
+    const auto shownLines = [](QString text) {
+        return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    };
     if (!Instruction.isEmpty()) {
-        auto* l = new QLabel(Instruction, &dlg);
+        auto* l = new QLabel(shownLines(Instruction), &dlg);
         QFont f = l->font();
         f.setBold(true);
         f.setPointSizeF(f.pointSizeF() * 1.2);
@@ -175,7 +192,7 @@ int TTaskDialog::Execute()
         texts->addWidget(l);
     }
     if (!Content.isEmpty()) {
-        auto* l = new QLabel(Content, &dlg);
+        auto* l = new QLabel(shownLines(Content), &dlg);
         l->setWordWrap(true);
         l->setTextFormat(Qt::PlainText);
         texts->addWidget(l);
@@ -186,7 +203,11 @@ int TTaskDialog::Execute()
     for (int i = 0; i < CustomButtons.size(); ++i) {
         QAbstractButton* b = nullptr;
         if (Options & doCommandLinks) {
-            b = new QCommandLinkButton(QString(CustomButtons.at(i)).remove(QLatin1Char('&')), &dlg);
+            // A command link's caption is its text up to the first line
+            // break; what follows is its explanation, on a line of its own.
+            const QString text = QString(CustomButtons.at(i)).remove(QLatin1Char('&'));
+            const auto [caption, note] = CommandLinkParts(text);
+            b = new QCommandLinkButton(caption, note, &dlg);
             texts->addWidget(b);
         } else {
             b = new QPushButton(CustomButtons.at(i), &dlg);
@@ -202,7 +223,7 @@ int TTaskDialog::Execute()
     if (!ExpandedText.isEmpty()) {
         toggle = new QPushButton(CollapsControlText.isEmpty() ? QStringLiteral("+") : CollapsControlText, &dlg);
         toggle->setFlat(true);
-        expanded = new QLabel(ExpandedText, &dlg);
+        expanded = new QLabel(shownLines(ExpandedText), &dlg);
         expanded->setWordWrap(true);
         expanded->setTextFormat(Qt::PlainText);
         expanded->setVisible(false);

@@ -4,6 +4,7 @@
 // command links on request), an expandable text, a verification box and a
 // help topic. Execute returns the chosen button's result code.
 #include <QString>
+#include <utility>
 #include <QStringList>
 
 class QWidget;
@@ -28,6 +29,11 @@ enum TTaskDialogOption : unsigned {
 };
 
 inline constexpr int kTaskDialogFirstCustomResult = 100;
+
+// A command link's text split at its first line break (CR LF, CR or LF):
+// the caption, then the explanation shown under it (its lines' leading
+// blanks dropped, lines joined by line feeds); no break: no explanation.
+std::pair<QString, QString> CommandLinkParts(const QString& text);
 
 class TTaskDialog {
 public:

@@ -69,6 +69,21 @@ bool ShouldRun(const TBackupOptions& options, const QStringList& folders)
            !options.folderList.isEmpty();
 }
 
+QString ArgumentsFailure(const TBackupOptions& options)
+{
+    if (options.baseFolder.isEmpty() || QFileInfo(options.baseFolder).isDir())
+        return QString();
+    return QStringLiteral("Le dossier de données « %1 » n'existe pas : il ne peut être sauvegardé.")
+        .arg(QDir::toNativeSeparators(options.baseFolder));
+}
+
+QString UsageText()
+{
+    return QStringLiteral("Sauvegarde des dossiers de données, à lancer ainsi : Bakmora <produit> <version> "
+                          "<dossier de données> <liste de dossiers> (par exemple : Bakmora pravelo 5.16.0.21 "
+                          "/srv/ferlan Base). Rien n'a été sauvegardé.");
+}
+
 QString FolderAboveBase(const QString& basePath)
 {
     QString path = QString(basePath).replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -30,6 +30,11 @@ QStringList SplitCommaText(const QString& text);
 // Whether the program archives anything (and shows its window): at least one
 // argument, a product key, a folder to archive and a folder-list argument.
 bool ShouldRun(const TBackupOptions& options, const QStringList& folders);
+// What the command line asks that cannot be done before anything is
+// archived, in French: a data folder given that does not exist. Empty when none.
+QString ArgumentsFailure(const TBackupOptions& options);
+// The line that says how the program is started (when it is given no argument).
+QString UsageText();
 
 // The folder two levels above a stored "BASE" value (a trailing separator is
 // dropped first), with "/" separators; empty when it has no such parent.

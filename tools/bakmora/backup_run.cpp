@@ -1,6 +1,24 @@
 #include "backup_run.h"
 
+#include "platform/paths/stored_path.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 namespace bakmora {
+
+QStringList MissingListedFolders(const TBackupOptions& options, const QString& folder)
+{
+    QStringList missing;
+    for (const QString& item : options.folderItems) {
+        if (item.isEmpty())
+            continue;
+        const QString path = platform::findPathIgnoringCase(platform::normaliseSeparators(folder + QLatin1Char('/') + item));
+        if (path.isEmpty() || !QFileInfo(path).isDir())
+            missing << item;
+    }
+    return missing;
+}
 
 QList<TArchiveResult> RunBackup(const TBackupOptions& options, const QStringList& folders, const QString& programFile,
                                 const TBackupHooks& hooks)
@@ -14,8 +32,31 @@ QList<TArchiveResult> RunBackup(const TBackupOptions& options, const QStringList
         TArchiveResult result = ArchiveFolder(folder, options.productKey, options.folderList, masks, hooks.progress);
         if (hooks.animate)
             hooks.animate(false);
-        if (!result.ok && hooks.showMessage)
+        const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
+        if (!result.special.isEmpty() && hooks.showMessage)
+            hooks.showMessage(QStringLiteral("Fichiers spéciaux (tubes nommés, sockets, périphériques) laissés hors "
+                                             "de la sauvegarde de « %1 » : %2")
+                                  .arg(shown, result.special.join(QStringLiteral(", "))));
+        const bool archived = result.ok;
+        if (!archived && hooks.showMessage)
             hooks.showMessage(result.message);
+        // The list names sub-folders of the data folder given; the folders the
+        // registry adds hold what their masks find.
+        const bool given = !options.baseFolder.isEmpty() &&
+                           QDir::cleanPath(folder).compare(QDir::cleanPath(options.baseFolder), Qt::CaseInsensitive) == 0;
+        if (const QStringList missing = given ? MissingListedFolders(options, folder) : QStringList();
+            !missing.isEmpty()) {
+            const bool one = missing.size() == 1;
+            const QString text = QStringLiteral("Le dossier « %1 » ne contient pas %2 « %3 » de la liste : %4 ne peut "
+                                                "être sauvegardé.")
+                                     .arg(shown, one ? QStringLiteral("le dossier") : QStringLiteral("les dossiers"),
+                                          missing.join(QStringLiteral(" », « ")),
+                                          one ? QStringLiteral("il") : QStringLiteral("ils"));
+            result.message = archived ? text : result.message + QLatin1Char('\n') + text;
+            result.ok = false;
+            if (hooks.showMessage)
+                hooks.showMessage(text);
+        }
         results << result;
     }
     return results;

@@ -15,9 +15,15 @@ struct TBackupHooks {
 };
 
 // Archives `folders` in order; `programFile` names the settings file looked
-// for beside the program. Returns the results, one per folder.
+// for beside the program. Returns the results, one per folder. The data
+// folder given (`options.baseFolder`) lacking one of the listed sub-folders
+// fails with its message (what it holds is archived still); the special
+// files a folder holds are left out and named in a message, without failing it.
 QList<TArchiveResult> RunBackup(const TBackupOptions& options, const QStringList& folders, const QString& programFile,
                                 const TBackupHooks& hooks);
+// The listed sub-folders (`options.folderItems`) that `folder` lacks, in
+// the list's order; empty items are the folder itself.
+QStringList MissingListedFolders(const TBackupOptions& options, const QString& folder);
 // The program's exit status after a run: 0 when every folder was archived, 1 otherwise.
 int ExitStatus(const QList<TArchiveResult>& results);
 // Whether a failure may wait on a message box: not on a platform nobody

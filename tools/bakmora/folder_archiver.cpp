@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace bakmora {
 
 namespace {
@@ -73,25 +75,33 @@ QString ZipErrorText(int zipError, int systemError)
     case ZIP_ER_OK: return QStringLiteral("aucune erreur");
     case ZIP_ER_WRITE: text = QStringLiteral("Erreur d'écriture"); break;
     case ZIP_ER_READ: text = QStringLiteral("Erreur de lecture"); break;
+    case ZIP_ER_SEEK: text = QStringLiteral("Erreur de positionnement dans un fichier"); break;
     case ZIP_ER_OPEN: text = QStringLiteral("Ouverture impossible"); break;
     case ZIP_ER_TMPOPEN: text = QStringLiteral("Fichier temporaire impossible à créer"); break;
     case ZIP_ER_RENAME: text = QStringLiteral("Renommage impossible"); break;
     case ZIP_ER_CLOSE: text = QStringLiteral("Fermeture impossible"); break;
     case ZIP_ER_REMOVE: text = QStringLiteral("Suppression impossible"); break;
+    case ZIP_ER_ZLIB: text = QStringLiteral("Erreur de compression"); break;
     case ZIP_ER_EXISTS: return QStringLiteral("le fichier existe déjà");
     case ZIP_ER_MEMORY: return QStringLiteral("mémoire insuffisante");
     case ZIP_ER_NOENT: return QStringLiteral("fichier introuvable");
     case ZIP_ER_CHANGED: return QStringLiteral("un fichier a changé pendant la sauvegarde");
     case ZIP_ER_INVAL: return QStringLiteral("argument non valable");
     case ZIP_ER_RDONLY: return QStringLiteral("archive en lecture seule");
-    default: text = QStringLiteral("Erreur %1 de l'archive").arg(zipError); break;
+    case ZIP_ER_CANCELLED: return QStringLiteral("sauvegarde interrompue");
+    default:
+        // The library's own number says nothing to a user: the system's
+        // reason alone, when it gave one.
+        if (systemError != 0)
+            return platform::SystemErrorText(systemError);
+        return QStringLiteral("Erreur interne de l'archive");
     }
     if (systemError != 0)
         text += QStringLiteral(" : ") + platform::SystemErrorText(systemError);
     return text;
 }
 
-QStringList ChooseFiles(const QString& folder, const TZipMasks& masks)
+QStringList ChooseFiles(const QString& folder, const TZipMasks& masks, QStringList* special)
 {
     const TMaskList include(masks.fileMask);
     const TMaskList exclude(masks.exclusionMask);
@@ -107,10 +117,21 @@ QStringList ChooseFiles(const QString& folder, const TZipMasks& masks)
         const QString relative = base.relativeFilePath(info.filePath());
         if (!isArchivablePath(relative) || isBackupPath(relative))
             continue;
-        if (include.Matches(relative) && !exclude.Matches(relative))
-            files << relative;
+        if (!include.Matches(relative) || exclude.Matches(relative))
+            continue;
+        // A named pipe would keep the archive waiting for a writer, a
+        // device for ever: only regular files are archived.
+        struct stat st {};
+        if (::lstat(QFile::encodeName(info.filePath()).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            if (special)
+                *special << relative;
+            continue;
+        }
+        files << relative;
     }
     std::sort(files.begin(), files.end());
+    if (special)
+        std::sort(special->begin(), special->end());
     return files;
 }
 
@@ -141,14 +162,15 @@ TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, c
             return result;
         }
     }
-    if (!QFileInfo(backup).isDir() && !QDir().mkpath(backup)) {
-        result.message = QStringLiteral("Impossible de créer le dossier « %1 ».").arg(QDir::toNativeSeparators(backup));
-        return result;
-    }
-    const QStringList files = ChooseFiles(root, masks);
+    // A folder without a file to archive gets no "Backup" folder either.
+    const QStringList files = ChooseFiles(root, masks, &result.special);
     result.files = int(files.size());
     if (files.isEmpty()) {
         result.ok = true;
+        return result;
+    }
+    if (!QFileInfo(backup).isDir() && !QDir().mkpath(backup)) {
+        result.message = QStringLiteral("Impossible de créer le dossier « %1 ».").arg(QDir::toNativeSeparators(backup));
         return result;
     }
     const QString zipName = FreeZipName(backup, productKey, folderList);

@@ -20,20 +20,23 @@ struct TArchiveResult {
     QString zipFile; // the archive written
     QString message; // why it failed, in French
     int files = 0;
+    QStringList special; // special files the masks chose, left out (relative paths)
 };
 
 // The files of `folder` (relative, "/" separated, sorted) that match the file
 // mask and none of the exclusion masks; the folder's own "Backup" sub-folder
 // is always left out, whatever the masks say, and so are links. Names with
-// newlines or tabs are archived as they are.
-QStringList ChooseFiles(const QString& folder, const TZipMasks& masks);
+// newlines or tabs are archived as they are. Only regular files are chosen:
+// the special files (named pipes, sockets, devices) the masks choose are left
+// out, and listed in `special` when given.
+QStringList ChooseFiles(const QString& folder, const TZipMasks& masks, QStringList* special = nullptr);
 // The first free name of "<backup>/<product>Backup_<list>.zip", then "(1)",
 // "(2)" ... before ".zip".
 QString FreeZipName(const QString& backupFolder, const QString& productKey, const QString& folderList);
 // A libzip error (its code and the system's errno) said in French.
 QString ZipErrorText(int zipError, int systemError);
 // Archives `folder` with `masks`; a folder without any chosen file writes no
-// archive and succeeds.
+// "Backup" folder and no archive, and succeeds.
 TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, const QString& folderList,
                              const TZipMasks& masks, const TProgressFunction& progress = {});
 

@@ -1,8 +1,10 @@
 // Bakmora: archives the data folders of an installed product into zip files
 // (one per folder, in its sub-folder "Backup").
 //   Bakmora <product key> <version> <base folder> <folder list>
-// A folder that cannot be archived is said on the error output (and in a box
-// when a user sees the screen); the exit status is then 1.
+// A folder that cannot be archived (a data folder or a listed folder that
+// does not exist among them) is said on the error output (and in a box when
+// a user sees the screen); the exit status is then 1. Started without an
+// argument, it says how it is started and ends with 1.
 #include "backup_options.h"
 #include "backup_run.h"
 #include "progress_window.h"
@@ -14,39 +16,61 @@
 
 #include <cstdio>
 
+namespace {
+
+// A message on the error output, and in a box when a user sees the screen.
+void say(const QString& message, bool box, QWidget* parent = nullptr)
+{
+    std::fprintf(stderr, "Bakmora : %s\n", message.toLocal8Bit().constData());
+    if (!box)
+        return;
+    platform::TTaskDialog dialog;
+    dialog.Title = QStringLiteral("Sauvegarde");
+    dialog.Content = message;
+    dialog.Icon = platform::TTaskDialogIcon::tiWarning;
+    dialog.CommonButtons = platform::cbOK;
+    dialog.ModalParent = parent;
+    dialog.Execute();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (argc <= 1) {
+        say(bakmora::UsageText(), false);
+        return 1;
+    }
     QApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     const bakmora::TBackupOptions options = bakmora::ReadArguments(arguments);
     const QStringList folders = bakmora::FoldersToArchive(options);
-    if (!bakmora::ShouldRun(options, folders))
-        return 0;
+    const bool boxes = bakmora::CanShowMessageBoxes(QGuiApplication::platformName());
+    const QString failure = bakmora::ArgumentsFailure(options);
+    if (!bakmora::ShouldRun(options, folders)) {
+        if (failure.isEmpty())
+            return 0;
+        say(failure, boxes);
+        return 1;
+    }
 
     // The run's end gives the status, not the window's closing.
     app.setQuitOnLastWindowClosed(false);
     bakmora::TProgressWindow window;
     window.show();
     const QString programFile = QCoreApplication::applicationFilePath();
-    const bool boxes = bakmora::CanShowMessageBoxes(QGuiApplication::platformName());
     QTimer::singleShot(1000, &window, [&] {
         bakmora::TBackupHooks hooks;
         hooks.progress = [&](const QString& item, int percent) { window.Report(item, percent); };
         hooks.animate = [&](bool working) { window.SetWorking(working); };
-        hooks.showMessage = [&](const QString& message) {
-            std::fprintf(stderr, "Bakmora : %s\n", message.toLocal8Bit().constData());
-            if (!boxes)
-                return;
-            platform::TTaskDialog box;
-            box.Title = QStringLiteral("Sauvegarde");
-            box.Content = message;
-            box.Icon = platform::TTaskDialogIcon::tiWarning;
-            box.CommonButtons = platform::cbOK;
-            box.ModalParent = &window;
-            box.Execute();
-        };
-        const int status = bakmora::ExitStatus(bakmora::RunBackup(options, folders, programFile, hooks));
+        hooks.showMessage = [&](const QString& message) { say(message, boxes, &window); };
+        // A data folder named that does not exist fails the run; the folders
+        // the registry names are archived still.
+        if (!failure.isEmpty())
+            hooks.showMessage(failure);
+        const int archived = bakmora::ExitStatus(bakmora::RunBackup(options, folders, programFile, hooks));
+        const int status = failure.isEmpty() ? archived : 1;
         window.close();
         QCoreApplication::exit(status);
     });

@@ -1,7 +1,7 @@
 // Dosmaru: saves the user's configuration files of an installed product
-// before an update and restores them after it. No window: a refused switch
-// or a file that could not be copied is said on the error output and the
-// exit code is 1; otherwise 0.
+// before an update and restores them after it. No window: a refused switch,
+// a file that could not be copied or a save that found nothing to save is
+// said on the error output and the exit code is 1; otherwise 0.
 //   Dosmaru /P=<product> /V=<version> /L=<languages> /D=<data folder> /F=<kinds> /T=S|R
 #include "user_files.h"
 
@@ -20,7 +20,10 @@ int main(int argc, char** argv)
         if (!switches.ReadSwitches(arguments))
             return 0;
         dosmaru::TUserFiles files(switches);
-        if (files.Run())
+        const bool done = files.Run();
+        for (const QString& line : files.Notes)
+            std::fprintf(stderr, "Dosmaru : %s\n", line.toLocal8Bit().constData());
+        if (done)
             return 0;
         for (const QString& line : files.Errors)
             std::fprintf(stderr, "Dosmaru : %s\n", line.toLocal8Bit().constData());

@@ -1,17 +1,23 @@
 #include "user_files.h"
 
+#include "platform/files/durable_file.h"
 #include "platform/paths/stored_path.h"
 #include "platform/registry/registry.h"
 #include "records/certify.h"
+#include "records/file_version.h"
+#include "records/fixed_part.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace dosmaru {
 
@@ -40,24 +46,56 @@ QStringList iniFiles(const QString& folder)
     return files;
 }
 
-// A whole copy: written beside the target and renamed, so that a failed copy
-// leaves the earlier file as it was.
-bool copyReplacing(const QString& source, const QString& target)
+// A whole copy: written beside the target and renamed over it, so that a
+// failed copy leaves the earlier file as it was and a link standing in the
+// target's place is replaced, never written through. The source is read to
+// its end. False with the reason in `why`.
+bool copyReplacing(const QString& source, const QString& target, QString* why)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *why = platform::FileErrorText(errno);
         return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            return false;
-        if (out.write(chunk) != chunk.size())
-            return false;
     }
-    return out.commit();
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *why = in.errorString();
+        return false;
+    }
+    platform::TAtomicFile out(target);
+    if (!out.Open()) {
+        *why = out.ErrorText();
+        return false;
+    }
+    for (;;) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty())
+            break;
+        if (out.File().write(chunk) != chunk.size()) {
+            *why = out.WriteErrorText();
+            return false;
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        *why = in.errorString();
+        return false;
+    }
+    if (!out.Commit()) {
+        *why = out.ErrorText();
+        return false;
+    }
+    return true;
+}
+
+// The size of the blocks a settings file holds in the layout its header
+// names (project information, preferences, calculation options), when this
+// version knows that layout (5.15 shares the current one); 0 otherwise.
+qint64 settingsSize(const fer::TCertify& header)
+{
+    const bool current = header.Version == fer::kFileVersion &&
+                         (header.Revision == fer::kFileRevision || header.Revision == 15);
+    return current ? fer::fixedpart::kSourceNormaleOffset : 0;
 }
 
 QString nativeName(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -109,6 +147,14 @@ bool TUserFiles::CheckSwitches()
                       .arg(m_product);
         return false;
     }
+    // A language names a folder of the data folder: a plain name too.
+    for (const QString& language : m_languages)
+        if (!IsPlainProductName(language)) {
+            Errors << QStringLiteral("Nom de langue refusé : « %1 ». Un nom de dossier simple est attendu, sans "
+                                     "séparateur ni « .. ».")
+                          .arg(language);
+            return false;
+        }
     m_dataRoot = m_dataFolder.isEmpty() ? QString() : QFileInfo(m_dataFolder).canonicalFilePath();
     if (m_dataRoot.isEmpty())
         return true; // no data folder: nothing to save or restore
@@ -140,13 +186,24 @@ bool TUserFiles::InsideDataFolder(const QString& path) const
 {
     if (m_dataRoot.isEmpty() || path.isEmpty())
         return false;
-    const QString real = QFileInfo(path).canonicalFilePath();
-    if (real.isEmpty()) {
-        // Not there yet: its folder must be inside.
-        const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
-        return folder == m_dataRoot || folder.startsWith(m_dataRoot + QLatin1Char('/'));
+    // A chain of links is followed one link at a time, each target checked
+    // where it points, whether it exists yet or not.
+    QString at = QFileInfo(path).absoluteFilePath();
+    for (int links = 0; links < 40; ++links) {
+        const QFileInfo info(at);
+        if (!info.isSymLink()) {
+            const QString real = info.canonicalFilePath();
+            if (!real.isEmpty())
+                return real.startsWith(m_dataRoot + QLatin1Char('/'));
+            // Not there yet: its folder must be inside.
+            const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+            return folder == m_dataRoot || folder.startsWith(m_dataRoot + QLatin1Char('/'));
+        }
+        at = info.symLinkTarget();
+        if (at.isEmpty())
+            return false;
     }
-    return real.startsWith(m_dataRoot + QLatin1Char('/'));
+    return false; // a loop of links
 }
 
 bool TUserFiles::Usable(const QString& path)
@@ -171,18 +228,52 @@ QString TUserFiles::productFile(const QString& folder, const QString& extension)
 
 QString TUserFiles::ConfigFolder(const QString& language)
 {
+    if (m_dataFolder.isEmpty())
+        return QString();
+    // Where the installation puts the language's settings: the folder its
+    // registry names for it, else the language's "CFG" folder.
+    const QString named = InstalledConfigFolder(language);
+    if (!named.isEmpty())
+        return named;
     return LanguageFolder(language, QStringLiteral("/CFG"));
 }
 
 QString TUserFiles::UserFolder(const QString& language)
 {
-    return LanguageFolder(language, QStringLiteral("/UserFiles"));
+    // The sibling "UserFiles" of the configuration folder.
+    const QString config = ConfigFolder(language);
+    if (config.isEmpty())
+        return QString();
+    const QString path = existing(QFileInfo(config).path(), QStringLiteral("UserFiles"));
+    if (!QFileInfo(path).isDir())
+        return QString();
+    return Usable(path) ? path : QString();
+}
+
+QString TUserFiles::InstalledConfigFolder(const QString& language)
+{
+    if (m_version.isEmpty())
+        return QString();
+    QString stored;
+    try {
+        platform::TRegistry reg(platform::HKEY::HKEY_LOCAL_MACHINE);
+        if (!reg.OpenKeyReadOnly(versionRegistryKey() + language + QLatin1Char('\\')) ||
+            !reg.ValueExists(QStringLiteral("CFG")))
+            return QString();
+        stored = reg.ReadString(QStringLiteral("CFG"));
+    } catch (const platform::ERegistryException&) {
+        return QString();
+    }
+    QString path = platform::findPathIgnoringCase(platform::normaliseSeparators(stored.trimmed()));
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    if (path.isEmpty() || !QFileInfo(path).isDir())
+        return QString();
+    return Usable(path) ? path : QString();
 }
 
 QString TUserFiles::LanguageFolder(const QString& language, const QString& name)
 {
-    if (m_dataFolder.isEmpty())
-        return QString();
     const QString path = existing(m_dataFolder, language + name);
     if (!QFileInfo(path).isDir())
         return QString();
@@ -202,6 +293,32 @@ bool TUserFiles::CheckSettingsHeader(const QString& file) const
         return false;
     const QString text = QStringLiteral("%1.%2.").arg(header.Version).arg(header.Revision);
     return m_version.startsWith(text, Qt::CaseInsensitive);
+}
+
+bool TUserFiles::SettingsFileReadsWhole(const QString& file, QString* why) const
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *why = f.errorString();
+        return false;
+    }
+    const QByteArray content = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        *why = f.errorString();
+        return false;
+    }
+    fer::TCertify header;
+    if (content.size() < qsizetype(sizeof header)) {
+        *why = QStringLiteral("%1 octets, moins que son en-tête").arg(content.size());
+        return false;
+    }
+    std::memcpy(&header, content.constData(), sizeof header);
+    const qint64 size = settingsSize(header);
+    if (content.size() < size) {
+        *why = QStringLiteral("%1 octets sur les %2 de ses paramètres").arg(content.size()).arg(size);
+        return false;
+    }
+    return true;
 }
 
 void TUserFiles::ClearUserFiles(const QString& userFolder, bool fixedList)
@@ -242,8 +359,9 @@ bool TUserFiles::CopyProductFile(const QString& kind, const QString& from, const
             done = false;
             continue;
         }
-        if (!copyReplacing(file, target)) {
-            Errors << QStringLiteral("Copie impossible de %1 vers %2.").arg(nativeName(file), nativeName(target));
+        QString why;
+        if (!copyReplacing(file, target, &why)) {
+            Errors << QStringLiteral("Copie impossible de %1 vers %2 : %3.").arg(nativeName(file), nativeName(target), why);
             done = false;
             continue;
         }
@@ -255,6 +373,50 @@ bool TUserFiles::CopyProductFile(const QString& kind, const QString& from, const
 
 void TUserFiles::SaveUserFiles()
 {
+    // Each configuration folder once, however many languages lead to it.
+    QSet<QString> seen;
+    QStringList reasons;
+    int saved = 0;
+    for (const QString& language : m_languages) {
+        const QString config = ConfigFolder(language);
+        if (config.isEmpty() || seen.contains(config))
+            continue;
+        seen.insert(config);
+        // The check comes first: a settings file of another version leaves
+        // the files saved before as they are.
+        const QString settings = productFile(config, QStringLiteral(".wpa"));
+        if (!settings.isEmpty() && !Usable(settings))
+            continue;
+        if (!CheckSettingsHeader(settings)) {
+            reasons << (settings.isEmpty()
+                            ? QStringLiteral("%1 : aucun fichier de paramètres %2.wpa.").arg(nativeName(config), m_product)
+                            : QStringLiteral("%1 : fichier de paramètres d'une autre version que %2, laissé de côté.")
+                                  .arg(nativeName(settings), m_version.isEmpty() ? QStringLiteral("« »") : m_version));
+            continue;
+        }
+        const QString parent = QFileInfo(config).path();
+        QString user = UserFolder(language);
+        ClearUserFiles(user, true);
+        user = parent + QStringLiteral("/UserFiles");
+        if (!QDir().mkpath(user) || !QFileInfo(user).isDir() || !Usable(user))
+            continue;
+        bool whole = true;
+        for (const QString& kind : m_kinds)
+            whole = CopyProductFile(kind, config, user) && whole;
+        if (whole)
+            ++saved;
+    }
+    if (saved == 0) {
+        // Nothing saved: no version is recorded, so that no restore takes
+        // the folder for a save of this version.
+        Errors << reasons;
+        Errors << (seen.isEmpty() ? QStringLiteral("Aucun dossier de configuration des langues %1 dans %2 : rien "
+                                                   "n'a été sauvegardé.")
+                                        .arg(m_languages.join(QStringLiteral(", ")), nativeName(m_dataFolder))
+                                  : QStringLiteral("Rien n'a été sauvegardé."));
+        return;
+    }
+    Notes << reasons;
     if (!m_version.isEmpty()) {
         try {
             platform::TRegistry reg(platform::HKEY::HKEY_LOCAL_MACHINE);
@@ -267,26 +429,6 @@ void TUserFiles::SaveUserFiles()
         } catch (const platform::ERegistryException&) {
             // A key that cannot be read or written is passed over.
         }
-    }
-    for (const QString& language : m_languages) {
-        const QString config = ConfigFolder(language);
-        if (config.isEmpty())
-            continue;
-        // The check comes first: a settings file of another version leaves
-        // the files saved before as they are.
-        const QString settings = productFile(config, QStringLiteral(".wpa"));
-        if (!settings.isEmpty() && !Usable(settings))
-            continue;
-        if (!CheckSettingsHeader(settings))
-            continue;
-        const QString parent = QFileInfo(config).path();
-        QString user = UserFolder(language);
-        ClearUserFiles(user, true);
-        user = parent + QStringLiteral("/UserFiles");
-        if (!QDir().mkpath(user) || !QFileInfo(user).isDir() || !Usable(user))
-            continue;
-        for (const QString& kind : m_kinds)
-            CopyProductFile(kind, config, user);
     }
 }
 
@@ -304,11 +446,13 @@ void TUserFiles::RestoreUserFiles()
                 return;
         }
     }
+    QSet<QString> seen;
     for (const QString& language : m_languages) {
         const QString config = ConfigFolder(language);
         const QString user = UserFolder(language);
-        if (config.isEmpty() || user.isEmpty())
+        if (config.isEmpty() || user.isEmpty() || seen.contains(config))
             continue;
+        seen.insert(config);
         // Every file copied back is cleared; a file that could not be leaves
         // the saved folder in place, the saved files copied back removed.
         QStringList copied;
@@ -316,12 +460,22 @@ void TUserFiles::RestoreUserFiles()
         for (const QString& kind : m_kinds) {
             if (kind.compare(QLatin1String(".wpa"), Qt::CaseInsensitive) == 0) {
                 const QString settings = productFile(user, kind);
-                if (!settings.isEmpty() && Usable(settings) && !CheckSettingsHeader(settings)) {
-                    Errors << QStringLiteral("%1 : ce fichier de paramètres n'est pas celui de la version %2, il "
-                                             "n'est pas restauré.")
-                                  .arg(nativeName(settings), m_version);
-                    done = false;
-                    continue;
+                if (!settings.isEmpty() && Usable(settings)) {
+                    QString why;
+                    if (!CheckSettingsHeader(settings)) {
+                        Errors << QStringLiteral("%1 : ce fichier de paramètres n'est pas celui de la version %2, il "
+                                                 "n'est pas restauré.")
+                                      .arg(nativeName(settings), m_version);
+                        done = false;
+                        continue;
+                    }
+                    if (!SettingsFileReadsWhole(settings, &why)) {
+                        Errors << QStringLiteral("%1 : ce fichier de paramètres est incomplet (%2), il n'est pas "
+                                                 "restauré.")
+                                      .arg(nativeName(settings), why);
+                        done = false;
+                        continue;
+                    }
                 }
             }
             done = CopyProductFile(kind, user, config, &copied) && done;

@@ -1,9 +1,11 @@
 #pragma once
 // Saving and restoring the user's configuration files of an installed product
-// around an update: each language's "CFG" folder is copied into its sibling
-// "UserFiles" and back. Nothing is shown; missing folders and files are passed
-// over. A product name is a plain name, no link is followed out of the data
-// folder, and what could not be copied is kept and said in Errors.
+// around an update: each language's configuration folder (the one the
+// installation's registry names for it, else "<language>/CFG") is copied into
+// its sibling "UserFiles" and back. Nothing is shown; missing folders and
+// files are passed over. A product or language name is a plain name, no link
+// is followed out of the data folder, and what could not be copied is kept
+// and said in Errors; a save that saved nothing says why in Errors too.
 #include "user_files_switches.h"
 
 #include <QString>
@@ -31,6 +33,9 @@ public:
     // True when `file` begins with a settings-file header of the version
     // being installed ("/V" begins with its "version.revision.").
     bool CheckSettingsHeader(const QString& file) const;
+    // True when a settings file reads to its end and holds the whole of the
+    // blocks of its layout (as far as this version knows it); else why not.
+    bool SettingsFileReadsWhole(const QString& file, QString* why) const;
     // Deletes the product's files of the fixed kinds (or of the "/F" kinds),
     // every ".ini" file, then the folder when it is empty.
     void ClearUserFiles(const QString& userFolder, bool fixedList);
@@ -39,18 +44,25 @@ public:
     // false when one could not be copied. The sources copied are added to `copied`.
     bool CopyProductFile(const QString& kind, const QString& from, const QString& to, QStringList* copied = nullptr);
 
-    // The existing configuration and user folders of a language (letter case
-    // of the stored names ignored); empty when missing or leading out of the data folder.
+    // The existing configuration folder of a language (the folder the
+    // installation's registry names for it, else "<data folder>/<language>/CFG",
+    // letter case of the stored names ignored) and its sibling "UserFiles";
+    // empty when missing or leading out of the data folder.
     QString ConfigFolder(const QString& language);
     QString UserFolder(const QString& language);
 
-    // Whether a path, its links followed, lies inside the data folder.
+    // Whether a path, its links followed (each link's target checked where it
+    // points, there yet or not), lies inside the data folder.
     bool InsideDataFolder(const QString& path) const;
 
     QStringList Errors;
+    // What was passed over in a run that did its work (said, not a failure).
+    QStringList Notes;
 
 private:
     QString LanguageFolder(const QString& language, const QString& name);
+    // The value "CFG" of the language's key under the product's version key (HKLM).
+    QString InstalledConfigFolder(const QString& language);
     // InsideDataFolder, an error line added when not.
     bool Usable(const QString& path);
     QString versionRegistryKey() const;

@@ -1,11 +1,14 @@
 #include "converters/forms/format_change_dialog.h"
 
+#include "converters/conversion_chain.h"
+#include "document/backup_names.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "records/file_version.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +57,18 @@ QString TFormatChangeModel::Question(const QString& projectName)
     return QStringLiteral("Convertir l'affaire :\r%1 ?").arg(projectName);
 }
 
+QString TFormatChangeModel::OriginalFileNote(const TCertify& file, const QString& projectName)
+{
+    const QString kept = QFileInfo(VersionBackupName(projectName, file.Version, file.Revision)).fileName();
+    if (RewrittenAtOpening(file))
+        return QStringLiteral("Le fichier d'origine est réécrit dès l'ouverture dans le format de cette version (sauf "
+                              "en lecture seule) ; l'affaire d'origine est gardée sous « %1 ».")
+            .arg(kept);
+    return QStringLiteral("Le fichier d'origine n'est modifié qu'à l'enregistrement : enregistrée sous son nom, "
+                          "l'affaire garde son original sous « %1 ».")
+        .arg(kept);
+}
+
 TConv51To52Form::TConv51To52Form(const TCertify& file, const QString& projectName, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Conversion de format d'affaire"));
@@ -64,6 +79,8 @@ TConv51To52Form::TConv51To52Form(const TCertify& file, const QString& projectNam
     m_label1->setFont(bold);
     m_label1->setStyleSheet(QStringLiteral("color: navy"));
     m_lbl1 = new QLabel(TFormatChangeModel::Question(projectName).replace(QLatin1Char('\r'), QLatin1Char('\n')), this);
+    m_fileNote = new QLabel(TFormatChangeModel::OriginalFileNote(file, projectName), this);
+    m_fileNote->setWordWrap(true);
     m_text = new QTextBrowser(this);
     m_text->setOpenLinks(false);
     m_text->setMinimumSize(460, 160);
@@ -84,6 +101,7 @@ TConv51To52Form::TConv51To52Form(const TCertify& file, const QString& projectNam
     layout->addWidget(m_label1);
     layout->addWidget(m_lbl1);
     layout->addWidget(m_text);
+    layout->addWidget(m_fileNote);
     layout->addWidget(m_installed);
     layout->addWidget(m_study);
     layout->addLayout(buttons);
@@ -113,7 +131,7 @@ void TConv51To52Form::OnLink(const QUrl& url)
     accept();
 }
 
-bool TConv51To52Form::LoadExplanations(const QString& fileName, QString* error)
+bool LoadConversionExplanations(QTextBrowser& text, const QString& fileName, QString* error)
 {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -121,8 +139,13 @@ bool TConv51To52Form::LoadExplanations(const QString& fileName, QString* error)
             *error = QStringLiteral("Impossible d'ouvrir le fichier %1 : %2").arg(fileName, f.errorString());
         return false;
     }
-    m_text->setHtml(QString::fromUtf8(f.readAll()));
+    text.setHtml(QString::fromUtf8(f.readAll()));
     return true;
+}
+
+bool TConv51To52Form::LoadExplanations(const QString& fileName, QString* error)
+{
+    return LoadConversionExplanations(*m_text, fileName, error);
 }
 
 int AskFormatChange(const TCertify& file, const QString& projectName, const QString& configFolder, QWidget* parent)

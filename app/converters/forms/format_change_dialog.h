@@ -35,6 +35,10 @@ public:
     TAnswer Answer(bool accepted) const;
     static QString Title(const TCertify& file);
     static QString Question(const QString& projectName);
+    // What becomes of the file itself: written again at the opening for the
+    // versions converted so (RewrittenAtOpening), else only at its save;
+    // with the name its original keeps.
+    static QString OriginalFileNote(const TCertify& file, const QString& projectName);
 
 private:
     bool m_chosen = false;
@@ -52,6 +56,7 @@ public:
     QRadioButton* InstalledButton() const { return m_installed; }
     QRadioButton* StudyButton() const { return m_study; }
     QTextBrowser* Explanations() const { return m_text; }
+    QLabel* FileNote() const { return m_fileNote; }
     // The explanations of the configuration folder's "Convert51to52.htm";
     // false (the message in `error`) when it cannot be read.
     bool LoadExplanations(const QString& fileName, QString* error);
@@ -61,12 +66,17 @@ private:
     TFormatChangeModel m_model;
     QLabel* m_label1 = nullptr;
     QLabel* m_lbl1 = nullptr;
+    QLabel* m_fileNote = nullptr;
     QTextBrowser* m_text = nullptr;
     QRadioButton* m_installed = nullptr;
     QRadioButton* m_study = nullptr;
     QPushButton* m_convert = nullptr;
     QPushButton* m_readOnlyButton = nullptr;
 };
+
+// The explanations of a conversion dialog, read from `fileName` (HTML) into
+// `text`; false (the message in `error`) when the file cannot be read.
+bool LoadConversionExplanations(QTextBrowser& text, const QString& fileName, QString* error);
 
 // Shows the dialog (the explanations from `configFolder`) and answers the model's TAnswer.
 int AskFormatChange(const TCertify& file, const QString& projectName, const QString& configFolder, QWidget* parent);

@@ -767,7 +767,7 @@ bool TFerFile16::Convert(const QString& outFileName, bool, bool)
     TCertify read{};
     read.Version = read.OrgVersion = m_donGen.VERSION;
     read.Revision = read.OrgRevision = m_donGen.Revision;
-    LogConversionStart(m_ctx, read, "TFerFile16", 1);
+    LogConversionStart(m_ctx, read, "TFerFile16", 1, 6);
     QByteArray bytes;
     try {
         bytes = ConvertedBytes();

@@ -162,13 +162,21 @@ void TStep54To55::Begin(bool installee, bool readOnly, const TConverterContext& 
     m_fabricant.clear();
     m_found.clear();
     m_keepCables = false;
-    if (!installee && !readOnly && ctx.ask)
-        m_keepCables = ctx.ask(QStringLiteral(
-            "Les câbles sont susceptibles d'être modifiés.\rCliquez sur l'action que vous souhaitez réaliser.\r\r"
-            "Oui : Conserver les câbles calculés avec les versions précédentes\r"
-            "   Les éléments des câbles des circuits seront forcés.\r"
-            "Non : Ne pas conserver les câbles calculés avec les versions précédentes\r"
-            "   Les câbles pourront être remis en cause lors du prochain calculs des circuits."));
+    if (installee || readOnly)
+        return;
+    // The question and its two answers, each with its explanation under it.
+    const QString question =
+        QStringLiteral("Les câbles sont susceptibles d'être modifiés.\rCliquez sur l'action que vous souhaitez réaliser.");
+    const QStringList choices = {
+        QStringLiteral("Conserver les câbles calculés avec les versions précédentes\r"
+                       "   Les éléments des câbles des circuits seront forcés."),
+        QStringLiteral("Ne pas conserver les câbles calculés avec les versions précédentes\r"
+                       "   Les câbles pourront être remis en cause lors du prochain calculs des circuits.")};
+    if (ctx.choose)
+        m_keepCables = ctx.choose(question, choices) == 0;
+    else if (ctx.ask)
+        m_keepCables = ctx.ask(question + QStringLiteral("\r\rOui : ") + choices.at(0) + QStringLiteral("\rNon : ") +
+                               choices.at(1));
 }
 
 bool TStep54To55::FindCable(QString& designation, QString& country) const

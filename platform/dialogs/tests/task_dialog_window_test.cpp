@@ -60,4 +60,48 @@ TEST(TaskDialogWindow, ShowsItsPartsAndReturnsTheClickedButton)
     EXPECT_EQ(closed.Execute(), 2);
 }
 
+// A command link's text up to its first line break is its caption; what
+// follows is its explanation, shown under it on a line of its own. A text
+// broken with CR (as the program's texts are) is shown broken too.
+TEST(TaskDialogWindow, ACommandLinkShowsItsExplanationUnderItsCaption)
+{
+    const struct {
+        const char* text;
+        const char* caption;
+        const char* note;
+    } parts[] = {{"Conserver les câbles\r   Les éléments seront forcés.", "Conserver les câbles", "Les éléments seront forcés."},
+                 {"A\r\n  b\r  c", "A", "b\nc"},
+                 {"Seul", "Seul", ""}};
+    for (const auto& p : parts) {
+        const auto [caption, note] = CommandLinkParts(QString::fromUtf8(p.text));
+        EXPECT_EQ(caption, QString::fromUtf8(p.caption)) << p.text;
+        EXPECT_EQ(note, QString::fromUtf8(p.note)) << p.text;
+    }
+
+    test_support::app();
+    DialogTestHook::reset();
+    TTaskDialog d;
+    d.Instruction = QStringLiteral("Les câbles sont susceptibles d'être modifiés.");
+    d.Content = QStringLiteral("Première ligne\rSeconde ligne");
+    d.CustomButtons = {QStringLiteral("Conserver\r   Les éléments seront forcés."),
+                       QStringLiteral("Ne pas conserver\r   Les câbles pourront être remis en cause.")};
+    d.Options = doCommandLinks;
+    QStringList captions, notes, labels;
+    QTimer::singleShot(50, [&] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        for (QCommandLinkButton* b : dlg->findChildren<QCommandLinkButton*>()) {
+            captions << b->text();
+            notes << b->description();
+        }
+        for (QLabel* l : dlg->findChildren<QLabel*>())
+            labels << l->text();
+        dlg->findChildren<QCommandLinkButton*>().value(1)->click();
+    });
+    EXPECT_EQ(d.Execute(), 101);
+    EXPECT_EQ(captions, QStringList({"Conserver", "Ne pas conserver"}));
+    EXPECT_EQ(notes, QStringList({"Les éléments seront forcés.", "Les câbles pourront être remis en cause."}));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Première ligne\nSeconde ligne"))) << labels.join('|').toStdString();
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 
 #include <map>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace bakmora;
@@ -392,9 +394,17 @@ TEST(BakmoraMessages, ZipErrorsAreSaidInFrench)
         {ZIP_ER_WRITE, EACCES, "Erreur d'écriture : accès refusé"},
         {ZIP_ER_TMPOPEN, EROFS, "Fichier temporaire impossible à créer : support en lecture seule"},
         {ZIP_ER_EXISTS, 0, "le fichier existe déjà"},
+        // The library's own numbers are never shown.
+        {ZIP_ER_SEEK, ENOSPC, "Erreur de positionnement dans un fichier : disque plein"},
+        {ZIP_ER_INTERNAL, ENOSPC, "disque plein"},
+        {ZIP_ER_INTERNAL, 0, "Erreur interne de l'archive"},
+        {ZIP_ER_ZLIB, 0, "Erreur de compression"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZipErrorText(c.zip, c.system), QString::fromUtf8(c.text)) << c.zip << " " << c.system;
+    for (int code = 0; code <= ZIP_ER_CANCELLED + 3; ++code)
+        for (int system : {0, ENOSPC})
+            EXPECT_FALSE(ZipErrorText(code, system).contains(QRegularExpression("[0-9]"))) << code << " " << system;
 }
 
 TEST(BakmoraRun, StatusIsNonZeroWhenAnyFolderFailedAndBoxesWaitOnlyForASeenScreen)
@@ -425,4 +435,114 @@ TEST(BakmoraProgram, AFolderThatCannotBeArchivedEndsAnUnattendedRunNonZeroWithIt
     EXPECT_EQ(p.exitCode(), 1);
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     EXPECT_TRUE(err.contains(QString::fromUtf8("Impossible de créer le dossier"))) << err.toStdString();
+}
+
+namespace {
+
+struct TProgramRun {
+    bool finished = false;
+    int code = -1;
+    QString err;
+};
+
+TProgramRun runBakmora(const QStringList& arguments)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(FERLAN_STAGE_DIR) + "/bin/Bakmora", arguments);
+    TProgramRun r;
+    r.finished = p.waitForFinished(30000);
+    if (!r.finished) {
+        p.kill();
+        p.waitForFinished();
+    }
+    r.code = p.exitCode();
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+} // namespace
+
+// A named pipe, a socket or a device among the data: left out of the
+// archive (a pipe would keep it waiting for a writer) and named.
+TEST(BakmoraArchive, SpecialFilesAreLeftOutAndNamed)
+{
+    QTemporaryDir tmp;
+    makeDataFolder(tmp.path());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tmp.path() + "/Base/pipe").constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tmp.path() + "/Other/outside-the-masks").constData(), 0600), 0);
+    const TZipMasks masks = DefaultMasks("pravelo", {"Base"});
+    QStringList special;
+    const QStringList files = ChooseFiles(tmp.path(), masks, &special);
+    EXPECT_FALSE(files.contains("Base/pipe"));
+    EXPECT_EQ(special, QStringList({"Base/pipe"}));
+
+    const TProgramRun r = runBakmora({"pravelo", "5.16.0.21", tmp.path(), "Base"});
+    ASSERT_TRUE(r.finished) << "waits on the named pipe";
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Base/pipe")) << r.err.toStdString();
+    const auto entries = zipEntries(tmp.path() + "/Backup/praveloBackup_Base.zip");
+    EXPECT_EQ(entries.size(), 5u);
+    EXPECT_EQ(entries.count("Base/pipe"), 0u);
+    // Nothing half written is left beside the archive.
+    EXPECT_EQ(QDir(tmp.path() + "/Backup").entryList(QDir::Files), QStringList({"old.zip", "praveloBackup_Base.zip"}));
+}
+
+// A data folder or a listed folder that does not exist cannot be archived:
+// said, and the run ends with 1 (what exists is archived still).
+TEST(BakmoraProgram, AMissingDataFolderOrListedFolderIsAFailureThatIsSaid)
+{
+    QTemporaryDir tmp;
+    TProgramRun r = runBakmora({"pravelo", "5.16.0.21", tmp.path() + "/absent", "Base"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(tmp.path() + "/absent")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("n'existe pas"))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/absent"));
+
+    makeDataFolder(tmp.path());
+    r = runBakmora({"pravelo", "5.16.0.21", tmp.path(), "Base,Projets"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("« Projets »"))) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(tmp.path() + "/Backup/praveloBackup_Base,Projets.zip"));
+
+    // Letter case aside, a listed folder that exists is no failure.
+    r = runBakmora({"pravelo", "5.16.0.21", tmp.path(), "base"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+}
+
+TEST(BakmoraProgram, WithoutAnArgumentItSaysHowItIsStarted)
+{
+    const TProgramRun r = runBakmora({});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("Bakmora <produit> <version> <dossier de données> <liste de dossiers>"))
+        << r.err.toStdString();
+}
+
+// A folder the registry adds (two levels above a "BASE" value, as an
+// installed tree's share/ferlan/Base/ gives share/) that holds nothing the
+// masks choose nor the listed folders: no archive, no "Backup" folder written
+// into it, and no failure. The data folder given must hold the listed ones.
+TEST(BakmoraRun, AFolderOfTheRegistryWithNothingToArchiveIsLeftAsItIs)
+{
+    QTemporaryDir tmp;
+    const QString data = tmp.path() + "/data", installed = tmp.path() + "/share";
+    makeDataFolder(data);
+    writeFile(installed + "/ferlan/Base/catalogue.dat", "shipped");
+    QStringList messages;
+    TBackupHooks hooks;
+    hooks.showMessage = [&](const QString& m) { messages << m; };
+    const auto results = RunBackup(ReadArguments({"pravelo", "5.16", data, "Base"}), {data + "/", installed + "/"},
+                                   tmp.path() + "/bin/Bakmora", hooks);
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_TRUE(results[0].ok) << results[0].message.toStdString();
+    EXPECT_TRUE(results[1].ok) << results[1].message.toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(data + "/Backup/praveloBackup_Base.zip"));
+    EXPECT_FALSE(QFileInfo::exists(installed + "/Backup"));
 }

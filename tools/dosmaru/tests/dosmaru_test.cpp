@@ -1,8 +1,10 @@
 #include "user_files.h"
 #include "user_files_switches.h"
 
+#include "platform/files/durable_file.h"
 #include "platform/registry/registry.h"
 #include "records/certify.h"
+#include "records/fixed_part.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
+#include <map>
 
 using namespace dosmaru;
 
@@ -32,7 +36,8 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A settings file whose header names version.revision, then some settings.
+// A settings file whose header names version.revision, then the settings
+// blocks of the current layout, a text at their start.
 QByteArray settingsFile(int version, int revision, const char* signature = "kW5")
 {
     fer::TCertify header;
@@ -42,6 +47,7 @@ QByteArray settingsFile(int version, int revision, const char* signature = "kW5"
     header.Revision = std::uint8_t(revision);
     QByteArray data(reinterpret_cast<const char*>(&header), sizeof header);
     data += QByteArray("user settings ") + QByteArray::number(version) + "." + QByteArray::number(revision);
+    data.append(QByteArray(int(fer::fixedpart::kSourceNormaleOffset - data.size()), '\0'));
     return data;
 }
 
@@ -51,6 +57,8 @@ void setInstalledVersion(const QString& version, const QString& revision)
     ASSERT_TRUE(reg.OpenKey("Software\\Lumet\\pravelo\\" + version + "\\", true));
     reg.WriteString("Version", version);
     reg.WriteString("Revision", revision);
+    // As the installer leaves it: no save recorded yet.
+    reg.DeleteValue("LastVersion");
 }
 
 QString lastVersion()
@@ -203,18 +211,60 @@ TEST(DosmaruProgram, SaveThenRestoreAroundAnUpdate)
     EXPECT_EQ(readFile(inst.cfg() + "/notes.txt"), QByteArray("not a user file"));
 }
 
+namespace {
+
+struct TRunResult {
+    int code = -1;
+    QString err;
+};
+
+TRunResult runProgramSaying(const QStringList& arguments, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                     const QString& program = QStringLiteral(FERLAN_STAGE_DIR) + "/bin/Dosmaru")
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, arguments);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+} // namespace
+
+// Nothing saved (the settings of another version, or of none): said, the
+// run fails and no version is recorded for a later restore to trust.
 TEST(DosmaruProgram, SettingsOfAnotherVersionLeaveTheSavedFilesAsTheyWere)
 {
     Installation inst;
+    setInstalledVersion("5.17", "0");
     writeFile(inst.user() + "/pravelo.wpa", "saved before");
     writeFile(inst.user() + "/Options.ini", "saved ini");
     // The configuration now holds a file of 5.16; the installer announces 5.17.
-    EXPECT_EQ(runProgram(inst.args("5.17.0.2", "S")), 0);
+    TRunResult r = runProgramSaying(inst.args("5.17.0.2", "S"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("pravelo.wpa") && r.err.contains("5.17.0.2")) << r.err.toStdString();
     EXPECT_EQ(readFile(inst.user() + "/pravelo.wpa"), QByteArray("saved before"));
     EXPECT_EQ(readFile(inst.user() + "/Options.ini"), QByteArray("saved ini"));
+    platform::TRegistry reg(platform::HKEY::HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\Lumet\\pravelo\\5.17\\"));
+    EXPECT_EQ(reg.ReadString("LastVersion"), QString());
     // And an empty version cannot pass the check either.
-    EXPECT_EQ(runProgram(inst.args("", "S")), 0);
+    r = runProgramSaying(inst.args("", "S"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("Rien n'a été sauvegardé"))) << r.err.toStdString();
     EXPECT_EQ(files(inst.user()), QStringList({"Options.ini", "pravelo.wpa"}));
+}
+
+TEST(DosmaruProgram, ASaveThatFindsNoConfigurationSaysSoAndRecordsNoVersion)
+{
+    QTemporaryDir data;
+    writeFile(data.path() + "/Config/pravelo.wpa", settingsFile(5, 16));
+    setInstalledVersion("5.16", "21");
+    const TRunResult r = runProgramSaying({"/P=pravelo", "/V=5.16.0.21", "/L=FRA,ENG", "/D=" + data.path(),
+                                           "/F=.ini,.wpa", "/T=S"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("FRA, ENG") && r.err.contains(data.path())) << r.err.toStdString();
+    EXPECT_EQ(lastVersion(), QString());
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"Config"}));
 }
 
 TEST(DosmaruProgram, SaveReplacesAnEarlierSaveAndSkipsEmptyKinds)
@@ -244,25 +294,6 @@ TEST(DosmaruProgram, NothingHappensWithoutAnOperationOrARecordedVersion)
     EXPECT_EQ(runProgram({}), 0);
 }
 
-namespace {
-
-struct TRunResult {
-    int code = -1;
-    QString err;
-};
-
-TRunResult runProgramSaying(const QStringList& arguments, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
-                     const QString& program = QStringLiteral(FERLAN_STAGE_DIR) + "/bin/Dosmaru")
-{
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(program, arguments);
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
-}
-
-} // namespace
-
 TEST(DosmaruRestore, AFileThatCannotBeCopiedBackKeepsTheSavedFolderAndIsSaid)
 {
     Installation inst;
@@ -275,6 +306,8 @@ TEST(DosmaruRestore, AFileThatCannotBeCopiedBackKeepsTheSavedFolderAndIsSaid)
     const TRunResult r = runProgramSaying(inst.args("5.16.0.21", "R"));
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains("pravelo.wpa")) << r.err.toStdString();
+    // The message says why.
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("pravelo.wpa : c'est un dossier"))) << r.err.toStdString();
     // The settings file stays saved; the .ini files copied back are cleared.
     EXPECT_EQ(readFile(inst.user() + "/pravelo.wpa"), saved);
     EXPECT_EQ(files(inst.user()), QStringList({"pravelo.wpa"}));
@@ -335,6 +368,80 @@ TEST(DosmaruProgram, NoLinkIsFollowedOutOfTheDataFolder)
     EXPECT_TRUE(QFileInfo::exists(inst.user() + "/Options.ini"));
 }
 
+// A link in the configuration whose target does not exist yet is checked
+// where it points (through a chain of links too): the restore creates nothing
+// outside the data folder. One that points inside is restored as a file.
+TEST(DosmaruProgram, ADanglingLinkIsCheckedWhereItPoints)
+{
+    Installation inst;
+    setInstalledVersion("5.16", "21");
+    ASSERT_EQ(runProgram(inst.args("5.16.0.21", "S")), 0);
+    const QByteArray saved = readFile(inst.user() + "/Options.ini");
+    QTemporaryDir outside;
+    const QString created = outside.path() + "/created.ini";
+    for (const bool chain : {false, true}) {
+        QFile::remove(inst.cfg() + "/Options.ini");
+        QFile::remove(inst.cfg() + "/hop.lnk");
+        if (chain) {
+            ASSERT_TRUE(QFile::link(created, inst.cfg() + "/hop.lnk"));
+            ASSERT_TRUE(QFile::link(inst.cfg() + "/hop.lnk", inst.cfg() + "/Options.ini"));
+        } else {
+            ASSERT_TRUE(QFile::link(created, inst.cfg() + "/Options.ini"));
+        }
+        const TRunResult r = runProgramSaying(inst.args("5.16.0.21", "R"));
+        EXPECT_EQ(r.code, 1) << chain;
+        EXPECT_TRUE(r.err.contains("Options.ini")) << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(created)) << chain;
+        EXPECT_EQ(readFile(inst.user() + "/Options.ini"), saved) << chain;
+    }
+    QFile::remove(inst.cfg() + "/Options.ini");
+    QFile::remove(inst.cfg() + "/hop.lnk");
+    ASSERT_TRUE(QFile::link(inst.cfg() + "/Ancien.ini", inst.cfg() + "/Options.ini"));
+    const TRunResult r = runProgramSaying(inst.args("5.16.0.21", "R"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo(inst.cfg() + "/Options.ini").isSymLink());
+    EXPECT_EQ(readFile(inst.cfg() + "/Options.ini"), saved);
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+}
+
+// A saved settings file that does not read whole (cut short) does not
+// replace the configuration's.
+TEST(DosmaruRestore, ACutSettingsFileIsNotRestored)
+{
+    Installation inst;
+    setInstalledVersion("5.16", "21");
+    ASSERT_EQ(runProgram(inst.args("5.16.0.21", "S")), 0);
+    const QByteArray configured = readFile(inst.cfg() + "/pravelo.wpa");
+    const QByteArray cut = readFile(inst.user() + "/pravelo.wpa").left(100);
+    writeFile(inst.user() + "/pravelo.wpa", cut);
+    const TRunResult r = runProgramSaying(inst.args("5.16.0.21", "R"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("pravelo.wpa") && r.err.contains("incomplet") && r.err.contains("100 octets"))
+        << r.err.toStdString();
+    EXPECT_EQ(readFile(inst.cfg() + "/pravelo.wpa"), configured);
+    EXPECT_EQ(readFile(inst.user() + "/pravelo.wpa"), cut);
+}
+
+// A copy the system refuses (a read-only folder) says the system's reason.
+TEST(DosmaruRestore, ACopyThatFailsSaysWhy)
+{
+    Installation inst;
+    setInstalledVersion("5.16", "21");
+    ASSERT_EQ(runProgram(inst.args("5.16.0.21", "S")), 0);
+    TSwitches s;
+    ASSERT_TRUE(s.ReadSwitches(inst.args("5.16.0.21", "R")));
+    TUserFiles userFiles(s);
+    platform::SetWriteFailureHook([](const QString&) { return EROFS; });
+    const bool done = userFiles.Run();
+    platform::SetWriteFailureHook({});
+    EXPECT_FALSE(done);
+    const QString said = userFiles.Errors.join('\n');
+    EXPECT_TRUE(said.contains(QString::fromUtf8("Copie impossible de ")) &&
+                said.contains(QString::fromUtf8(" : support en lecture seule.")))
+        << said.toStdString();
+    EXPECT_EQ(files(inst.user()), QStringList({"Impression.INI", "Options.ini", "pravelo.wpa"}));
+}
+
 TEST(DosmaruRestore, ARestoredSettingsFilePassesItsHeaderCheck)
 {
     Installation inst;
@@ -347,6 +454,24 @@ TEST(DosmaruRestore, ARestoredSettingsFilePassesItsHeaderCheck)
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(readFile(inst.cfg() + "/pravelo.wpa"), settingsFile(5, 16));
     EXPECT_TRUE(r.err.contains("pravelo.wpa")) << r.err.toStdString();
+}
+
+// "/L=../outside" names no language: refused as a name, whatever lies there.
+TEST(DosmaruSwitches, ALanguageNameIsAPlainName)
+{
+    QTemporaryDir tmp;
+    const QString data = tmp.path() + "/D";
+    writeFile(data + "/FRA/CFG/pravelo.wpa", settingsFile(5, 16));
+    writeFile(tmp.path() + "/outside/CFG/pravelo.wpa", settingsFile(5, 16));
+    for (const char* language : {"../outside", "FRA/../../outside", ".."}) {
+        const TRunResult r = runProgramSaying(
+            {"/P=pravelo", "/V=5.16.0.21", QString("/L=") + language, "/D=" + data, "/F=.wpa", "/T=S"});
+        EXPECT_EQ(r.code, 1) << language;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8("Nom de langue refusé")) && r.err.contains(language))
+            << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("lien")) << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/outside/UserFiles")) << language;
+    }
 }
 
 TEST(DosmaruSwitches, ALanguageListLongerThanTheLanguagesThereAreIsRefused)
@@ -368,42 +493,87 @@ TEST(DosmaruSwitches, ALanguageListLongerThanTheLanguagesThereAreIsRefused)
     EXPECT_EQ(files(inst.user()), QStringList({"pravelo.wpa"}));
 }
 
-// The programs and the installation's settings as cmake --install lays them
-// out (bin/, etc/registry.ini), with the shipped settings file: the save
-// records the version the settings give and the restore takes it.
-TEST(DosmaruInstalled, SavesAndRestoresWithTheShippedSettings)
+// The installation as cmake --install lays it out under a prefix: the
+// program in bin/, the installation's registry in etc/ (naming the
+// language's configuration folder), the shipped settings in
+// share/ferlan/Config. The program is run there as the installer runs it.
+class DosmaruInstalled : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_prefix = new QTemporaryDir;
+        QProcess install;
+        install.start(QStringLiteral(FERLAN_TEST_CMAKE_COMMAND),
+                      {"--install", QStringLiteral(FERLAN_TEST_BUILD_DIR), "--prefix", s_prefix->path()});
+        if (!install.waitForFinished(240000) || install.exitCode() != 0)
+            s_error = QString::fromLocal8Bit(install.readAllStandardOutput() + install.readAllStandardError());
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_prefix;
+        s_prefix = nullptr;
+    }
+    static QString root() { return s_prefix->path(); }
+    static QString data() { return root() + "/share/ferlan"; }
+    static QString installedSettings() { return QString::fromUtf8(readFile(root() + "/etc/registry.ini")); }
+    static TRunResult run(const QString& languages, const QString& operation)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("FERLAN_REGISTRY_DIR"); // the installation's own settings
+        return runProgramSaying({"/P=pravelo", "/V=" FERLAN_TEST_PRODUCT_VERSION, "/L=" + languages, "/D=" + data(),
+                                 "/F=.ini,.wpa", "/T=" + operation},
+                                env, root() + "/bin/Dosmaru");
+    }
+
+    static QTemporaryDir* s_prefix;
+    static QString s_error;
+};
+
+QTemporaryDir* DosmaruInstalled::s_prefix = nullptr;
+QString DosmaruInstalled::s_error;
+
+TEST_F(DosmaruInstalled, SavesAndRestoresTheShippedSettingsByteForByte)
 {
-    QTemporaryDir root;
-    const QString stage = QStringLiteral(FERLAN_STAGE_DIR);
-    ASSERT_TRUE(QDir().mkpath(root.path() + "/bin"));
-    ASSERT_TRUE(QDir().mkpath(root.path() + "/etc"));
-    ASSERT_TRUE(QFile::copy(stage + "/bin/Dosmaru", root.path() + "/bin/Dosmaru"));
-    ASSERT_TRUE(QFile::copy(stage + "/etc/registry.ini", root.path() + "/etc/registry.ini"));
-    QFile::setPermissions(root.path() + "/etc/registry.ini", QFile::ReadOwner | QFile::WriteOwner);
-    const QString data = root.path() + "/data";
-    const QString cfg = data + "/FRA/CFG";
-    ASSERT_TRUE(QDir().mkpath(cfg));
-    ASSERT_TRUE(QFile::copy(stage + "/share/ferlan/Config/Pravelo.wpa", cfg + "/Pravelo.wpa"));
-    QFile::setPermissions(cfg + "/Pravelo.wpa", QFile::ReadOwner | QFile::WriteOwner);
-    writeFile(cfg + "/Options.ini", "[Options]\nA=user\n");
-    const QByteArray wpa = readFile(cfg + "/Pravelo.wpa");
+    ASSERT_TRUE(s_error.isEmpty()) << s_error.toStdString();
+    const QString config = data() + "/Config";
+    const QString user = data() + "/UserFiles";
+    // What a save takes: the settings file and every ".ini" file there.
+    QStringList expected = QDir(config).entryList({"*.ini", "*.INI"}, QDir::Files, QDir::Name);
+    ASSERT_TRUE(QFileInfo::exists(config + "/Pravelo.wpa"));
+    expected << "Pravelo.wpa";
+    expected.sort();
+    std::map<QString, QByteArray> before;
+    for (const QString& f : expected)
+        before[f] = readFile(config + "/" + f);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("FERLAN_REGISTRY_DIR"); // the installation's own settings
-    const QString program = root.path() + "/bin/Dosmaru";
-    const QStringList args = {"/P=Pravelo", "/V=" FERLAN_TEST_PRODUCT_VERSION, "/L=FRA", "/D=" + data,
-                              "/F=.wpa,.ini"};
-    TRunResult r = runProgramSaying(args + QStringList{"/T=S"}, env, program);
+    TRunResult r = run("FRA,ENG", "S");
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(files(data + "/FRA/UserFiles"), QStringList({"Options.ini", "Pravelo.wpa"}));
-    const QString settings = QString::fromUtf8(readFile(root.path() + "/etc/registry.ini"));
-    EXPECT_TRUE(settings.contains("LastVersion=sz:" FERLAN_TEST_PRODUCT_VERSION)) << settings.toStdString();
+    EXPECT_EQ(files(user), expected);
+    for (const QString& f : expected)
+        EXPECT_EQ(readFile(user + "/" + f), before[f]) << f.toStdString();
+    EXPECT_TRUE(installedSettings().contains("LastVersion=sz:" FERLAN_TEST_PRODUCT_VERSION))
+        << installedSettings().toStdString();
 
-    // The update ships its own files; the restore gives the user's back.
-    writeFile(cfg + "/Options.ini", "[Options]\nA=shipped\n");
-    r = runProgramSaying(args + QStringList{"/T=R"}, env, program);
+    // The update ships its own files; the restore gives the user's back, byte for byte.
+    for (const QString& f : expected)
+        if (f != "Pravelo.wpa")
+            writeFile(config + "/" + f, "[Shipped]\nBy=the update\n");
+    r = run("FRA,ENG", "R");
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(readFile(cfg + "/Options.ini"), QByteArray("[Options]\nA=user\n"));
-    EXPECT_EQ(readFile(cfg + "/Pravelo.wpa"), wpa);
-    EXPECT_FALSE(QFileInfo::exists(data + "/FRA/UserFiles"));
+    for (const QString& f : expected)
+        EXPECT_EQ(readFile(config + "/" + f), before[f]) << f.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(user));
+}
+
+// A language the installation has no settings for saves nothing: said, the
+// run fails, and no version is recorded.
+TEST_F(DosmaruInstalled, ASaveThatFindsNothingSaysSoAndRecordsNoVersion)
+{
+    ASSERT_TRUE(s_error.isEmpty()) << s_error.toStdString();
+    const QString settings = installedSettings();
+    const TRunResult r = run("ENG", "S");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("rien n'a été sauvegardé"))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(data() + "/UserFiles"));
+    EXPECT_EQ(installedSettings(), settings);
 }
