@@ -2,6 +2,8 @@
 
 #include "platform/spread/read_guard.h"
 
+#include "platform/files/durable_file.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <pugixml.hpp>
@@ -293,19 +295,28 @@ bool SpreadXlsx::writeBook(const std::vector<const SpreadSheet*>& sheets, const 
     if (fileName.isEmpty() || sheets.empty())
         return false;
     const TCNumbers numbers;
-    lxw_workbook* wb = workbook_new(QFile::encodeName(fileName).constData());
-    if (!wb) {
+    // Written beside the target and renamed over it once whole: a failed
+    // write leaves the workbook that was there as it was.
+    TTempOutput out(fileName);
+    const auto fail = [&](const QString& why) {
         if (error)
-            *error = QStringLiteral("Cannot create %1").arg(fileName);
+            *error = QStringLiteral("Le classeur %1 ne peut pas être écrit : %2").arg(fileName, why);
         return false;
-    }
+    };
+    if (!out.Open())
+        return fail(out.ErrorText());
+    lxw_workbook* wb = workbook_new(QFile::encodeName(out.TempName()).constData());
+    if (!wb)
+        return fail(QStringLiteral("création impossible"));
     TNumberFormats formats(wb);
     for (size_t i = 0; i < sheets.size(); ++i)
         writeWorksheet(wb, *sheets[i], i < size_t(names.size()) ? names[qsizetype(i)] : QString(), formats);
     const lxw_error e = workbook_close(wb);
-    if (e != LXW_NO_ERROR && error)
-        *error = QString::fromUtf8(lxw_strerror(e));
-    return e == LXW_NO_ERROR;
+    if (e != LXW_NO_ERROR)
+        return fail(QString::fromUtf8(lxw_strerror(e)));
+    if (!out.Commit())
+        return fail(out.ErrorText());
+    return true;
 }
 
 bool SpreadXlsx::isWorkbook(const QString& fileName)

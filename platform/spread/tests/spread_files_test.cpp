@@ -2,14 +2,17 @@
 #include "platform/spread/spread_xlsx.h"
 #include "platform/spread/ss_api.h"
 #include "platform/spread/ss_files.h"
+#include "platform/files/durable_file.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -245,6 +248,35 @@ TEST(SpreadXlsxFiles, WorkbookRoundTripsNumbersAndTexts)
     EXPECT_EQ(t.value(2, 2), "16");
     EXPECT_EQ(t.data(1, 3), "Départ \"moteur\"");
     EXPECT_EQ(t.value(2, 3), "2.5");
+}
+
+// A workbook written over another appears whole or not at all: a write that
+// fails (a full disk) leaves the former workbook byte for byte, no part file
+// beside it, and says which file and why.
+TEST(SpreadXlsxFiles, AFailedWriteLeavesTheFormerWorkbookAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("arc-flash.xlsx");
+    SpreadSheet s;
+    fill(s);
+    ASSERT_TRUE(SpreadXlsx::write(s, path, "Arc-flash", nullptr));
+    const auto bytes = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray former = bytes(path);
+    s.setValue(1, 2, "C2");
+    platform::SetWriteFailureHook([](const QString&) { return ENOSPC; });
+    QString error;
+    const bool written = SpreadXlsx::write(s, path, "Arc-flash", &error);
+    platform::SetWriteFailureHook({});
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(error.contains("arc-flash.xlsx") && error.contains("disque plein")) << error.toStdString();
+    EXPECT_EQ(bytes(path), former);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"arc-flash.xlsx"}));
+    // The next write goes through.
+    ASSERT_TRUE(SpreadXlsx::write(s, path, "Arc-flash", nullptr));
+    EXPECT_NE(bytes(path), former);
 }
 
 TEST(SpreadXlsxFiles, PasswordIsRefusedAndNoUnprotectedFileWritten)

@@ -404,6 +404,52 @@ TEST(DosmaruProgram, ADanglingLinkIsCheckedWhereItPoints)
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
 }
 
+// A folder beside the data folder whose name begins like it ("D" and "D2")
+// is outside it: a link there is not followed, to an existing file or to one
+// the restore would create.
+TEST(DosmaruProgram, ALinkIntoASiblingFolderOfALikeNameIsNotFollowed)
+{
+    Installation inst;
+    setInstalledVersion("5.16", "21");
+    ASSERT_EQ(runProgram(inst.args("5.16.0.21", "S")), 0);
+    const QString sibling = inst.tmp.path() + "2";
+    struct Removed {
+        QString folder;
+        ~Removed() { QDir(folder).removeRecursively(); }
+    } removed{sibling};
+    writeFile(sibling + "/keep.ini", "sibling ini");
+    for (const char* target : {"keep.ini", "created.ini"}) {
+        QFile::remove(inst.cfg() + "/Options.ini");
+        ASSERT_TRUE(QFile::link(sibling + "/" + target, inst.cfg() + "/Options.ini"));
+        const TRunResult r = runProgramSaying(inst.args("5.16.0.21", "R"));
+        EXPECT_EQ(r.code, 1) << target;
+        EXPECT_TRUE(r.err.contains("Options.ini")) << r.err.toStdString();
+        EXPECT_EQ(files(sibling), QStringList({"keep.ini"})) << target;
+        EXPECT_EQ(readFile(sibling + "/keep.ini"), QByteArray("sibling ini")) << target;
+    }
+}
+
+// A file of the first kind that cannot be copied back stops no other: the
+// settings file of the kind after it is restored all the same, and the saved
+// folder keeps what could not be.
+TEST(DosmaruRestore, AKindThatFailsFirstLeavesTheKindsAfterItRestored)
+{
+    Installation inst;
+    setInstalledVersion("5.16", "21");
+    ASSERT_EQ(runProgram(inst.args("5.16.0.21", "S")), 0);
+    const QByteArray savedSettings = readFile(inst.user() + "/pravelo.wpa");
+    // The update leaves a folder where an .ini file (the first kind) should be,
+    // and a settings file of its own.
+    QFile::remove(inst.cfg() + "/Options.ini");
+    ASSERT_TRUE(QDir().mkpath(inst.cfg() + "/Options.ini"));
+    writeFile(inst.cfg() + "/pravelo.wpa", settingsFile(5, 16) + "updated");
+    const TRunResult r = runProgramSaying(inst.args("5.16.0.21", "R"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("Options.ini")) << r.err.toStdString();
+    EXPECT_EQ(readFile(inst.cfg() + "/pravelo.wpa"), savedSettings) << "the settings file restored";
+    EXPECT_TRUE(QFileInfo::exists(inst.user() + "/Options.ini")) << "what could not be copied back stays saved";
+}
+
 // A saved settings file that does not read whole (cut short) does not
 // replace the configuration's.
 TEST(DosmaruRestore, ACutSettingsFileIsNotRestored)
