@@ -3,6 +3,7 @@
 // give the factor the calculation takes, and a CPR class forced on the sheet
 // stays the circuit's once the project is saved and opened again.
 #include "globalcalc/tests/sample_sizing_fixture.h"
+#include "driven_sheet.h"
 
 #include "catalogues/cpr_classes.h"
 #include "catalogues/print_module.h"
@@ -52,18 +53,7 @@ struct CircuitSheetCableRows : SampleSizing {
     // driven by `drive`; true when it was closed with OK and wrote the circuit.
     bool Edit(const QString& ref, const std::function<void(TCirForm&)>& drive)
     {
-        CircuitSheetOpener().Show = [drive](TProjectDocument& d, TRecCir& rec, int n, const QString&,
-                                            bool& modified) {
-            TCirForm form(d, nullptr);
-            form.FirstInit(rec, n, false);
-            drive(form);
-            const bool ok = form.result() == QDialog::Accepted;
-            if (ok) {
-                rec = form.Model().RecCir;
-                modified = form.Model().FModified || form.Model().FForcerEnregistrement;
-            }
-            return ok;
-        };
+        CircuitSheetOpener().Show = DrivenSheet(drive);
         QString nom;
         return SaisCir(*doc, doc->Circuits().IndexOf(ref), nom);
     }

@@ -7,6 +7,7 @@
 // change upstream the page "Sélectivité par courbes" of a circuit fed follows
 // its state: greyed before the sheet's "Calculer", its verdict after it.
 #include "globalcalc/tests/sample_sizing_fixture.h"
+#include "driven_sheet.h"
 
 #include "boards/board_list.h"
 #include "catalogues/fic_const.h"
@@ -111,18 +112,7 @@ struct ProtectionKindWalk : SampleSizing {
     bool Edit(const char* mark, const std::function<void(TCirForm&)>& drive)
     {
         const auto saved = CircuitSheetOpener().Show;
-        CircuitSheetOpener().Show = [drive](TProjectDocument& d, TRecCir& rec, int n, const QString&,
-                                            bool& modified) {
-            TCirForm form(d, nullptr);
-            form.FirstInit(rec, n, false);
-            drive(form);
-            const bool ok = form.result() == QDialog::Accepted;
-            if (ok) {
-                rec = form.Model().RecCir;
-                modified = form.Model().FModified || form.Model().FForcerEnregistrement;
-            }
-            return ok;
-        };
+        CircuitSheetOpener().Show = DrivenSheet(drive);
         const int no = doc->Circuits().IndexOf(QLatin1String(mark));
         EXPECT_GT(no, 0) << mark;
         QString nom;

@@ -72,18 +72,7 @@ protected:
     // A copy of the sample calculated and saved by the program itself, opened.
     TMDIChild& calculated()
     {
-        const QString file = sampleCopy(QStringLiteral("copy.afr"));
-        QProcess pravelo;
-        QProcessEnvironment env;
-        QDir().mkpath(root + QStringLiteral("/batch"));
-        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-        env.insert(QStringLiteral("HOME"), root + QStringLiteral("/batch"));
-        env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/batch"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        pravelo.setProcessEnvironment(env);
-        pravelo.start(QStringLiteral(FERLAN_STAGE_DIR "/bin/Pravelo"),
-                      {QStringLiteral("/C=Y"), QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y"), file});
-        EXPECT_TRUE(pravelo.waitForFinished(120000));
+        const QString file = calculatedCopy();
         TMDIChild* child = shown().OpenOrCreateDocument(file, false, false);
         EXPECT_NE(child, nullptr);
         return *child;
