@@ -521,7 +521,8 @@ public:
     TOptPertesJoule GetOptPertesJoule() const override { return FOptCalc.OptPertesJoule; }
     const QString& FileName() const { return FFileName; }
     // The conversion question: 0 cancel, 1 convert a study, 2 convert an
-    // as-built project, 3 convert and open read-only; none set: a Yes/No box.
+    // as-built project, 3 convert and open read-only, 4 the same as built;
+    // none set: a Yes/No box.
     std::function<int(const QString& question)> AskConversion;
     // The question before a project of the 16-bit era is converted: true for
     // "Oui"; none set: a Yes/No box.

@@ -433,9 +433,12 @@ void TMainFerlan5::updateFrameTitle()
 
 bool TMainFerlan5::NeedsSaveAs(const TMDIChild& child)
 {
+    // New, an as-built installation, an archive, a file of another era, or a
+    // temporary or backup file: never written over in place.
     const QString name = child.FileName();
-    return child.FVersInitiale == tv_NewDoc || child.FVersInitiale == tv_CorruptFile || child.FTypDoc == Doc_Archive ||
-           child.FVersInitiale != tv_Ferlan5 || name.endsWith(QLatin1String(".tmp"), Qt::CaseInsensitive) ||
+    return child.FVersInitiale == tv_NewDoc || child.FVersInitiale == tv_CorruptFile || child.FAffaireInstallee ||
+           child.FTypDoc == Doc_Archive || child.FVersInitiale != tv_Ferlan5 ||
+           name.endsWith(QLatin1String(".tmp"), Qt::CaseInsensitive) ||
            name.endsWith(QLatin1String(".~afr"), Qt::CaseInsensitive);
 }
 

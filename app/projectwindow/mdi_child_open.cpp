@@ -553,15 +553,17 @@ bool TMDIChild::AskHowToConvert(const QString& name, bool& installee)
                                  .arg(kFileRevision)
                                  .arg(kFileIndice)
                                  .arg(name);
-    int choice = 0; // 0 cancel, 1 convert a study, 2 convert an as-built project, 3 read-only
+    // 0 cancel, 1 convert a study, 2 convert an as-built project, 3 read-only,
+    // 4 read-only as built.
+    int choice = 0;
     if (AskConversion)
         choice = AskConversion(question);
     else
         choice = MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes ? 1 : 0;
     if (choice == 0)
         return false;
-    installee = choice == 2;
-    FLectureSeule = FLectureSeule || choice == 3;
+    installee = choice == 2 || choice == 4;
+    FLectureSeule = FLectureSeule || choice == 3 || choice == 4;
     return true;
 }
 
@@ -632,7 +634,9 @@ bool TMDIChild::LectureAffairev4(const QString& name)
 
 bool TMDIChild::LectureAffaireV5(const QString& name)
 {
-    if (FVersInitiale != tv_NewDoc)
+    // A working copy the 16-bit era's reader filled stays a project of that
+    // era: it is saved under a new name, never over its original.
+    if (FVersInitiale != tv_NewDoc && !FileUpdated)
         FVersInitiale = tv_Ferlan5;
     if (GenerationOf(FAutentic) != TFileGeneration::Current)
         throw EFerBadFile(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name));
@@ -652,8 +656,8 @@ bool TMDIChild::LectureAffaireV5(const QString& name)
     bool installee = false;
     if (!AskHowToConvert(name, installee))
         return false;
-    if (FileUpdated)
-        FAffaireInstallee = installee;
+    // An as-built installation is calculated once open and saved under a new name.
+    FAffaireInstallee = installee;
     QStringList conversionLog;
     const TConverterContext ctx = OpeningConverters(*this, conversionLog);
     // A conversion under way: its lines go to the log without a box each.

@@ -37,7 +37,7 @@ TFormatChangeModel::TAnswer TFormatChangeModel::Answer(bool accepted) const
     if (!accepted)
         return aCancel;
     if (m_readOnly)
-        return aReadOnly;
+        return m_installed ? aReadOnlyInstalled : aReadOnly;
     return m_installed ? aInstalled : aStudy;
 }
 

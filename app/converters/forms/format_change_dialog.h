@@ -17,7 +17,8 @@ namespace fer {
 
 class TFormatChangeModel {
 public:
-    enum TAnswer { aCancel = 0, aStudy = 1, aInstalled = 2, aReadOnly = 3 };
+    // Read-only with "L'affaire est réalisée" chosen: aReadOnlyInstalled.
+    enum TAnswer { aCancel = 0, aStudy = 1, aInstalled = 2, aReadOnly = 3, aReadOnlyInstalled = 4 };
     // A radio button clicked: `installed` for "L'affaire est réalisée".
     void ChooseInstalled(bool installed)
     {

@@ -60,6 +60,11 @@ TEST(FormatChange, ReadOnlyConvertsAsWell)
     form.ReadOnlyButton()->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(form.Model().Answer(true), TFormatChangeModel::aReadOnly);
+    // Read-only, an installation chosen as built stays one.
+    TConv51To52Form built(Old(15), QStringLiteral("A.afr"));
+    built.InstalledButton()->click();
+    built.ReadOnlyButton()->click();
+    EXPECT_EQ(built.Model().Answer(true), TFormatChangeModel::aReadOnlyInstalled);
 }
 
 TEST(FormatChange, TheTextsNameBothVersionsAndTheProject)

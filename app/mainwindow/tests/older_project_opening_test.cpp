@@ -8,6 +8,7 @@
 #include "platform/dialogs/task_dialog.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_window.h"
 #include "circuits/list_circuits.h"
 #include "records/certify.h"
 #include "generated_old_projects.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -65,6 +67,12 @@ protected:
                 QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
             }
         }
+        // ... and the installation's model of a project's configuration.
+        const QString model = install + QStringLiteral("ModelAfr.cfg");
+        QFile::remove(model);
+        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg"), model);
+        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        Folders().SetModelAfrFileName(model);
         platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
             QString shown = s.instruction + QLatin1Char('\n') + s.content;
             if (!s.customButtons.isEmpty())
@@ -102,6 +110,7 @@ protected:
         answering.setInterval(10);
         QObject::connect(&answering, &QTimer::timeout, [this, answer, olderYes] {
             if (auto* older = qobject_cast<TConvert4to5Form*>(QApplication::activeModalWidget())) {
+                countCalculations(older->parentWidget());
                 olderQuestions << older->Label1()->text();
                 olderExplanations << older->Explanations()->toPlainText();
                 (olderYes ? older->YesButton() : older->NoButton())->click();
@@ -110,10 +119,13 @@ protected:
             auto* form = qobject_cast<TConv51To52Form*>(QApplication::activeModalWidget());
             if (!form)
                 return;
+            countCalculations(form->parentWidget());
             conversionTitles << form->findChildren<QLabel*>().value(0)->text();
             fileNotes << form->FileNote()->text();
             explanations << form->Explanations()->toPlainText();
-            if (answer == TFormatChangeModel::aReadOnly) {
+            if (answer == TFormatChangeModel::aReadOnly || answer == TFormatChangeModel::aReadOnlyInstalled) {
+                if (answer == TFormatChangeModel::aReadOnlyInstalled)
+                    form->InstalledButton()->click();
                 form->ReadOnlyButton()->click();
                 return;
             }
@@ -127,24 +139,78 @@ protected:
         return w.ActiveChild();
     }
     QString shownBoxes() const { return boxes.join(QStringLiteral("\n----\n")); }
+    // The boxes shown but the list of missing catalogue files (which the
+    // reading of a project written under a new name shows again).
+    QStringList boxesButCatalogues() const
+    {
+        QStringList other = boxes;
+        other.removeIf([](const QString& b) { return b.startsWith(QStringLiteral("Fichiers constructeur\n")); });
+        return other;
+    }
+
+    // The whole-project calculations of the project window asking, counted
+    // (once per window).
+    void countCalculations(QWidget* asking)
+    {
+        auto* frame = qobject_cast<TProjectWindow*>(asking);
+        if (!frame || frame->property("counted").toBool())
+            return;
+        frame->setProperty("counted", true);
+        TMDIChild& doc = frame->Document();
+        doc.CalculGlobalAffaire = [this, run = doc.CalculGlobalAffaire](TProjectDocument& d, bool interactive,
+                                                                        bool installed) {
+            ++calculations;
+            if (run)
+                run(d, interactive, installed);
+        };
+    }
+
+    // Ctrl+S typed in the main window, as the user saves; the save dialog's
+    // proposals are kept and it is answered from `saveAnswers` (cancelled
+    // when none is left).
+    void ctrlS()
+    {
+        window->ChooseSaveName = [this](QString& chosen, const QString& proposed, bool overwritePrompt) {
+            proposals << proposed;
+            overwritePrompts << overwritePrompt;
+            if (saveAnswers.isEmpty())
+                return false;
+            chosen = saveAnswers.takeFirst();
+            return true;
+        };
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    QStringList projectFiles(const QString& pattern) const
+    {
+        return QDir(projects).entryList({pattern}, QDir::Files, QDir::Name);
+    }
 
     QStringList boxes;
     QStringList conversionTitles, fileNotes, explanations;
     QStringList olderQuestions, olderExplanations;
+    int calculations = 0;
+    QStringList saveAnswers, proposals;
+    QList<bool> overwritePrompts;
 };
 
 } // namespace
 
 // A project of the 16-bit era is asked about by its own dialog ("Oui" or
 // "Non"), which names the version it is in; once converted it asks nothing
-// more, opens as an as-built installation under its own name and folder, and
-// the first save in place keeps the original beside it under its version's
-// name, as every conversion does. "Non" opens nothing and leaves the file.
+// more and opens as an as-built installation under its own name and folder,
+// calculated once open. Its save asks for a new name beside the original,
+// which it never replaces: the original stays as it was. "Non" opens nothing
+// and leaves the file.
 TEST_F(OlderProjectOpening, A4xProjectKeepsItsNameAndItsOriginal)
 {
     ASSERT_TRUE(Generated().error.isEmpty()) << Generated().error.toStdString();
     const QString name = projects + QStringLiteral("Exemple_4x.afr");
     const QString original = Generated().dir.filePath(QStringLiteral("Exemple_4x.afr"));
+    // The program started elsewhere than the project's folder.
+    QDir::setCurrent(root);
     TMDIChild* child = openByFileOpen(QStringLiteral("Exemple_4x.afr"));
     ASSERT_EQ(olderQuestions.size(), 1) << shownBoxes().toStdString();
     EXPECT_EQ(olderQuestions.first(),
@@ -158,7 +224,9 @@ TEST_F(OlderProjectOpening, A4xProjectKeepsItsNameAndItsOriginal)
     EXPECT_EQ(child->FileName(), name);
     EXPECT_TRUE(child->Caption().startsWith(QStringLiteral("Exemple_4x.afr"))) << child->Caption().toStdString();
     EXPECT_FALSE(child->IsNewFile());
+    EXPECT_EQ(child->FVersInitiale, tv_Ferlan4);
     EXPECT_TRUE(child->FAffaireInstallee);
+    EXPECT_EQ(calculations, 1);
     // As built: its circuits stay locked and keep their results; none is left
     // to be calculated again, as a study's would be.
     ASSERT_GT(child->Circuits().Count(), 0);
@@ -169,26 +237,49 @@ TEST_F(OlderProjectOpening, A4xProjectKeepsItsNameAndItsOriginal)
         EXPECT_NE(rec.DataResult.EtatCir, 2) << rec.DataSais.RepCir.text().toStdString();
     }
     EXPECT_FALSE(child->ModifInterdite());
-    EXPECT_FALSE(TMainFerlan5::NeedsSaveAs(*child));
     // Opening changes nothing of the file.
     EXPECT_EQ(ReadAll(name), ReadAll(original));
 
-    bool askedForAName = false;
-    window->ChooseSaveName = [&](QString&, const QString&, bool) {
-        askedForAName = true;
-        return false;
-    };
-    child->SetDocState(tsOperational);
-    ASSERT_TRUE(window->ActFileSaveExecute(*child)) << shownBoxes().toStdString();
-    EXPECT_FALSE(askedForAName);
-    EXPECT_EQ(ReadAll(projects + QStringLiteral("Exemple_4x_V45.afr")), ReadAll(original));
-    const TCertify saved = HeaderOf(name);
-    EXPECT_EQ(saved.Version, 5);
-    EXPECT_EQ(saved.Revision, 16);
+    // Ctrl+S: the save dialog, in the project's folder under its own name,
+    // without the overwrite question; the name of the original is refused
+    // and nothing is written.
+    saveAnswers = {name};
+    boxes.clear();
+    ctrlS();
+    ASSERT_EQ(proposals, QStringList{name});
+    EXPECT_EQ(overwritePrompts, QList<bool>{false});
+    ASSERT_EQ(boxes.size(), 1) << shownBoxes().toStdString();
+    // (The box's first line is its instruction, the rest its content.)
+    EXPECT_EQ(QString(boxes.first()).replace(QLatin1Char('\n'), QLatin1Char('\r')),
+              QStringLiteral("Impossible d'enregistrer le fichier \r%1\r\rUn fichier d'affaire récupéré ne peut "
+                             "remplacer un fichier existant.\rChangez le nom du fichier ou le dossier de destination.")
+                  .arg(name))
+        << shownBoxes().toStdString();
+    EXPECT_EQ(ReadAll(name), ReadAll(original));
+    EXPECT_EQ(projectFiles(QStringLiteral("Exemple_4x*")), QStringList{QStringLiteral("Exemple_4x.afr")});
+    EXPECT_EQ(child->FileName(), name);
+    EXPECT_TRUE(child->AffModified());
+
+    // A new name is written; the original stays beside it as it was.
+    const QString converted = projects + QStringLiteral("Exemple_4x_converti.afr");
+    saveAnswers = {converted};
+    proposals.clear();
+    boxes.clear();
+    ctrlS();
+    EXPECT_EQ(proposals, QStringList{name});
+    EXPECT_TRUE(boxesButCatalogues().isEmpty()) << shownBoxes().toStdString();
+    EXPECT_EQ(child->FileName(), converted);
+    EXPECT_FALSE(child->AffModified());
+    EXPECT_EQ(HeaderOf(converted).Version, 5);
+    EXPECT_EQ(HeaderOf(converted).Revision, 16);
+    EXPECT_EQ(ReadAll(name), ReadAll(original));
+    EXPECT_FALSE(projectFiles(QStringLiteral("Exemple_4x*")).contains(QStringLiteral("Exemple_4x_V45.afr")));
+    // Saved under its new name, it is a project of this version, saved in place.
+    EXPECT_FALSE(TMainFerlan5::NeedsSaveAs(*child));
     window.reset();
 
     // "Non": nothing opens, nothing is written.
-    for (const QString& left : QDir(projects).entryList({QStringLiteral("Exemple_4x*")}, QDir::Files))
+    for (const QString& left : projectFiles(QStringLiteral("Exemple_4x*")))
         QFile::remove(projects + left);
     olderQuestions.clear();
     conversionTitles.clear();
@@ -201,8 +292,66 @@ TEST_F(OlderProjectOpening, A4xProjectKeepsItsNameAndItsOriginal)
     EXPECT_TRUE(conversionTitles.isEmpty());
     EXPECT_TRUE(window->ProjectWindows().isEmpty());
     EXPECT_EQ(ReadAll(name), ReadAll(original));
-    EXPECT_EQ(QDir(projects).entryList({QStringLiteral("Exemple_4x*")}, QDir::Files),
-              QStringList{QStringLiteral("Exemple_4x.afr")});
+    EXPECT_EQ(projectFiles(QStringLiteral("Exemple_4x*")), QStringList{QStringLiteral("Exemple_4x.afr")});
+}
+
+// A project of a 5.x version converted as "L'affaire est réalisée" is an
+// as-built installation: calculated once open, and its save asks for a name
+// (its own accepted, its original then kept under its version's name).
+// Converted as a study it is not calculated and saves in place, its original
+// kept the same way. Opened read-only as built, it is calculated too.
+TEST_F(OlderProjectOpening, A5xProjectConvertedAsBuiltIsSavedUnderAChosenName)
+{
+    ASSERT_TRUE(Generated().error.isEmpty()) << Generated().error.toStdString();
+    const QString name = projects + QStringLiteral("Exemple_54.afr");
+    const QString kept = projects + QStringLiteral("Exemple_54_V54.afr");
+    const QString original = Generated().dir.filePath(QStringLiteral("Exemple_54.afr"));
+    const struct {
+        TFormatChangeModel::TAnswer answer;
+        bool installed;
+        const char* trace;
+    } cases[] = {{TFormatChangeModel::aInstalled, true, "as built"},
+                 {TFormatChangeModel::aStudy, false, "a study"},
+                 {TFormatChangeModel::aReadOnlyInstalled, true, "read-only as built"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
+        for (const QString& left : projectFiles(QStringLiteral("Exemple_54*")))
+            QFile::remove(projects + left);
+        QDir::setCurrent(root);
+        calculations = 0;
+        proposals.clear();
+        overwritePrompts.clear();
+        TMDIChild* child = openByFileOpen(QStringLiteral("Exemple_54.afr"), c.answer);
+        ASSERT_NE(child, nullptr) << shownBoxes().toStdString();
+        EXPECT_EQ(child->FAffaireInstallee, c.installed);
+        EXPECT_EQ(child->FVersInitiale, tv_Ferlan5);
+        EXPECT_EQ(calculations, c.installed ? 1 : 0);
+        EXPECT_EQ(TMainFerlan5::NeedsSaveAs(*child), c.installed);
+        if (c.answer == TFormatChangeModel::aReadOnlyInstalled) {
+            EXPECT_TRUE(child->ModifInterdite());
+            window.reset();
+            EXPECT_EQ(ReadAll(name), ReadAll(original));
+            continue;
+        }
+        ASSERT_TRUE(child->AffModified());
+        saveAnswers = {name};
+        boxes.clear();
+        ctrlS();
+        EXPECT_TRUE(boxesButCatalogues().isEmpty()) << shownBoxes().toStdString();
+        if (c.installed) {
+            // Its own folder and name, with the overwrite question.
+            EXPECT_EQ(proposals, QStringList{name});
+            EXPECT_EQ(overwritePrompts, QList<bool>{true});
+        } else {
+            EXPECT_TRUE(proposals.isEmpty()) << proposals.join(QLatin1Char(' ')).toStdString();
+        }
+        EXPECT_FALSE(child->AffModified()) << shownBoxes().toStdString();
+        EXPECT_EQ(HeaderOf(name).Revision, 16);
+        EXPECT_EQ(ReadAll(kept), ReadAll(original));
+        EXPECT_FALSE(child->FAffaireInstallee);
+        EXPECT_FALSE(TMainFerlan5::NeedsSaveAs(*child));
+        window.reset();
+    }
 }
 
 // A project of 5.0 is written again under its own name at its opening (its
