@@ -1,5 +1,6 @@
 #include "compare/dump_comparison.h"
 
+#include "compare/ascii_dump_line.h"
 #include "compare/dump_lines.h"
 #include "compare/dump_number.h"
 #include "compare/dump_text.h"
@@ -109,6 +110,29 @@ bool isTitleKey(QStringView name)
             return true;
     }
     return false;
+}
+
+// The same for the name of an ASCII line.
+bool isAsciiTitleKey(std::string_view name)
+{
+    static constexpr std::string_view kKeys[] = {"Repere", "RepTab", "RepKan", "RepCir"};
+    if (name.size() != 6)
+        return false;
+    for (const std::string_view key : kKeys) {
+        int i = 0;
+        while (i < 6 && (name[i] | 0x20) == (key[i] | 0x20))
+            ++i;
+        if (i == 6)
+            return true;
+    }
+    return false;
+}
+
+double readAsciiNumber(std::string_view value)
+{
+    bool ok = false;
+    const double v = ReadAsciiNumber(value, ok);
+    return ok && std::isfinite(v) ? v : kNotANumber;
 }
 
 // Whether two lines differ ignoring letter case; equal lines need no folding.
@@ -241,14 +265,33 @@ int TFenFerlanComp::openStreamed(const QString& refDump, const QString& testDump
     TPass pass;
     beginPass();
     int kept = 0;
+    // Both files in code page 1252: their lines are taken as bytes, and a
+    // pair of ASCII lines is compared as it is, without decoding it.
+    const bool bytes = refLines.ReadsBytes() && testLines.ReadsBytes();
+    std::string_view refBytes, testBytes;
     for (;;) {
-        refMore = refMore && refLines.Next(ref);
-        testMore = testMore && testLines.Next(test);
+        if (bytes) {
+            refMore = refMore && refLines.NextBytes(refBytes);
+            testMore = testMore && testLines.NextBytes(testBytes);
+        } else {
+            refMore = refMore && refLines.Next(ref);
+            testMore = testMore && testLines.Next(test);
+        }
         refCount += refMore;
         testCount += testMore;
         if (!refMore && !testMore)
             break;
-        if (refMore && testMore && refCount == testCount && keepPair(ref, test))
+        if (!refMore || !testMore || refCount != testCount)
+            continue;
+        if (bytes && IsAsciiLine(refBytes) && IsAsciiLine(testBytes)) {
+            compareAsciiPair(pass, kept, refBytes, testBytes);
+            continue;
+        }
+        if (bytes) {
+            ref = Cp1252Line(refBytes);
+            test = Cp1252Line(testBytes);
+        }
+        if (keepPair(ref, test))
             comparePair(pass, kept++, ref, test);
     }
     if (refRead && testRead && refCount == testCount) {
@@ -368,7 +411,10 @@ bool TFenFerlanComp::linesDiffer(QString& refLine, QString& testLine)
 {
     if (refLine == testLine) {
         // The same line on both sides never differs; a number's line takes
-        // its significant digits on both sides alike.
+        // its significant digits on both sides alike (for the lines kept:
+        // those of a comparison read side by side go).
+        if (!KeepLines)
+            return false;
         const QStringView text = lineValue(refLine);
         // An integer so written keeps its line on both sides.
         if (writtenAsItsInteger(refLine, text))
@@ -437,6 +483,99 @@ void TFenFerlanComp::comparePair(TPass& pass, int index, QString& ref, QString& 
         }
     }
     Rows.last()[5] = pass.section;
+}
+
+void TFenFerlanComp::compareAsciiPair(TPass& pass, int& kept, std::string_view ref, std::string_view test)
+{
+    // The marks of the reference line, as keepPair takes them.
+    bool star = false, hash = false;
+    FindAsciiMarks(ref, star, hash);
+    if (star || hash) {
+        if (!(star ? DetailsRX : !Light))
+            return;
+        ref = ref.substr(1, 255);
+        test = test.substr(std::min<std::size_t>(1, test.size()), 255);
+    }
+    const int index = kept++;
+    const std::string_view name = AsciiLineName(ref);
+    if (name == "Signature") {
+        if (const std::string_view value = AsciiLineValue(ref); pass.section != QLatin1StringView(value.data(), qsizetype(value.size())))
+            pass.section = QString::fromLatin1(value.data(), qsizetype(value.size()));
+        return;
+    }
+    if (isAsciiTitleKey(name)) {
+        // A title row: its value alone.
+        TDumpText& text = m_rowsText.text;
+        text.ascii(";;");
+        text.ascii(AsciiLineValue(ref));
+        text.ascii(";;");
+        text.endLine();
+        ++m_rowsText.rows;
+    }
+    if (!asciiLinesDiffer(ref, test))
+        return;
+    const std::string_view field = AsciiLineName(ref);
+    // A field's name as text only when the options look it up or it is new.
+    const bool options = SelectFields || Eliminate;
+    const bool known = !SelectFields && pass.asciiDiffering.find(field) != pass.asciiDiffering.end();
+    if (options || !known) {
+        const QString name = QString::fromLatin1(field.data(), qsizetype(field.size()));
+        if (!Counts(name))
+            return;
+        if (!SelectFields && !known) {
+            pass.asciiDiffering.emplace(field);
+            pass.differing.insert(name);
+        }
+    }
+    ++m_differences;
+    addAsciiDiffRow(index, ref, test);
+}
+
+bool TFenFerlanComp::asciiLinesDiffer(std::string_view& ref, std::string_view& test)
+{
+    if (ref == test)
+        return false;
+    const double r = readAsciiNumber(AsciiLineValue(ref));
+    const double t = readAsciiNumber(AsciiLineValue(test));
+    if (t == kNotANumber || r == kNotANumber)
+        return AsciiLinesDiffer(ref, test);
+    if (t < 0)
+        return false;
+    // Both lines with the grid's digits, as linesDiffer rewrites them.
+    m_testLine.assign(test);
+    m_refLine.assign(ref);
+    RewriteAsciiSignificant(m_testLine, AsciiLineValue(m_testLine), t);
+    RewriteAsciiSignificant(m_refLine, AsciiLineValue(m_refLine), r);
+    ref = m_refLine;
+    test = m_testLine;
+    if ((t == 0 || t == 1) && (r == 0 || r == 1))
+        return t != r;
+    if (t > 0) {
+        if (100.0 * std::fabs(t - r) / t <= FSeuilComp)
+            return false;
+        return AsciiLinesDiffer(ref, test);
+    }
+    return false;
+}
+
+void TFenFerlanComp::addAsciiDiffRow(int index, std::string_view ref, std::string_view test)
+{
+    const std::string_view refValue = AsciiLineValue(ref), testValue = AsciiLineValue(test);
+    // Unset values of the records (the single's smallest, 255, -32767) against 0 are no differences.
+    if ((refValue == "2.98765436566622E-38" || refValue == "255" || refValue == "-32767") && testValue == "0")
+        return;
+    TDumpText& text = m_rowsText.text;
+    text.number(index);
+    text.put(';');
+    text.ascii(AsciiLineName(ref));
+    text.put(';');
+    text.ascii(refValue);
+    text.put(';');
+    text.ascii(testValue);
+    text.put(';');
+    text.endLine();
+    m_rowsText.counted = true;
+    ++m_rowsText.rows;
 }
 
 void TFenFerlanComp::endPass(TPass& pass)

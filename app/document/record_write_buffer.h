@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace fer {
@@ -41,6 +42,14 @@ public:
     // true once all of it is. At the first failed write, false with its reason
     // in `error`: what was written leaves the buffer, the rest stays.
     bool Flush(int fd, QString& error);
+    // What is kept written into `fd` in the order of the offsets, the buffer
+    // left as it is; true once all of it is, else false with the reason.
+    bool WriteAll(int fd, QString& error) const;
+    // The ranges kept, [first, first + second) in the order of the offsets,
+    // ranges that follow each other as one.
+    std::vector<std::pair<int64_t, int64_t>> Ranges() const;
+    // Nothing kept any more.
+    void Clear();
 
 private:
     // A run's bytes, which live in the buffer's blocks.

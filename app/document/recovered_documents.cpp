@@ -1,5 +1,7 @@
 #include "document/recovered_documents.h"
 
+#include "document/kept_writes_journal.h"
+
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
 
@@ -207,6 +209,9 @@ std::vector<TRecoveredDocument> FindRecoveredDocuments(const QString& root, int 
                 QFile::remove(f.absoluteFilePath());
                 continue;
             }
+            // Record writes that the program was writing when it ended are
+            // taken back: the copy is as it was before them.
+            RollBackKeptWrites(f.absoluteFilePath());
             TRecoveredDocument doc;
             if (!ReadWorkingCopy(f.absoluteFilePath(), doc.afrName))
                 continue;
