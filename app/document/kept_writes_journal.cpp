@@ -24,13 +24,19 @@ namespace {
 constexpr char kMark[8] = {'F', 'E', 'R', 'K', 'J', 'N', 'L', '1'};
 constexpr char kEndMark[8] = {'F', 'E', 'R', 'K', 'J', 'E', 'N', 'D'};
 
+// Eight bytes at a time, then the rest one by one.
 uint64_t Digest(const char* data, std::size_t size)
 {
     uint64_t h = 1469598103934665603ull;
-    for (std::size_t i = 0; i < size; ++i) {
-        h ^= static_cast<unsigned char>(data[i]);
-        h *= 1099511628211ull;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, data + i, sizeof word);
+        h = (h ^ word) * 1099511628211ull;
+        h ^= h >> 29;
     }
+    for (; i < size; ++i)
+        h = (h ^ static_cast<unsigned char>(data[i])) * 1099511628211ull;
     return h;
 }
 
@@ -123,7 +129,7 @@ bool ReadJournal(const std::string& in, TJournal& journal)
     const std::size_t body = in.size() - kTail;
     uint64_t digest = 0;
     std::memcpy(&digest, in.data() + body + sizeof kEndMark, sizeof digest);
-    if (std::memcmp(in.data() + body, kEndMark, sizeof kEndMark) != 0 || digest != Digest(in.data(), body))
+    if (std::memcmp(in.data() + body, kEndMark, sizeof kEndMark) != 0 || digest != Digest(in.data(), body + sizeof kEndMark))
         return false;
     std::size_t at = sizeof kMark;
     int64_t count = 0;
@@ -167,26 +173,37 @@ bool WriteKeptWritesWhole(int fd, const QString& path, const TRecordWriteBuffer&
         error = Reason(errno);
         return false;
     }
-    // The bytes that the kept ones replace, as far as the file holds them.
-    TJournal journal;
-    journal.Size = int64_t(st.st_size);
-    std::string out(kMark, sizeof kMark);
+    // The bytes that the kept ones replace, as far as the file holds them,
+    // read straight into the journal's bytes (its size known beforehand).
+    const int64_t fileSize = int64_t(st.st_size);
     const auto ranges = buffer.Ranges();
-    Put(out, journal.Size);
+    std::size_t total = sizeof kMark + 2 * sizeof(int64_t) + sizeof kEndMark + sizeof(uint64_t);
+    for (const auto& [offset, size] : ranges)
+        total += 2 * sizeof(int64_t) + std::size_t(std::clamp<int64_t>(fileSize - offset, 0, size));
+    std::string out;
+    out.reserve(total);
+    out.append(kMark, sizeof kMark);
+    Put(out, fileSize);
     Put(out, int64_t(ranges.size()));
+    // Where each range's bytes lie in the journal, for a write that fails.
+    struct TKept {
+        int64_t Offset;
+        std::size_t At;
+        int64_t Length;
+    };
+    std::vector<TKept> kept;
+    kept.reserve(ranges.size());
     for (const auto& [offset, size] : ranges) {
-        const int64_t inFile = std::clamp<int64_t>(journal.Size - offset, 0, size);
-        TJournal::TRange range;
-        range.Offset = offset;
-        range.Bytes.resize(std::size_t(inFile));
-        if (!PreadAll(fd, range.Bytes.data(), inFile, offset)) {
+        const int64_t inFile = std::clamp<int64_t>(fileSize - offset, 0, size);
+        Put(out, offset);
+        Put(out, inFile);
+        const std::size_t at = out.size();
+        out.resize(at + std::size_t(inFile));
+        if (!PreadAll(fd, out.data() + at, inFile, offset)) {
             error = Reason(errno != 0 ? errno : EIO);
             return false;
         }
-        Put(out, offset);
-        Put(out, inFile);
-        out.append(range.Bytes);
-        journal.Ranges.push_back(std::move(range));
+        kept.push_back({offset, at, inFile});
     }
     out.append(kEndMark, sizeof kEndMark);
     Put(out, Digest(out.data(), out.size()));
@@ -202,8 +219,10 @@ bool WriteKeptWritesWhole(int fd, const QString& path, const TRecordWriteBuffer&
     }
     error = reason;
     // What went out is put back: the file is as it was.
-    QString undone;
-    if (PlayBack(fd, journal, undone))
+    bool undone = true;
+    for (const TKept& k : kept)
+        undone = undone && PwriteAll(fd, out.data() + k.At, k.Length, k.Offset);
+    if (undone && ::ftruncate(fd, fileSize) == 0)
         QFile::remove(name);
     return false;
 }

@@ -32,20 +32,21 @@ void WriteFile(const QString& name, const QByteArray& bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-// A file of 64 bytes with two writes kept: one inside it, one past its end,
-// which the size limit set by the tests refuses.
+// A file of 4 KiB with two writes kept: one inside it, one past its end,
+// which the size limit set by the tests (the file's size, more than the
+// journal needs) refuses.
 struct KeptWritesJournal : ::testing::Test {
     QTemporaryDir dir;
     QString file;
-    const QByteArray original = QByteArray(64, 'o');
+    const QByteArray original = QByteArray(4096, 'o');
     void SetUp() override
     {
         file = dir.filePath(QStringLiteral("work.tmp"));
         WriteFile(file, original);
         TKeptRecordWrites& kept = KeepRecordWrites(file, original.size());
         kept.Buffer.Keep(8, "INSIDE", 6);
-        kept.Buffer.Keep(64, "PASTTHEEND", 10);
-        kept.Size = 74;
+        kept.Buffer.Keep(4096, "PASTTHEEND", 10);
+        kept.Size = 4106;
     }
     void TearDown() override { DropKeptRecordWrites(file); }
     QByteArray Written() const
@@ -88,7 +89,7 @@ TEST_F(KeptWritesJournal, AFailedFlushLeavesTheFileAsItWasAndKeepsEverythingForT
     const TKeptRecordWrites* kept = KeptRecordWrites(file);
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(kept->Buffer.Covers(8, 6)) << "what was written and taken back stays kept";
-    EXPECT_TRUE(kept->Buffer.Covers(64, 10));
+    EXPECT_TRUE(kept->Buffer.Covers(4096, 10));
     // The next flush that can write them writes them all.
     EXPECT_TRUE(FlushKeptRecordWrites(file, &error)) << error.toStdString();
     EXPECT_EQ(ReadFile(file), Written());
