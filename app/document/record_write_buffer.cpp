@@ -272,18 +272,6 @@ bool TRecordWriteBuffer::WriteAll(int fd, QString& error) const
     return true;
 }
 
-std::vector<std::pair<int64_t, int64_t>> TRecordWriteBuffer::Ranges() const
-{
-    std::vector<std::pair<int64_t, int64_t>> ranges;
-    for (const auto& [offset, run] : FKept) {
-        if (!ranges.empty() && ranges.back().first + ranges.back().second == offset)
-            ranges.back().second += run.Size;
-        else
-            ranges.emplace_back(offset, run.Size);
-    }
-    return ranges;
-}
-
 void TRecordWriteBuffer::Clear()
 {
     Forget();

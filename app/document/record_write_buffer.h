@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace fer {
@@ -45,9 +44,13 @@ public:
     // What is kept written into `fd` in the order of the offsets, the buffer
     // left as it is; true once all of it is, else false with the reason.
     bool WriteAll(int fd, QString& error) const;
-    // The ranges kept, [first, first + second) in the order of the offsets,
-    // ranges that follow each other as one.
-    std::vector<std::pair<int64_t, int64_t>> Ranges() const;
+    // Each run kept, in the order of the offsets: f(offset, bytes, size).
+    template <typename F>
+    void ForEachRun(F&& f) const
+    {
+        for (const auto& [offset, run] : FKept)
+            f(offset, static_cast<const char*>(run.Data), run.Size);
+    }
     // Nothing kept any more.
     void Clear();
 

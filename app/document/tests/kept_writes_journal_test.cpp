@@ -5,17 +5,15 @@
 // was before it is read again, and a journal that is not whole is dropped.
 #include "document/kept_writes_journal.h"
 #include "document/record_write_batch.h"
+#include "kept_writes_fixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace fer;
+using namespace fer::test;
 
 namespace {
 
@@ -57,25 +55,6 @@ struct KeptWritesJournal : ::testing::Test {
     }
 };
 
-// Files may grow to `bytes` at most while it lives; a write past that fails.
-struct TSizeLimit {
-    rlimit before{};
-    void (*handler)(int) = nullptr;
-    explicit TSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before);
-        handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = before;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-};
-
 TEST_F(KeptWritesJournal, AFailedFlushLeavesTheFileAsItWasAndKeepsEverythingForTheNext)
 {
     QString error;
@@ -101,20 +80,7 @@ TEST_F(KeptWritesJournal, AFailedFlushLeavesTheFileAsItWasAndKeepsEverythingForT
 // ends it between the two writes); what it left is then played back.
 TEST_F(KeptWritesJournal, AFlushCutShortByTheProgramsEndIsTakenBackBeforeTheFileIsReadAgain)
 {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = rlim_t(original.size());
-        setrlimit(RLIMIT_FSIZE, &limit);
-        FlushKeptRecordWrites(file);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the flush was to be cut short";
+    ASSERT_TRUE(FlushCutShort(file, rlim_t(original.size())));
     EXPECT_EQ(ReadFile(file).mid(8, 6), "INSIDE") << "the first write went out before the end";
     ASSERT_TRUE(QFile::exists(KeptWritesJournalName(file)));
     QString error;
@@ -126,19 +92,7 @@ TEST_F(KeptWritesJournal, AFlushCutShortByTheProgramsEndIsTakenBackBeforeTheFile
 
 TEST_F(KeptWritesJournal, TheNextFlushTakesBackWhatAnEarlierOneLeftHalfDone)
 {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = rlim_t(original.size());
-        setrlimit(RLIMIT_FSIZE, &limit);
-        FlushKeptRecordWrites(file);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(FlushCutShort(file, rlim_t(original.size())));
     ASSERT_TRUE(QFile::exists(KeptWritesJournalName(file)));
     // This process keeps other bytes now: only they reach the file.
     DropKeptRecordWrites(file);
@@ -152,19 +106,7 @@ TEST_F(KeptWritesJournal, TheNextFlushTakesBackWhatAnEarlierOneLeftHalfDone)
 TEST_F(KeptWritesJournal, AJournalThatIsNotWholeIsDroppedAndTheFileLeftAlone)
 {
     // A whole journal, written as a flush writes it, then cut or spoilt.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = rlim_t(original.size());
-        setrlimit(RLIMIT_FSIZE, &limit);
-        FlushKeptRecordWrites(file);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(FlushCutShort(file, rlim_t(original.size())));
     const QString journal = KeptWritesJournalName(file);
     const QByteArray whole = ReadFile(journal);
     ASSERT_GT(whole.size(), 40);
@@ -184,6 +126,61 @@ TEST_F(KeptWritesJournal, AJournalThatIsNotWholeIsDroppedAndTheFileLeftAlone)
         EXPECT_FALSE(QFile::exists(journal)) << c.label;
         EXPECT_EQ(ReadFile(file), afterFlush) << c.label;
     }
+}
+
+// Records written again over a file of zero and other bytes, most of
+// their bytes as the file holds them: the journal holds little more than
+// the bytes that change, and what a flush cut short wrote is taken back
+// byte for byte, over zero bytes and others, next to unchanged ones.
+TEST(KeptWritesJournalOfChanges, OnlyTheChangedBytesAreJournaledAndTakenBackByteForByte)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("work.tmp"));
+    // Blocks of 1000 bytes, zero and patterned in turn.
+    QByteArray original(20000, '\0');
+    for (int i = 0; i < original.size(); ++i)
+        if ((i / 1000) % 2 == 1)
+            original[i] = char('a' + i % 23);
+    WriteFile(file, original);
+    // Three records written again side by side, the file's bytes but for a few.
+    QByteArray records = original.mid(2000, 12000);
+    const int changed[] = {0, 1, 2, 3, 150, 151, 900, 999, 1000, 1001, 1500, 1507, 1990, 2991, 2992, 4100, 5000, 11999};
+    for (const int at : changed)
+        records[at] = char(records[at] ^ 0x5a);
+    TKeptRecordWrites& kept = KeepRecordWrites(file, original.size());
+    kept.Buffer.Keep(2000, records.constData(), 4000);
+    kept.Buffer.Keep(6000, records.constData() + 4000, 4000);
+    kept.Buffer.Keep(10000, records.constData() + 8000, 4000);
+    kept.Buffer.Keep(original.size(), "PASTTHEEND", 10);
+    kept.Size = original.size() + 10;
+    ASSERT_TRUE(FlushCutShort(file, rlim_t(original.size())));
+    QByteArray written = original;
+    written.replace(2000, records.size(), records);
+    EXPECT_TRUE(ReadFile(file) == written) << "the records went out before the end";
+    const QByteArray journal = ReadFile(KeptWritesJournalName(file));
+    EXPECT_LT(journal.size(), 300) << "the journal holds the changed bytes, not the 12,000 written";
+    EXPECT_TRUE(RollBackKeptWrites(file));
+    EXPECT_TRUE(ReadFile(file) == original);
+    EXPECT_FALSE(QFile::exists(KeptWritesJournalName(file)));
+    DropKeptRecordWrites(file);
+}
+
+TEST(KeptWritesJournalOfChanges, WritesThatChangeNothingLeaveTheFileAndNoJournal)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("work.tmp"));
+    const QByteArray original(8192, 'o');
+    WriteFile(file, original);
+    TKeptRecordWrites& kept = KeepRecordWrites(file, original.size());
+    kept.Buffer.Keep(100, original.constData() + 100, 5000);
+    // Even a file that may not grow at all takes such a flush.
+    {
+        const TSizeLimit limit(0);
+        EXPECT_TRUE(FlushKeptRecordWrites(file));
+    }
+    EXPECT_EQ(KeptRecordWrites(file), nullptr);
+    EXPECT_TRUE(ReadFile(file) == original);
+    EXPECT_FALSE(QFile::exists(KeptWritesJournalName(file)));
 }
 
 } // namespace

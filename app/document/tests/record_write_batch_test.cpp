@@ -6,6 +6,7 @@
 #include "document/record_write_batch.h"
 #include "document/record_write_buffer.h"
 #include "records/rec_cir.h"
+#include "kept_writes_fixture.h"
 #include "sample_project_fixture.h"
 
 #include <QFile>
@@ -13,9 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace fer;
@@ -107,25 +106,6 @@ TEST(RecordWriteBuffer, OnlyARunHoldingTheWholeReadCoversIt)
         EXPECT_EQ(copied, c.covered ? Overlaid(b, c.at, c.size) : std::string(copied.size(), '.'));
     }
 }
-
-// The file of a test, and a limit of its size that makes the writes past it fail.
-struct SizeLimit {
-    rlimit saved{};
-    void (*handler)(int) = nullptr;
-    explicit SizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l = saved;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~SizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, handler);
-    }
-};
 
 // A file of `size` dots in a folder of its own, open for writing.
 struct DotsFile {
@@ -256,7 +236,7 @@ TEST(RecordWriteBuffer, AFailedWriteKeepsWhatItDidNotWriteForTheNextFlush)
     b.Keep(120, "xyz", 3);
     QString error;
     {
-        const SizeLimit limit(110);
+        const TSizeLimit limit(110);
         EXPECT_FALSE(b.Flush(fd, error));
     }
     EXPECT_FALSE(error.isEmpty());
@@ -349,7 +329,7 @@ TEST(RecordWriteBuffer, ARunWrittenInPartKeepsItsRestWhereItBelongs)
     b.Keep(95, "abcdefghijklmnopqrst", 20);
     QString error;
     {
-        const SizeLimit limit(110);
+        const TSizeLimit limit(110);
         EXPECT_FALSE(b.Flush(fd, error));
     }
     EXPECT_EQ(ReadFile(name).mid(95), "abcdefghijklmno");
