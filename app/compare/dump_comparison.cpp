@@ -616,7 +616,7 @@ void TFenFerlanComp::SaveToFileDiff(const QString& fileName, bool toPrompt, cons
     std::size_t size = 256 + std::size_t(fileAffaire.size());
     for (const TDiffRow& row : std::as_const(Rows))
         size += 6 + std::size_t(row[0].size() + row[1].size() + row[2].size() + row[3].size() + row[4].size());
-    text.reserve(size + m_rowsText.text.bytes().size());
+    text.reserve(size);
     if (!fileAffaire.isEmpty()) {
         text.ascii("Fichier affaire: \t");
         text.text(fileAffaire);
@@ -641,14 +641,14 @@ void TFenFerlanComp::SaveToFileDiff(const QString& fileName, bool toPrompt, cons
         if (r > 0 && !row[0].isEmpty())
             counted = true;
     }
-    if (m_rowsText.on)
-        text.ascii(m_rowsText.text.bytes());
+    // The rows kept as the file's text follow as they are.
+    const std::string_view rowsText = m_rowsText.on ? std::string_view(m_rowsText.text.bytes()) : std::string_view();
     if (toPrompt && QFileInfo::exists(target) && ConfirmReplace &&
         !ConfirmReplace(QStringLiteral("Remplacer l'actuelle copie du fichier %1?").arg(QFileInfo(target).fileName())))
         return;
     if (target.contains(QLatin1String("~2")) && counted)
         target += QStringLiteral(".CSV");
-    if (!text.writeTo(target))
+    if (!text.writeTo(target, rowsText))
         throw std::runtime_error(QStringLiteral("%1: écriture impossible").arg(target).toStdString());
 }
 

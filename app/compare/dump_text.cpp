@@ -118,12 +118,13 @@ void TDumpText::real(double value)
     number(exponent);
 }
 
-bool TDumpText::writeTo(const QString& path) const
+bool TDumpText::writeTo(const QString& path, std::string_view tail) const
 {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    if (f.write(m_bytes.data(), qint64(m_bytes.size())) != qint64(m_bytes.size())) {
+    if (f.write(m_bytes.data(), qint64(m_bytes.size())) != qint64(m_bytes.size()) ||
+        f.write(tail.data(), qint64(tail.size())) != qint64(tail.size())) {
         f.cancelWriting();
         return false;
     }
