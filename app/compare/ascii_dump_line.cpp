@@ -21,20 +21,6 @@ std::size_t equalSign(std::string_view line)
     return found ? std::size_t(static_cast<const char*>(found) - line.data()) : std::string_view::npos;
 }
 
-// The decimals the difference grid gives `x` read from `value`.
-int significantDecimals(std::string_view value, double x)
-{
-    if (x > 99.999 || x == 0 || value.find('.') == std::string_view::npos)
-        return 0;
-    if (x > 9.999)
-        return 1;
-    if (x > 0.999)
-        return 2;
-    if (x > 0.0999)
-        return 3;
-    return 4;
-}
-
 // Whether `value` is the whole rest of `line` after its "=" and is written
 // as the grid writes its number: decimal digits without a leading zero, few
 // enough to be read exactly, no sign, no point.
@@ -51,6 +37,19 @@ bool writtenAsItsInteger(std::string_view line, std::string_view value)
 char folded(char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; }
 
 } // namespace
+
+int GridDecimals(double x, bool hasPoint)
+{
+    if (x > 99.999 || x == 0 || !hasPoint)
+        return 0;
+    if (x > 9.999)
+        return 1;
+    if (x > 0.999)
+        return 2;
+    if (x > 0.0999)
+        return 3;
+    return 4;
+}
 
 bool IsAsciiLine(std::string_view line)
 {
@@ -113,7 +112,7 @@ void RewriteAsciiSignificant(std::string& line, std::string_view value, double x
     // An integer so written keeps its line.
     if (writtenAsItsInteger(line, value))
         return;
-    const int decimals = significantDecimals(value, x);
+    const int decimals = GridDecimals(x, value.find('.') != std::string_view::npos);
     char buffer[400];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
     if (ec != std::errc()) {

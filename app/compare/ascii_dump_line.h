@@ -4,10 +4,33 @@
 // digits of the difference grid and its comparison ignoring letter case. For
 // ASCII every unit is its byte, so each gives what the same operation on the
 // decoded line gives.
+#include <cmath>
 #include <string>
 #include <string_view>
 
 namespace fer {
+
+// The decimals the difference grid gives the number `x` of a value written
+// with a point or not (`hasPoint`).
+int GridDecimals(double x, bool hasPoint);
+
+// Whether a pair of numbers read from a reference and a test line differ
+// for a comparison of threshold `threshold` (percent): 0 and 1 against each
+// other, else when not within the threshold of the test's value and the
+// lines' texts differ (`textsDiffer`, asked only then); a test value that is
+// not above 0 never.
+template <typename F>
+bool NumbersDiffer(double ref, double test, double threshold, F&& textsDiffer)
+{
+    if ((test == 0 || test == 1) && (ref == 0 || ref == 1))
+        return test != ref;
+    if (test > 0) {
+        if (100.0 * std::fabs(test - ref) / test <= threshold)
+            return false;
+        return textsDiffer();
+    }
+    return false;
+}
 
 // Whether every byte is below 0x80.
 bool IsAsciiLine(std::string_view line);

@@ -141,20 +141,6 @@ bool differIgnoringCase(const QString& a, const QString& b)
     return a != b && a.compare(b, Qt::CaseInsensitive) != 0;
 }
 
-// The decimals FormatSignificant gives `x` read from `text`.
-int significantDecimals(QStringView text, double x)
-{
-    if (x > 99.999 || x == 0 || !text.contains(QLatin1Char('.')))
-        return 0;
-    if (x > 9.999)
-        return 1;
-    if (x > 0.999)
-        return 2;
-    if (x > 0.0999)
-        return 3;
-    return 4;
-}
-
 // Whether the value `text` of `line` is the whole rest of the line after its
 // "=" and is written as FormatSignificant writes its number: decimal digits
 // without a leading zero, few enough to be read exactly, no sign, no point.
@@ -177,7 +163,7 @@ void rewriteSignificant(QString& line, QStringView text, double x)
     // An integer so written keeps its line.
     if (writtenAsItsInteger(line, text))
         return;
-    const int decimals = significantDecimals(text, x);
+    const int decimals = GridDecimals(x, text.contains(QLatin1Char('.')));
     char buffer[400];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
     if (ec != std::errc()) {
@@ -208,7 +194,7 @@ void TFenFerlanComp::SetSeuilComp(double value) { FSeuilComp = std::clamp(value,
 
 QString TFenFerlanComp::FormatSignificant(const QString& text, double x)
 {
-    const int decimals = significantDecimals(text, x);
+    const int decimals = GridDecimals(x, text.contains(QLatin1Char('.')));
     // The digits of printf's "%.*f", written without a format string.
     char buffer[400];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
@@ -440,14 +426,7 @@ bool TFenFerlanComp::linesDiffer(QString& refLine, QString& testLine)
         rewriteSignificant(testLine, tText, t);
         rewriteSignificant(refLine, rText, r);
     }
-    if ((t == 0 || t == 1) && (r == 0 || r == 1))
-        return t != r;
-    if (t > 0) {
-        if (100.0 * std::fabs(t - r) / t <= FSeuilComp)
-            return false;
-        return differIgnoringCase(refLine, testLine);
-    }
-    return false;
+    return NumbersDiffer(r, t, FSeuilComp, [&] { return differIgnoringCase(refLine, testLine); });
 }
 
 void TFenFerlanComp::beginPass()
@@ -548,14 +527,7 @@ bool TFenFerlanComp::asciiLinesDiffer(std::string_view& ref, std::string_view& t
     RewriteAsciiSignificant(m_refLine, AsciiLineValue(m_refLine), r);
     ref = m_refLine;
     test = m_testLine;
-    if ((t == 0 || t == 1) && (r == 0 || r == 1))
-        return t != r;
-    if (t > 0) {
-        if (100.0 * std::fabs(t - r) / t <= FSeuilComp)
-            return false;
-        return AsciiLinesDiffer(ref, test);
-    }
-    return false;
+    return NumbersDiffer(r, t, FSeuilComp, [&] { return AsciiLinesDiffer(ref, test); });
 }
 
 void TFenFerlanComp::addAsciiDiffRow(int index, std::string_view ref, std::string_view test)

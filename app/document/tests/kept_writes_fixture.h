@@ -1,7 +1,10 @@
 #pragma once
-// Flushes of the record writes kept for a file that fail or are cut short.
+// Flushes of the record writes kept for a file that fail or are cut short,
+// and the bytes they leave.
 #include "document/record_write_batch.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -11,6 +14,13 @@
 #include <unistd.h>
 
 namespace fer::test {
+
+// A file's bytes ("<missing>" when it cannot be read).
+inline QByteArray FileBytes(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
 
 // Files may grow to `bytes` at most while it lives; a write past that fails
 // (EFBIG) instead of ending the process.

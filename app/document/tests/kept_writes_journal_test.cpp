@@ -17,12 +17,6 @@ using namespace fer::test;
 
 namespace {
 
-QByteArray ReadFile(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 void WriteFile(const QString& name, const QByteArray& bytes)
 {
     QFile f(name);
@@ -63,7 +57,7 @@ TEST_F(KeptWritesJournal, AFailedFlushLeavesTheFileAsItWasAndKeepsEverythingForT
         EXPECT_FALSE(FlushKeptRecordWrites(file, &error));
     }
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(ReadFile(file), original) << "the write inside the file is taken back, the size is the old one";
+    EXPECT_EQ(FileBytes(file), original) << "the write inside the file is taken back, the size is the old one";
     EXPECT_FALSE(QFile::exists(KeptWritesJournalName(file)));
     const TKeptRecordWrites* kept = KeptRecordWrites(file);
     ASSERT_NE(kept, nullptr);
@@ -71,7 +65,7 @@ TEST_F(KeptWritesJournal, AFailedFlushLeavesTheFileAsItWasAndKeepsEverythingForT
     EXPECT_TRUE(kept->Buffer.Covers(4096, 10));
     // The next flush that can write them writes them all.
     EXPECT_TRUE(FlushKeptRecordWrites(file, &error)) << error.toStdString();
-    EXPECT_EQ(ReadFile(file), Written());
+    EXPECT_EQ(FileBytes(file), Written());
     EXPECT_EQ(KeptRecordWrites(file), nullptr);
     EXPECT_FALSE(QFile::exists(KeptWritesJournalName(file)));
 }
@@ -81,11 +75,11 @@ TEST_F(KeptWritesJournal, AFailedFlushLeavesTheFileAsItWasAndKeepsEverythingForT
 TEST_F(KeptWritesJournal, AFlushCutShortByTheProgramsEndIsTakenBackBeforeTheFileIsReadAgain)
 {
     ASSERT_TRUE(FlushCutShort(file, rlim_t(original.size())));
-    EXPECT_EQ(ReadFile(file).mid(8, 6), "INSIDE") << "the first write went out before the end";
+    EXPECT_EQ(FileBytes(file).mid(8, 6), "INSIDE") << "the first write went out before the end";
     ASSERT_TRUE(QFile::exists(KeptWritesJournalName(file)));
     QString error;
     EXPECT_TRUE(RollBackKeptWrites(file, &error)) << error.toStdString();
-    EXPECT_EQ(ReadFile(file), original);
+    EXPECT_EQ(FileBytes(file), original);
     EXPECT_FALSE(QFile::exists(KeptWritesJournalName(file)));
     EXPECT_TRUE(RollBackKeptWrites(file)) << "nothing left to do";
 }
@@ -99,7 +93,7 @@ TEST_F(KeptWritesJournal, TheNextFlushTakesBackWhatAnEarlierOneLeftHalfDone)
     TKeptRecordWrites& kept = KeepRecordWrites(file, original.size());
     kept.Buffer.Keep(0, "AB", 2);
     EXPECT_TRUE(FlushKeptRecordWrites(file));
-    EXPECT_EQ(ReadFile(file), "AB" + original.mid(2));
+    EXPECT_EQ(FileBytes(file), "AB" + original.mid(2));
     EXPECT_FALSE(QFile::exists(KeptWritesJournalName(file)));
 }
 
@@ -108,9 +102,9 @@ TEST_F(KeptWritesJournal, AJournalThatIsNotWholeIsDroppedAndTheFileLeftAlone)
     // A whole journal, written as a flush writes it, then cut or spoilt.
     ASSERT_TRUE(FlushCutShort(file, rlim_t(original.size())));
     const QString journal = KeptWritesJournalName(file);
-    const QByteArray whole = ReadFile(journal);
+    const QByteArray whole = FileBytes(journal);
     ASSERT_GT(whole.size(), 40);
-    const QByteArray afterFlush = ReadFile(file);
+    const QByteArray afterFlush = FileBytes(file);
     const struct {
         const char* label;
         QByteArray bytes;
@@ -124,7 +118,7 @@ TEST_F(KeptWritesJournal, AJournalThatIsNotWholeIsDroppedAndTheFileLeftAlone)
         WriteFile(journal, c.bytes);
         EXPECT_TRUE(RollBackKeptWrites(file)) << c.label;
         EXPECT_FALSE(QFile::exists(journal)) << c.label;
-        EXPECT_EQ(ReadFile(file), afterFlush) << c.label;
+        EXPECT_EQ(FileBytes(file), afterFlush) << c.label;
     }
 }
 
@@ -156,11 +150,11 @@ TEST(KeptWritesJournalOfChanges, OnlyTheChangedBytesAreJournaledAndTakenBackByte
     ASSERT_TRUE(FlushCutShort(file, rlim_t(original.size())));
     QByteArray written = original;
     written.replace(2000, records.size(), records);
-    EXPECT_TRUE(ReadFile(file) == written) << "the records went out before the end";
-    const QByteArray journal = ReadFile(KeptWritesJournalName(file));
+    EXPECT_TRUE(FileBytes(file) == written) << "the records went out before the end";
+    const QByteArray journal = FileBytes(KeptWritesJournalName(file));
     EXPECT_LT(journal.size(), 300) << "the journal holds the changed bytes, not the 12,000 written";
     EXPECT_TRUE(RollBackKeptWrites(file));
-    EXPECT_TRUE(ReadFile(file) == original);
+    EXPECT_TRUE(FileBytes(file) == original);
     EXPECT_FALSE(QFile::exists(KeptWritesJournalName(file)));
     DropKeptRecordWrites(file);
 }
@@ -179,7 +173,7 @@ TEST(KeptWritesJournalOfChanges, WritesThatChangeNothingLeaveTheFileAndNoJournal
         EXPECT_TRUE(FlushKeptRecordWrites(file));
     }
     EXPECT_EQ(KeptRecordWrites(file), nullptr);
-    EXPECT_TRUE(ReadFile(file) == original);
+    EXPECT_TRUE(FileBytes(file) == original);
     EXPECT_FALSE(QFile::exists(KeptWritesJournalName(file)));
 }
 

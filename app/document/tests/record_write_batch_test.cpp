@@ -22,12 +22,6 @@ using namespace fer::test;
 
 namespace {
 
-QByteArray ReadFile(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // Twenty dots with the kept bytes laid over them.
 std::string Overlaid(const TRecordWriteBuffer& b, int64_t offset = 0, int32_t size = 20)
 {
@@ -240,13 +234,13 @@ TEST(RecordWriteBuffer, AFailedWriteKeepsWhatItDidNotWriteForTheNextFlush)
         EXPECT_FALSE(b.Flush(fd, error));
     }
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(ReadFile(name).mid(10, 3), "abc");
-    EXPECT_EQ(ReadFile(name).size(), 100);
+    EXPECT_EQ(FileBytes(name).mid(10, 3), "abc");
+    EXPECT_EQ(FileBytes(name).size(), 100);
     EXPECT_FALSE(b.Holds(10, 3)) << "what was written leaves the buffer";
     EXPECT_TRUE(b.Holds(120, 3));
     EXPECT_TRUE(b.Flush(fd, error));
     EXPECT_TRUE(b.IsEmpty());
-    EXPECT_EQ(ReadFile(name).mid(120, 3), "xyz");
+    EXPECT_EQ(FileBytes(name).mid(120, 3), "xyz");
 }
 
 // Writes that overlap the runs kept again and again, records rewritten in
@@ -314,7 +308,7 @@ TEST(RecordWriteBuffer, OverlappingRewritesReadAsTheSameWritesToAFile)
     for (size_t i = 0; i < expected.size(); ++i)
         if (!kept[i])
             expected[i] = '.';
-    EXPECT_TRUE(ReadFile(file.name).toStdString() == expected);
+    EXPECT_TRUE(FileBytes(file.name).toStdString() == expected);
 }
 
 // A run written in part by a flush keeps its rest, at the rest's own offset,
@@ -332,13 +326,13 @@ TEST(RecordWriteBuffer, ARunWrittenInPartKeepsItsRestWhereItBelongs)
         const TSizeLimit limit(110);
         EXPECT_FALSE(b.Flush(fd, error));
     }
-    EXPECT_EQ(ReadFile(name).mid(95), "abcdefghijklmno");
+    EXPECT_EQ(FileBytes(name).mid(95), "abcdefghijklmno");
     EXPECT_FALSE(b.Holds(95, 15));
     EXPECT_TRUE(b.Covers(110, 5));
     EXPECT_EQ(Overlaid(b, 105, 12), ".....pqrst..");
     b.Keep(112, "XY", 2); // into the rest, in place
     EXPECT_TRUE(b.Flush(fd, error));
-    EXPECT_EQ(ReadFile(name).mid(95), "abcdefghijklmnopqXYt");
+    EXPECT_EQ(FileBytes(name).mid(95), "abcdefghijklmnopqXYt");
 }
 
 // The sample opened, a circuit written inside a batch.
@@ -369,16 +363,16 @@ struct RecordWriteBatchOnSample : SampleProjectTest {
 
 TEST_F(RecordWriteBatchOnSample, TheRecordsReadAsWrittenAndReachTheFileAtTheEnd)
 {
-    const QByteArray before = ReadFile(doc->TmpFileName());
+    const QByteArray before = FileBytes(doc->TmpFileName());
     {
         const TRecordWriteBatch batch;
         ASSERT_TRUE(doc->EcritCir(QStringLiteral("C3"), changed, &c3));
         EXPECT_EQ(Designation(), QStringLiteral("Essai d'écriture groupée"));
-        EXPECT_EQ(ReadFile(doc->TmpFileName()), before) << "nothing written to the file yet";
+        EXPECT_EQ(FileBytes(doc->TmpFileName()), before) << "nothing written to the file yet";
         EXPECT_TRUE(doc->AffModified());
     }
     EXPECT_EQ(KeptRecordWrites(doc->TmpFileName()), nullptr);
-    EXPECT_NE(ReadFile(doc->TmpFileName()), before);
+    EXPECT_NE(FileBytes(doc->TmpFileName()), before);
     EXPECT_EQ(Designation(), QStringLiteral("Essai d'écriture groupée"));
     EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
 }
@@ -386,7 +380,7 @@ TEST_F(RecordWriteBatchOnSample, TheRecordsReadAsWrittenAndReachTheFileAtTheEnd)
 TEST_F(RecordWriteBatchOnSample, AFailedFlushIsToldLosesNothingAndKeepsTheSaveFromACopyWithoutThem)
 {
     const QString work = doc->TmpFileName(), aside = work + QStringLiteral(".aside");
-    const QByteArray project = ReadFile(this->project);
+    const QByteArray project = FileBytes(this->project);
     {
         const TRecordWriteBatch batch;
         ASSERT_TRUE(doc->EcritCir(QStringLiteral("C3"), changed, &c3));
@@ -399,7 +393,7 @@ TEST_F(RecordWriteBatchOnSample, AFailedFlushIsToldLosesNothingAndKeepsTheSaveFr
     EXPECT_EQ(Designation(), QStringLiteral("Essai d'écriture groupée"));
     QString name;
     EXPECT_FALSE(doc->WriteFile(name));
-    EXPECT_EQ(ReadFile(this->project), project) << "the project file is left as it was";
+    EXPECT_EQ(FileBytes(this->project), project) << "the project file is left as it was";
     // Once the copy can be written, the save writes the records kept.
     ASSERT_TRUE(QFile::rename(aside, work));
     name.clear();

@@ -132,12 +132,8 @@ TEST_F(RecoveredDocuments, ACopyLeftTornByWritesCutShortIsOfferedOnlyAsItWasBefo
         DropKeptRecordWrites(copy);
         EXPECT_TRUE(QFile::exists(KeptWritesJournalName(copy)));
     };
-    auto bytes = [](const QString& name) {
-        QFile f(name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    };
     tear();
-    ASSERT_TRUE(bytes(copy).contains(QByteArray(64, 'w')));
+    ASSERT_TRUE(FileBytes(copy).contains(QByteArray(64, 'w')));
     {
         // A file system that refuses the writes that would take them back.
         const TSizeLimit limit(rlim_t(before.size() - 64));
@@ -146,15 +142,15 @@ TEST_F(RecoveredDocuments, ACopyLeftTornByWritesCutShortIsOfferedOnlyAsItWasBefo
     EXPECT_TRUE(QFile::exists(KeptWritesJournalName(copy))) << "the copy keeps what takes it back";
     const std::vector<TRecoveredDocument> docs = FindRecoveredDocuments(root);
     ASSERT_EQ(docs.size(), 1u);
-    EXPECT_TRUE(bytes(copy) == before);
+    EXPECT_TRUE(FileBytes(copy) == before);
     EXPECT_FALSE(QFile::exists(KeptWritesJournalName(copy)));
     // Torn again and rebuilt before any search: from the copy as it was.
     tear();
     QString error;
     const QString rebuilt = RebuildRecoveredProject(docs[0], &error);
     ASSERT_FALSE(rebuilt.isEmpty()) << error.toStdString();
-    EXPECT_TRUE(bytes(rebuilt).startsWith(before));
-    EXPECT_FALSE(bytes(rebuilt).contains(QByteArray(64, 'w')));
+    EXPECT_TRUE(FileBytes(rebuilt).startsWith(before));
+    EXPECT_FALSE(FileBytes(rebuilt).contains(QByteArray(64, 'w')));
 }
 
 TEST_F(RecoveredDocuments, AFolderOfARunningProgramIsLeftAloneUntilItsLockGoes)

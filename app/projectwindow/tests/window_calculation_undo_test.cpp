@@ -29,22 +29,6 @@ using namespace fer::test;
 
 namespace {
 
-QByteArray RecordBytes(TMDIChild& doc)
-{
-    QByteArray all;
-    for (int i = 1; i <= doc.Circuits().Count(); ++i) {
-        TRecCir r{};
-        doc.LitCir(i, r);
-        all.append(reinterpret_cast<const char*>(&r), sizeof r);
-    }
-    for (int i = 1; i <= doc.Tableaux().Count(); ++i) {
-        TRecTab t{};
-        doc.LitTab(i, t);
-        all.append(reinterpret_cast<const char*>(&t), sizeof t);
-    }
-    return all;
-}
-
 QByteArray ReadFile(const QString& name)
 {
     QFile f(name);
@@ -62,7 +46,7 @@ TEST_F(WindowCalculationUndo, TheRunReachesTheFileAtItsEndAndIsUndoneWhole)
     TMDIChild& doc = w.Document();
     ASSERT_TRUE(doc.FProjectUndo);
     const QString work = doc.TmpFileName();
-    const QByteArray before = RecordBytes(doc), fileBefore = ReadFile(work);
+    const QByteArray before = StoredCircuitsAndBoards(doc), fileBefore = ReadFile(work);
     // "&Calculer" once the dialog shows, "&Fermer" once the run ends.
     bool started = false, closed = false;
     QTimer driver;
@@ -84,14 +68,14 @@ TEST_F(WindowCalculationUndo, TheRunReachesTheFileAtItsEndAndIsUndoneWhole)
     CalculGlobalAffaire(doc, true, false);
     driver.stop();
     ASSERT_TRUE(started && closed);
-    const QByteArray after = RecordBytes(doc);
+    const QByteArray after = StoredCircuitsAndBoards(doc);
     ASSERT_NE(after, before) << "the run wrote its results";
     EXPECT_EQ(KeptRecordWrites(work), nullptr) << "nothing is left kept once the run ended";
     EXPECT_FALSE(QFile::exists(KeptWritesJournalName(work)));
     EXPECT_NE(ReadFile(work), fileBefore);
     ASSERT_EQ(doc.FProjectUndo->Journal().Count(), 1);
     doc.FProjectUndo->Journal().Undo(1);
-    EXPECT_TRUE(RecordBytes(doc) == before) << "the undo of the run gives every record back";
+    EXPECT_TRUE(StoredCircuitsAndBoards(doc) == before) << "the undo of the run gives every record back";
 }
 
 } // namespace
