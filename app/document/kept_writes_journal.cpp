@@ -7,13 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <vector>
 
@@ -21,22 +22,26 @@ namespace fer {
 
 namespace {
 
-// The journal: the mark, the file's size, the count of ranges, then each
-// range: the distance from the end of the one before (from the file's start
-// for the first), its length times two plus one when the bytes were all
-// zero, both as variable-length numbers, and its bytes unless they were
-// zero; then the end mark and a digest of all before it. A range holds the
-// bytes the flush changes in the file and may hold some that it leaves.
-constexpr char kMark[8] = {'F', 'E', 'R', 'K', 'J', 'N', 'L', '2'};
-constexpr char kEndMark[8] = {'F', 'E', 'R', 'K', 'J', 'E', 'N', 'D'};
+// The journal: a head (the mark, the file's size before the flush, a digest
+// of both), then a frame for each part of the kept bytes that changes bytes
+// of the file, written before that part goes to the file: its length, its
+// body and a digest of both. A body is the count of its ranges, then each
+// range: the distance from the end of the range before it in the frame
+// (from the file's start for the first), its length times two plus one when
+// its old bytes were all zero, both as variable-length numbers, and its old
+// bytes unless they were zero. A range holds bytes the part changes and may
+// hold some that it leaves. A frame cut short was being written when the
+// program ended: its part had not reached the file yet.
+constexpr char kMark[8] = {'F', 'E', 'R', 'K', 'J', 'N', 'L', '3'};
+constexpr std::size_t kHeadSize = sizeof kMark + 2 * sizeof(uint64_t);
 
 // Equal bytes between two changed ones, up to this many, stay in one range:
-// a range costs its offset and length in the journal, and a range of zero
-// bytes costs nothing more.
+// a range costs its offset and length in the journal (a range of zero bytes
+// nothing more).
 constexpr std::size_t kJoin = 16;
-// Two ranges of zero bytes with only zero bytes between them, up to this
-// many, are one range.
-constexpr int64_t kZeroJoin = 4096;
+// The kept bytes go to the file in parts of about this many bytes, each
+// compared, journaled and written while it is in the processor's cache.
+constexpr int64_t kPart = 512 * 1024;
 
 // Eight bytes at a time, then the rest one by one.
 uint64_t Digest(const char* data, std::size_t size)
@@ -135,29 +140,33 @@ bool PwriteAll(int fd, const char* from, int64_t size, int64_t at)
     return true;
 }
 
-bool WriteFileWhole(const QString& name, const std::string& bytes, QString& error)
+// `count` pieces that lie end to end in the file from `at`, in as few
+// writes as it takes; a write that goes out in part goes on where it stopped.
+bool PwritevAll(int fd, iovec* parts, int count, int64_t at)
 {
-    int fd = -1;
-    do
-        fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        error = Reason(errno);
-        return false;
+    int part = 0;
+    while (part < count) {
+        ssize_t n = -1;
+        do
+            n = ::pwritev(fd, parts + part, std::min(count - part, IOV_MAX), at);
+        while (n < 0 && errno == EINTR);
+        if (n <= 0)
+            return false;
+        at += n;
+        while (part < count && n >= ssize_t(parts[part].iov_len)) {
+            n -= ssize_t(parts[part].iov_len);
+            ++part;
+        }
+        if (part < count) {
+            parts[part].iov_base = static_cast<char*>(parts[part].iov_base) + n;
+            parts[part].iov_len -= size_t(n);
+        }
     }
-    const bool ok = PwriteAll(fd, bytes.data(), int64_t(bytes.size()), 0);
-    const int code = errno;
-    if (::close(fd) != 0 && ok) {
-        error = Reason(errno);
-        return false;
-    }
-    if (!ok)
-        error = Reason(code != 0 ? code : ENOSPC);
-    return ok;
+    return true;
 }
 
-// The journal read: the file's size and the ranges to put back (bytes
-// empty for a range of zero bytes); false when it is not whole.
+// The journal read: the file's size before the flush and the ranges to put
+// back (bytes empty for a range of zero bytes).
 struct TJournal {
     int64_t Size = 0;
     struct TRange {
@@ -168,45 +177,69 @@ struct TJournal {
     std::vector<TRange> Ranges;
 };
 
-// `in` stays while the journal is used (its ranges' bytes lie in it).
-bool ReadJournal(std::string_view in, TJournal& journal)
+// A frame's body into `journal`; false when it does not read as one.
+bool ReadBody(std::string_view body, TJournal& journal)
 {
-    constexpr std::size_t kTail = sizeof kEndMark + sizeof(uint64_t);
-    if (in.size() < sizeof kMark + kTail || std::memcmp(in.data(), kMark, sizeof kMark) != 0)
-        return false;
-    const std::size_t body = in.size() - kTail;
-    uint64_t digest = 0;
-    std::memcpy(&digest, in.data() + body + sizeof kEndMark, sizeof digest);
-    if (std::memcmp(in.data() + body, kEndMark, sizeof kEndMark) != 0 || digest != Digest(in.data(), body + sizeof kEndMark))
-        return false;
-    in = in.substr(0, body);
-    std::size_t at = sizeof kMark;
-    int64_t count = 0;
-    if (!Take(in, at, journal.Size) || !Take(in, at, count) || journal.Size < 0 || count < 0)
+    std::size_t at = 0;
+    uint64_t count = 0;
+    if (!TakeNumber(body, at, count))
         return false;
     int64_t end = 0;
-    for (int64_t i = 0; i < count; ++i) {
+    for (uint64_t i = 0; i < count; ++i) {
         uint64_t gap = 0, length = 0;
-        if (!TakeNumber(in, at, gap) || !TakeNumber(in, at, length))
+        if (!TakeNumber(body, at, gap) || !TakeNumber(body, at, length))
             return false;
-        TJournal::TRange range;
         const bool zero = (length & 1) != 0;
         length >>= 1;
         // Every range lies in the file as it was.
         if (gap > uint64_t(journal.Size - end) || length == 0 || length > uint64_t(journal.Size - end) - gap)
             return false;
+        TJournal::TRange range;
         range.Offset = end + int64_t(gap);
         range.Length = int64_t(length);
         end = range.Offset + range.Length;
         if (!zero) {
-            if (in.size() - at < length)
+            if (body.size() - at < length)
                 return false;
-            range.Bytes = in.substr(at, std::size_t(length));
+            range.Bytes = body.substr(at, std::size_t(length));
             at += std::size_t(length);
         }
         journal.Ranges.push_back(range);
     }
-    return at == in.size();
+    return at == body.size();
+}
+
+enum class TJournalState {
+    NotStarted, // the head is not whole: the file was not touched
+    Read,       // the head and every whole frame read
+    Damaged,    // a whole frame that does not read as one
+};
+
+// `in` stays while the journal is used (its ranges' bytes lie in it). The
+// frames up to the first that is cut short: none after it was written.
+TJournalState ReadJournal(std::string_view in, TJournal& journal)
+{
+    if (in.size() < kHeadSize || std::memcmp(in.data(), kMark, sizeof kMark) != 0)
+        return TJournalState::NotStarted;
+    std::size_t at = sizeof kMark;
+    uint64_t digest = 0;
+    Take(in, at, journal.Size);
+    Take(in, at, digest);
+    if (digest != Digest(in.data(), sizeof kMark + sizeof journal.Size) || journal.Size < 0)
+        return TJournalState::NotStarted;
+    for (;;) {
+        const std::size_t frame = at;
+        uint64_t length = 0;
+        if (!Take(in, at, length) || in.size() - at < sizeof digest || in.size() - at - sizeof digest < length)
+            return TJournalState::Read;
+        const std::string_view body = in.substr(at, std::size_t(length));
+        at += std::size_t(length);
+        Take(in, at, digest);
+        if (digest != Digest(in.data() + frame, sizeof length + std::size_t(length)))
+            return TJournalState::Read;
+        if (!ReadBody(body, journal))
+            return TJournalState::Damaged;
+    }
 }
 
 // The file put back as the journal holds it.
@@ -233,114 +266,124 @@ bool PlayBack(int fd, const TJournal& journal, QString& error)
     return true;
 }
 
-// The file's bytes as they are, read through a mapping (else a read into a
-// buffer of its own, which the next read reuses).
-class TFileBytes {
-public:
-    TFileBytes(int fd, int64_t size) : FFd(fd), FSize(size)
-    {
-        if (size > 0) {
-            void* map = ::mmap(nullptr, std::size_t(size), PROT_READ, MAP_SHARED, fd, 0);
-            if (map != MAP_FAILED)
-                FMap = static_cast<const char*>(map);
-        }
-    }
-    ~TFileBytes()
-    {
-        if (FMap)
-            ::munmap(const_cast<char*>(FMap), std::size_t(FSize));
-    }
-    TFileBytes(const TFileBytes&) = delete;
-    TFileBytes& operator=(const TFileBytes&) = delete;
-    // The `size` bytes at `offset` (inside the file); nullptr when they
-    // cannot be read (errno tells why).
-    const char* Read(int64_t offset, int64_t size)
-    {
-        if (FMap)
-            return FMap + offset;
-        FRead.resize(std::size_t(size));
-        return PreadAll(FFd, FRead.data(), size, offset) ? FRead.data() : nullptr;
-    }
-    // Whether the `size` bytes at `offset` are all zero (false when they
-    // cannot be read).
-    bool Zero(int64_t offset, int64_t size)
-    {
-        if (FMap)
-            return AllZero(FMap + offset, std::size_t(size));
-        // Not into the buffer of Read: the bytes it gave are still in use.
-        FGap.resize(std::size_t(size));
-        return size <= 0 || (PreadAll(FFd, FGap.data(), size, offset) && AllZero(FGap.data(), std::size_t(size)));
-    }
-
-private:
-    int FFd;
-    int64_t FSize;
-    const char* FMap = nullptr;
-    std::string FRead, FGap;
+// A run kept: `Size` bytes at `Offset`.
+struct TRun {
+    int64_t Offset;
+    const char* Bytes;
+    int64_t Size;
 };
 
-// The journal as the ranges come, in the order of the offsets; a range of
-// zero bytes waits for the next, which it may take in.
-class TJournalWriter {
+// The journal of one flush as its parts go: its file made with its head
+// before the first byte reaches the file, a frame added before each part
+// that changes bytes of the file, and what it holds kept to put the file
+// back when a write fails.
+class TFlushJournal {
 public:
-    TJournalWriter(TFileBytes& file, int64_t fileSize) : FFile(file)
+    TFlushJournal(QString name, int64_t fileSize) : FName(std::move(name)), FSize(fileSize)
     {
-        FOut.append(kMark, sizeof kMark);
-        Put(FOut, fileSize);
-        FCountAt = FOut.size();
-        Put(FOut, int64_t(0));
+        FAll.append(kMark, sizeof kMark);
+        Put(FAll, fileSize);
+        Put(FAll, Digest(FAll.data(), FAll.size()));
     }
-    // The old bytes of [offset, offset + length), `old` (they lie in the file).
+    ~TFlushJournal()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    TFlushJournal(const TFlushJournal&) = delete;
+    TFlushJournal& operator=(const TFlushJournal&) = delete;
+
+    // The old bytes of [offset, offset + length) of the part, `old` (they
+    // lie in the file), in the order of the offsets.
     void Add(int64_t offset, int64_t length, const char* old)
     {
         const bool zero = AllZero(old, std::size_t(length));
-        if (FZero && zero && offset - FZeroEnd <= kZeroJoin && FFile.Zero(FZeroEnd, offset - FZeroEnd)) {
-            FZeroEnd = offset + length;
-            return;
-        }
-        EndZero();
-        if (zero) {
-            FZero = true;
-            FZeroAt = offset;
-            FZeroEnd = offset + length;
-            return;
-        }
-        Range(offset, length, 0);
-        FOut.append(old, std::size_t(length));
-    }
-    bool Empty() const { return FCount == 0 && !FZero; }
-    // The journal whole, with its count and digest.
-    const std::string& Finish()
-    {
-        EndZero();
-        std::memcpy(FOut.data() + FCountAt, &FCount, sizeof FCount);
-        FOut.append(kEndMark, sizeof kEndMark);
-        Put(FOut, Digest(FOut.data(), FOut.size()));
-        return FOut;
-    }
-
-private:
-    void Range(int64_t offset, int64_t length, uint64_t zero)
-    {
-        PutNumber(FOut, uint64_t(offset - FEnd));
-        PutNumber(FOut, uint64_t(length) << 1 | zero);
+        PutNumber(FRanges, uint64_t(offset - FEnd));
+        PutNumber(FRanges, uint64_t(length) << 1 | uint64_t(zero));
+        if (!zero)
+            FRanges.append(old, std::size_t(length));
         FEnd = offset + length;
         ++FCount;
     }
-    void EndZero()
+    // The part's frame (when it holds a range) and the head (the first time)
+    // written into the journal's file.
+    bool EndPart(QString& error)
     {
-        if (FZero)
-            Range(FZeroAt, FZeroEnd - FZeroAt, 1);
-        FZero = false;
+        if (FFd < 0) {
+            do
+                FFd = ::open(QFile::encodeName(FName).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            while (FFd < 0 && errno == EINTR);
+            if (FFd < 0) {
+                error = Reason(errno);
+                return false;
+            }
+        }
+        if (FCount > 0) {
+            FBody.clear();
+            PutNumber(FBody, uint64_t(FCount));
+            const std::size_t frame = FAll.size();
+            Put(FAll, uint64_t(FBody.size() + FRanges.size()));
+            FAll.append(FBody).append(FRanges);
+            Put(FAll, Digest(FAll.data() + frame, FAll.size() - frame));
+            FRanges.clear();
+            FCount = 0;
+            FEnd = 0;
+        }
+        if (!PwriteAll(FFd, FAll.data() + FWritten, int64_t(FAll.size() - FWritten), int64_t(FWritten))) {
+            error = Reason(errno != 0 ? errno : ENOSPC);
+            return false;
+        }
+        FWritten = FAll.size();
+        return true;
     }
-    TFileBytes& FFile;
-    std::string FOut;
-    std::size_t FCountAt = 0;
+    bool Started() const { return FFd >= 0; }
+    // The file `fd` put back as it was before the parts written; the
+    // journal's file removed once it is.
+    bool PutBack(int fd)
+    {
+        TJournal journal;
+        QString reason;
+        if (ReadJournal(FAll, journal) != TJournalState::Read || !PlayBack(fd, journal, reason))
+            return false;
+        Remove();
+        return true;
+    }
+    void Remove()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+        FFd = -1;
+        QFile::remove(FName);
+    }
+
+private:
+    QString FName;
+    int64_t FSize;
+    int FFd = -1;
+    std::string FAll;        // the journal as written so far (and the frame being made)
+    std::size_t FWritten = 0;
+    std::string FRanges, FBody;
     int64_t FCount = 0;
-    int64_t FEnd = 0; // the end of the last range written
-    bool FZero = false;
-    int64_t FZeroAt = 0, FZeroEnd = 0;
+    int64_t FEnd = 0; // the end of the part's last range
 };
+
+// A part's runs written into `fd`: those that lie end to end in one write.
+bool WriteRuns(int fd, const std::vector<TRun>& runs, std::size_t from, std::size_t to)
+{
+    std::vector<iovec> parts;
+    while (from < to) {
+        parts.clear();
+        const int64_t at = runs[from].Offset;
+        int64_t end = at;
+        for (; from < to && runs[from].Offset == end; ++from) {
+            parts.push_back({const_cast<char*>(runs[from].Bytes), size_t(runs[from].Size)});
+            end += runs[from].Size;
+        }
+        if (!PwritevAll(fd, parts.data(), int(parts.size()), at))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -354,59 +397,54 @@ bool WriteKeptWritesWhole(int fd, const QString& path, const TRecordWriteBuffer&
         return false;
     }
     const int64_t fileSize = int64_t(st.st_size);
-    // Only the bytes that change need their old bytes kept: each run kept is
-    // compared with what the file holds under it (most of a record written
-    // again is as it was).
-    std::string journal;
-    bool grows = false;
-    {
-        TFileBytes file(fd, fileSize);
-        TJournalWriter writer(file, fileSize);
-        bool failed = false;
-        buffer.ForEachRun([&](int64_t offset, const char* bytes, int64_t size) {
-            if (failed)
-                return;
-            const int64_t inFile = std::clamp<int64_t>(fileSize - offset, 0, size);
-            // What lies past the file's end is new: the old size takes it back.
-            grows = grows || inFile < size;
-            if (inFile == 0)
-                return;
-            const char* old = file.Read(offset, inFile);
-            if (!old) {
-                failed = true;
-                return;
-            }
-            ForEachChangedSpan(bytes, old, std::size_t(inFile), kJoin, [&](const TChangedSpan& s) {
-                writer.Add(offset + int64_t(s.From), int64_t(s.To - s.From), old + s.From);
-            });
-        });
-        if (failed) {
+    std::vector<TRun> runs;
+    buffer.ForEachRun([&](int64_t offset, const char* bytes, int64_t size) { runs.push_back({offset, bytes, size}); });
+    TFlushJournal journal(KeptWritesJournalName(path), fileSize);
+    std::string old;
+    // Part after part: only the bytes that change need their old bytes kept
+    // (most of a record written again is as it was), and a part that changes
+    // nothing in the file is not written.
+    for (std::size_t first = 0; first < runs.size();) {
+        std::size_t last = first + 1;
+        while (last < runs.size() && runs[last].Offset + runs[last].Size - runs[first].Offset <= kPart)
+            ++last;
+        bool changes = false;
+        const int64_t from = runs[first].Offset;
+        const int64_t inFile = std::clamp<int64_t>(fileSize - from, 0, runs[last - 1].Offset + runs[last - 1].Size - from);
+        old.resize(std::size_t(inFile));
+        if (inFile > 0 && !PreadAll(fd, old.data(), inFile, from)) {
             error = Reason(errno != 0 ? errno : EIO);
+            if (journal.Started() && !journal.PutBack(fd))
+                return false;
+            journal.Remove();
             return false;
         }
-        // The file holds every byte kept already: nothing to write.
-        if (writer.Empty() && !grows)
-            return true;
-        journal = writer.Finish();
+        for (std::size_t i = first; i < last; ++i) {
+            const TRun& run = runs[i];
+            const int64_t here = std::clamp<int64_t>(fileSize - run.Offset, 0, run.Size);
+            // What lies past the file's end is new: the old size takes it back.
+            changes = changes || here < run.Size;
+            if (here == 0)
+                continue;
+            const char* before = old.data() + (run.Offset - from);
+            ForEachChangedSpan(run.Bytes, before, std::size_t(here), kJoin, [&](const TChangedSpan& s) {
+                journal.Add(run.Offset + int64_t(s.From), int64_t(s.To - s.From), before + s.From);
+                changes = true;
+            });
+        }
+        if (changes && (!journal.EndPart(error) || !WriteRuns(fd, runs, first, last))) {
+            if (error.isEmpty())
+                error = Reason(errno != 0 ? errno : ENOSPC);
+            // What went out is put back: the file is as it was.
+            if (journal.Started() && !journal.PutBack(fd))
+                return false;
+            journal.Remove();
+            return false;
+        }
+        first = last;
     }
-    const QString name = KeptWritesJournalName(path);
-    if (!WriteFileWhole(name, journal, error)) {
-        QFile::remove(name);
-        return false;
-    }
-    // The runs go out whole, in few writes: their bytes that do not change
-    // are written over the same bytes.
-    QString reason;
-    if (buffer.WriteAll(fd, reason)) {
-        QFile::remove(name);
-        return true;
-    }
-    error = reason;
-    // What went out is put back: the file is as it was.
-    TJournal undo;
-    if (ReadJournal(journal, undo) && PlayBack(fd, undo, reason))
-        QFile::remove(name);
-    return false;
+    journal.Remove();
+    return true;
 }
 
 bool RollBackKeptWrites(const QString& path, QString* error)
@@ -423,9 +461,17 @@ bool RollBackKeptWrites(const QString& path, QString* error)
     const QByteArray bytes = file.readAll();
     file.close();
     TJournal journal;
-    // A journal that is not whole was cut short before the file was touched.
-    if (!ReadJournal(std::string_view(bytes.constData(), std::size_t(bytes.size())), journal))
+    switch (ReadJournal(std::string_view(bytes.constData(), std::size_t(bytes.size())), journal)) {
+    case TJournalState::NotStarted:
+        // Cut short before the file was touched.
         return QFile::remove(name);
+    case TJournalState::Damaged:
+        if (error)
+            *error = QStringLiteral("journal d'écriture endommagé : %1").arg(name);
+        return false;
+    case TJournalState::Read:
+        break;
+    }
     int fd = -1;
     do
         fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);

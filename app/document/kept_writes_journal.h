@@ -1,11 +1,16 @@
 #pragma once
 // The record writes kept in memory go into their file all or not at all.
-// Before the first byte is written, the bytes they replace and the file's
-// size go to a journal beside it ("<file>.jnl"): a write that fails puts
-// them back, and a flush that was cut short (the program killed while it
-// wrote) leaves the journal behind, which RollBackKeptWrites plays back
-// before the file is read again. A journal that is not whole (cut short
-// while it was written, before the file was touched) is dropped.
+// They go in parts, and before a part's first byte is written the bytes it
+// changes in the file (found by comparing: most of a record written again
+// is as it was) go to a journal beside it ("<file>.jnl"), which holds the
+// file's size before the flush too: a write that fails puts them back, and a
+// flush that was cut short (the program killed while it wrote) leaves the
+// journal behind, which RollBackKeptWrites plays back before the file is
+// read again. A journal cut short while it was written gives back the parts
+// before its last one (that one had not reached the file); one cut short
+// before the file was touched is dropped. A part that changes nothing in
+// the file is not written. Like the working copy, the journal is not
+// flushed to the disk: it guards against the program's end, not the system's.
 #include <QString>
 
 namespace fer {

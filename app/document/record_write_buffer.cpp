@@ -232,46 +232,6 @@ bool TRecordWriteBuffer::Flush(int fd, QString& error)
     return true;
 }
 
-bool TRecordWriteBuffer::WriteAll(int fd, QString& error) const
-{
-    constexpr int kMaxRuns = 512;
-    iovec parts[kMaxRuns];
-    for (auto first = FKept.begin(); first != FKept.end();) {
-        int count = 0;
-        int64_t end = first->first;
-        auto it = first;
-        for (; it != FKept.end() && count < kMaxRuns && it->first == end; ++it, ++count) {
-            parts[count].iov_base = it->second.Data;
-            parts[count].iov_len = size_t(it->second.Size);
-            end += it->second.Size;
-        }
-        // A write that goes out in part goes on from where it stopped.
-        int64_t at = first->first;
-        int part = 0;
-        while (part < count) {
-            ssize_t n = -1;
-            do
-                n = ::pwritev(fd, parts + part, count - part, at);
-            while (n < 0 && errno == EINTR);
-            if (n <= 0) {
-                error = QString::fromLocal8Bit(std::strerror(n < 0 ? errno : ENOSPC));
-                return false;
-            }
-            at += n;
-            while (part < count && n >= int64_t(parts[part].iov_len)) {
-                n -= int64_t(parts[part].iov_len);
-                ++part;
-            }
-            if (part < count) {
-                parts[part].iov_base = static_cast<char*>(parts[part].iov_base) + n;
-                parts[part].iov_len -= size_t(n);
-            }
-        }
-        first = it;
-    }
-    return true;
-}
-
 void TRecordWriteBuffer::Clear()
 {
     Forget();

@@ -41,9 +41,6 @@ public:
     // true once all of it is. At the first failed write, false with its reason
     // in `error`: what was written leaves the buffer, the rest stays.
     bool Flush(int fd, QString& error);
-    // What is kept written into `fd` in the order of the offsets, the buffer
-    // left as it is; true once all of it is, else false with the reason.
-    bool WriteAll(int fd, QString& error) const;
     // Each run kept, in the order of the offsets: f(offset, bytes, size).
     template <typename F>
     void ForEachRun(F&& f) const

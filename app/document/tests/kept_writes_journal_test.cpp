@@ -159,6 +159,61 @@ TEST(KeptWritesJournalOfChanges, OnlyTheChangedBytesAreJournaledAndTakenBackByte
     DropKeptRecordWrites(file);
 }
 
+// Kept bytes of several megabytes go to the file in parts, each journaled
+// just before it: a flush cut short at its last part is taken back whole,
+// and a journal whose last part was cut short while it was written gives
+// back the parts before it (its own had not reached the file).
+TEST(KeptWritesJournalOfChanges, APartCutShortLeavesThePartsBeforeItToTakeBack)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("work.tmp"));
+    QByteArray original(3 * 1024 * 1024, '\0');
+    for (int i = 0; i < original.size(); i += 7)
+        original[i] = char('a' + i % 19);
+    WriteFile(file, original);
+    // Records of 4,000 bytes written again, a few bytes of each changed.
+    QByteArray written = original;
+    TKeptRecordWrites& kept = KeepRecordWrites(file, original.size());
+    for (int at = 0; at + 4000 <= original.size(); at += 4000) {
+        QByteArray record = original.mid(at, 4000);
+        record[100] = char(record[100] ^ 0x21);
+        record[3001] = char(record[3001] ^ 0x42);
+        written.replace(at, record.size(), record);
+        kept.Buffer.Keep(at, record.constData(), int32_t(record.size()));
+    }
+    kept.Buffer.Keep(original.size(), "PASTTHEEND", 10);
+    kept.Size = original.size() + 10;
+    ASSERT_TRUE(FlushCutShort(file, rlim_t(original.size())));
+    EXPECT_TRUE(FileBytes(file) == written) << "every part within the file went out before the end";
+    const QString name = KeptWritesJournalName(file);
+    const QByteArray journal = FileBytes(name);
+    ASSERT_LT(journal.size(), 30000) << "the changed bytes alone";
+    EXPECT_TRUE(RollBackKeptWrites(file));
+    EXPECT_TRUE(FileBytes(file) == original);
+    // The same journal with its last frame cut short, or spoilt as a write
+    // cut short may leave it: the parts before it are taken back, the last
+    // part's bytes stay as they are.
+    QByteArray spoilt = journal;
+    spoilt[spoilt.size() - 12] = char(spoilt[spoilt.size() - 12] ^ 0x01);
+    for (const QByteArray& left : {journal.left(journal.size() - 5), spoilt}) {
+        WriteFile(file, written);
+        WriteFile(name, left);
+        EXPECT_TRUE(RollBackKeptWrites(file));
+        EXPECT_FALSE(QFile::exists(name));
+        const QByteArray after = FileBytes(file);
+        ASSERT_EQ(after.size(), original.size());
+        int firstStill = -1;
+        for (int i = 0; i < after.size(); ++i)
+            if (after[i] != original[i]) {
+                firstStill = i;
+                break;
+            }
+        ASSERT_GT(firstStill, 1024 * 1024) << "the first parts taken back";
+        EXPECT_TRUE(after.mid(firstStill) == written.mid(firstStill)) << "the last part left as the flush left it";
+    }
+    DropKeptRecordWrites(file);
+}
+
 TEST(KeptWritesJournalOfChanges, WritesThatChangeNothingLeaveTheFileAndNoJournal)
 {
     QTemporaryDir dir;
