@@ -13,6 +13,7 @@
 #include "projectwindow/project_window.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
+#include "kept_writes_fixture.h"
 #include "sample_project_fixture.h"
 
 #include <QApplication>
@@ -29,12 +30,6 @@ using namespace fer::test;
 
 namespace {
 
-QByteArray ReadFile(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 struct WindowCalculationUndo : ProjectFolderTest {};
 
 TEST_F(WindowCalculationUndo, TheRunReachesTheFileAtItsEndAndIsUndoneWhole)
@@ -46,7 +41,7 @@ TEST_F(WindowCalculationUndo, TheRunReachesTheFileAtItsEndAndIsUndoneWhole)
     TMDIChild& doc = w.Document();
     ASSERT_TRUE(doc.FProjectUndo);
     const QString work = doc.TmpFileName();
-    const QByteArray before = StoredCircuitsAndBoards(doc), fileBefore = ReadFile(work);
+    const QByteArray before = StoredCircuitsAndBoards(doc), fileBefore = FileBytes(work);
     // "&Calculer" once the dialog shows, "&Fermer" once the run ends.
     bool started = false, closed = false;
     QTimer driver;
@@ -72,7 +67,7 @@ TEST_F(WindowCalculationUndo, TheRunReachesTheFileAtItsEndAndIsUndoneWhole)
     ASSERT_NE(after, before) << "the run wrote its results";
     EXPECT_EQ(KeptRecordWrites(work), nullptr) << "nothing is left kept once the run ended";
     EXPECT_FALSE(QFile::exists(KeptWritesJournalName(work)));
-    EXPECT_NE(ReadFile(work), fileBefore);
+    EXPECT_NE(FileBytes(work), fileBefore);
     ASSERT_EQ(doc.FProjectUndo->Journal().Count(), 1);
     doc.FProjectUndo->Journal().Undo(1);
     EXPECT_TRUE(StoredCircuitsAndBoards(doc) == before) << "the undo of the run gives every record back";
