@@ -1,5 +1,6 @@
 #include "compare/dump_comparison.h"
 
+#include "compare/ascii_dump_line.h"
 #include "compare/dump_lines.h"
 #include "compare/dump_number.h"
 #include "compare/dump_text.h"
@@ -111,24 +112,33 @@ bool isTitleKey(QStringView name)
     return false;
 }
 
+// The same for the name of an ASCII line.
+bool isAsciiTitleKey(std::string_view name)
+{
+    static constexpr std::string_view kKeys[] = {"Repere", "RepTab", "RepKan", "RepCir"};
+    if (name.size() != 6)
+        return false;
+    for (const std::string_view key : kKeys) {
+        int i = 0;
+        while (i < 6 && (name[i] | 0x20) == (key[i] | 0x20))
+            ++i;
+        if (i == 6)
+            return true;
+    }
+    return false;
+}
+
+double readAsciiNumber(std::string_view value)
+{
+    bool ok = false;
+    const double v = ReadAsciiNumber(value, ok);
+    return ok && std::isfinite(v) ? v : kNotANumber;
+}
+
 // Whether two lines differ ignoring letter case; equal lines need no folding.
 bool differIgnoringCase(const QString& a, const QString& b)
 {
     return a != b && a.compare(b, Qt::CaseInsensitive) != 0;
-}
-
-// The decimals FormatSignificant gives `x` read from `text`.
-int significantDecimals(QStringView text, double x)
-{
-    if (x > 99.999 || x == 0 || !text.contains(QLatin1Char('.')))
-        return 0;
-    if (x > 9.999)
-        return 1;
-    if (x > 0.999)
-        return 2;
-    if (x > 0.0999)
-        return 3;
-    return 4;
 }
 
 // Whether the value `text` of `line` is the whole rest of the line after its
@@ -153,7 +163,7 @@ void rewriteSignificant(QString& line, QStringView text, double x)
     // An integer so written keeps its line.
     if (writtenAsItsInteger(line, text))
         return;
-    const int decimals = significantDecimals(text, x);
+    const int decimals = GridDecimals(x, text.contains(QLatin1Char('.')));
     char buffer[400];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
     if (ec != std::errc()) {
@@ -184,7 +194,7 @@ void TFenFerlanComp::SetSeuilComp(double value) { FSeuilComp = std::clamp(value,
 
 QString TFenFerlanComp::FormatSignificant(const QString& text, double x)
 {
-    const int decimals = significantDecimals(text, x);
+    const int decimals = GridDecimals(x, text.contains(QLatin1Char('.')));
     // The digits of printf's "%.*f", written without a format string.
     char buffer[400];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
@@ -241,14 +251,33 @@ int TFenFerlanComp::openStreamed(const QString& refDump, const QString& testDump
     TPass pass;
     beginPass();
     int kept = 0;
+    // Both files in code page 1252: their lines are taken as bytes, and a
+    // pair of ASCII lines is compared as it is, without decoding it.
+    const bool bytes = refLines.ReadsBytes() && testLines.ReadsBytes();
+    std::string_view refBytes, testBytes;
     for (;;) {
-        refMore = refMore && refLines.Next(ref);
-        testMore = testMore && testLines.Next(test);
+        if (bytes) {
+            refMore = refMore && refLines.NextBytes(refBytes);
+            testMore = testMore && testLines.NextBytes(testBytes);
+        } else {
+            refMore = refMore && refLines.Next(ref);
+            testMore = testMore && testLines.Next(test);
+        }
         refCount += refMore;
         testCount += testMore;
         if (!refMore && !testMore)
             break;
-        if (refMore && testMore && refCount == testCount && keepPair(ref, test))
+        if (!refMore || !testMore || refCount != testCount)
+            continue;
+        if (bytes && IsAsciiLine(refBytes) && IsAsciiLine(testBytes)) {
+            compareAsciiPair(pass, kept, refBytes, testBytes);
+            continue;
+        }
+        if (bytes) {
+            ref = Cp1252Line(refBytes);
+            test = Cp1252Line(testBytes);
+        }
+        if (keepPair(ref, test))
             comparePair(pass, kept++, ref, test);
     }
     if (refRead && testRead && refCount == testCount) {
@@ -390,7 +419,10 @@ bool TFenFerlanComp::linesDiffer(QString& refLine, QString& testLine)
 {
     if (refLine == testLine) {
         // The same line on both sides never differs; a number's line takes
-        // its significant digits on both sides alike.
+        // its significant digits on both sides alike (for the lines kept:
+        // those of a comparison read side by side go).
+        if (!KeepLines)
+            return false;
         const QStringView text = lineValue(refLine);
         // An integer so written keeps its line on both sides.
         if (writtenAsItsInteger(refLine, text))
@@ -416,14 +448,7 @@ bool TFenFerlanComp::linesDiffer(QString& refLine, QString& testLine)
         rewriteSignificant(testLine, tText, t);
         rewriteSignificant(refLine, rText, r);
     }
-    if ((t == 0 || t == 1) && (r == 0 || r == 1))
-        return t != r;
-    if (t > 0) {
-        if (100.0 * std::fabs(t - r) / t <= FSeuilComp)
-            return false;
-        return differIgnoringCase(refLine, testLine);
-    }
-    return false;
+    return NumbersDiffer(r, t, FSeuilComp, [&] { return differIgnoringCase(refLine, testLine); });
 }
 
 void TFenFerlanComp::beginPass()
@@ -459,6 +484,92 @@ void TFenFerlanComp::comparePair(TPass& pass, int index, QString& ref, QString& 
         }
     }
     Rows.last()[5] = pass.section;
+}
+
+void TFenFerlanComp::compareAsciiPair(TPass& pass, int& kept, std::string_view ref, std::string_view test)
+{
+    // The marks of the reference line, as keepPair takes them.
+    bool star = false, hash = false;
+    FindAsciiMarks(ref, star, hash);
+    if (star || hash) {
+        if (!(star ? DetailsRX : !Light))
+            return;
+        ref = ref.substr(1, 255);
+        test = test.substr(std::min<std::size_t>(1, test.size()), 255);
+    }
+    const int index = kept++;
+    const std::string_view name = AsciiLineName(ref);
+    if (name == "Signature") {
+        if (const std::string_view value = AsciiLineValue(ref); pass.section != QLatin1StringView(value.data(), qsizetype(value.size())))
+            pass.section = QString::fromLatin1(value.data(), qsizetype(value.size()));
+        return;
+    }
+    if (isAsciiTitleKey(name)) {
+        // A title row: its value alone.
+        TDumpText& text = m_rowsText.text;
+        text.ascii(";;");
+        text.ascii(AsciiLineValue(ref));
+        text.ascii(";;");
+        text.endLine();
+        ++m_rowsText.rows;
+    }
+    if (!asciiLinesDiffer(ref, test))
+        return;
+    const std::string_view field = AsciiLineName(ref);
+    // A field's name as text only when the options look it up or it is new.
+    const bool options = SelectFields || Eliminate;
+    const bool known = !SelectFields && pass.asciiDiffering.find(field) != pass.asciiDiffering.end();
+    if (options || !known) {
+        const QString name = QString::fromLatin1(field.data(), qsizetype(field.size()));
+        if (!Counts(name))
+            return;
+        if (!SelectFields && !known) {
+            pass.asciiDiffering.emplace(field);
+            pass.differing.insert(name);
+        }
+    }
+    ++m_differences;
+    addAsciiDiffRow(index, ref, test);
+}
+
+bool TFenFerlanComp::asciiLinesDiffer(std::string_view& ref, std::string_view& test)
+{
+    if (ref == test)
+        return false;
+    const double r = readAsciiNumber(AsciiLineValue(ref));
+    const double t = readAsciiNumber(AsciiLineValue(test));
+    if (t == kNotANumber || r == kNotANumber)
+        return AsciiLinesDiffer(ref, test);
+    if (t < 0)
+        return false;
+    // Both lines with the grid's digits, as linesDiffer rewrites them.
+    m_testLine.assign(test);
+    m_refLine.assign(ref);
+    RewriteAsciiSignificant(m_testLine, AsciiLineValue(m_testLine), t);
+    RewriteAsciiSignificant(m_refLine, AsciiLineValue(m_refLine), r);
+    ref = m_refLine;
+    test = m_testLine;
+    return NumbersDiffer(r, t, FSeuilComp, [&] { return AsciiLinesDiffer(ref, test); });
+}
+
+void TFenFerlanComp::addAsciiDiffRow(int index, std::string_view ref, std::string_view test)
+{
+    const std::string_view refValue = AsciiLineValue(ref), testValue = AsciiLineValue(test);
+    // Unset values of the records (the single's smallest, 255, -32767) against 0 are no differences.
+    if ((refValue == "2.98765436566622E-38" || refValue == "255" || refValue == "-32767") && testValue == "0")
+        return;
+    TDumpText& text = m_rowsText.text;
+    text.number(index);
+    text.put(';');
+    text.ascii(AsciiLineName(ref));
+    text.put(';');
+    text.ascii(refValue);
+    text.put(';');
+    text.ascii(testValue);
+    text.put(';');
+    text.endLine();
+    m_rowsText.counted = true;
+    ++m_rowsText.rows;
 }
 
 void TFenFerlanComp::endPass(TPass& pass)
@@ -499,7 +610,7 @@ void TFenFerlanComp::SaveToFileDiff(const QString& fileName, bool toPrompt, cons
     std::size_t size = 256 + std::size_t(fileAffaire.size());
     for (const TDiffRow& row : std::as_const(Rows))
         size += 6 + std::size_t(row[0].size() + row[1].size() + row[2].size() + row[3].size() + row[4].size());
-    text.reserve(size + m_rowsText.text.bytes().size());
+    text.reserve(size);
     if (!fileAffaire.isEmpty()) {
         text.ascii("Fichier affaire: \t");
         text.text(fileAffaire);
@@ -524,14 +635,14 @@ void TFenFerlanComp::SaveToFileDiff(const QString& fileName, bool toPrompt, cons
         if (r > 0 && !row[0].isEmpty())
             counted = true;
     }
-    if (m_rowsText.on)
-        text.ascii(m_rowsText.text.bytes());
+    // The rows kept as the file's text follow as they are.
+    const std::string_view rowsText = m_rowsText.on ? std::string_view(m_rowsText.text.bytes()) : std::string_view();
     if (toPrompt && QFileInfo::exists(target) && ConfirmReplace &&
         !ConfirmReplace(QStringLiteral("Remplacer l'actuelle copie du fichier %1?").arg(QFileInfo(target).fileName())))
         return;
     if (target.contains(QLatin1String("~2")) && counted)
         target += QStringLiteral(".CSV");
-    if (!text.writeTo(target))
+    if (!text.writeTo(target, rowsText))
         throw std::runtime_error(QStringLiteral("%1: écriture impossible").arg(target).toStdString());
 }
 

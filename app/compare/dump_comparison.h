@@ -14,6 +14,8 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace fer {
 
@@ -100,6 +102,8 @@ private:
         QString section;
         // The fields with a counted difference, sorted.
         std::set<QString> differing;
+        // The same fields met on ASCII lines, as their bytes.
+        std::set<std::string, std::less<>> asciiDiffering;
     };
     // The rows after the header as the difference file's lines (KeepLines off).
     struct TRowsText {
@@ -117,12 +121,19 @@ private:
     bool linesDiffer(QString& refLine, QString& testLine);
     void beginPass();
     void comparePair(TPass& pass, int index, QString& ref, QString& test);
+    // The same for a pair of ASCII lines read from the files (the lines
+    // are not kept): `kept` counts the pairs the options keep.
+    void compareAsciiPair(TPass& pass, int& kept, std::string_view ref, std::string_view test);
+    bool asciiLinesDiffer(std::string_view& ref, std::string_view& test);
+    void addAsciiDiffRow(int index, std::string_view ref, std::string_view test);
     void endPass(TPass& pass);
     void initGridHeader();
     void addDiffRow(int index, bool title, const QString& ref, const QString& test);
 
     int m_differences = 0;
     TRowsText m_rowsText;
+    // The rewritten lines of an ASCII pair.
+    std::string m_refLine, m_testLine;
 };
 
 // The program's comparison window (made on first use).

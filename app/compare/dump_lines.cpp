@@ -157,6 +157,8 @@ constexpr qint64 kBlock = qint64(1) << 20;
 
 } // namespace
 
+QString Cp1252Line(std::string_view bytes) { return cp1252Line(bytes.data(), bytes.size()); }
+
 QStringList ReadDumpLines(const QString& path, bool& read, const QStringList* like)
 {
     read = false;
@@ -229,12 +231,23 @@ bool TDumpLineReader::Next(QString& line)
         line = m_lines.at(m_next++);
         return true;
     }
+    std::string_view bytes;
+    if (!NextBytes(bytes))
+        return false;
+    line = cp1252Line(bytes.data(), bytes.size());
+    return true;
+}
+
+bool TDumpLineReader::NextBytes(std::string_view& line)
+{
+    if (m_whole)
+        return false;
     for (;;) {
         const char* const from = m_block.data() + m_at;
         const std::size_t left = m_block.size() - m_at;
-        if (const void* found = std::memchr(from, '\n', left)) {
+        if (const void* found = left == 0 ? nullptr : std::memchr(from, '\n', left)) {
             const std::size_t length = std::size_t(static_cast<const char*>(found) - from);
-            line = cp1252Line(from, withoutReturn(from, length));
+            line = std::string_view(from, withoutReturn(from, length));
             m_at += length + 1;
             return true;
         }
@@ -246,7 +259,7 @@ bool TDumpLineReader::Next(QString& line)
         m_at = m_block.size();
         if (length == 0)
             return false;
-        line = cp1252Line(rest, length);
+        line = std::string_view(rest, length);
         return true;
     }
 }

@@ -8,8 +8,12 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <string_view>
 
 namespace fer {
+
+// One line of code page 1252 bytes as text.
+QString Cp1252Line(std::string_view bytes);
 
 // False in `read` (and no line) when `path` is no file that can be opened.
 // A line that reads as the line of `like` at the same place (the reference
@@ -25,6 +29,12 @@ public:
     bool Open(const QString& path);
     // The next line; false after the last one.
     bool Next(QString& line);
+    // Whether the lines are read from the file's bytes, in code page 1252:
+    // then NextBytes gives them as they are in the file.
+    bool ReadsBytes() const { return !m_whole; }
+    // The next line's bytes without its final "\r", valid until the next
+    // call; false after the last one (and for a file decoded whole).
+    bool NextBytes(std::string_view& line);
 
 private:
     bool fill();

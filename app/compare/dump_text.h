@@ -75,7 +75,9 @@ public:
 
     const std::string& bytes() const { return m_bytes; }
     // False when the file could not be written (the target is then left as it was).
-    bool writeTo(const QString& path) const;
+    bool writeTo(const QString& path) const { return writeTo(path, {}); }
+    // The same with `tail` after the bytes (a text kept elsewhere, not copied).
+    bool writeTo(const QString& path, std::string_view tail) const;
 
 private:
     static char otherCp1252Byte(char16_t unit);

@@ -276,6 +276,23 @@ bool MajInfArmoire(platform::SqlConnection& db, const QString& guid, const QStri
     });
 }
 
+QHash<QString, QString> SheetReferencesByGuid(platform::SqlConnection& db)
+{
+    QHash<QString, QString> references;
+    QHash<QString, int> rowsOfGuid; // by the GUID in capitals
+    platform::SqlRecordset rows = db.select(QStringLiteral("SELECT GUID, Repere FROM %1").arg(Table()));
+    for (rows.first(); !rows.eof(); rows.next()) {
+        if (rows.value(0).isNull())
+            continue;
+        const QString guid = rows.value(0).toString();
+        if (++rowsOfGuid[guid.toUpper()] == 1 && guid != QLatin1String(kArmoireDefaultGuid))
+            references.insert(guid, rows.value(1).toString());
+    }
+    for (auto it = references.begin(); it != references.end();)
+        it = rowsOfGuid.value(it.key().toUpper()) > 1 ? references.erase(it) : std::next(it);
+    return references;
+}
+
 void EffaceArmoire(platform::SqlConnection& db, const QString& guid)
 {
     platform::SqlRecordset rows =

@@ -6,6 +6,7 @@
 // the columns' names; every GUID and mark goes into the SQL as a bound value.
 #include "platform/sql/sql_recordset.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -77,6 +78,10 @@ bool MajInfArmoire(platform::SqlConnection& db, const QString& guid, const QStri
 // there afterwards.
 bool MajInfArmoire(platform::SqlConnection& db, const QString& guid, const QString& repere,
                    std::optional<platform::SqlRecordset>& defaults);
+// Every sheet's reference by its board's GUID, read in one query; the
+// default row and the GUIDs that more than one row bears (letter case
+// ignored) are left out. Database errors go to the caller.
+QHash<QString, QString> SheetReferencesByGuid(platform::SqlConnection& db);
 // Deletes the (first) sheet row of `guid`.
 void EffaceArmoire(platform::SqlConnection& db, const QString& guid);
 // The sheet row of `oldGuid` takes `newGuid`; false, with nothing changed,

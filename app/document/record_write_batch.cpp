@@ -1,5 +1,7 @@
 #include "document/record_write_batch.h"
 
+#include "document/kept_writes_journal.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -68,20 +70,28 @@ bool FlushKeptRecordWrites(const QString& path, QString* error)
     TKeptRecordWrites& kept = it->second;
     QString reason;
     bool written = true;
+    // The kept records go into the file all or not at all (see
+    // kept_writes_journal.h); what an earlier flush left half done is put
+    // back first.
     if (!kept.Buffer.IsEmpty()) {
         int fd = -1;
-        do
-            fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
-        while (fd < 0 && errno == EINTR);
+        if (RollBackKeptWrites(path, &reason)) {
+            do
+                fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+            while (fd < 0 && errno == EINTR);
+            if (fd < 0)
+                reason = QString::fromLocal8Bit(std::strerror(errno));
+        }
         if (fd < 0) {
-            reason = QString::fromLocal8Bit(std::strerror(errno));
             written = false;
         } else {
-            written = kept.Buffer.Flush(fd, reason);
+            written = WriteKeptWritesWhole(fd, path, kept.Buffer, reason);
             if (::close(fd) != 0 && written) {
                 reason = QString::fromLocal8Bit(std::strerror(errno));
                 written = false;
             }
+            if (written)
+                kept.Buffer.Clear();
         }
     }
     if (!written) {

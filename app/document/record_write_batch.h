@@ -7,7 +7,9 @@
 // A flush that fails keeps what it could not write, under the file's name,
 // until a later flush succeeds: the owner is told (to report it), its reads
 // still see those records, and a save that needs the file whole flushes first
-// and fails with the reason rather than copy a file without them.
+// and fails with the reason rather than copy a file without them. A flush
+// writes them all or none (kept_writes_journal.h): one that fails or is cut
+// short leaves the file as it was.
 #include "document/record_write_buffer.h"
 
 #include <QString>

@@ -232,4 +232,12 @@ bool TRecordWriteBuffer::Flush(int fd, QString& error)
     return true;
 }
 
+void TRecordWriteBuffer::Clear()
+{
+    Forget();
+    FKept.clear();
+    FBlocks.clear();
+    FBlockUsed = FBlockSize = FRoom = FLive = 0;
+}
+
 } // namespace fer

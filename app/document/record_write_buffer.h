@@ -41,6 +41,15 @@ public:
     // true once all of it is. At the first failed write, false with its reason
     // in `error`: what was written leaves the buffer, the rest stays.
     bool Flush(int fd, QString& error);
+    // Each run kept, in the order of the offsets: f(offset, bytes, size).
+    template <typename F>
+    void ForEachRun(F&& f) const
+    {
+        for (const auto& [offset, run] : FKept)
+            f(offset, static_cast<const char*>(run.Data), run.Size);
+    }
+    // Nothing kept any more.
+    void Clear();
 
 private:
     // A run's bytes, which live in the buffer's blocks.

@@ -1,5 +1,7 @@
 #include "document/recovered_documents.h"
 
+#include "document/kept_writes_journal.h"
+
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
 
@@ -207,6 +209,12 @@ std::vector<TRecoveredDocument> FindRecoveredDocuments(const QString& root, int 
                 QFile::remove(f.absoluteFilePath());
                 continue;
             }
+            // Record writes that the program was writing when it ended are
+            // taken back: the copy is as it was before them. A copy whose
+            // writes cannot be taken back yet is torn: it is not offered (it
+            // stays, with its journal, for a later search).
+            if (!RollBackKeptWrites(f.absoluteFilePath()))
+                continue;
             TRecoveredDocument doc;
             if (!ReadWorkingCopy(f.absoluteFilePath(), doc.afrName))
                 continue;
@@ -252,6 +260,11 @@ QString failWith(QString* error, const QString& text)
 // The working copy with the side files beside it, as one project file.
 bool BuildProjectData(const TRecoveredDocument& document, QByteArray& data, QString* error)
 {
+    // Never from a copy left torn by writes that were cut short.
+    if (QString reason; !RollBackKeptWrites(document.workingCopy, &reason)) {
+        failWith(error, QStringLiteral("%1: %2").arg(document.workingCopy, reason));
+        return false;
+    }
     QFile copy(document.workingCopy);
     if (!copy.open(QIODevice::ReadOnly)) {
         failWith(error, QStringLiteral("%1: %2").arg(document.workingCopy, copy.errorString()));

@@ -204,6 +204,14 @@ int32_t TFerUndo::ChargeBufUndo(QFile& file, int32_t size)
     return got < 0 ? 0 : int32_t(got);
 }
 
+int32_t TFerUndo::LoadBufUndo(const void* bytes, int32_t size)
+{
+    if (!bytes || size <= 0 || size > kUndoBufSize)
+        return 0;
+    std::memcpy(FUndoBuf.get(), bytes, size_t(size));
+    return size;
+}
+
 int32_t TFerUndo::ComputeNewRec(uint16_t& typUndo, bool addFile, const void* rec)
 {
     uint8_t oldHeader[kSizeDebRec];

@@ -76,6 +76,7 @@ public:
     void SetItemToDel(const TItemToDel& item) override { FItemToDel = item; }
 
     int32_t ChargeBufUndo(QFile& file, int32_t size) override;
+    int32_t LoadBufUndo(const void* bytes, int32_t size) override;
     int32_t ComputeNewRec(uint16_t& typUndo, bool addFile, const void* rec) override;
     bool WriteUndoEntry(int32_t size, uint16_t typUndo, int32_t offset) override;
     bool JournalData(const void* data, int32_t size, uint16_t typUndo, int32_t offset) override;

@@ -25,6 +25,13 @@ public:
     // Reads `size` bytes at the file's current position into the entry buffer;
     // returns the count read.
     virtual int32_t ChargeBufUndo(QFile& file, int32_t size) = 0;
+    // The same from `size` bytes in memory; 0 when this journal takes its
+    // bytes from the file only (the writer then reads them there).
+    virtual int32_t LoadBufUndo(const void* bytes, int32_t size)
+    {
+        (void)bytes, (void)size;
+        return 0;
+    }
     // Turns the entry into a creation entry of `rec`; returns the size to journal.
     virtual int32_t ComputeNewRec(uint16_t& typUndo, bool addFile, const void* rec) = 0;
     virtual bool WriteUndoEntry(int32_t size, uint16_t typUndo, int32_t offset) = 0;

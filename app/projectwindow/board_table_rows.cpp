@@ -86,18 +86,25 @@ void MajInfArmoireKept(platform::SqlConnection& db, const QString& guid, const Q
         return;
     }
     // Only this call writes between the two stamps: what was kept before
-    // still stands after it.
+    // still stands after it. Kept afresh, every sheet's reference is read
+    // in one query: a run writes every board, each of which would ask its
+    // own row of the table otherwise.
     if (!kept.Holds(db, epoch)) {
-        kept.RepereOfGuid.clear();
+        kept.RepereOfGuid = SheetReferencesByGuid(db);
         kept.Defaults.reset();
     }
     // The default row's own sheet is the default row: it is not kept.
     const bool isDefault = guid == QLatin1String(kArmoireDefaultGuid);
-    if (isDefault) {
-        kept.Defaults.reset();
-        MajInfArmoire(db, guid, repere);
-    } else {
-        MajInfArmoire(db, guid, repere, kept.Defaults);
+    // A sheet that bears the reference already (letter case ignored) is
+    // left as it is, as MajInfArmoire leaves it.
+    if (const auto it = kept.RepereOfGuid.constFind(guid);
+        isDefault || it == kept.RepereOfGuid.cend() || it->compare(repere, Qt::CaseInsensitive) != 0) {
+        if (isDefault) {
+            kept.Defaults.reset();
+            MajInfArmoire(db, guid, repere);
+        } else {
+            MajInfArmoire(db, guid, repere, kept.Defaults);
+        }
     }
     kept.Db = &db;
     kept.Epoch = epoch;

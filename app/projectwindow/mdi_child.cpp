@@ -65,14 +65,21 @@ void keptWritesFlushed(TMDIChild& w, bool written, const QString& error)
 }
 
 // Gives the journal `size` bytes of a record as they stand, read over the
-// file with the writes kept in memory, without writing them to the file: the
-// bytes go through an anonymous file in memory. Returns the count loaded, -1
+// file with the writes kept in memory (through the window's view of the
+// working copy when it has one), without writing them to the file; a
+// journal that takes bytes from a file only is given them through an
+// anonymous file in memory when `throughFile`. Returns the count loaded, -1
 // when the bytes could not be given that way.
-int32_t LoadRecordAsItStands(TMDIChild& doc, TUndoRecorder& undo, int32_t position, int32_t size)
+int32_t LoadRecordAsItStands(TMDIChild& doc, TUndoRecorder& undo, int32_t position, int32_t size, bool throughFile)
 {
-    QByteArray bytes(size, '\0');
+    thread_local QByteArray bytes;
+    if (bytes.size() < size)
+        bytes.resize(size);
     if (!doc.ReadAff(bytes.data(), size, position))
         return -1;
+    const int32_t loaded = undo.LoadBufUndo(bytes.constData(), size);
+    if (loaded == size || !throughFile)
+        return loaded == size ? loaded : -1;
     const int fd = ::memfd_create("record-as-it-stands", MFD_CLOEXEC);
     if (fd < 0)
         return -1;
@@ -81,7 +88,7 @@ int32_t LoadRecordAsItStands(TMDIChild& doc, TUndoRecorder& undo, int32_t positi
         ::close(fd);
         return -1;
     }
-    if (memory.write(bytes) != size || !memory.seek(0))
+    if (memory.write(bytes.constData(), size) != size || !memory.seek(0))
         return -1;
     return undo.ChargeBufUndo(memory, size);
 }
@@ -358,7 +365,11 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
         // over the file's and stay kept; when they cannot be read so, they go
         // to the file first and are read from there.
         const bool holdsKept = kept && position != fileSize && kept->Buffer.Holds(position, expected);
-        int32_t loaded = holdsKept ? LoadRecordAsItStands(*this, *FFerUndo, position, expected) : -1;
+        // A record that is only in the file is read as the reads go (through
+        // the view of the working copy when open), not by a read of its own.
+        int32_t loaded = position != fileSize ? LoadRecordAsItStands(*this, *FFerUndo, position, expected, holdsKept) : -1;
+        if (!holdsKept && loaded != expected)
+            loaded = -1;
         if (holdsKept && loaded != expected) {
             loaded = -1;
             if (FlushKeptRecordWrites(FTmpFileName)) {

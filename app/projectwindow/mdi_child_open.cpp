@@ -764,6 +764,8 @@ void TMDIChild::CheckCircuitStyleNames()
     if (!FRecordView.IsOpen() && !FWorkingCopyFill)
         view.emplace(FRecordView, FTmpFileName);
     TStyleDef styles(this);
+    // The circuits given a style go to the working copy together, once.
+    const TRecordWriteBatch writes;
     const bool circuits = Circuits().CtrlStyleNames(styles);
     const bool associated = CircuitsAsso().CtrlStyleNames(styles);
     if (circuits || associated)

@@ -8,6 +8,7 @@
 #include "document/working_folder.h"
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
+#include "platform/files/disk_lookups.h"
 #include "platform/zip/zip_archive.h"
 
 #include <QDir>
@@ -61,6 +62,9 @@ void TMDIChild::EquilAffaire()
                 main->SetBusy(false);
         }
     } end{*this, main, modified};
+    // One work: the files it reads are asked for once, and the boards'
+    // sheets found by one reading of their table (see MajInfArmoire).
+    const platform::DiskLookupScope lookups;
     if (EquilibrerPhases)
         FaEquilibrer = EquilibrerPhases(*this);
 }

@@ -20,23 +20,6 @@
 
 namespace fer::test {
 
-// The circuits and boards as the project stores them, byte for byte.
-inline QByteArray StoredCircuitsAndBoards(TProjectDocument& doc)
-{
-    QByteArray all;
-    for (int i = 1; i <= doc.Circuits().Count(); ++i) {
-        TRecCir r{};
-        doc.LitCir(i, r);
-        all.append(reinterpret_cast<const char*>(&r), sizeof r);
-    }
-    for (int i = 1; i <= doc.Tableaux().Count(); ++i) {
-        TRecTab t{};
-        doc.LitTab(i, t);
-        all.append(reinterpret_cast<const char*>(&t), sizeof t);
-    }
-    return all;
-}
-
 // The sample opened as shipped and C4's record as its sheet receives it.
 struct SampleC4Entry : SampleSizing {
     void SetUp() override

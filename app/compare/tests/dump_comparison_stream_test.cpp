@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace fer;
@@ -112,6 +113,60 @@ QByteArray Large(bool test)
     return out;
 }
 
+// Pairs of lines at the edges of the comparison's rules: lines without "=",
+// letter case, leading zeros, digits rounded alike, signs, words, values
+// longer than 255 characters, unset values, title keys in capitals, lines
+// holding a mark alone, empty names and values; a line of accented text
+// among them.
+QByteArray Edges(bool test)
+{
+    const QByteArray ones(300, '1'), twos(300, '2'), letters(300, 'a');
+    const std::vector<std::pair<QByteArray, QByteArray>> pairs = {
+        {"Signature=CIR", "Signature=CIR"},
+        {"NoEquals", "noequals"},
+        {"NoEq1", "NoEq2"},
+        {"Int=12", "Int=13"},
+        {"Lead=007", "Lead=7"},
+        {"Lead2=007", "Lead2=8"},
+        {"Frac=1.23456", "Frac=1.23457"},
+        {"Big=123.4", "Big=456.7"},
+        {"Small=0.00012", "Small=0.00013"},
+        {"Flag=1", "Flag=0"},
+        {"Neg=5", "Neg=-5"},
+        {"Word=ABC", "Word=abc"},
+        {"Word2=ABC", "Word2=abd"},
+        {"Spaces= 12 ", "Spaces=13"},
+        {"Inf=inf", "Inf=nan"},
+        {"LongNumber=" + ones, "LongNumber=" + twos},
+        {"LongText=" + letters, "LongText=" + letters + "b"},
+        {"LongSame=" + letters + "x", "LongSame=" + letters + "y"},
+        {"Unset=255", "Unset=0"},
+        {"Unset2=-32767", "Unset2=0"},
+        {"Unset3=2.98765436566622E-38", "Unset3=0"},
+        {"REPCIR=X", "REPCIR=Y"},
+        {"Repere=A", "Repere=A"},
+        {"#", "#"},
+        {"*", ""},
+        {"#H=1", "#H=2"},
+        {"*S=1.5", "*S=2.5"},
+        {"Empty=", "Empty=1"},
+        {"=5", "=6"},
+        {"Dup=1.5", "Dup=2.5"},
+        {"Zero=0", "Zero=0.0"},
+        {"Exp=1e3", "Exp=1000"},
+        {"Texte=\xE9t\xE9", "Texte=\xE9t\xC9"},
+        {"Signature=TAB", "Signature=TAB"},
+        {"RepTab=TD1", "RepTab=TD1"},
+        {"Dup=1.5", "Dup=3.5"},
+        {"Trail=1.0", "Trail=1.00"},
+        {"Tiny=0.04", "Tiny=0.05"},
+    };
+    QByteArray out = "Signature=PAR\r\n";
+    for (const auto& [ref, tst] : pairs)
+        out += (test ? tst : ref) + "\r\n";
+    return out;
+}
+
 class StreamedComparison : public ::testing::TestWithParam<StreamCase> {};
 
 TEST_P(StreamedComparison, GivesTheGridAndFilesOfTheComparisonKeepingTheLines)
@@ -154,6 +209,21 @@ INSTANTIATE_TEST_SUITE_P(
                        c.Selection = {{QStringLiteral("Texte"), true}, {QStringLiteral("Coef"), false}};
                    }},
         StreamCase{"SameDumps", [] { return kRef; }, [] { return kRef; }, nullptr},
+        StreamCase{"EdgesOfTheRules", [] { return Edges(false); }, [] { return Edges(true); }, nullptr},
+        StreamCase{"EdgesWithOptions", [] { return Edges(false); }, [] { return Edges(true); },
+                   [](TFenFerlanComp& c) {
+                       c.SetSeuilComp(1);
+                       c.DetailsRX = true;
+                       c.Eliminate = true;
+                       c.Known.Items = {{QStringLiteral("Dup"), true}, {QStringLiteral("Int"), true}};
+                   }},
+        StreamCase{"EdgesLightSelected", [] { return Edges(false); }, [] { return Edges(true); },
+                   [](TFenFerlanComp& c) {
+                       c.Light = true;
+                       c.SelectFields = true;
+                       c.Selection = {{QStringLiteral("Big"), true}, {QStringLiteral("Word2"), true},
+                                      {QStringLiteral("Flag"), false}};
+                   }},
         StreamCase{"LineEndsOfEveryKind", [] { return Lines({"Signature=PAR", "A=1", "B=x"}, "\n"); },
                    [] { return QByteArray("Signature=PAR\r\nA=2\r\nB=y"); }, nullptr},
         StreamCase{"AnUtf8TestDump", [] { return kRef; },

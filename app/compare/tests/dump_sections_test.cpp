@@ -72,6 +72,11 @@ TEST(DumpValues, RealsInTheGeneralFormatOf15Digits)
         {400.0, "400"},                           {-1.5, "-1.5"},
         {1E15, "1E15"},                           {999999999999999.0, "999999999999999"},
         {2.98765436566622E-38, "2.98765436566622E-38"}, {1.5E300, "1.5E300"},
+        // Rounded up to 15 digits, into the next power of ten and format.
+        {9.99999999999999E-5, "9.99999999999999E-5"}, {9.999999999999996E-5, "0.0001"},
+        {999999999999999.6, "1E15"},              {-9.999999999999997, "-10"},
+        {0.1234567890123456, "0.123456789012346"}, {123456789012345.6, "123456789012346"},
+        {1.000000000000004E22, "1E22"},           {5E-324, "4.94065645841247E-324"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Real(c.value), c.text) << c.text;
@@ -84,9 +89,14 @@ TEST(DumpValues, RealsAsTheProgramsFloatTextWritesThem)
     std::mt19937_64 random(17);
     std::uniform_int_distribution<int> exponent(-45, 40);
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
-    for (int i = 0; i < 20000; ++i) {
+    for (const double v : {9.999999999999996E-5, 999999999999999.6, -9.999999999999997, 1.000000000000004E22, 5E-324,
+                           0.1234567890123456, 1.0000000000000049, 99999.99999999999, 2.5, 0.15})
+        EXPECT_EQ(Real(v), platform::FloatToStr(v, point).toStdString()) << v;
+    for (int i = 0; i < 50000; ++i) {
         const double d = mantissa(random) * std::pow(10.0, exponent(random));
-        for (const double v : {d, double(float(d)), std::round(d)}) {
+        // Next to the value, the doubles just below and above it: the digits
+        // past the 15th of neighbours differ.
+        for (const double v : {d, double(float(d)), std::round(d), std::nextafter(d, 0.0), std::nextafter(d, 1E300)}) {
             if (!std::isfinite(v))
                 continue;
             ASSERT_EQ(Real(v), platform::FloatToStr(v, point).toStdString()) << v;

@@ -6,6 +6,7 @@
 #include "document/record_write_batch.h"
 #include "document/record_write_buffer.h"
 #include "records/rec_cir.h"
+#include "kept_writes_fixture.h"
 #include "sample_project_fixture.h"
 
 #include <QFile>
@@ -13,21 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace fer;
 using namespace fer::test;
 
 namespace {
-
-QByteArray ReadFile(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // Twenty dots with the kept bytes laid over them.
 std::string Overlaid(const TRecordWriteBuffer& b, int64_t offset = 0, int32_t size = 20)
@@ -107,25 +100,6 @@ TEST(RecordWriteBuffer, OnlyARunHoldingTheWholeReadCoversIt)
         EXPECT_EQ(copied, c.covered ? Overlaid(b, c.at, c.size) : std::string(copied.size(), '.'));
     }
 }
-
-// The file of a test, and a limit of its size that makes the writes past it fail.
-struct SizeLimit {
-    rlimit saved{};
-    void (*handler)(int) = nullptr;
-    explicit SizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l = saved;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~SizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, handler);
-    }
-};
 
 // A file of `size` dots in a folder of its own, open for writing.
 struct DotsFile {
@@ -256,17 +230,17 @@ TEST(RecordWriteBuffer, AFailedWriteKeepsWhatItDidNotWriteForTheNextFlush)
     b.Keep(120, "xyz", 3);
     QString error;
     {
-        const SizeLimit limit(110);
+        const TSizeLimit limit(110);
         EXPECT_FALSE(b.Flush(fd, error));
     }
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(ReadFile(name).mid(10, 3), "abc");
-    EXPECT_EQ(ReadFile(name).size(), 100);
+    EXPECT_EQ(FileBytes(name).mid(10, 3), "abc");
+    EXPECT_EQ(FileBytes(name).size(), 100);
     EXPECT_FALSE(b.Holds(10, 3)) << "what was written leaves the buffer";
     EXPECT_TRUE(b.Holds(120, 3));
     EXPECT_TRUE(b.Flush(fd, error));
     EXPECT_TRUE(b.IsEmpty());
-    EXPECT_EQ(ReadFile(name).mid(120, 3), "xyz");
+    EXPECT_EQ(FileBytes(name).mid(120, 3), "xyz");
 }
 
 // Writes that overlap the runs kept again and again, records rewritten in
@@ -334,7 +308,7 @@ TEST(RecordWriteBuffer, OverlappingRewritesReadAsTheSameWritesToAFile)
     for (size_t i = 0; i < expected.size(); ++i)
         if (!kept[i])
             expected[i] = '.';
-    EXPECT_TRUE(ReadFile(file.name).toStdString() == expected);
+    EXPECT_TRUE(FileBytes(file.name).toStdString() == expected);
 }
 
 // A run written in part by a flush keeps its rest, at the rest's own offset,
@@ -349,16 +323,16 @@ TEST(RecordWriteBuffer, ARunWrittenInPartKeepsItsRestWhereItBelongs)
     b.Keep(95, "abcdefghijklmnopqrst", 20);
     QString error;
     {
-        const SizeLimit limit(110);
+        const TSizeLimit limit(110);
         EXPECT_FALSE(b.Flush(fd, error));
     }
-    EXPECT_EQ(ReadFile(name).mid(95), "abcdefghijklmno");
+    EXPECT_EQ(FileBytes(name).mid(95), "abcdefghijklmno");
     EXPECT_FALSE(b.Holds(95, 15));
     EXPECT_TRUE(b.Covers(110, 5));
     EXPECT_EQ(Overlaid(b, 105, 12), ".....pqrst..");
     b.Keep(112, "XY", 2); // into the rest, in place
     EXPECT_TRUE(b.Flush(fd, error));
-    EXPECT_EQ(ReadFile(name).mid(95), "abcdefghijklmnopqXYt");
+    EXPECT_EQ(FileBytes(name).mid(95), "abcdefghijklmnopqXYt");
 }
 
 // The sample opened, a circuit written inside a batch.
@@ -389,16 +363,16 @@ struct RecordWriteBatchOnSample : SampleProjectTest {
 
 TEST_F(RecordWriteBatchOnSample, TheRecordsReadAsWrittenAndReachTheFileAtTheEnd)
 {
-    const QByteArray before = ReadFile(doc->TmpFileName());
+    const QByteArray before = FileBytes(doc->TmpFileName());
     {
         const TRecordWriteBatch batch;
         ASSERT_TRUE(doc->EcritCir(QStringLiteral("C3"), changed, &c3));
         EXPECT_EQ(Designation(), QStringLiteral("Essai d'écriture groupée"));
-        EXPECT_EQ(ReadFile(doc->TmpFileName()), before) << "nothing written to the file yet";
+        EXPECT_EQ(FileBytes(doc->TmpFileName()), before) << "nothing written to the file yet";
         EXPECT_TRUE(doc->AffModified());
     }
     EXPECT_EQ(KeptRecordWrites(doc->TmpFileName()), nullptr);
-    EXPECT_NE(ReadFile(doc->TmpFileName()), before);
+    EXPECT_NE(FileBytes(doc->TmpFileName()), before);
     EXPECT_EQ(Designation(), QStringLiteral("Essai d'écriture groupée"));
     EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
 }
@@ -406,7 +380,7 @@ TEST_F(RecordWriteBatchOnSample, TheRecordsReadAsWrittenAndReachTheFileAtTheEnd)
 TEST_F(RecordWriteBatchOnSample, AFailedFlushIsToldLosesNothingAndKeepsTheSaveFromACopyWithoutThem)
 {
     const QString work = doc->TmpFileName(), aside = work + QStringLiteral(".aside");
-    const QByteArray project = ReadFile(this->project);
+    const QByteArray project = FileBytes(this->project);
     {
         const TRecordWriteBatch batch;
         ASSERT_TRUE(doc->EcritCir(QStringLiteral("C3"), changed, &c3));
@@ -419,7 +393,7 @@ TEST_F(RecordWriteBatchOnSample, AFailedFlushIsToldLosesNothingAndKeepsTheSaveFr
     EXPECT_EQ(Designation(), QStringLiteral("Essai d'écriture groupée"));
     QString name;
     EXPECT_FALSE(doc->WriteFile(name));
-    EXPECT_EQ(ReadFile(this->project), project) << "the project file is left as it was";
+    EXPECT_EQ(FileBytes(this->project), project) << "the project file is left as it was";
     // Once the copy can be written, the save writes the records kept.
     ASSERT_TRUE(QFile::rename(aside, work));
     name.clear();

@@ -1,6 +1,7 @@
 // Working copies left by an earlier run: what the search lists, deletes and never touches.
 #include "document/recovered_documents.h"
 #include "document/enclosure_export_files.h"
+#include "document/kept_writes_journal.h"
 #include "document/project_window_routines.h"
 #include "document/working_folder.h"
 #include "platform/files/durable_file.h"
@@ -11,6 +12,8 @@
 
 #include "platform/dialogs/unattended.h"
 
+#include "kept_writes_fixture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +23,7 @@
 #include <memory>
 
 using namespace fer;
+using namespace fer::test;
 
 namespace {
 
@@ -108,6 +112,45 @@ TEST_F(RecoveredDocuments, ListsWorkingCopiesAndCleansOnlyTheirFolders)
     };
     for (const Expect& e : files)
         EXPECT_EQ(QFileInfo::exists(e.name), e.exists) << e.name.toStdString();
+}
+
+// A working copy whose program ended while it wrote its kept records into
+// it: the search takes them back and offers the copy as it was before them;
+// while they cannot be taken back the copy is torn and not offered, and a
+// project is never rebuilt from it so.
+TEST_F(RecoveredDocuments, ACopyLeftTornByWritesCutShortIsOfferedOnlyAsItWasBeforeThem)
+{
+    const QString copy = In("FERc3/Usine.tmp");
+    const QByteArray before = WorkingCopyBytes(QStringLiteral("/home/etude/Usine.afr"));
+    auto tear = [&] {
+        Write(copy, before);
+        TKeptRecordWrites& kept = KeepRecordWrites(copy, before.size());
+        kept.Buffer.Keep(before.size() - 64, QByteArray(64, 'w').constData(), 64); // the records
+        kept.Buffer.Keep(before.size(), "PASTTHEEND", 10);
+        kept.Size = before.size() + 10;
+        EXPECT_TRUE(FlushCutShort(copy, rlim_t(before.size())));
+        DropKeptRecordWrites(copy);
+        EXPECT_TRUE(QFile::exists(KeptWritesJournalName(copy)));
+    };
+    tear();
+    ASSERT_TRUE(FileBytes(copy).contains(QByteArray(64, 'w')));
+    {
+        // A file system that refuses the writes that would take them back.
+        const TSizeLimit limit(rlim_t(before.size() - 64));
+        EXPECT_TRUE(FindRecoveredDocuments(root).empty());
+    }
+    EXPECT_TRUE(QFile::exists(KeptWritesJournalName(copy))) << "the copy keeps what takes it back";
+    const std::vector<TRecoveredDocument> docs = FindRecoveredDocuments(root);
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_TRUE(FileBytes(copy) == before);
+    EXPECT_FALSE(QFile::exists(KeptWritesJournalName(copy)));
+    // Torn again and rebuilt before any search: from the copy as it was.
+    tear();
+    QString error;
+    const QString rebuilt = RebuildRecoveredProject(docs[0], &error);
+    ASSERT_FALSE(rebuilt.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(FileBytes(rebuilt).startsWith(before));
+    EXPECT_FALSE(FileBytes(rebuilt).contains(QByteArray(64, 'w')));
 }
 
 TEST_F(RecoveredDocuments, AFolderOfARunningProgramIsLeftAloneUntilItsLockGoes)

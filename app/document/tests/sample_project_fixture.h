@@ -6,6 +6,10 @@
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 #include "project_file_fixture.h"
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "records/rec_cir.h"
+#include "records/rec_tab.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +18,23 @@
 #include <memory>
 
 namespace fer::test {
+
+// The circuits and boards as the project stores them, byte for byte.
+inline QByteArray StoredCircuitsAndBoards(TProjectDocument& doc)
+{
+    QByteArray all;
+    for (int i = 1; i <= doc.Circuits().Count(); ++i) {
+        TRecCir r{};
+        doc.LitCir(i, r);
+        all.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    for (int i = 1; i <= doc.Tableaux().Count(); ++i) {
+        TRecTab t{};
+        doc.LitTab(i, t);
+        all.append(reinterpret_cast<const char*>(&t), sizeof t);
+    }
+    return all;
+}
 
 // Copies the shipped sample project into `dir` as "Exemple.afr" and gives its
 // path (a failed copy shows when the project is opened).

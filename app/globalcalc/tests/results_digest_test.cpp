@@ -158,23 +158,6 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
     }
 }
 
-// Every record's bytes, in list order.
-QByteArray RecordBytes(TMDIChild& doc)
-{
-    QByteArray all;
-    for (int i = 1; i <= doc.Circuits().Count(); ++i) {
-        TRecCir r{};
-        doc.LitCir(i, r);
-        all.append(reinterpret_cast<const char*>(&r), sizeof r);
-    }
-    for (int i = 1; i <= doc.Tableaux().Count(); ++i) {
-        TRecTab t{};
-        doc.LitTab(i, t);
-        all.append(reinterpret_cast<const char*>(&t), sizeof t);
-    }
-    return all;
-}
-
 // A written tree's boards are each fed by a feeder declared for what they
 // draw: every board has current available, none is overloaded.
 TEST_F(ResultsDigest, EveryBoardOfAWrittenTreeHasCurrentAvailable)
@@ -199,13 +182,13 @@ TEST_F(ResultsDigest, UndoAfterACalculationRestoresEveryRecordByteForByte)
         SCOPED_TRACE(name);
         OpenFile(QLatin1String(name) == QLatin1String("tree500") ? WriteTree(500) : CopyShipped(name));
         ASSERT_TRUE(doc->FProjectUndo);
-        const QByteArray before = RecordBytes(*doc);
+        const QByteArray before = StoredCircuitsAndBoards(*doc);
         doc->BeginUndo(QStringLiteral("Calcul"));
         CalculGlobalAffaire(*doc, false, false);
         doc->EndUndo();
-        ASSERT_NE(RecordBytes(*doc), before) << "the run wrote its results";
+        ASSERT_NE(StoredCircuitsAndBoards(*doc), before) << "the run wrote its results";
         doc->FProjectUndo->Journal().Undo(1);
-        EXPECT_TRUE(RecordBytes(*doc) == before);
+        EXPECT_TRUE(StoredCircuitsAndBoards(*doc) == before);
     }
 }
 

@@ -5,7 +5,8 @@
 // project. The dialog runs in its own mode without stops; its "&Calculer" is
 // pressed as soon as it shows. Goal: within 1.3 times the silent calculation
 // (median of 5). Prints the results digest of both runs (they must be equal).
-//   f8_bench [finals] [rounds]
+//   f8_bench [finals] [rounds] [silent|window]
+// (the third argument runs one of the two alone, for a profile).
 #include "bench_goals.h"
 #include "sized_project.h"
 #include "tree_description.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv)
     const QString config = stage + QStringLiteral("/share/ferlan/Config");
     const int finals = argc > 1 ? std::atoi(argv[1]) : 9091;
     const int kRounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const bool silentRounds = only != QLatin1String("window"), windowRounds = only != QLatin1String("silent");
     QTemporaryDir dir;
     Folders().SetFolder(QStringLiteral("CFG"), config + QLatin1Char('/'));
     Folders().SetFolder(QStringLiteral("BASE"), stage + QStringLiteral("/share/ferlan/Base/"));
@@ -126,7 +129,7 @@ int main(int argc, char** argv)
         const QString b = dir.filePath(QStringLiteral("window%1.afr").arg(round));
         QFile::copy(model, a);
         QFile::copy(model, b);
-        {
+        if (silentRounds) {
             // The same project window, not shown, calculated silently.
             TProjectWindow w;
             if (!w.Open(a))
@@ -139,7 +142,7 @@ int main(int argc, char** argv)
             circuits = w.Document().Circuits().Count();
             w.Document().SetAffModified(false);
         }
-        {
+        if (windowRounds) {
             TProjectWindow w;
             if (!w.Open(b))
                 return 1;
@@ -161,8 +164,12 @@ int main(int argc, char** argv)
     }
     std::printf("global calculation of a written tree of %d circuits (%d final), %d rounds:\n", circuits, finals,
                 kRounds);
-    bench::PrintRuns("silent", silent);
-    bench::PrintRuns("F8 in the window, to \"Calcul achevé.\"", window);
+    if (silentRounds)
+        bench::PrintRuns("silent", silent);
+    if (windowRounds)
+        bench::PrintRuns("F8 in the window, to \"Calcul achevé.\"", window);
+    if (!silentRounds || !windowRounds)
+        return 0;
     std::printf("  results digest: silent %016llx, window %016llx%s\n", static_cast<unsigned long long>(digestSilent),
                 static_cast<unsigned long long>(digestWindow), digestSilent == digestWindow ? "" : "  DIFFER");
     if (digestSilent != digestWindow)

@@ -363,6 +363,56 @@ TEST_F(CfgTableChecks, ABoardWrittenAgainWithinARunFindsItsSheetAsTheDatabaseHol
     EXPECT_EQ(repere(), QStringList{"TD1"}) << "the next run";
 }
 
+// Within a run the boards' sheets are found by one reading of the table;
+// every board then gets the rows it gets when each asks for its own: a sheet
+// under its reference (letter case aside) left as it is, one under another
+// reference renamed, a board without one given one, a GUID that two rows
+// bear or that the table holds in other letters asked for as before.
+TEST_F(CfgTableChecks, ARunWritesEveryBoardsSheetAsEachBoardAskingForItsOwnWould)
+{
+    // The sheets read only a board's GUID and reference.
+    TRecTab model{};
+    ASSERT_TRUE(doc->LitTab(1, model));
+    std::vector<TRecTab> boards(5, model);
+    for (int i = 0; i < 5; ++i) {
+        boards[size_t(i)].TabEx.GUID.setText(QStringLiteral("{0000000%1-AAAA-BBBB-CCCC-DDDDDDDDDDDD}").arg(i));
+        boards[size_t(i)].TabData.RepTab.setText(QStringLiteral("TD%1").arg(i));
+    }
+    const auto setUp = [&] {
+        cfg->execute("DELETE FROM Armoire");
+        cfg->execute("INSERT INTO Armoire (GUID, Repere, Position) VALUES ('000', 'DEFAULT', 3)");
+        const auto row = [&](const QString& guid, const QString& repere) {
+            cfg->execute("INSERT INTO Armoire (GUID, Repere, Position) VALUES (?, ?, 1)", {guid, repere});
+        };
+        const auto guid = [&](int i) { return boards[size_t(i)].TabEx.GUID.text(); };
+        const auto name = [&](int i) { return boards[size_t(i)].TabData.RepTab.text(); };
+        row(guid(0), name(0).toLower());
+        row(guid(1), QStringLiteral("OLD NAME"));
+        // None for the third.
+        row(guid(3), QStringLiteral("OTHER"));
+        row(guid(3), name(3));
+        row(guid(4).replace(QLatin1Char('A'), QLatin1Char('a')), name(4));
+    };
+    const auto rows = [&] {
+        QStringList all = Column("SELECT GUID || '/' || Repere || '/' || Position FROM Armoire");
+        all.sort();
+        return all;
+    };
+    setUp();
+    for (const TRecTab& rec : boards)
+        MajInfArmoire(*doc, rec);
+    const QStringList eachAlone = rows();
+    setUp();
+    {
+        const platform::DiskLookupScope run;
+        for (int pass = 0; pass < 2; ++pass)
+            for (const TRecTab& rec : boards)
+                MajInfArmoire(*doc, rec);
+    }
+    EXPECT_EQ(rows(), eachAlone);
+    EXPECT_TRUE(rows().contains(boards[1].TabEx.GUID.text() + '/' + boards[1].TabData.RepTab.text() + "/1"));
+}
+
 // New sheets written within a run take the default row as the table holds it
 // at each write: a default changed within the run, or none left, is seen by
 // the next new sheet, and the default row's own sheet is never taken for it.
