@@ -13,6 +13,7 @@
 #include "document/project_document.h"
 #include "document/record_types.h"
 #include "globalcalc/result_lines.h"
+#include "platform/rtl/format_settings.h"
 #include "globalcalc/result_page.h"
 #include "helpers/message_dialogs.h"
 #include "sources/source.h"
@@ -146,11 +147,14 @@ void TFCalcGlobal::AfficheResultatsCir()
         return;
     const TCirResultForc& f = DonCir.DataForc;
     const TCirResultats& r = DonCir.DataResult;
-    AddResult(ProtectionLine(f.ProtFamille1.text(), f.ProtFamille2.text(), f.ProtFamille3.text(), f.ProtCalibre));
-    AddResult(CurrentsLine(r.IBC, f.INSUR, f.INCC));
+    // The figures with the window's decimal separator, as the dossier writes them.
+    const QChar decimal = platform::FormatSettings().DecimalSeparator;
+    AddResult(ProtectionLine(f.ProtFamille1.text(), f.ProtFamille2.text(), f.ProtFamille3.text(), f.ProtCalibre,
+                             decimal));
+    AddResult(CurrentsLine(r.IBC, f.INSUR, f.INCC, decimal));
     const bool battery = Batterie(CurDoc);
     AddResult(DropLine(r.DUTotal, r.Cable.text(), battery ? QString() : r.Neutre.text(), r.PE.text(),
-                       r.Critere.text(), battery));
+                       r.Critere.text(), battery, decimal));
     FPendingDetail = EtatCirTexte(r.EtatCir).replace(QLatin1String("%s"), QStringLiteral("Câble"));
     FPendingCaptions = true;
     ScheduleFlush();
@@ -189,11 +193,16 @@ void TFCalcGlobal::AfficheBilanDistrib(uint8_t kind)
                  k.BilanSecours.CosPhiKanS};
     }
     const float autorise = b.autorise, dispo = b.dispo, sigma = b.sigma, cosPhi = b.cosPhi;
-    // The line is written by one format: each figure as printf writes it alone.
+    // The line is written by one format: each figure as printf writes it alone,
+    // with the window's decimal separator (the format's texts hold no point).
     const char* format = Batterie(CurDoc)
                              ? "I autorisé: %.5gA I disponible: %.5gA Σ I circuits: %.5gA - %.2g"
                              : "I autorisé: %.5gA I disponible: %.5gA Σ I circuits: %.5gA Cos φ moyen: %.2g";
-    AddResult(QString::asprintf(format, double(autorise), double(dispo), double(sigma), double(cosPhi)));
+    QString line = QString::asprintf(format, double(autorise), double(dispo), double(sigma), double(cosPhi));
+    const QChar decimal = platform::FormatSettings().DecimalSeparator;
+    if (decimal != QLatin1Char('.'))
+        line.replace(QLatin1Char('.'), decimal);
+    AddResult(line);
 }
 
 bool TFCalcGlobal::BilanTableaux()

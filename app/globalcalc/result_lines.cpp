@@ -6,8 +6,9 @@
 
 namespace fer {
 
-void AppendG(QString& out, double value, int precision, int width)
+void AppendG(QString& out, double value, int precision, int width, QChar decimal)
 {
+    const qsizetype start = out.size();
     char buf[64];
     int n = -1;
     // std::to_chars rounds the exact value to `precision` digits as Qt's
@@ -34,11 +35,31 @@ void AppendG(QString& out, double value, int precision, int width)
         const QString printed = QString::asprintf("%.*g", precision, value);
         pad(printed.size());
         out += printed;
-        return;
+    } else {
+        pad(n);
+        out += QLatin1String(buf, n);
     }
-    pad(n);
-    out += QLatin1String(buf, n);
+    if (decimal != QLatin1Char('.'))
+        for (qsizetype i = start; i < out.size(); ++i)
+            if (out[i] == QLatin1Char('.'))
+                out[i] = decimal;
 }
+
+namespace {
+
+// A conductor designation as stored ("3G2.5", "4X1.5+1G1.5") with the
+// window's decimal separator.
+void AppendDesignation(QString& out, const QString& text, QChar decimal)
+{
+    const qsizetype start = out.size();
+    out += text;
+    if (decimal != QLatin1Char('.'))
+        for (qsizetype i = start; i < out.size(); ++i)
+            if (out[i] == QLatin1Char('.'))
+                out[i] = decimal;
+}
+
+} // namespace
 
 QString CircuitHeaderLine(const QString& style, const QString& rep, int contents)
 {
@@ -70,7 +91,8 @@ QString ProtectionBasesLine(int base, int uc)
     return line;
 }
 
-QString ProtectionLine(const QString& family1, const QString& family2, const QString& family3, double rating)
+QString ProtectionLine(const QString& family1, const QString& family2, const QString& family3, double rating,
+                       QChar decimal)
 {
     QString line;
     line.reserve(40 + family1.size() + family2.size() + family3.size());
@@ -79,40 +101,40 @@ QString ProtectionLine(const QString& family1, const QString& family2, const QSt
     line += family2;
     line += family3;
     line += QLatin1String(" Calibre: ");
-    AppendG(line, rating, 5, 8);
+    AppendG(line, rating, 5, 8, decimal);
     line += QLatin1String("A.");
     return line;
 }
 
-QString CurrentsLine(double ib, double inSur, double inCC)
+QString CurrentsLine(double ib, double inSur, double inCC, QChar decimal)
 {
     QString line;
     line.reserve(64);
     line += QLatin1String("Ib: ");
-    AppendG(line, ib, 5, 8);
+    AppendG(line, ib, 5, 8, decimal);
     line += QLatin1String("A InSur: ");
-    AppendG(line, inSur, 5, 8);
+    AppendG(line, inSur, 5, 8, decimal);
     line += QLatin1String("A InCC: ");
-    AppendG(line, inCC, 5, 8);
+    AppendG(line, inCC, 5, 8, decimal);
     line += QLatin1String("A.");
     return line;
 }
 
 QString DropLine(double drop, const QString& cable, const QString& neutral, const QString& pe,
-                 const QString& criterion, bool battery)
+                 const QString& criterion, bool battery, QChar decimal)
 {
     QString line;
     line.reserve(64 + cable.size() + neutral.size() + pe.size() + criterion.size());
     line += QStringView(u"ΔU: ");
-    AppendG(line, drop, 2);
+    AppendG(line, drop, 2, 0, decimal);
     line += QStringView(u"% Câble: ");
-    line += cable;
+    AppendDesignation(line, cable, decimal);
     if (!battery) {
         line += QLatin1String(" Neutre: ");
-        line += neutral;
+        AppendDesignation(line, neutral, decimal);
     }
     line += QLatin1String(" PE: ");
-    line += pe;
+    AppendDesignation(line, pe, decimal);
     line += QStringView(u" Critère: ");
     line += criterion;
     line += QLatin1Char('.');

@@ -1,6 +1,7 @@
 // The closing balance of the global calculation: the lines of a board.
 #include "circuits/tests/circuit_fixture.h"
 #include "globalcalc/calc_global.h"
+#include "platform/rtl/format_settings.h"
 
 #include <QPlainTextEdit>
 
@@ -86,6 +87,26 @@ TEST_F(BalanceText, BoardFedByNothingEndsTheBalance)
     TFCalcGlobal dialog(*window, nullptr);
     EXPECT_FALSE(dialog.BilanTableaux());
     EXPECT_FALSE(dialog.ResultsText().contains("TD9"));
+}
+
+// In a French window the balance line's figures take the decimal comma.
+TEST_F(BalanceText, TheBalanceLineTakesTheWindowsDecimalSeparator)
+{
+    const platform::ThreadLocaleScope french(QLocale(QLocale::French, QLocale::France));
+    TRecTab tgbt = Board("TGBT", "SRC");
+    tgbt.HorsData.ModeTab = 1;
+    tgbt.BilanData.IAutoriseTab = 63.25f;
+    tgbt.BilanData.IDispoTab = 0.125f;
+    tgbt.BilanData.SigmaITab = 105.41f;
+    tgbt.BilanData.CosPhiTab = 0.82f;
+    Add(tgbt);
+    TFCalcGlobal dialog(*window, nullptr);
+    dialog.bASuivre = true;
+    dialog.BilanTableaux();
+    const QString text = dialog.ResultsText();
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("I autorisé: 63,25A I disponible: 0,125A Σ I circuits: 105,41A Cos φ moyen: 0,82")))
+        << qPrintable(text);
 }
 
 } // namespace

@@ -108,3 +108,24 @@ TEST(ResultLines, EachLineReadsAsBefore)
             EXPECT_EQ(DropLine(drop, cable, neutre, pe, critere, battery), expected);
         }
 }
+
+// With a decimal comma (a French window) every figure and designation of a
+// line takes it, the rest of the texts as they stand.
+TEST(ResultLines, TheFiguresAndDesignationsTakeTheWindowsDecimalSeparator)
+{
+    const QChar comma(u',');
+    struct Case {
+        QString line, expected;
+    } cases[] = {
+        {CurrentsLine(12.7357, 13, 130, comma), QStringLiteral("Ib:   12,736A InSur:       13A InCC:      130A.")},
+        {ProtectionLine("DZCX", "", "", 2.5, comma), QStringLiteral("Protection: DZCX Calibre:      2,5A.")},
+        {DropLine(1.88, "3G2.5", "", "1G2.5", "Ib/Iz", false, comma),
+         QStringLiteral("ΔU: 1,9% Câble: 3G2,5 Neutre:  PE: 1G2,5 Critère: Ib/Iz.")},
+        {DropLine(0.5, "4X1.5+1G1.5", "", "", "C.55", true, comma),
+         QStringLiteral("ΔU: 0,5% Câble: 4X1,5+1G1,5 PE:  Critère: C.55.")},
+        // A point stays where the window's separator is one.
+        {CurrentsLine(12.7357, 13, 130), QStringLiteral("Ib:   12.736A InSur:       13A InCC:      130A.")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.line.toStdString(), c.expected.toStdString());
+}
