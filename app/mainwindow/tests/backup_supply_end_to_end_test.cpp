@@ -48,10 +48,7 @@ protected:
         installShippedData();
         if (HasFatalFailure())
             return;
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char(' ') + s.content;
-            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
-        });
+        platform::AnswerDialogsWith(dialogs, mrYes);
     }
     void TearDown() override
     {

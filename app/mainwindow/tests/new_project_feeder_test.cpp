@@ -46,10 +46,7 @@ protected:
         installShippedData();
         if (HasFatalFailure())
             return;
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            asked << s.instruction + QLatin1Char(' ') + s.content;
-            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
-        });
+        platform::AnswerDialogsWith(asked, mrYes);
         savedBilan = BilanShowHook();
         savedReport = RapportDesequilibresHook();
         RapportDesequilibresHook() = [](const QString&, const QStringList&) {};
