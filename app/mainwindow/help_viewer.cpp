@@ -26,9 +26,17 @@ QPoint& PopupPoint()
 void ShowPage(int context)
 {
     const QString page = HelpPageFile(HelpFolder(), context);
-    const QUrl url = QUrl::fromLocalFile(page);
-    if (page.isEmpty() || !(HelpPageOpened ? HelpPageOpened(url) : QDesktopServices::openUrl(url)))
+    if (page.isEmpty()) {
         ShowMessageEx(QStringLiteral("L'aide n'est pas disponible."));
+        return;
+    }
+    // The page is there but nothing on this machine shows it: say where it
+    // is, so that the user can open it himself.
+    const QUrl url = QUrl::fromLocalFile(page);
+    if (!(HelpPageOpened ? HelpPageOpened(url) : QDesktopServices::openUrl(url)))
+        ShowMessageEx(QStringLiteral("L'aide n'a pas pu être affichée : aucun navigateur ne s'est ouvert "
+                                     "sur la page « %1 ».")
+                          .arg(QDir::toNativeSeparators(page)));
 }
 
 } // namespace

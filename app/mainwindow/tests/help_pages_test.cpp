@@ -106,6 +106,24 @@ TEST_F(HelpPagesTest, AFolderWithoutPagesSaysTheHelpIsMissing)
                     QStringLiteral("L'aide n'est pas disponible.")));
 }
 
+TEST_F(HelpPagesTest, APageThatNothingOpensIsNamedForTheUserToOpen)
+{
+    QTemporaryDir doc;
+    ASSERT_TRUE(QDir(doc.path()).mkpath(QStringLiteral("Aide")));
+    const QString page = QDir(doc.path()).filePath(QStringLiteral("Aide/1001.html"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    Folders().SetRepDoc(doc.path() + QLatin1Char('/'));
+    HelpPageOpened = [](const QUrl&) { return false; };
+    ShowHelpContext(1001);
+    ASSERT_EQ(platform::DialogTestHook::shown().size(), 1);
+    const platform::DialogSnapshot& box = platform::DialogTestHook::shown().front();
+    const QString text = box.instruction + QLatin1Char('|') + box.content;
+    EXPECT_TRUE(text.contains(QStringLiteral("aucun navigateur"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(page)) << text.toStdString();
+}
+
 TEST(ShippedHelpPages, EveryContextAWindowAsksHasItsOwnFrenchPage)
 {
     const QDir shipped(QStringLiteral(FERLAN_SHIPPED_HELP_DIR));
