@@ -175,7 +175,6 @@ TEST_F(SaveBalancing, TheCalculationsAndThePowerBalancesBalancingsWriteTheListTo
     EXPECT_EQ(windows, 0) << "a window stopped the balancing";
 }
 
-
 // After the balancing every circuit's phase text takes the form of its
 // contents (three phases "123", one phase alone, two phases lower first);
 // a circuit already in form, or locked, keeps its record as it was.
