@@ -74,6 +74,21 @@ F FieldIn(const QByteArray& bytes, size_t offset)
 
 QString RepCirOf(const QByteArray& bytes) { return RECORD_FIELD_OF(bytes, TRecCir, DataSais.RepCir).text(); }
 
+// The mark as toCaseFolded gives it: a plain ASCII mark (what nearly every
+// project holds) lowered by hand, without the folding's table walk.
+QString FoldedMark(const QString& mark)
+{
+    const char16_t* in = reinterpret_cast<const char16_t*>(mark.constData());
+    for (qsizetype i = 0; i < mark.size(); ++i)
+        if (in[i] >= 0x80)
+            return mark.toCaseFolded();
+    QString folded(mark.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
+    for (qsizetype i = 0; i < mark.size(); ++i)
+        out[i] = in[i] >= u'A' && in[i] <= u'Z' ? char16_t(in[i] + 32) : in[i];
+    return folded;
+}
+
 // `base` followed by "-2", "-3" ... : the first that `taken` (marks in
 // folded case) does not hold, cut to the 25 characters of a mark.
 QString UniqueMark(const QString& base, const QSet<QString>& taken)
@@ -81,7 +96,7 @@ QString UniqueMark(const QString& base, const QSet<QString>& taken)
     for (int n = 2;; ++n) {
         const QString suffix = QStringLiteral("-%1").arg(n);
         const QString mark = base.left(25 - suffix.size()) + suffix;
-        if (!taken.contains(mark.toCaseFolded()))
+        if (!taken.contains(FoldedMark(mark)))
             return mark;
     }
 }
@@ -345,7 +360,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
     // compared with it.
     QHash<QString, int32_t> circuitRefs, assocRefs, distribRefs;
     circuitRefs.reserve(int(walk.entries.size()));
-    auto key = [](const QString& ref) { return ref.toCaseFolded(); };
+    auto key = [](const QString& ref) { return FoldedMark(ref); };
     auto assocKey = [&key](const QString& ref, const QString& tab) { return key(ref) + QChar(0) + key(tab); };
     auto added = [](TAfrListItems& list, int before, QHash<QString, int32_t>& refs, const QString& k, int32_t at) {
         if (list.Count() > before)

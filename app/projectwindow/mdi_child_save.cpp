@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <future>
 #include <system_error>
@@ -70,20 +71,25 @@ void AppendChunk(QFile& f, TChunkTag tag, const QByteArray& payload)
         throw EFerFile(f.errorString());
 }
 
+// Whether the record's reference is set: the first unit of its reference
+// field, read alone (the bytes of a record shorter than the field's place
+// read as zeros), is not the terminator.
 bool ReferenceSet(const char* rec, int32_t size, uint8_t type)
 {
-    auto as = [&](auto r) {
-        std::memcpy(&r, rec, std::min<size_t>(sizeof r, size_t(size)));
-        return r;
+    auto firstUnitSet = [&](size_t at) {
+        char16_t first = 0;
+        if (size_t(size) > at)
+            std::memcpy(&first, rec + at, std::min(sizeof first, size_t(size) - at));
+        return first != 0;
     };
     if (type <= kRecCirAssJdb)
-        return !as(TRecCir{}).DataSais.RepCir.isEmpty();
+        return firstUnitSet(offsetof(TRecCir, DataSais.RepCir));
     if (type == kRecTab || type == kRecTransfo)
-        return !as(TRecTab{}).TabData.RepTab.isEmpty();
+        return firstUnitSet(offsetof(TRecTab, TabData.RepTab));
     if (type == kRecKan)
-        return !as(TRecKan{}).KanData.RepKan.isEmpty();
+        return firstUnitSet(offsetof(TRecKan, KanData.RepKan));
     if (type == kRecASI)
-        return !as(TRecASI{}).AsiData.RepTab.isEmpty();
+        return firstUnitSet(offsetof(TRecASI, AsiData.RepTab));
     return true;
 }
 
@@ -354,7 +360,10 @@ bool TMDIChild::BackupTargetFile(const QString& target)
             FSaveSettings.backupOnNewIndice ? IndexBackupName(target, FIndiceOuverture) : NumberedBackupName(target);
         ok = platform::ZipFiles(name, QFileInfo(target).absolutePath(), {target}, &error);
     } else {
-        ok = platform::LinkOrCopyFile(target, SimpleBackupName(target, FTypDoc == Doc_Mdl), &error);
+        // Beside the target: the commit's flush of the folder, after its
+        // rename, takes the backup's name to the disk with it.
+        ok = platform::LinkOrCopyFile(target, SimpleBackupName(target, FTypDoc == Doc_Mdl), &error,
+                                      platform::TFolderSync::ByCaller);
     }
     if (!ok)
         ShowMessageEx(
@@ -610,8 +619,8 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
         out.SetTarget(target);
         newName = target;
     }
-    // The new file is on disk before the backup is made: the folder flush of
-    // the backup then has no file data left to wait for.
+    // The new file is on disk before the backup is made; the folder is then
+    // flushed once, after the rename, for the backup's name and the target's.
     if (!out.Sync())
         return writeFailed(out.ErrorText(), out.ErrorCode());
     if (!BackupTargetFile(target))

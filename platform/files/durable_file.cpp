@@ -455,7 +455,7 @@ bool CopyFileAtomically(const QString& source, const QString& target, QString* e
     return true;
 }
 
-bool LinkOrCopyFile(const QString& source, const QString& target, QString* error)
+bool LinkOrCopyFile(const QString& source, const QString& target, QString* error, TFolderSync folderSync)
 {
     const QString absTarget = QFileInfo(target).absoluteFilePath();
     // A hard link under a private name, then renamed over the target: the
@@ -480,7 +480,8 @@ bool LinkOrCopyFile(const QString& source, const QString& target, QString* error
             const int replaced = HoldReplaced(absTarget);
             if (::rename(Native(tempName).constData(), Native(absTarget).constData()) == 0) {
                 ReleaseReplaced(replaced);
-                SyncFolder(QFileInfo(absTarget).absolutePath());
+                if (folderSync == TFolderSync::Now)
+                    SyncFolder(QFileInfo(absTarget).absolutePath());
                 return true;
             }
             const int e = errno;

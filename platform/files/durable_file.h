@@ -132,9 +132,14 @@ bool FolderIsFull(const QString& folder);
 bool WriteFileAtomically(const QString& target, const QByteArray& data, QString* error = nullptr);
 // Makes `target` a whole copy of `source` (replacing it in one step).
 bool CopyFileAtomically(const QString& source, const QString& target, QString* error = nullptr);
+// Who flushes the folder of a new name: the call itself, or its caller, who
+// renames a file of its own in the same folder next and flushes the folder
+// once for both (the two entries reach the disk in the order they were made).
+enum class TFolderSync { Now, ByCaller };
 // Makes `target` a second name of `source` by hard link (replacing an
 // existing `target` in one step), else a whole copy. `source` stays in place.
-bool LinkOrCopyFile(const QString& source, const QString& target, QString* error = nullptr);
+bool LinkOrCopyFile(const QString& source, const QString& target, QString* error = nullptr,
+                    TFolderSync folderSync = TFolderSync::Now);
 // Flushes a folder's entries (after a rename or a new file in it).
 bool SyncFolder(const QString& folder);
 // Starts writing a range of an open file to the disk without waiting: a hint

@@ -129,6 +129,14 @@ TEST_F(DamagedSample, EveryReadableRecordIsKeptAndTheRepairLosesNothing)
         {"mark of another circuit", MarkSet(sample, "C7", "C1"), {"C1", "C2", "C3", "C4", "C5", "C6", "C1-2"},
          QStringLiteral("C1\tcircuit en double à l'octet %1 : second enregistrement gardé sous le repère C1-2")
              .arg(c7->offset)},
+        {"mark of another circuit in other letters", MarkSet(sample, "C7", "c1"),
+         {"C1", "C2", "C3", "C4", "C5", "C6", "C1-2"},
+         QStringLiteral("c1\tcircuit en double à l'octet %1 : second enregistrement gardé sous le repère c1-2")
+             .arg(c7->offset)},
+        {"accented mark of another circuit in other letters", MarkSet(MarkSet(sample, "C6", "É1"), "C7", "é1"),
+         {"C1", "C2", "C3", "C4", "C5", "É1", "É1-2"},
+         QStringLiteral("é1\tcircuit en double à l'octet %1 : second enregistrement gardé sous le repère é1-2")
+             .arg(c7->offset)},
         {"board marked free", BoardFreed(sample, "TGBT"), all,
          QStringLiteral("TGBT\tmarqué libre dans son en-tête : tableau repris")},
     };

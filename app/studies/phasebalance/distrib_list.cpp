@@ -13,6 +13,7 @@
 #include "studies/common/phase_vectors.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace fer {
@@ -20,6 +21,59 @@ namespace fer {
 namespace {
 
 bool Modifie(const TRecCir& a, const TRecCir& b) { return std::memcmp(&a, &b, sizeof a) != 0; }
+
+using TRepPhField = decltype(TRecCir{}.DataHors.RepPh);
+
+// A circuit's phase text in the order its contents take: one phase for a
+// single-phase circuit given two, the lower phase first for two phases.
+void OrdonnePhases(TRepPhField& repPh, TContenu c)
+{
+    const QString ph = repPh.text();
+    if (EstMonophase(c)) {
+        if (ph == QLatin1String("13"))
+            repPh.setText(QStringLiteral("3"));
+        else if (ph == QLatin1String("23"))
+            repPh.setText(QStringLiteral("2"));
+        else if (ph == QLatin1String("12"))
+            repPh.setText(QStringLiteral("1"));
+    } else if (ph == QLatin1String("31")) {
+        repPh.setText(QStringLiteral("13"));
+    } else if (ph == QLatin1String("21")) {
+        repPh.setText(QStringLiteral("12"));
+    } else if (ph == QLatin1String("32")) {
+        repPh.setText(QStringLiteral("23"));
+    }
+}
+
+// The phases of a circuit that no transformer feeds, from its contents alone.
+void PhasesDuContenu(TRepPhField& repPh, TContenu c)
+{
+    if (EstTriphase(c))
+        repPh.setText(QStringLiteral("123"));
+    OrdonnePhases(repPh, c);
+}
+
+// Whether the stored circuit `no` already holds the phases that
+// InitPhasesCircuits gives it (not forcing them), told from its contents,
+// receiver and phase fields read alone. False when the whole record is
+// needed to tell: a transformer's three-phase feeder, a field that cannot be
+// read so.
+bool PhasesEnPlace(const TListCircuits& list, int no)
+{
+    uint8_t recepteur = 0;
+    TContenu c{};
+    TRepPhField repPh{};
+    if (!list.ReadStoredPart(no, int32_t(offsetof(TRecCir, DataSais.TypRecepteur)), int32_t(sizeof recepteur),
+                             &recepteur) ||
+        !list.ReadStoredPart(no, int32_t(offsetof(TRecCir, DataSais.CabContenu)), int32_t(sizeof c), &c) ||
+        !list.ReadStoredPart(no, int32_t(offsetof(TRecCir, DataHors.RepPh)), int32_t(sizeof repPh), &repPh))
+        return false;
+    if (recepteur == 9 && EstTriphase(c))
+        return false;
+    TRepPhField apres = repPh;
+    PhasesDuContenu(apres, c);
+    return std::memcmp(&apres, &repPh, sizeof repPh) == 0;
+}
 
 void AjouteItems(TEquilRun& run, TAfrListItems& list, bool kan, uint8_t mode)
 {
@@ -148,6 +202,9 @@ void InitPhasesCircuits(TProjectDocument& doc, bool forcer)
 {
     TListCircuits& list = doc.Circuits();
     for (int no = 1; no <= list.Count(); ++no) {
+        // A circuit whose phases stand as they would be left is not read whole.
+        if (!forcer && PhasesEnPlace(list, no))
+            continue;
         TRecCir rec{};
         if (!doc.LitCir(no, rec) || rec.DataSais.Verrou)
             continue;
@@ -170,23 +227,9 @@ void InitPhasesCircuits(TProjectDocument& doc, bool forcer)
                 });
                 (void)found;
             }
-        } else if (EstTriphase(c)) {
-            rec.DataHors.RepPh.setText(QStringLiteral("123"));
-        }
-        const QString ph = rec.DataHors.RepPh.text();
-        if (EstMonophase(c)) {
-            if (ph == QLatin1String("13"))
-                rec.DataHors.RepPh.setText(QStringLiteral("3"));
-            else if (ph == QLatin1String("23"))
-                rec.DataHors.RepPh.setText(QStringLiteral("2"));
-            else if (ph == QLatin1String("12"))
-                rec.DataHors.RepPh.setText(QStringLiteral("1"));
-        } else if (ph == QLatin1String("31")) {
-            rec.DataHors.RepPh.setText(QStringLiteral("13"));
-        } else if (ph == QLatin1String("21")) {
-            rec.DataHors.RepPh.setText(QStringLiteral("12"));
-        } else if (ph == QLatin1String("32")) {
-            rec.DataHors.RepPh.setText(QStringLiteral("23"));
+            OrdonnePhases(rec.DataHors.RepPh, c);
+        } else {
+            PhasesDuContenu(rec.DataHors.RepPh, c);
         }
         if (Modifie(rec, old))
             doc.EcritCir(no, rec, true, &old);

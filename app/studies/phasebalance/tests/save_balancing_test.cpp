@@ -8,6 +8,8 @@
 #include "circuits/list_circuits.h"
 #include "projectwindow/log_dial.h"
 #include "studies/phasebalance/balancing_commands.h"
+#include "studies/phasebalance/distrib_list.h"
+#include "studies/common/phase_vectors.h"
 #include "studies/phasebalance/network_balancing.h"
 
 #include "platform/dialogs/unattended.h"
@@ -17,6 +19,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QStringList>
+
+#include <cstring>
+#include <iterator>
+#include <vector>
 
 namespace fer::test {
 namespace {
@@ -167,6 +173,52 @@ TEST_F(SaveBalancing, TheCalculationsAndThePowerBalancesBalancingsWriteTheListTo
     }
     platform::Unattended::setActive(wasUnattended);
     EXPECT_EQ(windows, 0) << "a window stopped the balancing";
+}
+
+// After the balancing every circuit's phase text takes the form of its
+// contents (three phases "123", one phase alone, two phases lower first);
+// a circuit already in form, or locked, keeps its record as it was.
+TEST_F(SaveBalancing, EveryCircuitsPhasesTakeTheFormOfItsContents)
+{
+    struct TCase {
+        uint8_t contents;
+        const char* stored;
+        const char* expected;
+        bool locked;
+    };
+    const TCase cases[] = {
+        {1, "12", "123", false}, {7, "123", "123", false}, {5, "13", "3", false},  {11, "2", "2", false},
+        {8, "31", "13", false},  {9, "12", "12", false},   {6, "23", "23", true},
+    };
+    std::vector<int> nos;
+    for (int no = 1; no <= doc->Circuits().Count() && nos.size() < std::size(cases); ++no) {
+        TRecCir c{};
+        if (doc->LitCir(no, c) && c.DataSais.TypRecepteur != 9)
+            nos.push_back(no);
+    }
+    ASSERT_EQ(nos.size(), std::size(cases));
+    for (size_t i = 0; i < nos.size(); ++i) {
+        TRecCir c{};
+        ASSERT_TRUE(doc->LitCir(nos[i], c));
+        const TRecCir old = c;
+        c.DataSais.CabContenu = TContenu(cases[i].contents);
+        c.DataSais.Verrou = cases[i].locked;
+        c.DataHors.RepPh.setText(QString::fromLatin1(cases[i].stored));
+        ASSERT_TRUE(doc->EcritCir(nos[i], c, true, &old));
+    }
+    std::vector<TRecCir> before(nos.size());
+    for (size_t i = 0; i < nos.size(); ++i)
+        ASSERT_TRUE(doc->LitCir(nos[i], before[i]));
+    InitPhasesCircuits(*doc, false);
+    for (size_t i = 0; i < nos.size(); ++i) {
+        const TCase& k = cases[i];
+        TRecCir c{};
+        ASSERT_TRUE(doc->LitCir(nos[i], c));
+        EXPECT_EQ(c.DataHors.RepPh.text(), QString::fromLatin1(k.expected)) << k.contents << " " << k.stored;
+        TRecCir expected = before[i];
+        expected.DataHors.RepPh.setText(QString::fromLatin1(k.expected));
+        EXPECT_EQ(std::memcmp(&c, &expected, sizeof c), 0) << k.contents << " " << k.stored << ": more than its phases";
+    }
 }
 
 } // namespace
