@@ -13,7 +13,6 @@
 #include <QDir>
 #include <algorithm>
 #include <QFileInfo>
-#include <charconv>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -165,8 +164,8 @@ void rewriteSignificant(QString& line, QStringView text, double x)
         return;
     const int decimals = GridDecimals(x, text.contains(QLatin1Char('.')));
     char buffer[400];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
-    if (ec != std::errc()) {
+    const char* const end = FixedDigits(buffer, buffer + sizeof buffer, x, decimals);
+    if (!end) {
         line = lineName(line).toString() + QLatin1Char('=') + QString::asprintf("%.*f", decimals, x);
         return;
     }
@@ -197,8 +196,8 @@ QString TFenFerlanComp::FormatSignificant(const QString& text, double x)
     const int decimals = GridDecimals(x, text.contains(QLatin1Char('.')));
     // The digits of printf's "%.*f", written without a format string.
     char buffer[400];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
-    if (ec != std::errc())
+    const char* const end = FixedDigits(buffer, buffer + sizeof buffer, x, decimals);
+    if (!end)
         return QString::asprintf("%.*f", decimals, x);
     return QString::fromLatin1(buffer, end - buffer);
 }
