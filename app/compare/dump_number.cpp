@@ -47,6 +47,39 @@ bool isPlainDecimal(const C* v, std::size_t n)
     return i == n;
 }
 
+// The value of a plain decimal form without exponent of at most 15 digits
+// and not zero: their integer and the power of ten of its decimals are both
+// exact doubles, so one division rounds the value once, to the nearest
+// double, as from_chars reads it. False for the other forms.
+template <typename C>
+bool readShortDecimal(const C* v, std::size_t n, double& value)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = n != 0 && v[0] == C('-');
+    unsigned long long digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (std::size_t i = negative ? 1 : 0; i < n; ++i) {
+        const C c = v[i];
+        if (isDigit(c)) {
+            if (++count > 15)
+                return false;
+            digits = digits * 10 + unsigned(c - C('0'));
+            decimals += point;
+        } else if (c == C('.') && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    const double x = double(digits) / kPowers[decimals];
+    value = negative ? -x : x;
+    return true;
+}
+
 // Reads the trimmed units `v` where their form tells the answer without Qt:
 // true with `value` and `ok` then, false when Qt must read them.
 template <typename C>
@@ -54,6 +87,10 @@ bool readWithoutQt(const C* v, std::size_t n, double& value, bool& ok)
 {
     char buffer[64];
     if (n < sizeof buffer && isPlainDecimal(v, n)) {
+        if (readShortDecimal(v, n, value)) {
+            ok = true;
+            return true;
+        }
         for (std::size_t i = 0; i < n; ++i)
             buffer[i] = char(v[i]);
         double read = 0;

@@ -51,6 +51,37 @@ INSTANTIATE_TEST_SUITE_P(
                       "-inf", "1.2.3", "0x10", "1E5x", "\xe9", "CIR", "TAB", "TD9", "TGBT", "C1",
                       "e5", "E5", "Inf", "INF", "NaN", "infinity", "Infini", "nul", "z0", " Z 1", "\xa0" "12.5\x85", "\xa0" "1\xa0" "2"));
 
+// Decimals of up to 17 digits, a point anywhere among them, and a sign:
+// read as Qt reads them, bit for bit, as units and as bytes.
+TEST(DumpNumberDecimals, ReadAsQtReadsThem)
+{
+    std::mt19937_64 random(41);
+    std::uniform_int_distribution<int> length(1, 17);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> coin(0, 3);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = coin(random) == 0 ? "-" : "";
+        const int n = length(random);
+        const int point = std::uniform_int_distribution<int>(0, n)(random);
+        for (int k = 0; k < n; ++k) {
+            if (k == point && k > 0)
+                text += '.';
+            text += char('0' + digit(random));
+        }
+        bool qtOk = false;
+        const double qt = QString::fromLatin1(text).toDouble(&qtOk);
+        bool ok = false, bytesOk = false;
+        const double read = ReadDumpNumber(QString::fromLatin1(text), ok);
+        const double fromBytes = ReadByteDumpNumber(text, bytesOk);
+        ASSERT_EQ(ok, qtOk) << text;
+        ASSERT_EQ(bytesOk, qtOk) << text;
+        if (qtOk) {
+            ASSERT_EQ(std::memcmp(&read, &qt, sizeof read), 0) << text;
+            ASSERT_EQ(std::memcmp(&fromBytes, &qt, sizeof fromBytes), 0) << text;
+        }
+    }
+}
+
 // The digits of the grid: printf's "%.*f" (the exact value rounded, a tie to
 // the even digit), for the decimals the grid gives.
 std::string Fixed(double x, int decimals)
