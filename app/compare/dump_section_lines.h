@@ -50,6 +50,33 @@ public:
     template <class T>
     void P(std::string_view key, const T& value)
     {
+        // A number's line is written in place, at once.
+        if constexpr (std::is_same_v<T, Bool8> || std::is_floating_point_v<T> || std::is_enum_v<T> ||
+                      std::is_integral_v<T>) {
+            if (!m_keysOnly) {
+                char* const start = m_out.open(key.size() + 1 + TDumpText::kRealRoom + 2);
+                char* to = TDumpText::asciiAt(start, key);
+                *to++ = '=';
+                if constexpr (std::is_same_v<T, Bool8>)
+                    *to++ = value ? '1' : '0';
+                else if constexpr (std::is_floating_point_v<T>)
+                    to = TDumpText::realAt(to, double(value));
+                else if constexpr (std::is_enum_v<T>)
+                    to = TDumpText::numberAt(to, static_cast<long long>(static_cast<std::underlying_type_t<T>>(value)));
+                else
+                    to = TDumpText::numberAt(to, static_cast<long long>(value));
+                if (to) {
+                    *to++ = '\r';
+                    *to++ = '\n';
+                    m_out.close(to);
+                    ++m_completed;
+                    m_completedEnd = m_out.bytes().size();
+                    return;
+                }
+                // A real that takes the program's float text.
+                m_out.close(start);
+            }
+        }
         if (!Begin(key))
             return;
         if constexpr (std::is_same_v<T, Bool8>)

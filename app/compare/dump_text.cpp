@@ -135,11 +135,11 @@ struct TRealTexts {
 
 } // namespace
 
-void TDumpText::real(double value)
+char* TDumpText::realAt(char* to, double value)
 {
     if (value == 0) {
-        m_bytes.push_back('0');
-        return;
+        *to++ = '0';
+        return to;
     }
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
@@ -147,25 +147,31 @@ void TDumpText::real(double value)
     if (!texts)
         texts = std::make_unique<TRealTexts>();
     TRealTexts::TSlot& slot = texts->entries[TRealTexts::slotOf(bits)];
-    if (slot.size != 0 && slot.bits == bits) {
-        m_bytes.append(slot.text, slot.size);
-        return;
-    }
-    char written[24];
-    const char* const end = realText(value, written);
-    if (!end) {
-        platform::TFormatSettings fs = platform::FormatSettings();
-        fs.DecimalSeparator = QLatin1Char('.');
-        text(platform::FloatToStr(value, fs));
-        return;
-    }
-    const std::size_t size = std::size_t(end - written);
-    m_bytes.append(written, size);
+    if (slot.size != 0 && slot.bits == bits)
+        return std::copy(slot.text, slot.text + slot.size, to);
+    char* const end = realText(value, to);
+    if (!end)
+        return nullptr;
+    const std::size_t size = std::size_t(end - to);
     if (size <= sizeof slot.text) {
         slot.bits = bits;
         slot.size = std::uint8_t(size);
-        std::memcpy(slot.text, written, size);
+        std::memcpy(slot.text, to, size);
     }
+    return end;
+}
+
+void TDumpText::real(double value)
+{
+    char* const start = open(kRealRoom);
+    if (char* const end = realAt(start, value)) {
+        close(end);
+        return;
+    }
+    close(start);
+    platform::TFormatSettings fs = platform::FormatSettings();
+    fs.DecimalSeparator = QLatin1Char('.');
+    text(platform::FloatToStr(value, fs));
 }
 
 void TDumpText::dateTime(double value)
