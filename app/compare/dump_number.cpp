@@ -48,7 +48,7 @@ bool isPlainDecimal(const C* v, std::size_t n)
 }
 
 // The value of a plain decimal form without exponent of at most 15 digits
-// and not zero: their integer and the power of ten of its decimals are both
+// (a negative zero aside): their integer and the power of ten of its decimals are both
 // exact doubles, so one division rounds the value once, to the nearest
 // double, as from_chars reads it. False for the other forms.
 template <typename C>
@@ -73,8 +73,13 @@ bool readShortDecimal(const C* v, std::size_t n, double& value)
             return false;
         }
     }
-    if (digits == 0)
-        return false;
+    // Zero, but for a negative zero, which Qt reads.
+    if (digits == 0) {
+        if (negative)
+            return false;
+        value = 0.0;
+        return true;
+    }
     const double x = double(digits) / kPowers[decimals];
     value = negative ? -x : x;
     return true;

@@ -50,11 +50,12 @@ public:
     template <class T>
     void P(std::string_view key, const T& value)
     {
-        // A number's line is written in place, at once.
+        // A number's line is made whole, then appended at once.
         if constexpr (std::is_same_v<T, Bool8> || std::is_floating_point_v<T> || std::is_enum_v<T> ||
                       std::is_integral_v<T>) {
-            if (!m_keysOnly) {
-                char* const start = m_out.open(key.size() + 1 + TDumpText::kRealRoom + 2);
+            char line[96];
+            if (!m_keysOnly && key.size() + 1 + TDumpText::kRealRoom + 2 <= sizeof line) {
+                char* const start = line;
                 char* to = TDumpText::asciiAt(start, key);
                 *to++ = '=';
                 if constexpr (std::is_same_v<T, Bool8>)
@@ -68,13 +69,12 @@ public:
                 if (to) {
                     *to++ = '\r';
                     *to++ = '\n';
-                    m_out.close(to);
+                    m_out.ascii(std::string_view(start, std::size_t(to - start)));
                     ++m_completed;
                     m_completedEnd = m_out.bytes().size();
                     return;
                 }
-                // A real that takes the program's float text.
-                m_out.close(start);
+                // A real that takes the program's float text: written below.
             }
         }
         if (!Begin(key))

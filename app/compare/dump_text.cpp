@@ -163,12 +163,11 @@ char* TDumpText::realAt(char* to, double value)
 
 void TDumpText::real(double value)
 {
-    char* const start = open(kRealRoom);
-    if (char* const end = realAt(start, value)) {
-        close(end);
+    char written[kRealRoom];
+    if (const char* const end = realAt(written, value)) {
+        m_bytes.append(written, std::size_t(end - written));
         return;
     }
-    close(start);
     platform::TFormatSettings fs = platform::FormatSettings();
     fs.DecimalSeparator = QLatin1Char('.');
     text(platform::FloatToStr(value, fs));
