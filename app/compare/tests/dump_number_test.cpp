@@ -17,6 +17,16 @@ namespace {
 
 class DumpNumber : public ::testing::TestWithParam<const char*> {};
 
+// A value and its `ok` as Qt's: the same bits.
+void ExpectAsQt(double read, bool ok, double qt, bool qtOk)
+{
+    EXPECT_EQ(ok, qtOk);
+    EXPECT_EQ(read == 0, qt == 0);
+    if (qtOk && ok) {
+        EXPECT_EQ(std::memcmp(&read, &qt, sizeof read), 0) << read << " vs " << qt;
+    }
+}
+
 TEST_P(DumpNumber, ReadsWhatQtReads)
 {
     const QString text = QString::fromLatin1(GetParam());
@@ -24,20 +34,11 @@ TEST_P(DumpNumber, ReadsWhatQtReads)
     const double qt = text.trimmed().toDouble(&qtOk);
     bool ok = !qtOk;
     const double read = ReadDumpNumber(text, ok);
-    EXPECT_EQ(ok, qtOk);
-    EXPECT_EQ(read == 0, qt == 0);
-    if (qtOk && ok) {
-        EXPECT_EQ(std::memcmp(&read, &qt, sizeof read), 0) << read << " vs " << qt;
-    }
+    ExpectAsQt(read, ok, qt, qtOk);
     // The same text as bytes, read without making it units.
-    const std::string bytes(GetParam());
     bool bytesOk = !qtOk;
-    const double fromBytes = ReadByteDumpNumber(bytes, bytesOk);
-    EXPECT_EQ(bytesOk, qtOk);
-    EXPECT_EQ(fromBytes == 0, qt == 0);
-    if (qtOk && bytesOk) {
-        EXPECT_EQ(std::memcmp(&fromBytes, &qt, sizeof fromBytes), 0) << fromBytes << " vs " << qt;
-    }
+    const double fromBytes = ReadByteDumpNumber(std::string(GetParam()), bytesOk);
+    ExpectAsQt(fromBytes, bytesOk, qt, qtOk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
