@@ -47,8 +47,8 @@ bool isPlainDecimal(const C* v, std::size_t n)
     return i == n;
 }
 
-// The value of a plain decimal form without exponent of at most 15 digits
-// (a negative zero aside): their integer and the power of ten of its decimals are both
+// The value of a plain decimal form (as isPlainDecimal tells it) without
+// exponent, of at most 15 digits (a negative zero aside): their integer and the power of ten of its decimals are both
 // exact doubles, so one division rounds the value once, to the nearest
 // double, as from_chars reads it. False for the other forms.
 template <typename C>
@@ -67,12 +67,15 @@ bool readShortDecimal(const C* v, std::size_t n, double& value)
                 return false;
             digits = digits * 10 + unsigned(c - C('0'));
             decimals += point;
-        } else if (c == C('.') && !point) {
+        } else if (c == C('.') && !point && count != 0) {
             point = true;
         } else {
             return false;
         }
     }
+    // Digits before the point, and after it when there is one: the plain form.
+    if (count == 0 || (point && decimals == 0))
+        return false;
     // Zero, but for a negative zero, which Qt reads.
     if (digits == 0) {
         if (negative)
@@ -90,12 +93,12 @@ bool readShortDecimal(const C* v, std::size_t n, double& value)
 template <typename C>
 bool readWithoutQt(const C* v, std::size_t n, double& value, bool& ok)
 {
+    if (readShortDecimal(v, n, value)) {
+        ok = true;
+        return true;
+    }
     char buffer[64];
     if (n < sizeof buffer && isPlainDecimal(v, n)) {
-        if (readShortDecimal(v, n, value)) {
-            ok = true;
-            return true;
-        }
         for (std::size_t i = 0; i < n; ++i)
             buffer[i] = char(v[i]);
         double read = 0;
