@@ -48,33 +48,36 @@ bool isPlainDecimal(const C* v, std::size_t n)
 }
 
 // The value of a plain decimal form (as isPlainDecimal tells it) without
-// exponent, of at most 15 digits (a negative zero aside): their integer and the power of ten of its decimals are both
+// exponent, of at most 15 significant digits and 22 decimals (a negative
+// zero aside): their integer and the power of ten of its decimals are both
 // exact doubles, so one division rounds the value once, to the nearest
 // double, as from_chars reads it. False for the other forms.
 template <typename C>
 bool readShortDecimal(const C* v, std::size_t n, double& value)
 {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const bool negative = n != 0 && v[0] == C('-');
     unsigned long long digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false;
+    int significant = 0, decimals = 0;
+    bool any = false, point = false;
     for (std::size_t i = negative ? 1 : 0; i < n; ++i) {
         const C c = v[i];
         if (isDigit(c)) {
-            if (++count > 15)
+            // Leading zeros add nothing to the integer.
+            if ((digits != 0 || c != C('0')) && ++significant > 15)
                 return false;
             digits = digits * 10 + unsigned(c - C('0'));
             decimals += point;
-        } else if (c == C('.') && !point && count != 0) {
+            any = true;
+        } else if (c == C('.') && !point && any) {
             point = true;
         } else {
             return false;
         }
     }
     // Digits before the point, and after it when there is one: the plain form.
-    if (count == 0 || (point && decimals == 0))
+    if (!any || (point && decimals == 0) || decimals > 22)
         return false;
     // Zero, but for a negative zero, which Qt reads.
     if (digits == 0) {

@@ -64,8 +64,11 @@ TEST(DumpNumberDecimals, ReadAsQtReadsThem)
         std::string text = coin(random) == 0 ? "-" : "";
         const int n = length(random);
         const int point = std::uniform_int_distribution<int>(0, n)(random);
+        // Written as a small value is: zeros first, then its digits.
+        if (coin(random) == 1)
+            text += "0." + std::string(std::size_t(digit(random)), '0');
         for (int k = 0; k < n; ++k) {
-            if (k == point && k > 0)
+            if (k == point && k > 0 && text.find('.') == std::string::npos)
                 text += '.';
             text += char('0' + digit(random));
         }
