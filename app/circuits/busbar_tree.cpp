@@ -416,7 +416,11 @@ int TListCircuits::TriCircuit(const QString& tab, std::vector<int32_t>& a)
     std::vector<Scratch> s;
     std::vector<int> slot(size_t(Count()) + 1, -1);
     int n = 0, j = 0;
-    for (int i = 1; i <= Count(); ++i) {
+    // Within a board index the board's own circuits, in list order, else the whole list.
+    const std::vector<int>* own = CircuitsOfBoard(tab);
+    const int walked = own ? int(own->size()) : Count();
+    for (int w = 0; w < walked; ++w) {
+        const int i = own ? (*own)[size_t(w)] : w + 1;
         const TIdx* item = GetIdx(i);
         if (!SameRef(item->Cir.TabAmont, tab) || item->Repere.text().isEmpty())
             continue;

@@ -21,8 +21,12 @@ public:
         setObjectName(QStringLiteral("ProjectStyles"));
     }
     std::unique_ptr<TStyleDef> Def;
-    // The size and times of the style file when its lists were last checked.
-    QString FileStamp;
+    // The size, times and identity of the style file when its lists were last checked.
+    struct TStamp {
+        qint64 size = 0, modifiedNs = 0, changedNs = 0;
+        quint64 inode = 0;
+        bool operator==(const TStamp&) const = default;
+    } FileStamp;
     // The project's values the service's defaults were prepared from.
     QByteArray Values;
 };
@@ -32,9 +36,17 @@ public:
 // and the cable families of its catalogue.
 QByteArray DefaultsSource(const TProjectDocument& doc)
 {
-    const auto bytes = [](const auto& v) { return QByteArray(reinterpret_cast<const char*>(&v), int(sizeof v)); };
-    QByteArray out = bytes(doc.FOptGen) + bytes(doc.FOptCalc) + bytes(doc.FRecCan.DefVar) +
-                     bytes(doc.FRecCan.KnParDef) + bytes(doc.FRecCan.ProtUCParDef);
+    // Asked at each circuit's preparation: the bytes go into one array.
+    QByteArray out;
+    out.reserve(qsizetype(sizeof doc.FOptGen + sizeof doc.FOptCalc + sizeof doc.FRecCan.DefVar +
+                          sizeof doc.FRecCan.KnParDef + sizeof doc.FRecCan.ProtUCParDef) +
+                1024);
+    const auto bytes = [&out](const auto& v) { out.append(reinterpret_cast<const char*>(&v), qsizetype(sizeof v)); };
+    bytes(doc.FOptGen);
+    bytes(doc.FOptCalc);
+    bytes(doc.FRecCan.DefVar);
+    bytes(doc.FRecCan.KnParDef);
+    bytes(doc.FRecCan.ProtUCParDef);
     if (const TSourceData* normal = doc.SourceNormale())
         out += normal->FData.NameNorme.text().toUtf8();
     // ... and the cable families of its catalogue.
@@ -54,12 +66,9 @@ platform::FileStamp StampOf(const QString& fileName)
     return fileName.isEmpty() ? platform::FileStamp{} : platform::fileStamp(fileName);
 }
 
-QString FileStamp(const platform::FileStamp& s)
+TProjectStylesHolder::TStamp FileStamp(const platform::FileStamp& s)
 {
-    if (!s.exists)
-        return {};
-    return QString::number(s.size) + QLatin1Char('/') + QString::number(s.modifiedNs) + QLatin1Char('/') +
-           QString::number(s.changedNs) + QLatin1Char('/') + QString::number(s.inode);
+    return {s.size, s.modifiedNs, s.changedNs, s.inode};
 }
 } // namespace
 
@@ -79,7 +88,7 @@ TStyleDef* ProjectStyleDef(TProjectDocument& doc)
     TStyleDef& def = *holder->Def;
     if (def.CurDoc() != &doc)
         def.SetCurDoc(&doc);
-    const QString stamp = FileStamp(stamped);
+    const TProjectStylesHolder::TStamp stamp = FileStamp(stamped);
     if (def.FileStyle() != file)
         def.InitFileStyle();
     else if (stamp != holder->FileStamp)

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <cmath>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -85,14 +86,43 @@ void FindAsciiMarks(std::string_view line, bool& star, bool& hash)
     hash = hash || line.find('#') != std::string_view::npos;
 }
 
-double ReadAsciiNumber(std::string_view value, bool& ok)
+double ReadAsciiNumber(std::string_view value, bool& ok) { return ReadByteDumpNumber(value, ok); }
+
+char* FixedDigits(char* to, char* stop, double x, int decimals)
 {
-    // A value holds at most 255 bytes: its units on the stack.
-    char16_t units[256];
-    const std::size_t n = std::min<std::size_t>(value.size(), 256);
-    for (std::size_t i = 0; i < n; ++i)
-        units[i] = char16_t(static_cast<unsigned char>(value[i]));
-    return ReadDumpNumber(QStringView(units, qsizetype(n)), ok);
+    static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
+    if (x > 0 && decimals >= 0 && decimals <= 4 && stop - to >= 24) {
+        // The scaled value is the exact product rounded to a double, and
+        // rounding keeps order: a product above (below) a half gives a
+        // scaled value at or above (below) it, so but for a scaled value of
+        // exactly a half (a tie or not) it rounds as the product does. Below
+        // 2^52 the fraction is exact.
+        const double scaled = x * kScale[decimals];
+        if (scaled < 0x1p52) {
+            const double whole = std::floor(scaled);
+            const double fraction = scaled - whole;
+            if (fraction != 0.5) {
+                const unsigned long long n = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+                char digits[24];
+                const char* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+                const int count = int(end - digits);
+                if (decimals == 0)
+                    return std::copy(static_cast<const char*>(digits), end, to);
+                // The integer part, at least a 0, then the point and the decimals.
+                if (count <= decimals) {
+                    *to++ = '0';
+                    *to++ = '.';
+                    to = std::fill_n(to, decimals - count, '0');
+                    return std::copy(static_cast<const char*>(digits), end, to);
+                }
+                to = std::copy(static_cast<const char*>(digits), end - decimals, to);
+                *to++ = '.';
+                return std::copy(end - decimals, end, to);
+            }
+        }
+    }
+    const auto [end, ec] = std::to_chars(to, stop, x, std::chars_format::fixed, decimals);
+    return ec == std::errc() ? end : nullptr;
 }
 
 bool AsciiLinesDiffer(std::string_view a, std::string_view b)
@@ -114,8 +144,8 @@ void RewriteAsciiSignificant(std::string& line, std::string_view value, double x
         return;
     const int decimals = GridDecimals(x, value.find('.') != std::string_view::npos);
     char buffer[400];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
-    if (ec != std::errc()) {
+    char* end = FixedDigits(buffer, buffer + sizeof buffer, x, decimals);
+    if (!end) {
         const int n = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, x);
         end = buffer + std::clamp(n, 0, int(sizeof buffer) - 1);
     }

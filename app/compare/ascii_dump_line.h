@@ -46,6 +46,11 @@ void FindAsciiMarks(std::string_view line, bool& star, bool& hash);
 // The number of a value as ReadDumpNumber reads it; `ok` false when none.
 double ReadAsciiNumber(std::string_view value, bool& ok);
 
+// The digits of printf's "%.*f" for `x` and `decimals`, written from `to`
+// (room to `stop`, 400 bytes for any double); the end of the digits, null
+// when they do not fit.
+char* FixedDigits(char* to, char* stop, double x, int decimals);
+
 // Whether the two lines differ ignoring letter case.
 bool AsciiLinesDiffer(std::string_view a, std::string_view b);
 

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <algorithm>
 #include <QFileInfo>
-#include <charconv>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -165,8 +164,8 @@ void rewriteSignificant(QString& line, QStringView text, double x)
         return;
     const int decimals = GridDecimals(x, text.contains(QLatin1Char('.')));
     char buffer[400];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
-    if (ec != std::errc()) {
+    const char* const end = FixedDigits(buffer, buffer + sizeof buffer, x, decimals);
+    if (!end) {
         line = lineName(line).toString() + QLatin1Char('=') + QString::asprintf("%.*f", decimals, x);
         return;
     }
@@ -197,8 +196,8 @@ QString TFenFerlanComp::FormatSignificant(const QString& text, double x)
     const int decimals = GridDecimals(x, text.contains(QLatin1Char('.')));
     // The digits of printf's "%.*f", written without a format string.
     char buffer[400];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
-    if (ec != std::errc())
+    const char* const end = FixedDigits(buffer, buffer + sizeof buffer, x, decimals);
+    if (!end)
         return QString::asprintf("%.*f", decimals, x);
     return QString::fromLatin1(buffer, end - buffer);
 }
@@ -498,9 +497,12 @@ void TFenFerlanComp::compareAsciiPair(TPass& pass, int& kept, std::string_view r
         test = test.substr(std::min<std::size_t>(1, test.size()), 255);
     }
     const int index = kept++;
-    const std::string_view name = AsciiLineName(ref);
+    // The name and value of the line, from one look for its "=".
+    const std::size_t eq = ref.find('=');
+    const std::string_view name = eq == std::string_view::npos ? ref : ref.substr(0, eq);
+    const std::string_view value = (eq == std::string_view::npos ? ref : ref.substr(eq + 1)).substr(0, 255);
     if (name == "Signature") {
-        if (const std::string_view value = AsciiLineValue(ref); pass.section != QLatin1StringView(value.data(), qsizetype(value.size())))
+        if (pass.section != QLatin1StringView(value.data(), qsizetype(value.size())))
             pass.section = QString::fromLatin1(value.data(), qsizetype(value.size()));
         return;
     }
@@ -508,14 +510,15 @@ void TFenFerlanComp::compareAsciiPair(TPass& pass, int& kept, std::string_view r
         // A title row: its value alone.
         TDumpText& text = m_rowsText.text;
         text.ascii(";;");
-        text.ascii(AsciiLineValue(ref));
+        text.ascii(value);
         text.ascii(";;");
         text.endLine();
         ++m_rowsText.rows;
     }
-    if (!asciiLinesDiffer(ref, test))
+    if (!asciiLinesDiffer(ref, value, test))
         return;
-    const std::string_view field = AsciiLineName(ref);
+    // Rewritten with the grid's digits, a line keeps its name.
+    const std::string_view field = name;
     // A field's name as text only when the options look it up or it is new.
     const bool options = SelectFields || Eliminate;
     const bool known = !SelectFields && pass.asciiDiffering.find(field) != pass.asciiDiffering.end();
@@ -529,30 +532,34 @@ void TFenFerlanComp::compareAsciiPair(TPass& pass, int& kept, std::string_view r
         }
     }
     ++m_differences;
-    addAsciiDiffRow(index, ref, test);
+    addAsciiDiffRow(index, name, ref, test);
 }
 
-bool TFenFerlanComp::asciiLinesDiffer(std::string_view& ref, std::string_view& test)
+bool TFenFerlanComp::asciiLinesDiffer(std::string_view& ref, std::string_view refValue, std::string_view& test)
 {
     if (ref == test)
         return false;
-    const double r = readAsciiNumber(AsciiLineValue(ref));
-    const double t = readAsciiNumber(AsciiLineValue(test));
+    const std::string_view testValue = AsciiLineValue(test);
+    const double r = readAsciiNumber(refValue);
+    const double t = readAsciiNumber(testValue);
     if (t == kNotANumber || r == kNotANumber)
         return AsciiLinesDiffer(ref, test);
     if (t < 0)
         return false;
-    // Both lines with the grid's digits, as linesDiffer rewrites them.
+    // Both lines with the grid's digits, as linesDiffer rewrites them; each
+    // copy's value is where its line had it.
     m_testLine.assign(test);
     m_refLine.assign(ref);
-    RewriteAsciiSignificant(m_testLine, AsciiLineValue(m_testLine), t);
-    RewriteAsciiSignificant(m_refLine, AsciiLineValue(m_refLine), r);
+    RewriteAsciiSignificant(m_testLine,
+                            std::string_view(m_testLine).substr(std::size_t(testValue.data() - test.data()), testValue.size()), t);
+    RewriteAsciiSignificant(m_refLine,
+                            std::string_view(m_refLine).substr(std::size_t(refValue.data() - ref.data()), refValue.size()), r);
     ref = m_refLine;
     test = m_testLine;
     return NumbersDiffer(r, t, FSeuilComp, [&] { return AsciiLinesDiffer(ref, test); });
 }
 
-void TFenFerlanComp::addAsciiDiffRow(int index, std::string_view ref, std::string_view test)
+void TFenFerlanComp::addAsciiDiffRow(int index, std::string_view name, std::string_view ref, std::string_view test)
 {
     const std::string_view refValue = AsciiLineValue(ref), testValue = AsciiLineValue(test);
     // Unset values of the records (the single's smallest, 255, -32767) against 0 are no differences.
@@ -561,7 +568,7 @@ void TFenFerlanComp::addAsciiDiffRow(int index, std::string_view ref, std::strin
     TDumpText& text = m_rowsText.text;
     text.number(index);
     text.put(';');
-    text.ascii(AsciiLineName(ref));
+    text.ascii(name);
     text.put(';');
     text.ascii(refValue);
     text.put(';');

@@ -124,8 +124,10 @@ private:
     // The same for a pair of ASCII lines read from the files (the lines
     // are not kept): `kept` counts the pairs the options keep.
     void compareAsciiPair(TPass& pass, int& kept, std::string_view ref, std::string_view test);
-    bool asciiLinesDiffer(std::string_view& ref, std::string_view& test);
-    void addAsciiDiffRow(int index, std::string_view ref, std::string_view test);
+    // `refValue`: the value of `ref` (AsciiLineValue).
+    bool asciiLinesDiffer(std::string_view& ref, std::string_view refValue, std::string_view& test);
+    // `name`: the name of both lines (AsciiLineName).
+    void addAsciiDiffRow(int index, std::string_view name, std::string_view ref, std::string_view test);
     void endPass(TPass& pass);
     void initGridHeader();
     void addDiffRow(int index, bool title, const QString& ref, const QString& test);

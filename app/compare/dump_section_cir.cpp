@@ -3,7 +3,6 @@
 
 #include "records/joule_losses.h"
 #include "records/rec_cir.h"
-#include "platform/rtl/date_time.h"
 
 #include <cmath>
 
@@ -36,7 +35,7 @@ void Date(TSectionLines& w, std::string_view key, double value)
     // 1 January 0001 to 31 December 9999.
     if (!std::isfinite(value) || value < -693593.0 || value >= 2958466.0)
         value = 0;
-    w.Custom(key, [&](TDumpText& out) { out.text(platform::DateTimeToStr(value)); });
+    w.Custom(key, [&](TDumpText& out) { out.dateTime(value); });
 }
 
 // The make-ups with a neutral or PEN conductor: the single-phase fault current

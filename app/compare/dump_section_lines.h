@@ -50,6 +50,33 @@ public:
     template <class T>
     void P(std::string_view key, const T& value)
     {
+        // A number's line is made whole, then appended at once.
+        if constexpr (std::is_same_v<T, Bool8> || std::is_floating_point_v<T> || std::is_enum_v<T> ||
+                      std::is_integral_v<T>) {
+            char line[96];
+            if (!m_keysOnly && key.size() + 1 + TDumpText::kRealRoom + 2 <= sizeof line) {
+                char* const start = line;
+                char* to = TDumpText::asciiAt(start, key);
+                *to++ = '=';
+                if constexpr (std::is_same_v<T, Bool8>)
+                    *to++ = value ? '1' : '0';
+                else if constexpr (std::is_floating_point_v<T>)
+                    to = TDumpText::realAt(to, double(value));
+                else if constexpr (std::is_enum_v<T>)
+                    to = TDumpText::numberAt(to, static_cast<long long>(static_cast<std::underlying_type_t<T>>(value)));
+                else
+                    to = TDumpText::numberAt(to, static_cast<long long>(value));
+                if (to) {
+                    *to++ = '\r';
+                    *to++ = '\n';
+                    m_out.ascii(std::string_view(start, std::size_t(to - start)));
+                    ++m_completed;
+                    m_completedEnd = m_out.bytes().size();
+                    return;
+                }
+                // A real that takes the program's float text: written below.
+            }
+        }
         if (!Begin(key))
             return;
         if constexpr (std::is_same_v<T, Bool8>)

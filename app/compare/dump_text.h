@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <charconv>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -16,7 +17,13 @@ namespace fer {
 class TDumpText {
 public:
     void reserve(std::size_t bytes) { m_bytes.reserve(bytes); }
-    void clear() { m_bytes.clear(); }
+    // Empties the bytes and forgets the kept date text (the date format may
+    // change before the next dump).
+    void clear()
+    {
+        m_bytes.clear();
+        m_hasDate = false;
+    }
 
     void ascii(std::string_view text) { m_bytes.append(text); }
     void put(char c) { m_bytes.push_back(c); }
@@ -24,6 +31,16 @@ public:
     void number(long long value);
     // A real in the general format of 15 significant digits, "." as separator.
     void real(double value);
+    // The same written from `to` (room for kRealRoom bytes): the end of its
+    // text, or null for a value that takes the program's float text (a 16th
+    // significant digit of 5, or not finite), which real() writes.
+    static char* realAt(char* to, double value);
+    static constexpr std::size_t kRealRoom = 24;
+    // An integer written from `to` (room for 20 bytes); the end of its digits.
+    static char* numberAt(char* to, long long value) { return std::to_chars(to, to + 20, value).ptr; }
+    // A date and time as the program's date text writes it (the text of the
+    // last one written is kept: the dates of a dump are mostly one).
+    void dateTime(double value);
     // Drops what follows the first `size` bytes.
     void truncate(std::size_t size)
     {
@@ -82,6 +99,9 @@ public:
 private:
     static char otherCp1252Byte(char16_t unit);
     std::string m_bytes;
+    bool m_hasDate = false;
+    double m_date = 0;
+    std::string m_dateText;
 };
 
 } // namespace fer

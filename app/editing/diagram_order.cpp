@@ -334,6 +334,12 @@ int TriCirsSuivantSchema(TProjectDocument& doc, const QString& distrib)
     }
     {
         TSortProgress progress;
+        // Each board's circuits are looked up in one gathering of the list.
+        circuits.BeginBoardIndex();
+        struct TBoardIndexScope {
+            TListCircuits& list;
+            ~TBoardIndexScope() { list.EndBoardIndex(); }
+        } index{circuits};
         auto collect = [&](TAfrListItems& list) {
             if (progress.main)
                 progress.main->Progress(QStringLiteral("Tri des circuits de la distribution %1").arg(QString()),

@@ -101,6 +101,20 @@ TEST_F(DiagramOrder, CircuitsFollowTheBoardsThenTheTrunkings)
     EXPECT_EQ(f2, circuits().GetIdx(5));
 }
 
+// A circuit names its board in any case, with letters beyond ASCII too: it
+// still follows that board's circuits.
+TEST_F(DiagramOrder, CircuitsFollowTheirBoardWhateverTheCaseOfItsName)
+{
+    Add(Board(QStringLiteral("TD\u00C9"), "F4"));
+    Add(Feeder("F4", "TGBT", QStringLiteral("TD\u00C9")));
+    Add(Circuit("CE", QStringLiteral("td\u00E9"), 2));
+    Add(Circuit("CD2", "td1", 2));
+    ASSERT_EQ(TriDistribSuivantSchema(*window, true, true), 5);
+    EXPECT_EQ(TriCirsSuivantSchema(*window), 9);
+    EXPECT_EQ(Marks(circuits()), (QStringList{"F1", "F3", "CT", "F4", "CD1", "F2", "CD2", "CE", "CKA"}));
+    ExpectEntriesMatchRecords();
+}
+
 TEST_F(DiagramOrder, ACircuitNoDiagramShowsLeavesTheCircuitsAsTheyAre)
 {
     Add(Circuit("LOST", "NOBOARD", 2));

@@ -145,6 +145,7 @@ QByteArray Edges(bool test)
         {"Unset3=2.98765436566622E-38", "Unset3=0"},
         {"REPCIR=X", "REPCIR=Y"},
         {"Repere=A", "Repere=A"},
+        {"RepKan=" + letters, "RepKan=" + letters},
         {"#", "#"},
         {"*", ""},
         {"#H=1", "#H=2"},
@@ -210,6 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         StreamCase{"SameDumps", [] { return kRef; }, [] { return kRef; }, nullptr},
         StreamCase{"EdgesOfTheRules", [] { return Edges(false); }, [] { return Edges(true); }, nullptr},
+        // The same in ASCII alone: the lines are compared as bytes.
+        StreamCase{"EdgesAsBytes", [] { return Edges(false).replace('\xE9', 'e').replace('\xC9', 'E'); },
+                   [] { return Edges(true).replace('\xE9', 'e').replace('\xC9', 'E'); }, nullptr},
         StreamCase{"EdgesWithOptions", [] { return Edges(false); }, [] { return Edges(true); },
                    [](TFenFerlanComp& c) {
                        c.SetSeuilComp(1);
