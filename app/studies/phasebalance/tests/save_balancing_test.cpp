@@ -214,10 +214,14 @@ TEST_F(SaveBalancing, EveryCircuitsPhasesTakeTheFormOfItsContents)
         const TCase& k = cases[i];
         TRecCir c{};
         ASSERT_TRUE(doc->LitCir(nos[i], c));
-        EXPECT_EQ(c.DataHors.RepPh.text(), QString::fromLatin1(k.expected)) << k.contents << " " << k.stored;
+        EXPECT_EQ(c.DataHors.RepPh.text(), QString::fromLatin1(k.expected)) << int(k.contents) << " " << k.stored;
         TRecCir expected = before[i];
         expected.DataHors.RepPh.setText(QString::fromLatin1(k.expected));
-        EXPECT_EQ(std::memcmp(&c, &expected, sizeof c), 0) << k.contents << " " << k.stored << ": more than its phases";
+        // A circuit rewritten bears the time of its write; one left in form
+        // is not written at all, its stamps included.
+        if (std::strcmp(k.stored, k.expected) != 0)
+            expected.DataHors.CirModif = c.DataHors.CirModif;
+        EXPECT_EQ(std::memcmp(&c, &expected, sizeof c), 0) << int(k.contents) << " " << k.stored << ": more than its phases";
     }
 }
 
