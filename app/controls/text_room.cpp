@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -21,15 +22,34 @@ int LineEditWidthFor(const QLineEdit& edit, const QString& text)
     return size.width();
 }
 
+namespace {
+
+const char* const kLeastWidth = "fer_fitLeast";
+const char* const kMostWidth = "fer_fitMost";
+
+void Fit(QLineEdit& edit, const QString& text)
+{
+    const int least = edit.property(kLeastWidth).toInt();
+    const int most = edit.property(kMostWidth).toInt();
+    edit.setMinimumWidth(std::clamp(LineEditWidthFor(edit, text), least, std::max(least, most)));
+    if (!edit.hasFocus())
+        edit.setCursorPosition(0);
+}
+
+} // namespace
+
 void FitLineEditToText(QLineEdit& edit, int least, int most)
 {
-    const auto fit = [&edit, least, most](const QString& text) {
-        edit.setMinimumWidth(std::clamp(LineEditWidthFor(edit, text), least, std::max(least, most)));
-        if (!edit.hasFocus())
-            edit.setCursorPosition(0);
-    };
-    QObject::connect(&edit, &QLineEdit::textChanged, &edit, fit);
-    fit(edit.text());
+    edit.setProperty(kLeastWidth, least);
+    edit.setProperty(kMostWidth, most);
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit](const QString& text) { Fit(edit, text); });
+    Fit(edit, edit.text());
+}
+
+void RefitLineEdit(QLineEdit& edit)
+{
+    if (edit.property(kLeastWidth).isValid())
+        Fit(edit, edit.text());
 }
 
 } // namespace fer

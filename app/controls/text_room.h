@@ -13,5 +13,8 @@ int LineEditWidthFor(const QLineEdit& edit, const QString& text);
 // `edit` at least as wide as its text, between `least` and `most` pixels; it
 // follows the text set or typed, and shows its start.
 void FitLineEditToText(QLineEdit& edit, int least, int most);
+// Fits `edit` (made to follow its text above) to the text set while its
+// signals were blocked.
+void RefitLineEdit(QLineEdit& edit);
 
 } // namespace fer

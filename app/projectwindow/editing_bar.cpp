@@ -101,6 +101,9 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     m_conso->setMaxLength(12);
     m_conso->setMaximumWidth(110);
     m_conso->setToolTip(QStringLiteral("Consommation du circuit"));
+    // The consumption and the length show whole when the bar runs short of
+    // room (the bar then gives up the designation's room or its last items).
+    FitLineEditToText(*m_conso, LineEditWidthFor(*m_conso, QStringLiteral("0kW")), m_conso->maximumWidth());
     addWidget(m_conso);
     m_consoChooser = new QToolButton(this);
     m_consoChooser->setObjectName(QStringLiteral("CBConsommationButton"));
@@ -113,6 +116,7 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     m_long->setObjectName(QStringLiteral("LongCir"));
     m_long->setMaximumWidth(70);
     m_long->setToolTip(QStringLiteral("Longueur du circuit"));
+    FitLineEditToText(*m_long, LineEditWidthFor(*m_long, QStringLiteral("0 m")), m_long->maximumWidth());
     addWidget(m_long);
     m_design = new QLineEdit(this);
     m_design->setObjectName(QStringLiteral("DesignCir"));
@@ -341,6 +345,7 @@ void TEditingBar::AffectSelCir(int flags, const TRecCir& rec)
         const QSignalBlocker quiet(m_conso);
         m_conso->setText(rec.DataSais.Consommation.text().left(13));
     }
+    RefitLineEdit(*m_conso);
     if (kind == 10)
         m_long->setEnabled(false);
     const int16_t length = rec.DataSais.Longueur;

@@ -11,6 +11,7 @@
 #include "controls/liste_choix.h"
 #include "controls/fspread8.h"
 #include "controls/liste_choix_type_ahead.h"
+#include "controls/text_room.h"
 #include "helpers/cir_predicates.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "projectwindow/mdi_child.h"
@@ -66,6 +67,7 @@ void TEditingBar::ChooseChargingPoint()
         const QSignalBlocker quiet(m_conso);
         m_conso->setText(chosen.DataSais.Consommation.text());
     }
+    RefitLineEdit(*m_conso);
     m_child.RafraichitVueActive();
 }
 
@@ -105,6 +107,7 @@ void TEditingBar::ChooseStandardPower()
         table->ClearPStdValues();
         const QSignalBlocker quiet(m_conso);
         m_conso->setText(previous);
+        RefitLineEdit(*m_conso);
         FConsoChanged = pending;
         return;
     }
@@ -119,6 +122,7 @@ void TEditingBar::ChooseStandardPower()
         const QSignalBlocker quiet(m_conso);
         m_conso->setText(fields.value(1).left(12));
     }
+    RefitLineEdit(*m_conso);
     // The chosen power waits in the field to be applied.
     FConsoChanged = true;
 }

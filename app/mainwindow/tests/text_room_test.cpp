@@ -114,6 +114,19 @@ TEST_F(TextRoom, TheEditingBarShowsEachDesignationAndBothSuppliesAvailabilityWho
         EXPECT_LE(design->fontMetrics().horizontalAdvance(text), textRoom) << text.toStdString();
         EXPECT_EQ(design->cursorPosition() == 0 || design->hasFocus(), true) << "the designation shows from its start";
         EXPECT_TRUE(OnTheBar(dispo)) << "the header band stays on the bar beside " << text.toStdString();
+        // Beside a long designation, on a bar short of room, the consumption
+        // and the length still show whole (the bar gives up room elsewhere).
+        for (int width : {1150, 1200, 1280}) {
+            window->resize(width, 800);
+            QCoreApplication::processEvents();
+            for (QLineEdit* field : {bar->Consumption(), bar->Length()}) {
+                const int room =
+                    field->contentsRect().width() - field->textMargins().left() - field->textMargins().right() - 4;
+                EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), room)
+                    << field->objectName().toStdString() << " \"" << field->text().toStdString() << "\" beside "
+                    << text.toStdString() << " at " << width;
+            }
+        }
     }
     EXPECT_TRUE(seen.contains(QStringLiteral("Pompe de relevage"))) << seen.join(u'|').toStdString();
     EXPECT_TRUE(seen.contains(longer)) << seen.join(u'|').toStdString();
