@@ -294,6 +294,19 @@ TEST(DosmaruProgram, NothingHappensWithoutAnOperationOrARecordedVersion)
     EXPECT_EQ(runProgram({}), 0);
 }
 
+// Started by hand without a switch: it does nothing and says how it is started.
+TEST(DosmaruProgram, WithoutASwitchItSaysHowItIsStartedAndDoesNothing)
+{
+    Installation inst;
+    setInstalledVersion("5.16", "21");
+    const TRunResult r = runProgramSaying({});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Dosmaru /P=<produit>"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Rien n'a été fait."))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(inst.user()));
+    EXPECT_EQ(lastVersion(), QString());
+}
+
 TEST(DosmaruRestore, AFileThatCannotBeCopiedBackKeepsTheSavedFolderAndIsSaid)
 {
     Installation inst;
