@@ -5,6 +5,7 @@
 #include "calculation/c_amont.h"
 #include "circuitsheet/circuit_controls_shown.h"
 #include "circuitsheet/protection_poles.h"
+#include "circuitsheet/sheet_standard.h"
 #include "calculation/distribution_state.h"
 #include "circuits/list_circuits.h"
 #include "document/auto_names.h"
@@ -100,7 +101,19 @@ void TCirFormModel::FirstInit(const TRecCir& rec, int no, bool interne)
     FIsTabAmontModified = false;
     if (r.CtrlX1.ModeChoixProtec > 3)
         r.CtrlX1.ModeChoixProtec = 0;
-    // 14. The conventional touch voltage fits the standard's current.
+    // 14. The conventional touch voltage fits the standard's current (the
+    // supply's standard of a project just opened is loaded first: read
+    // unloaded, every alternating-current circuit would take the
+    // direct-current limit).
+    const TSourceData* supply = CurDoc.SourceNormale();
+    if (supply && !supply->FData.NameNorme.text().trimmed().isEmpty() && CurDoc.FRecCan.NormeLoad.isEmpty() &&
+        CurDoc.FRecCan.DefVar.NrmFrequence == 0) {
+        try {
+            ChargeNorme(CurDoc, r);
+        } catch (const std::exception&) {
+            // Not readable here: the calculation says what is missing.
+        }
+    }
     if (r.CtrlX2.ULMaxi == 0)
         r.CtrlX2.ULMaxi = 1;
     if (CurDoc.FRecCan.DefVar.NrmFrequence != 0) {

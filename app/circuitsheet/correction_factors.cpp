@@ -4,8 +4,8 @@
 #include "calcrules/temperature_factors.h"
 #include "catalogues/fer_cables.h"
 #include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/sheet_standard.h"
 #include "document/project_document.h"
-#include "document/source_data.h"
 #include "helpers/circuit_adjustments.h"
 #include "helpers/number_helpers.h"
 #include "sizing/cable_kind.h"
@@ -22,22 +22,6 @@ constexpr float kKTMin = 0.1f; // the field's minimum
 int Arrondi(double value) { return int(std::nearbyint(value)); } // halves to even
 
 bool Enterre(TProjectDocument& doc, const TRecCir& rec) { return IsPoseEnterree(doc, rec.DataSais.Pose.text()); }
-
-// The reference temperatures are the standard's: the normal supply's standard
-// is loaded when no calculation loaded it yet (a project just opened). A
-// missing table is told by the calculation; the factor is shown meanwhile.
-void ChargeNorme(TProjectDocument& doc, const TRecCir& rec)
-{
-    if (doc.FRecCan.DefVar.CODE_NORME != 0)
-        return;
-    const TSourceData* src = doc.SourceNormale();
-    QString name = src ? src->FData.NameNorme.text().trimmed() : QString();
-    try {
-        ChargeTablesModesPose(doc, name, DossierConfiguration());
-    } catch (const EErrFichiersNormes& e) {
-        doc.Warning(rec.DataSais.RepCir.text(), QString::fromUtf8(e.what()), 0, mtError);
-    }
-}
 
 } // namespace
 
