@@ -28,6 +28,7 @@
 #include "document/record_write_batch.h"
 #include "document/record_types.h"
 #include "document/upstream_circuits.h"
+#include "document/working_copy_ahead.h"
 #include "document/working_copy_fill.h"
 #include "projectwindow/project_undo.h"
 #include "editing/new_circuit_polarity.h"
@@ -403,6 +404,8 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
         GetAndClearNouveau(rec, typUndo);
     // 7-9. Write.
     int32_t written = 0;
+    if (FWorkingCopyAhead && !storing)
+        FWorkingCopyAhead->NoteWrite(position, size);
     if (kept) {
         kept->Buffer.Keep(position, rec, size);
         kept->Size = std::max<int64_t>(kept->Size, int64_t(position) + size);

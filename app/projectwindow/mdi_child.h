@@ -26,6 +26,7 @@ class TCirArray;
 class TSymbolLineHost;
 class TBaseDAO;
 class TWorkingCopyFill;
+class TWorkingCopyAhead;
 class TSynoptiqueFrm;
 class TListeBorniers;
 
@@ -606,6 +607,9 @@ private:
     // While the working copy is being filled (during a reading), only its
     // fixed part is there: an access to the rest waits for the copy.
     TWorkingCopyFill* FWorkingCopyFill = nullptr;
+    // While a save copies the working copy into its new file ahead of its
+    // balancing and header writes, each write to the working copy is noted.
+    TWorkingCopyAhead* FWorkingCopyAhead = nullptr;
     // The project file an opening reads as it is, while its working copy is
     // still being filled: until the copy is waited for, nothing has written
     // the copy's record area, and its records are read from the file.
@@ -632,7 +636,9 @@ private:
     void WriteChunks(QFile& f, bool fast, const TChunkCodes& codes, const TChunkStep& chunk,
                      const std::function<void()>& beforeCfg = {});
     // A compacting copy sets *unchanged when the records went out exactly as
-    // the working copy holds them (nothing freed, dropped or moved).
+    // the working copy holds them (nothing freed, dropped or moved). A copy
+    // started ahead (FWorkingCopyAhead) is finished first and the target's
+    // bytes it holds are kept where they go out unchanged.
     bool CopyWorkingFile(QFile& target, bool fast, QString& error, bool* unchanged = nullptr);
     bool ReopenFrom(const QString& fileName);
     bool LockProjectFile();

@@ -5,6 +5,7 @@
 // the old file or the new one, whole.
 #include "projectwindow/mdi_child.h"
 #include "document/record_write_batch.h"
+#include "document/working_copy_ahead.h"
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
@@ -45,7 +46,9 @@
 #include <cstddef>
 #include <cstring>
 #include <future>
+#include <optional>
 #include <system_error>
+#include <utility>
 #include <unistd.h>
 
 namespace fer {
@@ -221,12 +224,26 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* 
                     .arg(QDir::toNativeSeparators(FTmpFileName), reason);
         return false;
     }
+    // A copy started ahead: once its thread is done and what was written
+    // meanwhile copied again, the target holds the working copy whole.
+    int64_t prefilled = 0;
+    if (TWorkingCopyAhead* ahead = std::exchange(FWorkingCopyAhead, nullptr)) {
+        if (ahead->Finish())
+            prefilled = ahead->Length();
+        else if (target.size() != 0) {
+            FCopyErrno = errno;
+            error = platform::FileErrorText(FCopyErrno);
+            return false;
+        }
+    }
     QFile source(FTmpFileName);
     if (!source.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("la copie de travail %1 ne peut pas être lue : %2")
                     .arg(QDir::toNativeSeparators(FTmpFileName), source.errorString());
         return false;
     }
+    if (fast && prefilled > 0)
+        return target.seek(target.size());
     if (fast) {
         // The working copy as it is, copied by the kernel into the target at its
         // current end; the target's own position follows the bytes written under it.
@@ -282,6 +299,14 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* 
         if (runEnd == runStart)
             return true;
         const qint64 at = target.pos();
+        // Bytes that go out where the copy made ahead put them are there
+        // already: everything written before them lies before them.
+        if (at == runStart && runEnd <= prefilled) {
+            if (!target.seek(runEnd))
+                return false;
+            runStart = runEnd;
+            return true;
+        }
         if (!target.flush() || !CopyFileRange(source.handle(), target.handle(), runStart, at, runEnd - runStart, true) ||
             !target.seek(at + (runEnd - runStart)))
             return false;
@@ -329,6 +354,9 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* 
     }
     const bool asItStands = sameLayout && runStart == 0 && runEnd == length;
     if (!writeBlock() || !writeRun())
+        return writeError();
+    // What the copy made ahead holds after the records that went out goes.
+    if (const qint64 end = target.pos(); prefilled > end && (!target.flush() || ::ftruncate(target.handle(), end) != 0))
         return writeError();
     if (unchanged)
         *unchanged = asItStands;
@@ -474,6 +502,24 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
         } catch (const std::exception&) {
         }
     }
+    // The working copy starts going into the new file now, on a thread, beside
+    // the balancing and the header records written below: their writes are
+    // noted and copied again once it is done (CopyWorkingFile). The new file
+    // is opened here for it; a save refused below removes it again.
+    std::optional<platform::TAtomicFile> outFile;
+    TWorkingCopyAhead ahead; // after outFile: its thread is waited for before the file goes
+    const auto endAhead = qScopeGuard([this] { FWorkingCopyAhead = nullptr; });
+    if (const QString early = newName.isEmpty() ? FFileName : newName;
+        !early.isEmpty() && !FTmpFileName.isEmpty() && !RecordWriteBatchOpen() && !KeptRecordWrites(FTmpFileName) &&
+        !(FOnlyRead && (newName.isEmpty() || FFileName.isEmpty() || SameName(newName, FFileName))) &&
+        !(QFileInfo(early).isFile() && !QFileInfo(early).isWritable())) {
+        AwaitWorkingCopy(-1, 0);
+        outFile.emplace(early);
+        if (outFile->Open() && ahead.Start(FTmpFileName, outFile->File().handle()))
+            FWorkingCopyAhead = &ahead;
+        else
+            outFile.reset();
+    }
     {
         const QScopedValueRollback ignore(FIgnorerAlerte, true);
         EquilAffaire();
@@ -570,10 +616,18 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
                           folderGone ? TSaveFailure::FolderGone : TSaveFailure::WriteFailed, existed);
         return false;
     };
-    platform::TAtomicFile out(target);
+    if (outFile && outFile->Target() != target) {
+        ahead.Finish();
+        FWorkingCopyAhead = nullptr;
+        outFile.reset();
+    }
+    if (!outFile) {
+        outFile.emplace(target);
+        if (!outFile->Open())
+            return writeFailed(outFile->ErrorText(), outFile->ErrorCode());
+    }
+    platform::TAtomicFile& out = *outFile;
     QString error;
-    if (!out.Open())
-        return writeFailed(out.ErrorText(), out.ErrorCode());
     bool sameLayout = false;
     if (!CopyWorkingFile(out.File(), fast, error, &sameLayout))
         return writeFailed(error.isEmpty() ? kWriteError + Code(1) : error, FCopyErrno);

@@ -10,6 +10,7 @@
 #include "services/main_window_services.h"
 #include "document/project_window_routines.h"
 #include "document/save_history.h"
+#include "document/working_copy_ahead.h"
 #include "document/working_copy_fill.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
@@ -29,14 +30,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <future>
 #include <optional>
 #include <random>
 #include <thread>
@@ -1175,6 +1179,46 @@ TEST_F(ProjectSave, ASaveRunsTheWindowsStepsAroundTheFile)
         EXPECT_EQ(g.LargeursColsCh.at(18), 77);
         EXPECT_FALSE(c->AffModified());
     }
+}
+
+// The records go into the new file while the balancing runs: what it writes
+// into the working copy meanwhile is in the saved file, fast or compacting.
+TEST_F(ProjectSave, WhatTheBalancingWritesIsInTheSavedFile)
+{
+    // The balancing writes once the copy is over: nothing else makes it go in.
+    std::promise<void> copied;
+    SetWorkingCopyAheadHook([&] {
+        try {
+            copied.set_value();
+        } catch (const std::future_error&) {
+        }
+    });
+    const auto noHook = qScopeGuard([] { SetWorkingCopyAheadHook({}); });
+    for (const auto& [fast, factor] : {std::pair{true, 0.625f}, std::pair{false, 0.375f}}) {
+        SCOPED_TRACE(fast ? "fast" : "compacting");
+        copied = {};
+        auto c = Open();
+        ASSERT_TRUE(c);
+        const int no = c->Circuits().NoItem("C4");
+        ASSERT_GT(no, 0);
+        c->EquilibrerPhases = [&, factor = factor](TProjectDocument&) {
+            EXPECT_EQ(copied.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+            TRecCir r{};
+            c->Circuits().GetItems(no, r);
+            r.DataSais.kUtil = factor;
+            c->Circuits().SetItems(no, r);
+            return false;
+        };
+        ASSERT_TRUE(Save(*c, fast));
+        c.reset();
+        auto again = Open();
+        ASSERT_TRUE(again);
+        ExpectProjectLists(*again);
+        TRecCir r{};
+        again->Circuits().GetItems(again->Circuits().NoItem("C4"), r);
+        EXPECT_FLOAT_EQ(r.DataSais.kUtil, factor);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 }
 
 TEST_F(ProjectSave, AProjectRewrittenUnderANewNameIsNotExported)
