@@ -637,9 +637,10 @@ private:
                      const std::function<void()>& beforeCfg = {});
     // A compacting copy sets *unchanged when the records went out exactly as
     // the working copy holds them (nothing freed, dropped or moved). A copy
-    // started ahead (FWorkingCopyAhead) is finished first and the target's
-    // bytes it holds are kept where they go out unchanged.
-    bool CopyWorkingFile(QFile& target, bool fast, QString& error, bool* unchanged = nullptr);
+    // started `ahead` into this target is finished first, and the bytes it
+    // put there are kept where they go out unchanged.
+    bool CopyWorkingFile(QFile& target, bool fast, QString& error, bool* unchanged = nullptr,
+                         TWorkingCopyAhead* ahead = nullptr);
     bool ReopenFrom(const QString& fileName);
     bool LockProjectFile();
     QStringList FRecordRepairs;

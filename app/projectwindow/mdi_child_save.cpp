@@ -48,7 +48,6 @@
 #include <future>
 #include <optional>
 #include <system_error>
-#include <utility>
 #include <unistd.h>
 
 namespace fer {
@@ -209,7 +208,7 @@ void TMDIChild::EcritIndexAff(QFile& f)
     AppendChunk(f, TChunkTag::Index, BuildIndexPayload(BuildRecordIndexEntries(*this, captions)));
 }
 
-bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* unchanged)
+bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* unchanged, TWorkingCopyAhead* ahead)
 {
     if (unchanged)
         *unchanged = false;
@@ -227,7 +226,9 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* 
     // A copy started ahead: once its thread is done and what was written
     // meanwhile copied again, the target holds the working copy whole.
     int64_t prefilled = 0;
-    if (TWorkingCopyAhead* ahead = std::exchange(FWorkingCopyAhead, nullptr)) {
+    if (ahead) {
+        if (FWorkingCopyAhead == ahead)
+            FWorkingCopyAhead = nullptr;
         if (ahead->Finish())
             prefilled = ahead->Length();
         else if (target.size() != 0) {
@@ -508,9 +509,13 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     // is opened here for it; a save refused below removes it again.
     std::optional<platform::TAtomicFile> outFile;
     TWorkingCopyAhead ahead; // after outFile: its thread is waited for before the file goes
-    const auto endAhead = qScopeGuard([this] { FWorkingCopyAhead = nullptr; });
+    const auto endAhead = qScopeGuard([this, &ahead] {
+        if (FWorkingCopyAhead == &ahead)
+            FWorkingCopyAhead = nullptr;
+    });
     if (const QString early = newName.isEmpty() ? FFileName : newName;
-        !early.isEmpty() && !FTmpFileName.isEmpty() && !RecordWriteBatchOpen() && !KeptRecordWrites(FTmpFileName) &&
+        !FWorkingCopyAhead && !early.isEmpty() && !FTmpFileName.isEmpty() && !RecordWriteBatchOpen() &&
+        !KeptRecordWrites(FTmpFileName) &&
         !(FOnlyRead && (newName.isEmpty() || FFileName.isEmpty() || SameName(newName, FFileName))) &&
         !(QFileInfo(early).isFile() && !QFileInfo(early).isWritable())) {
         AwaitWorkingCopy(-1, 0);
@@ -617,8 +622,9 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
         return false;
     };
     if (outFile && outFile->Target() != target) {
+        if (FWorkingCopyAhead == &ahead)
+            FWorkingCopyAhead = nullptr;
         ahead.Finish();
-        FWorkingCopyAhead = nullptr;
         outFile.reset();
     }
     if (!outFile) {
@@ -629,7 +635,7 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     platform::TAtomicFile& out = *outFile;
     QString error;
     bool sameLayout = false;
-    if (!CopyWorkingFile(out.File(), fast, error, &sameLayout))
+    if (!CopyWorkingFile(out.File(), fast, error, &sameLayout, ahead.Started() ? &ahead : nullptr))
         return writeFailed(error.isEmpty() ? kWriteError + Code(1) : error, FCopyErrno);
     // Chunks: each failure is reported and the next chunk still written.
     bool chunksOk = true;
