@@ -507,19 +507,21 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     // the balancing and the header records written below: their writes are
     // noted and copied again once it is done (CopyWorkingFile). The new file
     // is opened here for it; a save refused below removes it again.
+    const QString named = newName.isEmpty() ? FFileName : newName;
+    const bool inPlaceTarget = newName.isEmpty() || FFileName.isEmpty() || SameName(newName, FFileName);
+    const auto readOnlyFile = [](const QString& name) {
+        return !name.isEmpty() && QFileInfo(name).isFile() && !QFileInfo(name).isWritable();
+    };
     std::optional<platform::TAtomicFile> outFile;
     TWorkingCopyAhead ahead; // after outFile: its thread is waited for before the file goes
     const auto endAhead = qScopeGuard([this, &ahead] {
         if (FWorkingCopyAhead == &ahead)
             FWorkingCopyAhead = nullptr;
     });
-    if (const QString early = newName.isEmpty() ? FFileName : newName;
-        !FWorkingCopyAhead && !early.isEmpty() && !FTmpFileName.isEmpty() && !RecordWriteBatchOpen() &&
-        !KeptRecordWrites(FTmpFileName) &&
-        !(FOnlyRead && (newName.isEmpty() || FFileName.isEmpty() || SameName(newName, FFileName))) &&
-        !(QFileInfo(early).isFile() && !QFileInfo(early).isWritable())) {
+    if (!FWorkingCopyAhead && !named.isEmpty() && !FTmpFileName.isEmpty() && !RecordWriteBatchOpen() &&
+        !KeptRecordWrites(FTmpFileName) && !(FOnlyRead && inPlaceTarget) && !readOnlyFile(named)) {
         AwaitWorkingCopy(-1, 0);
-        outFile.emplace(early);
+        outFile.emplace(named);
         if (outFile->Open() && ahead.Start(FTmpFileName, outFile->File().handle()))
             FWorkingCopyAhead = &ahead;
         else
@@ -535,7 +537,6 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
 
     bool fast = FSaveSettings.fastSave;
     FLastSaveFailure = TSaveFailure::None;
-    const bool inPlaceTarget = newName.isEmpty() || FFileName.isEmpty() || SameName(newName, FFileName);
     if (FOnlyRead && inPlaceTarget) {
         ReportSaveFailure(FFileName, QStringLiteral("l'affaire est ouverte en lecture seule"), TSaveFailure::ReadOnly,
                           true);
@@ -543,8 +544,7 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     }
     // A file this user may not write (made read-only since it was opened) is
     // not replaced behind its back.
-    if (const QString target = inPlaceTarget ? FFileName : newName;
-        !target.isEmpty() && QFileInfo(target).isFile() && !QFileInfo(target).isWritable()) {
+    if (const QString target = inPlaceTarget ? FFileName : newName; readOnlyFile(target)) {
         ReportSaveFailure(target, QStringLiteral("le fichier est en lecture seule"), TSaveFailure::ReadOnly, true);
         return false;
     }
@@ -565,7 +565,7 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
         FInfos.AfrName.setText(QFileInfo(newName).absoluteFilePath().left(260));
     }
     if (IsNewFile() || !newName.isEmpty()) {
-        const QString name = QFileInfo(newName.isEmpty() ? FFileName : newName).completeBaseName();
+        const QString name = QFileInfo(named).completeBaseName();
         if (FInfos.Affaire.isEmpty() || FInfos.Affaire.text().compare(prev, Qt::CaseInsensitive) == 0)
             FInfos.Affaire.setText(name.left(40));
     }
@@ -586,7 +586,7 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     } else {
         SaveHistory(sMaj);
     }
-    QString target = newName.isEmpty() ? FFileName : newName;
+    QString target = named;
     if (target.isEmpty())
         return false;
     // From here on the window's views follow the outcome, unless it closes after a success.
