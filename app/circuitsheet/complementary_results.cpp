@@ -1,4 +1,5 @@
 #include "circuitsheet/complementary_results.h"
+#include "circuitsheet/circuit_field_list.h"
 #include "protection/selectivity_text.h"
 #include "circuitsheet/protection_kind_fields.h"
 
@@ -144,7 +145,9 @@ void TResultatsComplementaires::Init(TProjectDocument& doc, const TRecCir& rec)
         sel.Rows << *r;
     }
     // 1. No residual-current device on a DC battery.
-    TCompRow ir = Ligne("dxzzIrDiff", QStringLiteral("Ir différentiel"), Valeur(x1.zzIrDiff, 3, "A"), x1.zzIrDiff > 0);
+    // The sensitivity is stored in milliamperes; the inspector shows it so too.
+    TCompRow ir = Ligne("dxzzIrDiff", QStringLiteral("Ir différentiel"), InspectorIrDiffText(x1.zzIrDiff),
+                        x1.zzIrDiff > 0);
     TCompRow tempo = Ligne("dxzzTempoDiff", QStringLiteral("Tempo différentielle"),
                            x1.zzTempoDiff > 0 ? QStringLiteral("%1 ms").arg(x1.zzTempoDiff) : QString(),
                            x1.zzTempoDiff > 0);

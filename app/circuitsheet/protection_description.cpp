@@ -29,6 +29,14 @@ QString ProtectionDescription(const TRecCir& rec, TProtFiles& pf, const QString&
     double calibre = CalibreDeProtection(kind) ? rec.DataForc.ProtCalibre : double(rec.DataForc.INCC);
     if (calibre == 0)
         calibre = rec.DataForc.INSUR;
+    // A device released (the kind changed, none of the new kind chosen yet)
+    // is described by nothing: neither a rating of 0 A nor the pole
+    // arrangement the former device left.
+    const bool sansFamille = rec.DataForc.ProtFamille1.text().trimmed().isEmpty() &&
+                             rec.DataForc.ProtFamille2.text().trimmed().isEmpty() &&
+                             rec.DataForc.ProtFamille3.text().trimmed().isEmpty();
+    if (sansFamille && calibre == 0 && rec.DataForc.RefInterne.text().trimmed().isEmpty())
+        return QString();
     // 4. Families, rating and neutral protection.
     QString text = platform::Format(
         QStringLiteral("%s %s %s %.5gA %s"),

@@ -13,6 +13,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,8 +46,10 @@ TCurvesView* AddPage(QStackedWidget& pages, TSheetNavigation& navigation, TProje
 
 TSheetCurvePages::TSheetCurvePages(QWidget& sheet, TProjectDocument& doc, QStackedWidget& pages,
                                    TSheetNavigation& navigation)
-    : QObject(&sheet), FDoc(doc)
+    : QObject(&sheet), FSheet(&sheet), FDoc(doc)
 {
+    // The curves window shown while the sheet opens is kept above it.
+    sheet.installEventFilter(this);
     FSelectivite = AddPage(pages, navigation, doc, "TSSelectivite", QStringLiteral("Sélectivité par courbes"), false);
     FCoordination =
         AddPage(pages, navigation, doc, "TSCourbe", QStringLiteral("Coordination Câble/Protection"), true);
@@ -89,6 +92,26 @@ TSheetCurvePages::TSheetCurvePages(QWidget& sheet, TProjectDocument& doc, QStack
     connect(CrbSelectiviteBtn, &QToolButton::toggled, this, [this](bool down) { ShowCurves(down); });
 }
 
+TSheetCurvePages::~TSheetCurvePages()
+{
+    // Never destroyed with the sheet: the curves window belongs to the main window.
+    if (FDoc.SelCrbFrm)
+        FDoc.SelCrbFrm->KeepAbove(nullptr);
+}
+
+bool TSheetCurvePages::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FSheet && event->type() == QEvent::Show)
+        QMetaObject::invokeMethod(this, [this] { KeepCurvesAbove(); }, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void TSheetCurvePages::KeepCurvesAbove()
+{
+    if (FDoc.SelCrbFrm && FSheet->isVisible())
+        FDoc.SelCrbFrm->KeepAbove(FSheet);
+}
+
 void TSheetCurvePages::SetSelectiviteAllowed(bool allowed)
 {
     CrbSelectiviteBtn->setVisible(allowed);
@@ -104,8 +127,11 @@ void TSheetCurvePages::ShowCurves(bool show)
         CrbSelectiviteBtn->setChecked(show);
     }
     ShowSelectivityCurves(FDoc, show);
-    if (show && FDoc.SelCrbFrm)
+    if (show && FDoc.SelCrbFrm) {
         FDoc.SelCrbFrm->SetRecCir(FSelectivite->Model().FRecCir);
+        // Above the sheet, so that it answers while the sheet is open.
+        KeepCurvesAbove();
+    }
 }
 
 void TSheetCurvePages::AddButtons(QBoxLayout& row)

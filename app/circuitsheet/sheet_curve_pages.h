@@ -5,7 +5,8 @@
 // mouse; its tab "Pertes Joule" (the Joule-loss study, stored when the sheet
 // is accepted); and the sheet's two selectivity buttons: "Association, Sélectivité"
 // (the selectivity program Gradimo for the circuit's two devices) and
-// "Affichage des courbes de sélectivité" (the curves window).
+// "Affichage des courbes de sélectivité" (the curves window, kept above the
+// sheet while the sheet is open).
 #include <QObject>
 
 class QBoxLayout;
@@ -25,6 +26,7 @@ class TSheetCurvePages : public QObject {
     Q_OBJECT
 public:
     TSheetCurvePages(QWidget& sheet, TProjectDocument& doc, QStackedWidget& pages, TSheetNavigation& navigation);
+    ~TSheetCurvePages() override;
 
     // The buttons placed in a row of the sheet.
     void AddButtons(QBoxLayout& row);
@@ -50,9 +52,16 @@ public:
     QToolButton* BoxSelectiviteBtn = nullptr;
     QToolButton* CrbSelectiviteBtn = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void UpdateButtons();
+    // The program-wide curves window kept above the sheet while the sheet is
+    // shown (a modal sheet would otherwise keep the mouse from it).
+    void KeepCurvesAbove();
 
+    QWidget* FSheet;
     TProjectDocument& FDoc;
     TCurvesView* FSelectivite = nullptr;
     TCurvesView* FCoordination = nullptr;

@@ -77,20 +77,30 @@ void TCurvesView::SetBaseCaption(const QString& caption)
 void TCurvesView::EditCourbes(int x, int y)
 {
     const QSize box = size().expandedTo(QSize(1, 1));
-    if (FCrbesBuffer.size() != box)
-        FCrbesBuffer = QImage(box, QImage::Format_RGB32);
     mCrbeBase->setText(FBaseCaption);
     platform::TMetafile page;
     bool inGraph = false;
     const bool cursorLines = cursor().shape() == Qt::CrossCursor;
     if (FModel.Draw(page, box, x, y, cursorLines, inGraph)) {
         setCursor(inGraph ? Qt::CrossCursor : Qt::ArrowCursor);
+        if (FCrbesBuffer.size() != box)
+            FCrbesBuffer = QImage(box, QImage::Format_RGB32);
         FCrbesBuffer.fill(Qt::white);
         QPainter p(&FCrbesBuffer);
         platform::PlayMetafile(p, page, QRectF(0, 0, page.Width(), page.Height()));
     } else {
+        // A failed drawing keeps the previous picture; without a project there is none.
         setCursor(Qt::ArrowCursor);
+        if (!FModel.FCurDoc)
+            FCrbesBuffer = QImage();
     }
+    update();
+}
+
+void TCurvesView::Clear()
+{
+    FCrbesBuffer = QImage();
+    setCursor(Qt::ArrowCursor);
     update();
 }
 

@@ -23,6 +23,8 @@ public:
     TSelCrbModel& Model() { return FModel; }
     // Draws the chosen chart with the cursor at (x, y).
     void EditCourbes(int x, int y);
+    // Shows nothing until the next drawing (the project shown has gone).
+    void Clear();
     // The copy commands (`isLaCrbe`: the circuit's curve; `data`: its data).
     void CopyCrbes(bool isLaCrbe, bool data);
     QMenu* PopupMenu() const { return pmCourbes; }

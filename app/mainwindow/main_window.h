@@ -1001,6 +1001,8 @@ private:
     void forgetSelCrbFrm();
     // The curves window follows the project that becomes active.
     void selCrbFrmFollows(TMDIChild* child);
+    // A project window closing: the curves window showing its project shows nothing.
+    void selCrbFrmLetsGo(TMDIChild* child);
 
     QWidget* m_advPanel = nullptr;
     QWidget* m_panelZoom = nullptr;

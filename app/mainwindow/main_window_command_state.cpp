@@ -314,6 +314,8 @@ TDocState TMainFerlan5::DocsState() const
 
 void TMainFerlan5::ChildClosed(QObject* closing)
 {
+    if (auto* frame = qobject_cast<TProjectWindow*>(closing))
+        selCrbFrmLetsGo(&frame->Document());
     int remaining = 0;
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
         if (sub != closing && sub->widget() != closing && !sub->isAncestorOf(qobject_cast<QWidget*>(closing)))

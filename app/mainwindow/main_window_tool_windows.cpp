@@ -365,6 +365,8 @@ void TMainFerlan5::selCrbFrmFollows(TMDIChild* child)
             if (other != child && other->SelCrbFrm == m_selCrbFrm.get())
                 other->SelCrbFrm = nullptr;
         child->SelCrbFrm = m_selCrbFrm.get();
+        // The window's project becomes the one in front.
+        m_selCrbFrm->SetCurDoc(child);
         const TRecCir cir = child->CurrentCir();
         if (!cir.DataSais.RepCir.text().isEmpty())
             m_selCrbFrm->SetRecCir(cir);
@@ -372,6 +374,15 @@ void TMainFerlan5::selCrbFrmFollows(TMDIChild* child)
         // The window is made again when it is needed.
         forgetSelCrbFrm();
     }
+}
+
+void TMainFerlan5::selCrbFrmLetsGo(TMDIChild* child)
+{
+    if (!child)
+        return;
+    if (m_selCrbFrm && (child->SelCrbFrm == m_selCrbFrm.get() || m_selCrbFrm->CurDoc() == child))
+        m_selCrbFrm->SetCurDoc(nullptr);
+    child->SelCrbFrm = nullptr;
 }
 
 intptr_t TMainFerlan5::CopyData(uintptr_t wParam, const QString& text)

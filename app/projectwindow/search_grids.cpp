@@ -9,6 +9,10 @@
 #include "projectwindow/record_datasets_io.h"
 #include "projectwindow/mdi_child.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace fer {
 
 QStringList SearchGridTitles(TSearchGrid grid)
@@ -17,12 +21,12 @@ QStringList SearchGridTitles(TSearchGrid grid)
     case TSearchGrid::Circuits:
         return {QStringLiteral("Repère"),
                 QStringLiteral("Distribution amont"),
-                QStringLiteral("Jeu de barres amont"),
+                QStringLiteral("Jdb amont"),
                 QStringLiteral("Type récepteur"),
                 QStringLiteral("Etat"),
                 QStringLiteral("Mode Normal/Secours"),
                 QStringLiteral("Distribution aval"),
-                QStringLiteral("Jeu de barres aval"),
+                QStringLiteral("Jdb aval"),
                 QStringLiteral("Indice de révision"),
                 QStringLiteral("Désignation"),
                 QStringLiteral("Longueur"),
@@ -33,7 +37,7 @@ QStringList SearchGridTitles(TSearchGrid grid)
                 QStringLiteral("Harmoniques")};
     case TSearchGrid::Distributions:
         return {QStringLiteral("Repère"),      QStringLiteral("Etat"),
-                QStringLiteral("Amont Normal"), QStringLiteral("Amont Secours"),
+                QStringLiteral("Amont normal"), QStringLiteral("Amont secours"),
                 QStringLiteral("Mode Normal/Secours"), QStringLiteral("Lieu"),
                 QStringLiteral("Désignation"), QStringLiteral("Numéro de plan")};
     case TSearchGrid::Indices:
@@ -153,6 +157,22 @@ void SetUpSearchGrid(TCustomFSpread8& grid, const QStringList& titles,
         grid.setFont(*font);
         grid.SetFontCells(*font);
         grid.SetFontHeaders(*font);
+    }
+    FitSearchGridHeadings(grid, titles, font ? *font : grid.font());
+}
+
+int SearchHeadingWidth(const QString& title, const QFont& font)
+{
+    // The caption and the header cell's margins and frame.
+    return QFontMetrics(font).horizontalAdvance(title) + 12;
+}
+
+void FitSearchGridHeadings(TCustomFSpread8& grid, const QStringList& titles, const QFont& font)
+{
+    for (int i = 0; i < titles.size(); ++i) {
+        const int needed = SearchHeadingWidth(titles[i], font);
+        if (grid.GetColWidthInPixels(i + 1) < needed)
+            grid.SetColWidthInPixels(i + 1, int16_t(std::min(needed, 32767)));
     }
 }
 

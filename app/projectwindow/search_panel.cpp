@@ -366,10 +366,11 @@ void TSearchPanel::RowMenu(TCustomFSpread8& grid, int row)
         bool shown;
         bool enabled;
     };
-    // The removal and the print belong to the circuit grid's rows.
+    // The removal and the print belong to the circuit grid's data rows.
+    const bool rowShown = c.circuitRowShown;
     const std::vector<TEntry> entries{{kEdit, true, c.edit},   {kGoTo, true, c.goTo},
-                                      {QString(), circuits, true}, {kSup, circuits, c.sup},
-                                      {kPrint, circuits, c.print}, {QString(), true, true},
+                                      {QString(), rowShown, true}, {kSup, rowShown, c.sup},
+                                      {kPrint, rowShown, c.print}, {QString(), true, true},
                                       {kClear, true, c.clear},     {kUp, true, c.up},
                                       {kDown, true, c.down}};
     QString picked;
@@ -398,7 +399,7 @@ void TSearchPanel::RowMenu(TCustomFSpread8& grid, int row)
         GoToRow(row);
     else if (picked == kSup && c.sup)
         RemoveFoundRows(grid, row);
-    else if (picked == kPrint && c.print)
+    else if (picked == kPrint && c.print && rowShown)
         PrintFoundCircuits();
     else if (picked == kClear && c.clear)
         ClearFoundRows(grid);

@@ -21,6 +21,7 @@ TFoundRowCommands FoundRowCommandsOf(TCustomFSpread8& grid, int row, bool circui
                        shown == TShowVision::tvUnifGen);
     c.sup = circuits && onRow;
     c.print = circuits && rows > 0;
+    c.circuitRowShown = circuits && onRow;
     c.clear = rows > 0;
     c.up = onRow && row > 1;
     c.down = onRow && row < rows;

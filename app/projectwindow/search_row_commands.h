@@ -22,12 +22,16 @@ struct TFoundRowCommands {
     bool up = false;    // "Déplacer vers le haut"
     bool down = false;  // "Déplacer vers le bas"
     bool print = false; // "Imprimer la sélection"
+    // "Retirer de la sélection", "Imprimer la sélection" and their separator
+    // are shown: in the circuit grid, on a data row.
+    bool circuitRowShown = false;
 };
 
 // What is offered on row `row` (1-based) of `grid`, the circuit grid when
 // `circuits`, while the project window shows the view `shown`: a data row is
 // edited, and gone to only from a view that shows it (the quick-entry grid,
-// the board diagram or the general diagram).
+// the board diagram or the general diagram); the removal and the print show
+// on a data row of the circuit grid only.
 TFoundRowCommands FoundRowCommandsOf(TCustomFSpread8& grid, int row, bool circuits, TShowVision shown);
 
 // The rows of the selected block, else row `row`, taken out; false when none was.

@@ -170,6 +170,30 @@ TEST_F(ComplementaryResultsRows, TheBreakingTimesFollowTheChecksAndTheBatteryHid
     EXPECT_FALSE(r.Category(QStringLiteral("dxSectionSelectivite"))->Visible);
 }
 
+// The residual-current sensitivity is stored in milliamperes and read so:
+// a 30 mA device used to show "30,000 A".
+TEST_F(ComplementaryResultsRows, TheResidualCurrentSensitivityReadsInMilliamperes)
+{
+    const struct {
+        double stored;
+        const char* shown;
+        bool enabled;
+    } cases[] = {{30, "30 mA", true}, {300, "300 mA", true}, {10, "10 mA", true}, {500, "500 mA", true},
+                 {0, "", false},      {-1, "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TRecCir rec = Cir();
+        rec.CtrlX1.zzIrDiff = c.stored;
+        TResultatsComplementaires r;
+        r.Init(*window, rec);
+        const TCompRow* row = r.Row(QStringLiteral("dxzzIrDiff"));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->Caption, "Ir différentiel");
+        EXPECT_EQ(row->Value, QString::fromUtf8(c.shown));
+        EXPECT_EQ(row->Enabled, c.enabled);
+    }
+}
+
 TEST_F(ComplementaryResultsRows, TheSettingStepsShowWithTheirOwnDecimals)
 {
     TRecCir c = Cir();

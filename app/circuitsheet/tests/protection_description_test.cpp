@@ -36,6 +36,26 @@ TRecCir Protection(int kind, double calibre, float incc, float insur, const char
     return r;
 }
 
+// A protection whose device was released: no reference, no family, no rating;
+// the pole arrangement and the marks of the former device stay in the record.
+TRecCir Released(int kind)
+{
+    TRecCir r = Protection(kind, 0, 0, 0, "Q1", "");
+    r.DataForc.ProtFamille1.clear();
+    r.DataForc.ProtFamille2.clear();
+    r.DataForc.ProtFamille3.clear();
+    r.DataForc.RefInterne.clear();
+    return r;
+}
+
+TRecCir WithoutFamilies(TRecCir r)
+{
+    r.DataForc.ProtFamille1.clear();
+    r.DataForc.ProtFamille2.clear();
+    r.DataForc.ProtFamille3.clear();
+    return r;
+}
+
 TEST(ProtectionDescription, FamiliesRatingNeutralThenTheMarks)
 {
     struct Case {
@@ -55,6 +75,9 @@ TEST(ProtectionDescription, FamiliesRatingNeutralThenTheMarks)
         {"a fuse is rated by its fuse, its neutral text whole", Protection(7, 63, 32, 0, "F1", ""),
          "DX3 C 6kA 32A 1P+N fus [F1]"},
         {"no protection", Protection(15, 16, 0, 0, "Q1", ""), ""},
+        {"a device released by a change of kind", Released(2), ""},
+        {"a fuse released", Released(7), ""},
+        {"a device known by its rating alone", WithoutFamilies(Protection(2, 40, 0, 0, "", "")), "   40A 1P"},
     };
     TProtFiles pf;
     // The rating is written with the user's decimal separator.

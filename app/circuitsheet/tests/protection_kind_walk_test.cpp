@@ -35,6 +35,7 @@
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -190,8 +191,14 @@ TEST_F(ProtectionKindWalk, AKindChosenLeavesTheCircuitReadyForTheNextCalculation
                 EXPECT_NE(r.CtrlX1.FicConst.text(), file) << "no breaker catalogue on a fuse";
             }
         }
+        // The description follows: the device kept, or nothing of the one released.
+        EXPECT_EQ(f.dxRefProt->text().isEmpty(), !c.keepsDevice) << f.dxRefProt->text().toStdString();
         f.BtnCalcul->click();
         EXPECT_TRUE(Calculated(r)) << int(r.DataResult.EtatCir) << f.Model().FMessageCalcul.toStdString();
+        // Then the device the calculation chose, with its rating.
+        const QString described = f.dxRefProt->text();
+        EXPECT_TRUE(described.contains(r.DataForc.ProtFamille1.text().trimmed())) << described.toStdString();
+        EXPECT_TRUE(described.contains(QStringLiteral("%1A").arg(r.DataForc.ProtCalibre))) << described.toStdString();
         EXPECT_EQ(r.DataSais.ProtBase, c.to);
         EXPECT_FALSE(r.DataForc.RefInterne.isEmpty()) << "a device of the new kind";
         EXPECT_GE(r.DataForc.ProtCalibre, r.DataResult.IBC) << "rated for the design current";
@@ -363,6 +370,9 @@ TEST_F(ProtectionKindWalk, AnotherProtectionKindPutsTheCircuitToRecalculateWithI
         EXPECT_EQ(r.CtrlX1.ModeChoixProtec, 0);
         EXPECT_EQ(f.LblEtat->text(), "Circuit à recalculer");
         EXPECT_TRUE(f.BtnCalcul->isEnabled());
+        // The description tells nothing of the moulded-case breaker released
+        // (it read "0A 4P4D").
+        EXPECT_TRUE(f.dxRefProt->text().isEmpty()) << f.dxRefProt->text().toStdString();
         f.BtnOK->click();
     }));
     const TRecCir after = Stored("C5");

@@ -26,6 +26,7 @@
 #include <map>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
@@ -227,7 +228,7 @@ TEST_F(ProjectWindow, TheSearchGridsAndTheLibraryGridCarryTheirColumnTitles)
         int columns;
         const char* fourth;
     } cases[] = {{c.FSprFindCir, TSearchGrid::Circuits, 16, "Type récepteur"},
-                 {c.FSprFindDist, TSearchGrid::Distributions, 8, "Amont Secours"},
+                 {c.FSprFindDist, TSearchGrid::Distributions, 8, "Amont secours"},
                  {c.FSprFindIndice, TSearchGrid::Indices, 6, "Dessiné"},
                  {c.FSprFindBiblio, TSearchGrid::Library, 6, "Genre"},
                  {c.FSpreadBiblio, TSearchGrid::Library, 6, "Genre"}};
@@ -238,8 +239,14 @@ TEST_F(ProjectWindow, TheSearchGridsAndTheLibraryGridCarryTheirColumnTitles)
         EXPECT_EQ(titles.value(3), QString::fromUtf8(k.fourth));
         EXPECT_EQ(k.grid->MaxCols(), k.columns);
         EXPECT_EQ(k.grid->MaxRows(), 0);
-        for (int col = 1; col <= k.columns; ++col)
+        // Each title shows whole ("tribution am" was all that showed of
+        // "Distribution amont"): its column at least as wide as its text.
+        const QFontMetrics metrics(c.ViewParent().font());
+        for (int col = 1; col <= k.columns; ++col) {
             EXPECT_EQ(k.grid->GetData(col, platform::spread::SS_HEADER), titles[col - 1]) << col;
+            EXPECT_GE(k.grid->GetColWidthInPixels(col), metrics.horizontalAdvance(titles[col - 1]) + 6)
+                << titles[col - 1].toStdString();
+        }
         EXPECT_TRUE(c.IsAuxiliaryGrid(k.grid));
         EXPECT_FALSE(k.grid->isVisible());
     }

@@ -65,8 +65,8 @@ TEST(SearchGridMenu, TheHeadersMenuOpensTheFieldSelectorWithoutTheBusbarColumnsU
     emit header->customContextMenuRequested(QPoint(4, 4));
     EXPECT_EQ(menu, (QStringList{"Sélecteur de champs", "Ajuster"}));
     EXPECT_EQ(hidden, QStringList{"Désignation"});
-    EXPECT_FALSE(shown.contains("Jeu de barres amont")) << "left out under the mask";
-    EXPECT_FALSE(shown.contains("Jeu de barres aval"));
+    EXPECT_FALSE(shown.contains("Jdb amont")) << "left out under the mask";
+    EXPECT_FALSE(shown.contains("Jdb aval"));
     EXPECT_EQ(shown.size(), 13);
     // ">>" then OK: the hidden column shown after the shown ones; the busbar columns keep their state.
     EXPECT_FALSE(grid.IsColHidden(grid.GetColFromID("zDesiCir")));

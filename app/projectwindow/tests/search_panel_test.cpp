@@ -11,6 +11,7 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/search_panel.h"
+#include "projectwindow/search_row_commands.h"
 #include "helpers/rec_array.h"
 #include "services/main_window_services.h"
 #include "records/tt_rec.h"
@@ -313,6 +314,46 @@ TEST_F(SearchPanelWalk, TheDistributionRowsOfferNeitherRemovalNorPrint)
     EXPECT_TRUE(offered.contains("Editer..."));
     EXPECT_FALSE(offered.contains("Retirer de la sélection"));
     EXPECT_FALSE(offered.contains("Imprimer la sélection"));
+}
+
+// "Retirer de la sélection" and "Imprimer la sélection" belong to a data row
+// of the circuit grid: a click below the data (a row the grid reports past
+// its last) offers neither, and picking the print there prints nothing.
+TEST_F(SearchPanelWalk, RemovalAndPrintAreOfferedOnADataRowOnly)
+{
+    PrintedSelection main;
+    TMainWindowServicesScope scope(&main);
+    Search("Longueur", ">=40");
+    TCustomFSpread8& g = *w->Document().FSprFindCir;
+    ASSERT_EQ(g.MaxRows(), 2);
+    QStringList offered;
+    QString pick;
+    TSearchPanel::PickRowMenu = [&](const QStringList& entries) {
+        offered = entries;
+        return pick;
+    };
+    const struct {
+        int row;
+        bool data;
+    } cases[] = {{1, true}, {2, true}, {3, false}, {40, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        g.OnRightClick(&g, 1, 1, c.row, 0, 0);
+        EXPECT_EQ(offered.contains("Retirer de la sélection"), c.data);
+        EXPECT_EQ(offered.contains("Imprimer la sélection"), c.data);
+        EXPECT_EQ(offered.contains("Editer..."), c.data);
+        EXPECT_TRUE(offered.contains("Vider la sélection")) << "the grid has rows";
+        const TFoundRowCommands commands = FoundRowCommandsOf(g, c.row, true, w->Document().ShowGrid());
+        EXPECT_EQ(commands.circuitRowShown, c.data);
+        EXPECT_FALSE(FoundRowCommandsOf(g, c.row, false, w->Document().ShowGrid()).circuitRowShown)
+            << "never in the distribution grid";
+    }
+    pick = QStringLiteral("Imprimer la sélection");
+    g.OnRightClick(&g, 1, 1, 3, 0, 0);
+    EXPECT_EQ(main.calls, 0);
+    g.OnRightClick(&g, 1, 1, 2, 0, 0);
+    EXPECT_EQ(main.calls, 1);
+    EXPECT_EQ(Refs().size(), 2) << "the grid keeps its rows";
 }
 
 // The found numbers read with their fields' decimals and the window's
