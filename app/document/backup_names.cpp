@@ -1,8 +1,46 @@
 #include "document/backup_names.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <climits>
+#include <unistd.h>
+
 namespace fer {
+
+QString SavedFileName(const QString& name)
+{
+    const QString absolute = QFileInfo(name).absoluteFilePath();
+    QString at = absolute;
+    // As many links as the system follows in one name.
+    for (int hops = 0; QFileInfo(at).isSymLink(); ++hops) {
+        if (hops == 40)
+            return absolute;
+        char to[PATH_MAX];
+        const ssize_t n = ::readlink(QFile::encodeName(at).constData(), to, sizeof to);
+        if (n <= 0 || size_t(n) >= sizeof to)
+            return absolute;
+        const QString link = QFile::decodeName(QByteArray(to, qsizetype(n)));
+        if (QDir::isAbsolutePath(link)) {
+            at = link;
+            continue;
+        }
+        // A relative link reads from the folder it stands in, that folder's
+        // own links followed first: "../x" is then the folder above it on disk.
+        const QString folder = QFileInfo(at).absolutePath();
+        const QString real = QFileInfo(folder).canonicalFilePath();
+        at = (real.isEmpty() ? folder : real) + QLatin1Char('/') + link;
+    }
+    if (at == absolute)
+        return absolute;
+    // The folder found on disk as the link names it ("p/../real" is the
+    // folder above p's own, where p may be a link itself).
+    const qsizetype slash = at.lastIndexOf(QLatin1Char('/'));
+    const QString folder = QFileInfo(slash <= 0 ? QStringLiteral("/") : at.left(slash)).canonicalFilePath();
+    return folder.isEmpty() ? QFileInfo(at).absoluteFilePath()
+                            : (folder == QLatin1String("/") ? QString() : folder) + QLatin1Char('/') + at.mid(slash + 1);
+}
 
 bool FileNameTaken(const QString& name) { return QFileInfo::exists(name) || QFileInfo(name).isSymLink(); }
 
