@@ -26,16 +26,16 @@ QString SavedFileName(const QString& name)
             at = link;
             continue;
         }
-        // A relative link reads from the folder it stands in, that folder's
-        // own links followed first: "../x" is then the folder above it on disk.
-        const QString folder = QFileInfo(at).absolutePath();
-        const QString real = QFileInfo(folder).canonicalFilePath();
-        at = (real.isEmpty() ? folder : real) + QLatin1Char('/') + link;
+        // A relative link reads from the folder it stands in, named as it is
+        // (never cleaned as text): the system finds "../x" from that folder
+        // on disk, where the folder may be reached through a link itself.
+        at = at.left(at.lastIndexOf(QLatin1Char('/'))) + QLatin1Char('/') + link;
     }
     if (at == absolute)
         return absolute;
-    // The folder found on disk as the link names it ("p/../real" is the
-    // folder above p's own, where p may be a link itself).
+    // The folder found on disk as the links name it ("p/../real" is the
+    // folder above p's own, where p may be a link itself), for the name to
+    // stay that folder once cleaned as text.
     const qsizetype slash = at.lastIndexOf(QLatin1Char('/'));
     const QString folder = QFileInfo(slash <= 0 ? QStringLiteral("/") : at.left(slash)).canonicalFilePath();
     return folder.isEmpty() ? QFileInfo(at).absoluteFilePath()
