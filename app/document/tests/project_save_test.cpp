@@ -57,6 +57,23 @@ namespace {
 // The fixture project's lists, as written.
 void ExpectProjectLists(TMDIChild& c);
 
+// C4's use factor, written through its list as an edit writes it, and read back.
+void SetC4Use(TMDIChild& c, float kUtil)
+{
+    TRecCir r{};
+    const int no = c.Circuits().NoItem("C4");
+    c.Circuits().GetItems(no, r);
+    r.DataSais.kUtil = kUtil;
+    c.Circuits().SetItems(no, r);
+}
+
+float C4Use(TMDIChild& c)
+{
+    TRecCir r{};
+    c.Circuits().GetItems(c.Circuits().NoItem("C4"), r);
+    return r.DataSais.kUtil;
+}
+
 struct ProjectSave : ::testing::Test {
     QTemporaryDir dir;
     TProjectOnDisk project;
@@ -656,11 +673,7 @@ TEST_F(ProjectSave, ASaveThroughASymbolicLinkWritesTheFileItLeadsTo)
         const QString pointsTo = QFileInfo(opened).symLinkTarget();
         auto c = Open(opened);
         ASSERT_TRUE(c);
-        TRecCir r{};
-        const int no = c->Circuits().NoItem("C4");
-        c->Circuits().GetItems(no, r);
-        r.DataSais.kUtil = 0.25f;
-        c->Circuits().SetItems(no, r);
+        SetC4Use(*c, 0.25f);
         ASSERT_TRUE(Save(*c, k.fast)) << messages.join("\n").toStdString();
         EXPECT_EQ(c->FileName(), opened);
         EXPECT_TRUE(QFileInfo(opened).isSymLink());
@@ -678,8 +691,7 @@ TEST_F(ProjectSave, ASaveThroughASymbolicLinkWritesTheFileItLeadsTo)
             auto again = Open(name);
             ASSERT_TRUE(again);
             ExpectProjectLists(*again);
-            again->Circuits().GetItems(again->Circuits().NoItem("C4"), r);
-            EXPECT_FLOAT_EQ(r.DataSais.kUtil, 0.25f);
+            EXPECT_FLOAT_EQ(C4Use(*again), 0.25f);
         }
     }
     // Saved under a new name that is a link, the project goes into the file
@@ -1365,11 +1377,7 @@ TEST_F(ProjectSave, TheNewFileOutlivesTheThreadThatCopiesIntoItHoweverTheSaveEnd
         c->EquilibrerPhases = {};
         c->FOnlyRead = false;
         c->SetAffModified(true);
-        TRecCir r{};
-        const int no = c->Circuits().NoItem("C4");
-        c->Circuits().GetItems(no, r);
-        r.DataSais.kUtil = 0.5f;
-        c->Circuits().SetItems(no, r);
+        SetC4Use(*c, 0.5f);
         EXPECT_TRUE(Save(*c, k.fast)) << messages.join("\n").toStdString();
     }
 }
