@@ -1,8 +1,46 @@
 #include "document/backup_names.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <climits>
+#include <unistd.h>
+
 namespace fer {
+
+QString SavedFileName(const QString& name)
+{
+    const QString absolute = QFileInfo(name).absoluteFilePath();
+    QString at = absolute;
+    // As many links as the system follows in one name.
+    for (int hops = 0; QFileInfo(at).isSymLink(); ++hops) {
+        if (hops == 40)
+            return absolute;
+        char to[PATH_MAX];
+        const ssize_t n = ::readlink(QFile::encodeName(at).constData(), to, sizeof to);
+        if (n <= 0 || size_t(n) >= sizeof to)
+            return absolute;
+        const QString link = QFile::decodeName(QByteArray(to, qsizetype(n)));
+        if (QDir::isAbsolutePath(link)) {
+            at = link;
+            continue;
+        }
+        // A relative link reads from the folder it stands in, named as it is
+        // (never cleaned as text): the system finds "../x" from that folder
+        // on disk, where the folder may be reached through a link itself.
+        at = at.left(at.lastIndexOf(QLatin1Char('/'))) + QLatin1Char('/') + link;
+    }
+    if (at == absolute)
+        return absolute;
+    // The folder found on disk as the links name it ("p/../real" is the
+    // folder above p's own, where p may be a link itself), for the name to
+    // stay that folder once cleaned as text.
+    const qsizetype slash = at.lastIndexOf(QLatin1Char('/'));
+    const QString folder = QFileInfo(slash <= 0 ? QStringLiteral("/") : at.left(slash)).canonicalFilePath();
+    return folder.isEmpty() ? QFileInfo(at).absoluteFilePath()
+                            : (folder == QLatin1String("/") ? QString() : folder) + QLatin1Char('/') + at.mid(slash + 1);
+}
 
 bool FileNameTaken(const QString& name) { return QFileInfo::exists(name) || QFileInfo(name).isSymLink(); }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Names of the files a save leaves beside its target: the simple backup, the
-// backup after a version change, the zipped backups, and the next free name
-// when a save must not replace its target.
+// Names of the files a save leaves beside its target: the file it writes
+// for a name, the simple backup, the backup after a version change, the
+// zipped backups, and the next free name when a save must not replace its
+// target.
 #include <QString>
 
 #include <functional>
@@ -11,6 +12,14 @@ namespace fer {
 using TFileExists = std::function<bool(const QString&)>;
 // The default test: a file (or anything) of that name exists.
 bool FileNameTaken(const QString& name);
+
+// The file a save under `name` writes, absolute: `name` itself, or, when it
+// is a symbolic link, the file the link leads to (through links to links,
+// each read from the folder its link stands in, as the system reads it;
+// a file not there yet is made where the last link points). The link stays
+// a link, and the save's other files go beside the file it leads to. Links
+// that lead round in a circle give `name` itself.
+QString SavedFileName(const QString& name);
 
 // The name without its last extension (the folder kept).
 QString NameWithoutExtension(const QString& fileName);

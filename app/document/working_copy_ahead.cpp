@@ -15,15 +15,15 @@ namespace fer {
 
 namespace {
 
-std::function<void()>& AheadHook()
+TWorkingCopyAheadHook& AheadHook()
 {
-    static std::function<void()> hook;
+    static TWorkingCopyAheadHook hook;
     return hook;
 }
 
 } // namespace
 
-void SetWorkingCopyAheadHook(std::function<void()> hook) { AheadHook() = std::move(hook); }
+void SetWorkingCopyAheadHook(TWorkingCopyAheadHook hook) { AheadHook() = std::move(hook); }
 
 TWorkingCopyAhead::~TWorkingCopyAhead()
 {
@@ -50,7 +50,7 @@ bool TWorkingCopyAhead::Start(const QString& workingCopy, int target)
         m_ok = CopyFileRange(m_in, m_out, 0, 0, m_copied, true);
         m_errno = m_ok ? 0 : errno;
         if (hook)
-            hook();
+            hook("copied", m_out);
     };
     try {
         m_thread = std::thread(copy);
@@ -58,6 +58,8 @@ bool TWorkingCopyAhead::Start(const QString& workingCopy, int target)
         Close(); // no thread to be had: the save copies the usual way
         return false;
     }
+    if (const auto& hook = AheadHook())
+        hook("started", m_out);
     return true;
 }
 
@@ -69,8 +71,18 @@ void TWorkingCopyAhead::NoteWrite(int64_t offset, int64_t length)
 
 void TWorkingCopyAhead::Join()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    if (!m_thread.joinable())
+        return;
+    if (const auto& hook = AheadHook())
+        hook("waiting", m_out);
+    m_thread.join();
+}
+
+void TWorkingCopyAhead::Abandon()
+{
+    Join();
+    m_written.clear();
+    Close();
 }
 
 bool TWorkingCopyAhead::Finish()

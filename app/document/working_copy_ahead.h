@@ -15,8 +15,13 @@
 
 namespace fer {
 
-// Test hook: run on the copying thread once it has copied; none by default.
-void SetWorkingCopyAheadHook(std::function<void()> hook);
+// Test hook: told each step of a copy made ahead, on the thread that takes
+// it, with the descriptor of the target: "started" (on the thread that
+// starts it, once the copying thread is made), "copied" (on the copying
+// thread, once it has copied), "waiting" (on a thread about to wait for the
+// copying thread). None by default.
+using TWorkingCopyAheadHook = std::function<void(const char* step, int target)>;
+void SetWorkingCopyAheadHook(TWorkingCopyAheadHook hook);
 
 class TWorkingCopyAhead {
 public:
@@ -42,6 +47,9 @@ public:
     // empty for the usual copy.
     bool Finish();
     int64_t Length() const { return m_length; }
+    // Waits for the thread and lets go of the working copy without copying
+    // anything again: the target holds what the thread left in it.
+    void Abandon();
 
 private:
     void Join();

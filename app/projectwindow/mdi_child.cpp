@@ -287,15 +287,21 @@ void TMDIChild::NoteUpstreamWrite(const void* rec, int32_t size, int32_t fSeek, 
     // another circuit; a feeder, a busbar circuit, a circuit that was one, or
     // any distribution, UPS or supply record does.
     const bool circuit = typUndo == kUndoCir || typUndo == kUndoNewCir || typUndo == kUndoCirAss || typUndo == kUndoNewCirAss;
-    if (circuit && size == int32_t(sizeof(TRecCir)) && !IsUpstreamCircuit(UpstreamKeysOfBytes(rec))) {
-        // The record it replaces, read as it stands: only the span of its three fields.
+    if (circuit && size == int32_t(sizeof(TRecCir))) {
+        const TUpstreamKeys written = UpstreamKeysOfBytes(rec);
+        // The record it replaces, read as it stands (only the span of its three
+        // fields) when the written one alone does not already decide; one that
+        // cannot be read (a new record's slot among them) counts as upstream.
         constexpr int32_t first = int32_t(offsetof(TRecCir, DataSais) + offsetof(TCirDataSais, TypRecepteur));
         constexpr int32_t last = int32_t(offsetof(TRecCir, CtrlX2) + offsetof(TCirCtrlX2, JdBAval) + sizeof(char16_t));
         static_assert(offsetof(TRecCir, CtrlX2) + offsetof(TCirCtrlX2, RepAval) + sizeof(char16_t) <= size_t(last));
         char replaced[sizeof(TRecCir)] = {};
-        if (fSeek >= kFixedPartSize && FDocState != tsStoring && ReadAff(replaced + first, last - first, fSeek + first) &&
-            !IsUpstreamCircuit(UpstreamKeysOfBytes(replaced)))
-            return;
+        if (!IsUpstreamCircuit(written) && fSeek >= kFixedPartSize && FDocState != tsStoring &&
+            ReadAff(replaced + first, last - first, fSeek + first)) {
+            const TUpstreamKeys was = UpstreamKeysOfBytes(replaced);
+            if (!CircuitWriteIsUpstream(written, &was))
+                return;
+        }
     }
     UpstreamChanged();
 }

@@ -607,7 +607,7 @@ private:
     // While the working copy is being filled (during a reading), only its
     // fixed part is there: an access to the rest waits for the copy.
     TWorkingCopyFill* FWorkingCopyFill = nullptr;
-    // While a save copies the working copy into its new file ahead of its
+    // While a save's output (TSaveOutput) copies the working copy ahead of its
     // balancing and header writes, each write to the working copy is noted.
     TWorkingCopyAhead* FWorkingCopyAhead = nullptr;
     // The project file an opening reads as it is, while its working copy is

@@ -5,6 +5,7 @@
 // the old file or the new one, whole.
 #include "projectwindow/mdi_child.h"
 #include "document/record_write_batch.h"
+#include "document/save_output.h"
 #include "document/working_copy_ahead.h"
 
 #include "boards/list_distributions.h"
@@ -227,8 +228,6 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* 
     // meanwhile copied again, the target holds the working copy whole.
     int64_t prefilled = 0;
     if (ahead) {
-        if (FWorkingCopyAhead == ahead)
-            FWorkingCopyAhead = nullptr;
         if (ahead->Finish())
             prefilled = ahead->Length();
         else if (target.size() != 0) {
@@ -370,9 +369,12 @@ bool TMDIChild::BackupTargetFile(const QString& target)
         return true;
     QString error;
     bool ok = true;
-    if (SameName(target, FFileName) &&
-        (FOrigineVersion.Version != FAutentic.Version || FOrigineVersion.Revision != FAutentic.Revision)) {
-        const QString name = VersionBackupName(FFileName, FOrigineVersion.Version, FOrigineVersion.Revision);
+    // The window's own file, also when it was opened through a symbolic link
+    // and `target` is the file the link leads to: its backup goes beside that.
+    const bool ownFile = SameName(target, FFileName) || SameName(target, SavedFileName(FFileName));
+    if (ownFile && (FOrigineVersion.Version != FAutentic.Version || FOrigineVersion.Revision != FAutentic.Revision)) {
+        const QString name = VersionBackupName(SameName(target, FFileName) ? FFileName : target,
+                                               FOrigineVersion.Version, FOrigineVersion.Revision);
         ok = platform::LinkOrCopyFile(target, name, &error);
         if (ok) {
             FOrigineVersion.Version = FAutentic.Version;
@@ -506,26 +508,27 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     // The working copy starts going into the new file now, on a thread, beside
     // the balancing and the header records written below: their writes are
     // noted and copied again once it is done (CopyWorkingFile). The new file
-    // is opened here for it; a save refused below removes it again.
+    // is opened here for it; a save refused below removes it again, its
+    // thread ended first (TSaveOutput).
     const QString named = newName.isEmpty() ? FFileName : newName;
     const bool inPlaceTarget = newName.isEmpty() || FFileName.isEmpty() || SameName(newName, FFileName);
-    const auto readOnlyFile = [](const QString& name) {
-        return !name.isEmpty() && QFileInfo(name).isFile() && !QFileInfo(name).isWritable();
+    // Why the save may not write `named`: a project opened read-only saved
+    // in place, or a file this user may not write (made read-only since it
+    // was opened), which is not replaced behind its back.
+    const auto refusal = [&]() -> std::optional<QString> {
+        if (FOnlyRead && inPlaceTarget)
+            return QStringLiteral("l'affaire est ouverte en lecture seule");
+        if (!named.isEmpty() && QFileInfo(named).isFile() && !QFileInfo(named).isWritable())
+            return QStringLiteral("le fichier est en lecture seule");
+        return std::nullopt;
     };
-    std::optional<platform::TAtomicFile> outFile;
-    TWorkingCopyAhead ahead; // after outFile: its thread is waited for before the file goes
-    const auto endAhead = qScopeGuard([this, &ahead] {
-        if (FWorkingCopyAhead == &ahead)
-            FWorkingCopyAhead = nullptr;
-    });
-    if (!FWorkingCopyAhead && !named.isEmpty() && !FTmpFileName.isEmpty() && !RecordWriteBatchOpen() &&
-        !KeptRecordWrites(FTmpFileName) && !(FOnlyRead && inPlaceTarget) && !readOnlyFile(named)) {
+    TSaveOutput output(FWorkingCopyAhead);
+    // Records kept in memory go to the working copy at the save's copy,
+    // unnoted: no copy is made ahead of them.
+    if (!named.isEmpty() && !FTmpFileName.isEmpty() && !RecordWriteBatchOpen() && !KeptRecordWrites(FTmpFileName) &&
+        !refusal()) {
         AwaitWorkingCopy(-1, 0);
-        outFile.emplace(named);
-        if (outFile->Open() && ahead.Start(FTmpFileName, outFile->File().handle()))
-            FWorkingCopyAhead = &ahead;
-        else
-            outFile.reset();
+        output.StartAhead(SavedFileName(named), FTmpFileName);
     }
     {
         const QScopedValueRollback ignore(FIgnorerAlerte, true);
@@ -537,15 +540,8 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
 
     bool fast = FSaveSettings.fastSave;
     FLastSaveFailure = TSaveFailure::None;
-    if (FOnlyRead && inPlaceTarget) {
-        ReportSaveFailure(FFileName, QStringLiteral("l'affaire est ouverte en lecture seule"), TSaveFailure::ReadOnly,
-                          true);
-        return false;
-    }
-    // A file this user may not write (made read-only since it was opened) is
-    // not replaced behind its back.
-    if (const QString target = inPlaceTarget ? FFileName : newName; readOnlyFile(target)) {
-        ReportSaveFailure(target, QStringLiteral("le fichier est en lecture seule"), TSaveFailure::ReadOnly, true);
+    if (const std::optional<QString> refused = refusal()) {
+        ReportSaveFailure(named, *refused, TSaveFailure::ReadOnly, true);
         return false;
     }
     // What the window knew of its file's name, given back when the save fails.
@@ -600,6 +596,9 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
         FAffModified = modified;
     };
     target = QFileInfo(target).absoluteFilePath();
+    // Through a symbolic link the save writes the file the link leads to: the
+    // link stays, the new file is made and the backup kept beside that file.
+    QString written = SavedFileName(target);
 
     // A compacting save compacts the configuration database while it copies the
     // records; however the save ends, the compaction has ended before it.
@@ -611,31 +610,22 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     });
     const bool existed = QFileInfo::exists(target);
     // A failed write leaves no file under the target's name (the temporary
-    // one goes with `out`) and the existing file as it was.
+    // one goes with `output`) and the existing file as it was.
     const auto writeFailed = [&](const QString& reason, int code) {
-        const bool folderGone = code == ENOENT && !QFileInfo(QFileInfo(target).absolutePath()).isDir();
+        const QString folder = QFileInfo(written).absolutePath();
+        const bool folderGone = code == ENOENT && !QFileInfo(folder).isDir();
         ReportSaveFailure(target,
-                          folderGone ? QStringLiteral("le dossier %1 n'existe plus")
-                                           .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()))
+                          folderGone ? QStringLiteral("le dossier %1 n'existe plus").arg(QDir::toNativeSeparators(folder))
                                      : reason,
                           folderGone ? TSaveFailure::FolderGone : TSaveFailure::WriteFailed, existed);
         return false;
     };
-    if (outFile && outFile->Target() != target) {
-        if (FWorkingCopyAhead == &ahead)
-            FWorkingCopyAhead = nullptr;
-        ahead.Finish();
-        outFile.reset();
-    }
-    if (!outFile) {
-        outFile.emplace(target);
-        if (!outFile->Open())
-            return writeFailed(outFile->ErrorText(), outFile->ErrorCode());
-    }
-    platform::TAtomicFile& out = *outFile;
+    if (!output.Open(written))
+        return writeFailed(output.File().ErrorText(), output.File().ErrorCode());
+    platform::TAtomicFile& out = output.File();
     QString error;
     bool sameLayout = false;
-    if (!CopyWorkingFile(out.File(), fast, error, &sameLayout, ahead.Started() ? &ahead : nullptr))
+    if (!CopyWorkingFile(out.File(), fast, error, &sameLayout, output.TakeAhead()))
         return writeFailed(error.isEmpty() ? kWriteError + Code(1) : error, FCopyErrno);
     // Chunks: each failure is reported and the next chunk still written.
     bool chunksOk = true;
@@ -674,16 +664,17 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
         return writeFailed(out.WriteErrorText(), out.ErrorCode() != 0 ? out.ErrorCode() : FCopyErrno);
 
     if (!chunksOk && QFileInfo::exists(target)) {
-        // An existing good file is not replaced by an incomplete one.
-        target = NextFreeTargetName(target);
-        out.SetTarget(target);
-        newName = target;
+        // An existing good file is not replaced by an incomplete one: the new
+        // one takes the next free name beside the file it was to replace.
+        written = NextFreeTargetName(written);
+        out.SetTarget(written);
+        target = newName = written;
     }
     // The new file is on disk before the backup is made; the folder is then
     // flushed once, after the rename, for the backup's name and the target's.
     if (!out.Sync())
         return writeFailed(out.ErrorText(), out.ErrorCode());
-    if (!BackupTargetFile(target))
+    if (!BackupTargetFile(written))
         return false;
     // The lock of the open file is released for the rename and taken again on the new file.
     const bool inPlace = SameName(target, FFileName);
@@ -697,7 +688,7 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     saved = true;
     // The calculation log's file beside the target (a failure is of no consequence).
     if (QFileInfo(FWork.rap).isFile())
-        platform::CopyFileAtomically(FWork.rap, NameWithoutExtension(target) + QStringLiteral(".rap"));
+        platform::CopyFileAtomically(FWork.rap, NameWithoutExtension(written) + QStringLiteral(".rap"));
 
     if (!newName.isEmpty())
         FFileName = target;

@@ -1,9 +1,14 @@
 // Names of the files a save leaves beside its target.
 #include "document/backup_names.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <set>
+#include <unistd.h>
 
 using namespace fer;
 
@@ -58,3 +63,44 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"next_after_count", NextFreeTargetName("/p/Proj(1).afr", Taken({})), "/p/Proj(2).afr"},
         NameCase{"not_a_count", NextFreeTargetName("/p/Proj(a).afr", Taken({})), "/p/Proj(a)(1).afr"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The file a save writes for a name: a link followed to the file it leads to,
+// each relative link read from the folder it stands in as it is on disk.
+TEST(SavedFileName, FollowsLinksToTheFileTheyLeadTo)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    // The folder as the system names it (the temporary root may be a link).
+    const QString root = QFileInfo(tmp.path()).canonicalFilePath();
+    const auto path = [&](const char* name) { return root + QLatin1Char('/') + QLatin1String(name); };
+    const auto link = [&](const char* to, const char* at) {
+        QDir().mkpath(QFileInfo(path(at)).absolutePath());
+        return ::symlink(to, QFile::encodeName(path(at)).constData()) == 0;
+    };
+    QDir().mkpath(path("real"));
+    QFile f(path("real/Proj.afr"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_TRUE(link("../real/Proj.afr", "p/Proj.afr"));
+    ASSERT_TRUE(link(QFile::encodeName(path("real/Proj.afr")).constData(), "abs/Proj.afr"));
+    ASSERT_TRUE(link("../p/Proj.afr", "q/Lien.afr"));
+    ASSERT_TRUE(link("../../real/Proj.afr", "deep/sub/Proj.afr"));
+    ASSERT_TRUE(link("deep/sub", "via"));
+    ASSERT_TRUE(link("../real/Nouveau.afr", "p/Nouveau.afr"));
+    ASSERT_TRUE(link("Boucle2.afr", "p/Boucle1.afr"));
+    ASSERT_TRUE(link("Boucle1.afr", "p/Boucle2.afr"));
+    const struct {
+        const char* name;
+        const char* written;
+    } cases[] = {
+        {"real/Proj.afr", "real/Proj.afr"},       {"p/Proj.afr", "real/Proj.afr"},
+        {"abs/Proj.afr", "real/Proj.afr"},        {"q/Lien.afr", "real/Proj.afr"},
+        {"via/Proj.afr", "real/Proj.afr"},        {"p/Nouveau.afr", "real/Nouveau.afr"},
+        {"p/Boucle1.afr", "p/Boucle1.afr"},       {"p/Absent.afr", "p/Absent.afr"},
+        {"p/../real/Proj.afr", "real/Proj.afr"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SavedFileName(path(c.name)), path(c.written));
+    }
+}

@@ -57,6 +57,23 @@ namespace {
 // The fixture project's lists, as written.
 void ExpectProjectLists(TMDIChild& c);
 
+// C4's use factor, written through its list as an edit writes it, and read back.
+void SetC4Use(TMDIChild& c, float kUtil)
+{
+    TRecCir r{};
+    const int no = c.Circuits().NoItem("C4");
+    c.Circuits().GetItems(no, r);
+    r.DataSais.kUtil = kUtil;
+    c.Circuits().SetItems(no, r);
+}
+
+float C4Use(TMDIChild& c)
+{
+    TRecCir r{};
+    c.Circuits().GetItems(c.Circuits().NoItem("C4"), r);
+    return r.DataSais.kUtil;
+}
+
 struct ProjectSave : ::testing::Test {
     QTemporaryDir dir;
     TProjectOnDisk project;
@@ -624,6 +641,72 @@ TEST_F(ProjectSave, ASaveInPlaceKeepsThePreviousFileAsItsBackup)
     EXPECT_EQ(c->FOrigineVersion.Revision, 16);
 }
 
+// A project opened through a symbolic link is saved into the file the link
+// leads to: the link stays as it was, the new file is made beside that file
+// and renamed over it, and the backup and the log's file go beside it too.
+// Links from another folder, absolute, to a link, and in a folder that is
+// itself reached through a link (its "../" read from the folder on disk).
+TEST_F(ProjectSave, ASaveThroughASymbolicLinkWritesTheFileItLeadsTo)
+{
+    const auto link = [](const QString& to, const QString& at) {
+        QDir().mkpath(QFileInfo(at).absolutePath());
+        return ::symlink(QFile::encodeName(to).constData(), QFile::encodeName(at).constData()) == 0;
+    };
+    ASSERT_TRUE(link("../Proj.afr", dir.filePath("p/Proj.afr")));
+    ASSERT_TRUE(link(project.file, dir.filePath("abs/Proj.afr")));
+    ASSERT_TRUE(link("../p/Proj.afr", dir.filePath("q/Lien.afr")));
+    ASSERT_TRUE(link("../../Proj.afr", dir.filePath("deep/sub/Proj.afr")));
+    ASSERT_TRUE(link("deep/sub", dir.filePath("via")));
+    const QString backup = dir.filePath("Proj.~afr");
+    const struct {
+        const char* opened;
+        bool fast;
+    } cases[] = {
+        {"p/Proj.afr", true}, {"p/Proj.afr", false}, {"abs/Proj.afr", true},
+        {"q/Lien.afr", false}, {"via/Proj.afr", true}, {"via/Proj.afr", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.opened) + (k.fast ? ", fast" : ", compacting"));
+        WriteAll(project.file, original);
+        QFile::remove(backup);
+        const QString opened = dir.filePath(k.opened);
+        const QString pointsTo = QFileInfo(opened).symLinkTarget();
+        auto c = Open(opened);
+        ASSERT_TRUE(c);
+        SetC4Use(*c, 0.25f);
+        ASSERT_TRUE(Save(*c, k.fast)) << messages.join("\n").toStdString();
+        EXPECT_EQ(c->FileName(), opened);
+        EXPECT_TRUE(QFileInfo(opened).isSymLink());
+        EXPECT_EQ(QFileInfo(opened).symLinkTarget(), pointsTo);
+        EXPECT_FALSE(QFileInfo(project.file).isSymLink());
+        EXPECT_EQ(ReadAll(backup), original);
+        const QString linkFolder = QFileInfo(opened).absolutePath();
+        EXPECT_EQ(QDir(linkFolder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QFileInfo(opened).fileName()});
+        for (const QString& n : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_FALSE(n.startsWith('.')) << n.toStdString();
+        c.reset();
+        // The change is in the file, read through the link or not.
+        for (const QString& name : {opened, project.file}) {
+            auto again = Open(name);
+            ASSERT_TRUE(again);
+            ExpectProjectLists(*again);
+            EXPECT_FLOAT_EQ(C4Use(*again), 0.25f);
+        }
+    }
+    // Saved under a new name that is a link, the project goes into the file
+    // the link leads to, made there when it is not there yet.
+    auto c = Open();
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("autre")));
+    ASSERT_TRUE(link("../autre/Copie.afr", dir.filePath("p/Copie.afr")));
+    const QString copy = dir.filePath("p/Copie.afr");
+    ASSERT_TRUE(Save(*c, false, copy)) << messages.join("\n").toStdString();
+    EXPECT_TRUE(QFileInfo(copy).isSymLink());
+    EXPECT_TRUE(ScanChunks(ReadAll(dir.filePath("autre/Copie.afr"))).met.size() >= 6);
+    EXPECT_EQ(c->FileName(), copy);
+}
+
 TEST_F(ProjectSave, AFailedChunkSavesUnderTheNextFreeNameAndLeavesTheTarget)
 {
     auto c = Open();
@@ -1187,7 +1270,9 @@ TEST_F(ProjectSave, WhatTheBalancingWritesIsInTheSavedFile)
 {
     // The balancing writes once the copy is over: nothing else makes it go in.
     std::promise<void> copied;
-    SetWorkingCopyAheadHook([&] {
+    SetWorkingCopyAheadHook([&](const char* step, int) {
+        if (std::strcmp(step, "copied") != 0)
+            return;
         try {
             copied.set_value();
         } catch (const std::future_error&) {
@@ -1219,6 +1304,82 @@ TEST_F(ProjectSave, WhatTheBalancingWritesIsInTheSavedFile)
         EXPECT_FLOAT_EQ(r.DataSais.kUtil, factor);
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+}
+
+// The copy made ahead writes into the new file from its thread until that
+// thread ends, however the save ends: refused after the copy started (the
+// project or its file made read-only meanwhile), failed, or saved. The
+// copying thread, once it has copied, holds on until someone waits for it,
+// and then finds its target still open, the new file still there.
+TEST_F(ProjectSave, TheNewFileOutlivesTheThreadThatCopiesIntoItHoweverTheSaveEnds)
+{
+    const struct {
+        const char* label;
+        bool fast;
+        std::function<void(TMDIChild&)> meanwhile; // during the balancing
+        bool saved;
+    } cases[] = {
+        {"refused: opened read-only meanwhile", true, [](TMDIChild& c) { c.FOnlyRead = true; }, false},
+        {"refused: the file made read-only meanwhile", false,
+         [this](TMDIChild&) { ::chmod(QFile::encodeName(project.file).constData(), 0444); }, false},
+        {"failed: a full disk", true,
+         [](TMDIChild&) { platform::SetWriteFailureHook([](const QString&) { return ENOSPC; }); }, false},
+        {"saved, fast", true, {}, true},
+        {"saved, compacting", false, {}, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.label);
+        // The super-user writes any file.
+        if (::geteuid() == 0 && std::strstr(k.label, "file made read-only"))
+            continue;
+        auto c = Open();
+        ASSERT_TRUE(c);
+        const QByteArray before = ReadAll(project.file);
+        bool started = false;
+        std::promise<void> waiting;
+        std::future<void> waited = waiting.get_future();
+        std::optional<bool> targetKept; // set by the copying thread
+        SetWorkingCopyAheadHook([&](const char* step, int target) {
+            if (std::strcmp(step, "started") == 0) {
+                started = true;
+            } else if (std::strcmp(step, "waiting") == 0) {
+                waiting.set_value();
+            } else if (std::strcmp(step, "copied") == 0) {
+                struct stat was {}, now {};
+                const bool open = ::fstat(target, &was) == 0;
+                waited.wait();
+                targetKept = open && ::fstat(target, &now) == 0 && now.st_ino == was.st_ino && now.st_nlink > 0;
+            }
+        });
+        const auto clearHooks = [this] {
+            SetWorkingCopyAheadHook({});
+            platform::SetWriteFailureHook({});
+            ::chmod(QFile::encodeName(project.file).constData(), 0644);
+        };
+        const auto noHooks = qScopeGuard(clearHooks);
+        c->EquilibrerPhases = [&](TProjectDocument&) {
+            if (k.meanwhile)
+                k.meanwhile(*c);
+            return false;
+        };
+        messages.clear();
+        EXPECT_EQ(Save(*c, k.fast), k.saved) << messages.join("\n").toStdString();
+        EXPECT_TRUE(started);
+        EXPECT_EQ(targetKept, std::optional<bool>(true));
+        // No temporary file stays, and a refused or failed save leaves the file as it was.
+        for (const QString& n : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_FALSE(n.startsWith('.')) << n.toStdString();
+        if (!k.saved) {
+            EXPECT_EQ(ReadAll(project.file), before);
+        }
+        // The window notes its writes for no copy any more, and saves again.
+        clearHooks();
+        c->EquilibrerPhases = {};
+        c->FOnlyRead = false;
+        c->SetAffModified(true);
+        SetC4Use(*c, 0.5f);
+        EXPECT_TRUE(Save(*c, k.fast)) << messages.join("\n").toStdString();
+    }
 }
 
 TEST_F(ProjectSave, AProjectRewrittenUnderANewNameIsNotExported)

@@ -5,15 +5,19 @@
 // flush that can write them.
 #include "document/record_write_batch.h"
 #include "document/record_write_buffer.h"
+#include "document/working_copy_ahead.h"
 #include "records/rec_cir.h"
 #include "kept_writes_fixture.h"
 #include "sample_project_fixture.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <future>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -394,8 +398,25 @@ TEST_F(RecordWriteBatchOnSample, AFailedFlushIsToldLosesNothingAndKeepsTheSaveFr
     QString name;
     EXPECT_FALSE(doc->WriteFile(name));
     EXPECT_EQ(FileBytes(this->project), project) << "the project file is left as it was";
-    // Once the copy can be written, the save writes the records kept.
+    // Once the copy can be written, the save writes the records kept. Were
+    // the working copy's bytes copied into the new file ahead of the save's
+    // other steps, they would go in without the records, which reach the
+    // copy later, unnoted: the balancing holds on until such a copy is done.
     ASSERT_TRUE(QFile::rename(aside, work));
+    bool started = false;
+    std::promise<void> copied;
+    SetWorkingCopyAheadHook([&](const char* step, int) {
+        if (std::strcmp(step, "started") == 0)
+            started = true;
+        else if (std::strcmp(step, "copied") == 0)
+            copied.set_value();
+    });
+    const auto noHook = qScopeGuard([] { SetWorkingCopyAheadHook({}); });
+    doc->EquilibrerPhases = [&](TProjectDocument&) {
+        if (started)
+            copied.get_future().wait();
+        return false;
+    };
     name.clear();
     ASSERT_TRUE(doc->WriteFile(name)) << told.join('\n').toStdString();
     EXPECT_EQ(KeptRecordWrites(work), nullptr);

@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <future>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -286,11 +288,31 @@ struct TFiles {
     }
 };
 
+// The copy's steps as the hook tells them, and the copying thread's first
+// step awaited: writes made after it are only in the target once noted.
+struct TAheadSteps {
+    std::promise<void> copied;
+    std::future<void> done = copied.get_future();
+    TAheadSteps()
+    {
+        SetWorkingCopyAheadHook([this](const char* step, int) {
+            if (std::strcmp(step, "copied") == 0)
+                copied.set_value();
+        });
+    }
+    ~TAheadSteps() { SetWorkingCopyAheadHook({}); }
+    TAheadSteps(const TAheadSteps&) = delete;
+    TAheadSteps& operator=(const TAheadSteps&) = delete;
+};
+
 // A save's copy of the working copy made on a thread ahead of the steps that
 // write into it meanwhile: once finished, the new file holds the working copy
-// exactly as it then stands, whatever was written and wherever.
-// Writes at the start, in the middle, overlapping, across the copy's steps and
-// after the end (the working copy growing by new records), or none.
+// exactly as it then stands, whatever was written and wherever. The writes
+// are made once the thread has copied, so that only the noted ranges, joined
+// where they meet, bring them into the target.
+// Writes at the start, in the middle, overlapping, one inside an earlier and
+// longer one, across the copy's steps and after the end (the working copy
+// growing by new records), or none.
 TEST(WorkingCopyAhead, TheTargetHoldsTheWorkingCopyAsItStandsOnceFinished)
 {
     struct TWrite {
@@ -302,13 +324,17 @@ TEST(WorkingCopyAhead, TheTargetHoldsTheWorkingCopyAsItStandsOnceFinished)
         {},
         {{0, 4096}, {size / 2, 1000}},
         {{100, 50}, {120, 200}, {300, 10}, {4 << 20, 9000}},
+        {{200, 6434}, {1000, 100}},
+        {{5000, 100}, {1000, 20000}, {3000, 10}},
         {{size - 10, 500}, {size + 490, 800}},
     };
     for (size_t n = 0; n < cases.size(); ++n) {
         SCOPED_TRACE(n);
         TFiles f(Random(size, unsigned(n + 1)));
+        const TAheadSteps steps;
         TWorkingCopyAhead ahead;
         ASSERT_TRUE(ahead.Start(f.copy, f.targetFd));
+        steps.done.wait();
         unsigned seed = 100;
         for (const TWrite& w : cases[n])
             f.WriteNoted(ahead, w.offset, Random(w.size, ++seed));
