@@ -232,6 +232,26 @@ bool headerOfVersion(const fer::TCertify& header, const QString& version)
     return version.startsWith(text, Qt::CaseInsensitive);
 }
 
+// Whether a folder is met for the first time in `seen`, known by its real
+// path (two languages, or two spellings, that lead to one folder are one).
+bool firstTime(QSet<QString>& seen, const QString& folder)
+{
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    const QString key = real.isEmpty() ? folder : real;
+    if (seen.contains(key))
+        return false;
+    seen.insert(key);
+    return true;
+}
+
+// The last word of a run that found no configuration folder: nothing `done`.
+QString noConfigurationText(const QStringList& languages, const QString& done)
+{
+    return QStringLiteral("Aucun dossier de configuration trouvé pour %1 %2 : rien n'a été %3.")
+        .arg(languages.size() > 1 ? QStringLiteral("les langues") : QStringLiteral("la langue"),
+             languages.join(QStringLiteral(", ")), done);
+}
+
 } // namespace
 
 bool IsPlainProductName(const QString& name)
@@ -384,12 +404,6 @@ QString TUserFiles::versionRegistryKey() const
 QString TUserFiles::productFile(const QString& folder, const QString& extension) const
 {
     return existing(folder, m_product + extension);
-}
-
-QString TUserFiles::folderKey(const QString& folder)
-{
-    const QString real = QFileInfo(folder).canonicalFilePath();
-    return real.isEmpty() ? folder : real;
 }
 
 TUserFiles::TConfigLookup TUserFiles::FindConfigFolder(const QString& language)
@@ -626,10 +640,8 @@ void TUserFiles::SaveUserFiles()
                 missing << QStringLiteral("%1 : %2.").arg(language, lookup.missing);
             continue;
         }
-        const QString key = folderKey(config);
-        if (seen.contains(key))
+        if (!firstTime(seen, config))
             continue;
-        seen.insert(key);
         // The checks come first: a settings file of another version, or one
         // the restore would refuse, leaves the files saved before as they are.
         const QString settings = productFile(config, QStringLiteral(".wpa"));
@@ -687,9 +699,7 @@ void TUserFiles::SaveUserFiles()
         Errors << reasons;
         if (seen.isEmpty() && !missing.isEmpty()) {
             Errors << missing;
-            Errors << QStringLiteral("Aucun dossier de configuration trouvé pour %1 %2 : rien n'a été sauvegardé.")
-                          .arg(m_languages.size() > 1 ? QStringLiteral("les langues") : QStringLiteral("la langue"),
-                               m_languages.join(QStringLiteral(", ")));
+            Errors << noConfigurationText(m_languages, QStringLiteral("sauvegardé"));
         } else {
             Errors << QStringLiteral("Rien n'a été sauvegardé.");
         }
@@ -757,10 +767,8 @@ void TUserFiles::RestoreUserFiles()
                 missing << QStringLiteral("%1 : %2.").arg(language, lookup.missing);
             continue;
         }
-        const QString key = folderKey(config);
-        if (seen.contains(key))
+        if (!firstTime(seen, config))
             continue;
-        seen.insert(key);
         const QString user = lookup.sibling;
         if (!QFileInfo(user).isDir() || !Usable(user))
             continue;
@@ -805,9 +813,7 @@ void TUserFiles::RestoreUserFiles()
     // Nothing found to restore into, for any language: said.
     if (seen.isEmpty() && Errors.isEmpty()) {
         Errors << missing;
-        Errors << QStringLiteral("Aucun dossier de configuration trouvé pour %1 %2 : rien n'a été restauré.")
-                      .arg(m_languages.size() > 1 ? QStringLiteral("les langues") : QStringLiteral("la langue"),
-                           m_languages.join(QStringLiteral(", ")));
+        Errors << noConfigurationText(m_languages, QStringLiteral("restauré"));
     }
 }
 

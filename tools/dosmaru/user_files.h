@@ -98,8 +98,6 @@ private:
     QString UserFolderRefusal(const QString& path) const;
     QString versionRegistryKey() const;
     QString productFile(const QString& folder, const QString& extension) const;
-    // A folder's identity for "once per folder": its real path.
-    static QString folderKey(const QString& folder);
 
     QString m_product;
     QString m_version;

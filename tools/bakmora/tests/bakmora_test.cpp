@@ -85,6 +85,19 @@ QStringList entryNames(const QString& zip)
     return names;
 }
 
+// The archive of a data folder made by makeDataFolder holds its five chosen
+// files but `gone` (of them), none of `absent`, and nothing half written
+// is left beside it.
+void expectTheDataArchivedWithout(const QString& folder, const QStringList& absent, const QStringList& gone = {})
+{
+    const auto entries = zipEntries(folder + "/Backup/praveloBackup_Base.zip");
+    EXPECT_EQ(entries.size(), 5u - size_t(gone.size()));
+    EXPECT_EQ(entries.count("Base/catalogue.dat"), 1u);
+    for (const QString& name : absent)
+        EXPECT_EQ(entries.count(name), 0u) << name.toStdString();
+    EXPECT_EQ(QDir(folder + "/Backup").entryList(QDir::Files), QStringList({"old.zip", "praveloBackup_Base.zip"}));
+}
+
 // A listening point of a local socket at `path`, closed at the end.
 struct UnixSocket {
     int fd = -1;
@@ -378,14 +391,8 @@ TEST(BakmoraArchive, AnUnreadableFileIsNamedAndTheRestIsArchived)
     EXPECT_EQ(ExitStatus(results), 1);
     const QString said = messages.join('\n');
     EXPECT_TRUE(said.contains(QString::fromUtf8("Base/locked.dat (accès refusé)"))) << said.toStdString();
-    const QString zip = tmp.path() + "/Backup/praveloBackup_Base.zip";
-    EXPECT_EQ(results[0].zipFile, zip);
-    const auto entries = zipEntries(zip);
-    EXPECT_EQ(entries.size(), 5u);
-    EXPECT_EQ(entries.count("Base/locked.dat"), 0u);
-    EXPECT_EQ(entries.count("Base/catalogue.dat"), 1u);
-    // Nothing half written is left beside the archive.
-    EXPECT_EQ(QDir(tmp.path() + "/Backup").entryList(QDir::Files), QStringList({"old.zip", "praveloBackup_Base.zip"}));
+    EXPECT_EQ(results[0].zipFile, tmp.path() + "/Backup/praveloBackup_Base.zip");
+    expectTheDataArchivedWithout(tmp.path(), {"Base/locked.dat"});
 }
 
 // A file removed while the archive is written is left out and the rest is
@@ -402,10 +409,7 @@ TEST(BakmoraArchive, AFileRemovedWhileTheArchiveIsWrittenIsLeftOut)
     EXPECT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_EQ(r.vanished, QStringList({"Labels/etiq.lbl"}));
     EXPECT_TRUE(r.special.isEmpty()) << r.special.join(", ").toStdString();
-    const auto entries = zipEntries(r.zipFile);
-    EXPECT_EQ(entries.size(), 4u);
-    EXPECT_EQ(entries.count("Labels/etiq.lbl"), 0u);
-    EXPECT_EQ(QDir(tmp.path() + "/Backup").entryList(QDir::Files), QStringList({"old.zip", "praveloBackup_Base.zip"}));
+    expectTheDataArchivedWithout(tmp.path(), {"Labels/etiq.lbl"}, {"Labels/etiq.lbl"});
 }
 
 // What an entry is, looked at without opening it: a pipe, a socket and a
@@ -605,12 +609,7 @@ TEST(BakmoraArchive, SpecialFilesAreLeftOutAndNamed)
     ASSERT_TRUE(r.finished) << "waits on the named pipe";
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("Base/pipe") && r.err.contains("Base/sock")) << r.err.toStdString();
-    const auto entries = zipEntries(tmp.path() + "/Backup/praveloBackup_Base.zip");
-    EXPECT_EQ(entries.size(), 5u);
-    EXPECT_EQ(entries.count("Base/pipe"), 0u);
-    EXPECT_EQ(entries.count("Base/sock"), 0u);
-    // Nothing half written is left beside the archive.
-    EXPECT_EQ(QDir(tmp.path() + "/Backup").entryList(QDir::Files), QStringList({"old.zip", "praveloBackup_Base.zip"}));
+    expectTheDataArchivedWithout(tmp.path(), {"Base/pipe", "Base/sock"});
 }
 
 // A data folder or a listed folder that does not exist cannot be archived:
