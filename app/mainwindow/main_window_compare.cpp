@@ -134,8 +134,12 @@ void TMainFerlan5::ActCompareExecute()
 
 void TMainFerlan5::ActCompareUpdate()
 {
-    if (QAction* compare = m_surfaces.action(QStringLiteral("ActCompare")))
+    // A command of the version-comparison mode: shown only while it is on
+    // (the openings then write the references it compares with).
+    if (QAction* compare = m_surfaces.action(QStringLiteral("ActCompare"))) {
+        compare->setVisible(CompareVersion());
         compare->setEnabled(ActiveChild() != nullptr);
+    }
 }
 
 namespace {

@@ -37,6 +37,12 @@ QList<TArchiveResult> RunBackup(const TBackupOptions& options, const QStringList
             hooks.showMessage(QStringLiteral("Fichiers spéciaux (tubes nommés, sockets, périphériques) laissés hors "
                                              "de la sauvegarde de « %1 » : %2")
                                   .arg(shown, result.special.join(QStringLiteral(", "))));
+        // Removed by someone else while the folder was archived: not in the
+        // folder any more, so not in its archive.
+        if (!result.vanished.isEmpty() && hooks.showMessage)
+            hooks.showMessage(QStringLiteral("Fichiers supprimés pendant la sauvegarde de « %1 », laissés hors de "
+                                             "l'archive : %2")
+                                  .arg(shown, result.vanished.join(QStringLiteral(", "))));
         const bool archived = result.ok;
         if (!archived && hooks.showMessage)
             hooks.showMessage(result.message);

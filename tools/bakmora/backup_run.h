@@ -18,7 +18,9 @@ struct TBackupHooks {
 // for beside the program. Returns the results, one per folder. The data
 // folder given (`options.baseFolder`) lacking one of the listed sub-folders
 // fails with its message (what it holds is archived still); the special
-// files a folder holds are left out and named in a message, without failing it.
+// files a folder holds, and those removed while it is archived, are left
+// out and named in a message without failing it; a file that cannot be read
+// is left out and named, and fails the folder.
 QList<TArchiveResult> RunBackup(const TBackupOptions& options, const QStringList& folders, const QString& programFile,
                                 const TBackupHooks& hooks);
 // The listed sub-folders (`options.folderItems`) that `folder` lacks, in

@@ -10,9 +10,12 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace bakmora {
 
@@ -66,7 +69,107 @@ bool isArchivablePath(const QString& relative)
     return true;
 }
 
+// Whether a chosen file can be read now: opened without waiting (a file
+// replaced by a named pipe since it was chosen does not hold the archive)
+// and without following a link, then closed; the archive opens it again
+// when it writes. The reason in `why` when not; `kind` tells a file that
+// vanished or that is no longer a regular file.
+bool canReadNow(const QString& path, TEntryKind* kind, QString* why)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        *kind = error == ENOENT || error == ENOTDIR ? TEntryKind::Vanished
+                : error == ELOOP                    ? TEntryKind::Link
+                                                    : TEntryKind::Unreadable;
+        *why = platform::FileErrorText(error);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        *kind = TEntryKind::Unreadable;
+        *why = platform::FileErrorText(error);
+        return false;
+    }
+    ::close(fd);
+    if (!S_ISREG(st.st_mode)) {
+        *kind = S_ISDIR(st.st_mode) ? TEntryKind::Folder : TEntryKind::Special;
+        return false;
+    }
+    *kind = TEntryKind::Regular;
+    return true;
+}
+
+// Writes `files` (relative to `root`) into the new archive `zipName`; libzip
+// writes it beside its name and renames it when whole. False with the
+// message in `failure` (nothing is then left under the name).
+bool writeArchive(const QString& root, const QString& zipName, const QStringList& files,
+                  const TProgressFunction& progress, QString* failure)
+{
+    const QByteArray zipPath = QFile::encodeName(zipName);
+    int openError = 0;
+    zip_t* za = zip_open(zipPath.constData(), ZIP_CREATE | ZIP_EXCL, &openError);
+    if (!za) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, openError);
+        *failure = QStringLiteral("Impossible d'écrire l'archive « %1 » : %2")
+                       .arg(QDir::toNativeSeparators(zipName),
+                            ZipErrorText(zip_error_code_zip(&error), zip_error_code_system(&error)));
+        zip_error_fini(&error);
+        return false;
+    }
+    SaveProgress state;
+    state.report = &progress;
+    state.names = &files;
+    qint64 total = 0;
+    for (const QString& relative : files) {
+        const QByteArray local = QFile::encodeName(root + QLatin1Char('/') + relative);
+        zip_source_t* source = zip_source_file(za, local.constData(), 0, -1);
+        const QByteArray entry = relative.toUtf8();
+        const zip_int64_t index =
+            source ? zip_file_add(za, entry.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        // The fastest deflate level: a backup of a data folder is written far
+        // more often than it is read back.
+        if (index < 0 || zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) < 0) {
+            if (source && index < 0)
+                zip_source_free(source);
+            *failure = QStringLiteral("Impossible d'ajouter « %1 » à l'archive « %2 » : %3")
+                           .arg(QDir::toNativeSeparators(relative), QDir::toNativeSeparators(zipName), zipError(za));
+            zip_discard(za);
+            return false;
+        }
+        total += QFileInfo(root + QLatin1Char('/') + relative).size();
+        state.ends.push_back(total);
+    }
+    zip_register_progress_callback_with_state(za, 0.01, onSaveProgress, nullptr, &state);
+    if (zip_close(za) < 0) {
+        *failure = QStringLiteral("Impossible d'écrire l'archive « %1 » : %2")
+                       .arg(QDir::toNativeSeparators(zipName), zipError(za));
+        zip_discard(za);
+        return false;
+    }
+    if (progress)
+        progress(files.last(), 100);
+    return true;
+}
+
 } // namespace
+
+TEntryKind EntryKind(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? TEntryKind::Vanished : TEntryKind::Unreadable;
+    if (S_ISREG(st.st_mode))
+        return TEntryKind::Regular;
+    if (S_ISLNK(st.st_mode))
+        return TEntryKind::Link;
+    if (S_ISDIR(st.st_mode))
+        return TEntryKind::Folder;
+    return TEntryKind::Special;
+}
 
 QString ZipErrorText(int zipError, int systemError)
 {
@@ -75,7 +178,14 @@ QString ZipErrorText(int zipError, int systemError)
     case ZIP_ER_OK: return QStringLiteral("aucune erreur");
     case ZIP_ER_WRITE: text = QStringLiteral("Erreur d'écriture"); break;
     case ZIP_ER_READ: text = QStringLiteral("Erreur de lecture"); break;
-    case ZIP_ER_SEEK: text = QStringLiteral("Erreur de positionnement dans un fichier"); break;
+    case ZIP_ER_SEEK:
+        // The archive is written through a buffer that a seek empties: a
+        // disk that is full (or a file too large for it) fails the seek,
+        // and the write is what failed.
+        text = systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG
+                   ? QStringLiteral("Erreur d'écriture")
+                   : QStringLiteral("Erreur de positionnement dans un fichier");
+        break;
     case ZIP_ER_OPEN: text = QStringLiteral("Ouverture impossible"); break;
     case ZIP_ER_TMPOPEN: text = QStringLiteral("Fichier temporaire impossible à créer"); break;
     case ZIP_ER_RENAME: text = QStringLiteral("Renommage impossible"); break;
@@ -101,7 +211,7 @@ QString ZipErrorText(int zipError, int systemError)
     return text;
 }
 
-QStringList ChooseFiles(const QString& folder, const TZipMasks& masks, QStringList* special)
+QStringList ChooseFiles(const QString& folder, const TZipMasks& masks, QStringList* special, QStringList* vanished)
 {
     const TMaskList include(masks.fileMask);
     const TMaskList exclude(masks.exclusionMask);
@@ -120,18 +230,31 @@ QStringList ChooseFiles(const QString& folder, const TZipMasks& masks, QStringLi
         if (!include.Matches(relative) || exclude.Matches(relative))
             continue;
         // A named pipe would keep the archive waiting for a writer, a
-        // device for ever: only regular files are archived.
-        struct stat st {};
-        if (::lstat(QFile::encodeName(info.filePath()).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        // device for ever: only regular files are archived. A file that
+        // cannot even be looked at is chosen, for its opening to say why.
+        switch (EntryKind(info.filePath())) {
+        case TEntryKind::Regular:
+        case TEntryKind::Unreadable:
+            files << relative;
+            break;
+        case TEntryKind::Special:
             if (special)
                 *special << relative;
-            continue;
+            break;
+        case TEntryKind::Vanished:
+            if (vanished)
+                *vanished << relative;
+            break;
+        case TEntryKind::Link:
+        case TEntryKind::Folder:
+            break; // replaced since it was listed by what is never archived
         }
-        files << relative;
     }
     std::sort(files.begin(), files.end());
     if (special)
         std::sort(special->begin(), special->end());
+    if (vanished)
+        std::sort(vanished->begin(), vanished->end());
     return files;
 }
 
@@ -162,68 +285,64 @@ TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, c
             return result;
         }
     }
-    // A folder without a file to archive gets no "Backup" folder either.
-    const QStringList files = ChooseFiles(root, masks, &result.special);
-    result.files = int(files.size());
-    if (files.isEmpty()) {
-        result.ok = true;
+    // Each chosen file is opened first: one that cannot be read is named
+    // and left out, and the others are archived.
+    const auto readable = [&](const QStringList& chosen) {
+        QStringList kept;
+        for (const QString& relative : chosen) {
+            TEntryKind kind = TEntryKind::Regular;
+            QString why;
+            if (canReadNow(root + QLatin1Char('/') + relative, &kind, &why))
+                kept << relative;
+            else if (kind == TEntryKind::Special)
+                result.special << relative;
+            else if (kind == TEntryKind::Vanished)
+                result.vanished << relative;
+            else if (kind == TEntryKind::Unreadable)
+                result.unreadable << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(relative), why);
+        }
+        return kept;
+    };
+    // What was left out for being unreadable fails the folder, and is said.
+    const auto finish = [&](bool written) {
+        std::sort(result.special.begin(), result.special.end());
+        std::sort(result.vanished.begin(), result.vanished.end());
+        if (!result.unreadable.isEmpty()) {
+            const QString text = QStringLiteral("Fichiers illisibles laissés hors de la sauvegarde de « %1 » : %2.")
+                                     .arg(QDir::toNativeSeparators(root), result.unreadable.join(QStringLiteral(", ")));
+            result.message = result.message.isEmpty() ? text : result.message + QLatin1Char('\n') + text;
+        }
+        result.ok = written && result.unreadable.isEmpty();
         return result;
-    }
+    };
+    QStringList files = readable(ChooseFiles(root, masks, &result.special, &result.vanished));
+    // A folder without a file to archive gets no "Backup" folder either.
+    result.files = int(files.size());
+    if (files.isEmpty())
+        return finish(true);
     if (!QFileInfo(backup).isDir() && !QDir().mkpath(backup)) {
         result.message = QStringLiteral("Impossible de créer le dossier « %1 ».").arg(QDir::toNativeSeparators(backup));
-        return result;
+        return finish(false);
     }
     const QString zipName = FreeZipName(backup, productKey, folderList);
-    const QByteArray zipPath = QFile::encodeName(zipName);
-    int openError = 0;
-    zip_t* za = zip_open(zipPath.constData(), ZIP_CREATE | ZIP_EXCL, &openError);
-    if (!za) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, openError);
-        result.message = QStringLiteral("Impossible d'écrire l'archive « %1 » : %2")
-                             .arg(QDir::toNativeSeparators(zipName),
-                                  ZipErrorText(zip_error_code_zip(&error), zip_error_code_system(&error)));
-        zip_error_fini(&error);
-        return result;
-    }
-
-    SaveProgress state;
-    state.report = &progress;
-    state.names = &files;
-    qint64 total = 0;
-    for (int i = 0; i < files.size(); ++i) {
-        const QString& relative = files.at(i);
-        const QByteArray local = QFile::encodeName(root + QLatin1Char('/') + relative);
-        zip_source_t* source = zip_source_file(za, local.constData(), 0, -1);
-        const QByteArray entry = relative.toUtf8();
-        const zip_int64_t index =
-            source ? zip_file_add(za, entry.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
-        // The fastest deflate level: a backup of a data folder is written far
-        // more often than it is read back.
-        if (index < 0 || zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) < 0) {
-            if (source && index < 0)
-                zip_source_free(source);
-            result.message = QStringLiteral("Impossible d'ajouter « %1 » à l'archive « %2 » : %3")
-                                 .arg(QDir::toNativeSeparators(relative), QDir::toNativeSeparators(zipName), zipError(za));
-            zip_discard(za);
-            return result;
+    // A file removed or made unreadable while the archive is written fails
+    // that writing (nothing is left under the name): it is left out and the
+    // others are written again.
+    for (;;) {
+        QString failure;
+        if (writeArchive(root, zipName, files, progress, &failure))
+            break;
+        const QStringList kept = readable(files);
+        if (kept.size() == files.size() || kept.isEmpty()) {
+            result.files = int(kept.size());
+            result.message = failure;
+            return finish(false);
         }
-        total += QFileInfo(root + QLatin1Char('/') + relative).size();
-        state.ends.push_back(total);
+        files = kept;
     }
-    zip_register_progress_callback_with_state(za, 0.01, onSaveProgress, nullptr, &state);
-    // libzip writes the archive beside its name and renames it when whole.
-    if (zip_close(za) < 0) {
-        result.message = QStringLiteral("Impossible d'écrire l'archive « %1 » : %2")
-                             .arg(QDir::toNativeSeparators(zipName), zipError(za));
-        zip_discard(za);
-        return result;
-    }
-    if (progress)
-        progress(files.last(), 100);
-    result.ok = true;
+    result.files = int(files.size());
     result.zipFile = zipName;
-    return result;
+    return finish(true);
 }
 
 } // namespace bakmora

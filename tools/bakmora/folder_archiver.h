@@ -21,22 +21,39 @@ struct TArchiveResult {
     QString message; // why it failed, in French
     int files = 0;
     QStringList special; // special files the masks chose, left out (relative paths)
+    QStringList vanished; // files removed while the folder was archived, left out (relative paths)
+    QStringList unreadable; // files that could not be read, left out ("path (reason)"): the folder fails
 };
+
+// What an entry of a folder is, looked at without opening or following it.
+enum class TEntryKind {
+    Regular,
+    Special,    // a named pipe, a socket or a device
+    Link,
+    Folder,
+    Vanished,   // no longer there (removed since the folder was listed)
+    Unreadable, // cannot even be looked at (a folder on its way without access)
+};
+TEntryKind EntryKind(const QString& path);
 
 // The files of `folder` (relative, "/" separated, sorted) that match the file
 // mask and none of the exclusion masks; the folder's own "Backup" sub-folder
 // is always left out, whatever the masks say, and so are links. Names with
 // newlines or tabs are archived as they are. Only regular files are chosen:
 // the special files (named pipes, sockets, devices) the masks choose are left
-// out, and listed in `special` when given.
-QStringList ChooseFiles(const QString& folder, const TZipMasks& masks, QStringList* special = nullptr);
+// out, and listed in `special` when given; a file removed since the folder
+// was listed goes to `vanished`.
+QStringList ChooseFiles(const QString& folder, const TZipMasks& masks, QStringList* special = nullptr,
+                        QStringList* vanished = nullptr);
 // The first free name of "<backup>/<product>Backup_<list>.zip", then "(1)",
 // "(2)" ... before ".zip".
 QString FreeZipName(const QString& backupFolder, const QString& productKey, const QString& folderList);
 // A libzip error (its code and the system's errno) said in French.
 QString ZipErrorText(int zipError, int systemError);
 // Archives `folder` with `masks`; a folder without any chosen file writes no
-// "Backup" folder and no archive, and succeeds.
+// "Backup" folder and no archive, and succeeds. Each chosen file is opened
+// before the archive takes it: one that cannot be read is left out and
+// named (the folder then fails), the others are archived.
 TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, const QString& folderList,
                              const TZipMasks& masks, const TProgressFunction& progress = {});
 

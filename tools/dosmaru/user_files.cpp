@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dosmaru {
@@ -28,6 +29,8 @@ const char* const kFixedKinds[] = {".wpa", ".fbt", ".bib", ".blk", ".sty", ".std
 // The languages the suite's programs can name (the rows of their language table).
 constexpr qsizetype kKnownLanguages = 58;
 
+QString nativeName(const QString& path) { return QDir::toNativeSeparators(path); }
+
 // `folder` joined with `name` by "/", the existing spelling found whatever
 // the letter case of each part; empty when nothing exists there.
 QString existing(const QString& folder, const QString& name)
@@ -36,14 +39,87 @@ QString existing(const QString& folder, const QString& name)
     return platform::findPathIgnoringCase(path);
 }
 
-QStringList iniFiles(const QString& folder)
+// The ".ini" files of a folder. With `everyEntry`, the links that lead
+// nowhere and the special files of such a name too: a copy names what it
+// cannot take instead of passing it over.
+QStringList iniFiles(const QString& folder, bool everyEntry = false)
 {
     QStringList files;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
+    QDir::Filters filters = QDir::Files | QDir::Hidden;
+    if (everyEntry)
+        filters |= QDir::System;
+    const QFileInfoList entries = QDir(folder).entryInfoList(filters);
     for (const QFileInfo& info : entries)
         if (info.suffix().compare(QLatin1String("ini"), Qt::CaseInsensitive) == 0)
             files << info.absoluteFilePath();
     return files;
+}
+
+// What a file of this kind is, when it is not a regular file.
+QString kindText(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return QString();
+    if (S_ISDIR(mode))
+        return QStringLiteral("c'est un dossier");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("fichier spécial (tube nommé)");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("fichier spécial (socket)");
+    return QStringLiteral("fichier spécial (périphérique)");
+}
+
+// Why `path` cannot be read as a regular file (a link leading nowhere, a
+// named pipe, a device, a folder ...), looked at without opening it; empty
+// when it can.
+QString notARegularFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0) {
+        const int error = errno;
+        struct stat link {};
+        if (error == ENOENT && ::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode))
+            return QStringLiteral("lien vers « %1 », qui n'existe pas").arg(nativeName(QFileInfo(path).symLinkTarget()));
+        return platform::FileErrorText(error);
+    }
+    return kindText(st.st_mode);
+}
+
+// Opens a regular file for reading without ever waiting: a named pipe or a
+// device is refused before it is opened, and the file is opened without
+// waiting and looked at again (it may have been replaced meanwhile). False
+// with the reason in `why`.
+bool openRegular(const QString& path, QFile& file, QString* why)
+{
+    if (const QString reason = notARegularFile(path); !reason.isEmpty()) {
+        *why = reason;
+        return false;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *why = platform::FileErrorText(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        *why = platform::FileErrorText(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *why = kindText(st.st_mode);
+        ::close(fd);
+        return false;
+    }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *why = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 // A whole copy: written beside the target and renamed over it, so that a
@@ -52,17 +128,9 @@ QStringList iniFiles(const QString& folder)
 // its end. False with the reason in `why`.
 bool copyReplacing(const QString& source, const QString& target, QString* why)
 {
-    const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        *why = platform::FileErrorText(errno);
-        return false;
-    }
     QFile in;
-    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        *why = in.errorString();
+    if (!openRegular(source, in, why))
         return false;
-    }
     platform::TAtomicFile out(target);
     if (!out.Open()) {
         *why = out.ErrorText();
@@ -98,7 +166,91 @@ qint64 settingsSize(const fer::TCertify& header)
     return current ? fer::fixedpart::kSourceNormaleOffset : 0;
 }
 
-QString nativeName(const QString& path) { return QDir::toNativeSeparators(path); }
+// Why a folder is missing: not there, a link leading nowhere, not a folder;
+// empty when it is a folder.
+QString missingFolderText(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QString();
+    if (info.isSymLink() && !info.exists())
+        return QStringLiteral("« %1 » est un lien vers « %2 », qui n'existe pas")
+            .arg(nativeName(path), nativeName(info.symLinkTarget()));
+    if (info.exists())
+        return QStringLiteral("« %1 » n'est pas un dossier").arg(nativeName(path));
+    return QStringLiteral("« %1 » n'existe pas").arg(nativeName(path));
+}
+
+// A settings file read to its end: its header when it holds one, its size.
+struct TSettingsRead {
+    bool read = false;
+    QString why; // why it could not be read
+    bool hasHeader = false;
+    fer::TCertify header {};
+    qint64 size = 0;
+};
+
+TSettingsRead readSettings(const QString& file)
+{
+    TSettingsRead r;
+    QFile f;
+    if (file.isEmpty()) {
+        r.why = platform::FileErrorText(ENOENT);
+        return r;
+    }
+    if (!openRegular(file, f, &r.why))
+        return r;
+    const QByteArray start = f.read(qint64(sizeof r.header));
+    r.size = start.size();
+    if (start.size() == qsizetype(sizeof r.header)) {
+        std::memcpy(&r.header, start.constData(), sizeof r.header);
+        r.hasHeader = true;
+    }
+    // The rest is counted, not kept.
+    while (f.error() == QFileDevice::NoError) {
+        const QByteArray chunk = f.read(1 << 20);
+        if (chunk.isEmpty())
+            break;
+        r.size += chunk.size();
+    }
+    if (f.error() != QFileDevice::NoError) {
+        r.why = f.errorString();
+        return r;
+    }
+    r.read = true;
+    return r;
+}
+
+// Whether a header is a settings-file header of `version` (which begins
+// with the header's "version.revision.").
+bool headerOfVersion(const fer::TCertify& header, const QString& version)
+{
+    static const char kSignature[4] = {'k', 'W', '5', '\0'};
+    if (std::memcmp(&header.Signature, kSignature, 4) != 0)
+        return false;
+    const QString text = QStringLiteral("%1.%2.").arg(header.Version).arg(header.Revision);
+    return version.startsWith(text, Qt::CaseInsensitive);
+}
+
+// Whether a folder is met for the first time in `seen`, known by its real
+// path (two languages, or two spellings, that lead to one folder are one).
+bool firstTime(QSet<QString>& seen, const QString& folder)
+{
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    const QString key = real.isEmpty() ? folder : real;
+    if (seen.contains(key))
+        return false;
+    seen.insert(key);
+    return true;
+}
+
+// The last word of a run that found no configuration folder: nothing `done`.
+QString noConfigurationText(const QStringList& languages, const QString& done)
+{
+    return QStringLiteral("Aucun dossier de configuration trouvé pour %1 %2 : rien n'a été %3.")
+        .arg(languages.size() > 1 ? QStringLiteral("les langues") : QStringLiteral("la langue"),
+             languages.join(QStringLiteral(", ")), done);
+}
 
 } // namespace
 
@@ -155,9 +307,19 @@ bool TUserFiles::CheckSwitches()
                           .arg(language);
             return false;
         }
-    m_dataRoot = m_dataFolder.isEmpty() ? QString() : QFileInfo(m_dataFolder).canonicalFilePath();
-    if (m_dataRoot.isEmpty())
-        return true; // no data folder: nothing to save or restore
+    // Without its data folder nothing can be saved or restored.
+    const QString nothing = m_operation.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0
+                                ? QStringLiteral("rien n'a été sauvegardé")
+                                : QStringLiteral("rien n'a été restauré");
+    if (m_dataFolder.isEmpty()) {
+        Errors << QStringLiteral("Aucun dossier de données donné (/D) : %1.").arg(nothing);
+        return false;
+    }
+    if (const QString why = missingFolderText(m_dataFolder); !why.isEmpty()) {
+        Errors << QStringLiteral("Dossier de données introuvable : %1 ; %2.").arg(why, nothing);
+        return false;
+    }
+    m_dataRoot = QFileInfo(m_dataFolder).canonicalFilePath();
     // The same language twice is one language (letter case aside), kept
     // where it first stands; each one is looked for once, however long the list.
     QStringList languages;
@@ -206,13 +368,31 @@ bool TUserFiles::InsideDataFolder(const QString& path) const
     return false; // a loop of links
 }
 
+QString TUserFiles::OutsideText(const QString& path) const
+{
+    const QString data = nativeName(m_dataRoot.isEmpty() ? m_dataFolder : m_dataRoot);
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("%1 : lien vers « %2 », hors du dossier des données « %3 », laissé de côté.")
+            .arg(nativeName(path), nativeName(info.symLinkTarget()), data);
+    // A folder on its way that is a link leads it elsewhere.
+    for (QString at = info.absolutePath(); at.size() > 1; at = QFileInfo(at).absolutePath()) {
+        const QFileInfo step(at);
+        if (step.isSymLink())
+            return QStringLiteral("%1 : le chemin passe par le lien « %2 » vers « %3 », hors du dossier des données "
+                                  "« %4 », laissé de côté.")
+                .arg(nativeName(path), nativeName(at), nativeName(step.symLinkTarget()), data);
+    }
+    return QStringLiteral("%1 : hors du dossier des données « %2 », laissé de côté.").arg(nativeName(path), data);
+}
+
 bool TUserFiles::Usable(const QString& path)
 {
     if (m_dataRoot.isEmpty() && !m_dataFolder.isEmpty())
         m_dataRoot = QFileInfo(m_dataFolder).canonicalFilePath();
     if (InsideDataFolder(path))
         return true;
-    Errors << QStringLiteral("%1 : lien vers l'extérieur du dossier des données, laissé de côté.").arg(nativeName(path));
+    Errors << OutsideText(path);
     return false;
 }
 
@@ -226,99 +406,149 @@ QString TUserFiles::productFile(const QString& folder, const QString& extension)
     return existing(folder, m_product + extension);
 }
 
-QString TUserFiles::ConfigFolder(const QString& language)
+TUserFiles::TConfigLookup TUserFiles::FindConfigFolder(const QString& language)
 {
-    if (m_dataFolder.isEmpty())
-        return QString();
+    TConfigLookup r;
+    if (m_dataFolder.isEmpty()) {
+        r.missing = QStringLiteral("aucun dossier de données donné (/D)");
+        return r;
+    }
+    const auto besideIt = [](const QString& config) {
+        const QString parent = QFileInfo(config).path();
+        const QString found = existing(parent, QStringLiteral("UserFiles"));
+        return found.isEmpty() ? parent + QStringLiteral("/UserFiles") : found;
+    };
     // Where the installation puts the language's settings: the folder its
     // registry names for it, else the language's "CFG" folder.
-    const QString named = InstalledConfigFolder(language);
-    if (!named.isEmpty())
-        return named;
-    return LanguageFolder(language, QStringLiteral("/CFG"));
+    QStringList causes;
+    QString why;
+    const QString named = InstalledConfigFolder(language, &why);
+    if (!named.isEmpty()) {
+        if (Usable(named)) {
+            r.folder = named;
+            r.sibling = besideIt(named);
+            return r;
+        }
+        r.refused = true;
+    } else if (!why.isEmpty()) {
+        causes << why;
+    }
+    const QString name = language + QStringLiteral("/CFG");
+    QString path = existing(m_dataFolder, name);
+    if (path.isEmpty())
+        path = platform::normaliseSeparators(m_dataFolder + QLatin1Char('/') + name);
+    r.sibling = besideIt(path);
+    if (const QString missing = missingFolderText(path); !missing.isEmpty()) {
+        causes << missing;
+        r.missing = causes.join(QStringLiteral(", et "));
+        return r;
+    }
+    if (Usable(path))
+        r.folder = path;
+    else
+        r.refused = true;
+    return r;
+}
+
+QString TUserFiles::ConfigFolder(const QString& language)
+{
+    return FindConfigFolder(language).folder;
 }
 
 QString TUserFiles::UserFolder(const QString& language)
 {
     // The sibling "UserFiles" of the configuration folder.
-    const QString config = ConfigFolder(language);
-    if (config.isEmpty())
+    const TConfigLookup lookup = FindConfigFolder(language);
+    if (lookup.folder.isEmpty() || !QFileInfo(lookup.sibling).isDir())
         return QString();
-    const QString path = existing(QFileInfo(config).path(), QStringLiteral("UserFiles"));
-    if (!QFileInfo(path).isDir())
-        return QString();
-    return Usable(path) ? path : QString();
+    return Usable(lookup.sibling) ? lookup.sibling : QString();
 }
 
-QString TUserFiles::InstalledConfigFolder(const QString& language)
+QString TUserFiles::InstalledConfigFolder(const QString& language, QString* why)
 {
     if (m_version.isEmpty())
         return QString();
+    const QString versionKey = versionRegistryKey();
+    const QString languageKey = versionKey + language + QLatin1Char('\\');
     QString stored;
     try {
         platform::TRegistry reg(platform::HKEY::HKEY_LOCAL_MACHINE);
-        if (!reg.OpenKeyReadOnly(versionRegistryKey() + language + QLatin1Char('\\')) ||
-            !reg.ValueExists(QStringLiteral("CFG")))
+        if (!reg.KeyExists(versionKey)) {
+            *why = QStringLiteral("les réglages de l'installation (%1) n'ont pas de clé « %2 » : aucune installation de "
+                                  "la version %3 n'y est inscrite")
+                       .arg(nativeName(platform::registryHiveFile(platform::HKEY::HKEY_LOCAL_MACHINE)),
+                            versionKey.chopped(1), VersionKey(m_version));
             return QString();
+        }
+        if (!reg.OpenKeyReadOnly(languageKey) || !reg.ValueExists(QStringLiteral("CFG"))) {
+            *why = QStringLiteral("la clé « %1 » des réglages de l'installation ne nomme aucun dossier (valeur « CFG »)")
+                       .arg(languageKey.chopped(1));
+            return QString();
+        }
         stored = reg.ReadString(QStringLiteral("CFG"));
-    } catch (const platform::ERegistryException&) {
+    } catch (const platform::ERegistryException& e) {
+        *why = QStringLiteral("les réglages de l'installation n'ont pas pu être lus (%1)").arg(e.message());
         return QString();
     }
-    QString path = platform::findPathIgnoringCase(platform::normaliseSeparators(stored.trimmed()));
+    const QString wanted = platform::normaliseSeparators(stored.trimmed());
+    QString path = platform::findPathIgnoringCase(wanted);
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
-    if (path.isEmpty() || !QFileInfo(path).isDir())
+    if (path.isEmpty() || !QFileInfo(path).isDir()) {
+        *why = wanted.isEmpty()
+                   ? QStringLiteral("la valeur « CFG » de la clé « %1 » des réglages de l'installation est vide")
+                         .arg(languageKey.chopped(1))
+                   : QStringLiteral("la valeur « CFG » de la clé « %1 » des réglages de l'installation nomme un dossier "
+                                    "introuvable (%2)")
+                         .arg(languageKey.chopped(1), missingFolderText(path.isEmpty() ? wanted : path));
         return QString();
-    return Usable(path) ? path : QString();
-}
-
-QString TUserFiles::LanguageFolder(const QString& language, const QString& name)
-{
-    const QString path = existing(m_dataFolder, language + name);
-    if (!QFileInfo(path).isDir())
-        return QString();
-    return Usable(path) ? path : QString();
+    }
+    return path;
 }
 
 bool TUserFiles::CheckSettingsHeader(const QString& file) const
 {
-    QFile f(file);
-    if (file.isEmpty() || !f.open(QIODevice::ReadOnly))
-        return false;
-    fer::TCertify header;
-    if (f.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header))
-        return false;
-    static const char kSignature[4] = {'k', 'W', '5', '\0'};
-    if (std::memcmp(&header.Signature, kSignature, 4) != 0)
-        return false;
-    const QString text = QStringLiteral("%1.%2.").arg(header.Version).arg(header.Revision);
-    return m_version.startsWith(text, Qt::CaseInsensitive);
+    const TSettingsRead r = readSettings(file);
+    return r.read && r.hasHeader && headerOfVersion(r.header, m_version);
 }
 
 bool TUserFiles::SettingsFileReadsWhole(const QString& file, QString* why) const
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *why = f.errorString();
+    const TSettingsRead r = readSettings(file);
+    if (!r.read) {
+        *why = r.why;
         return false;
     }
-    const QByteArray content = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        *why = f.errorString();
+    if (!r.hasHeader) {
+        *why = QStringLiteral("%1 octets, moins que son en-tête").arg(r.size);
         return false;
     }
-    fer::TCertify header;
-    if (content.size() < qsizetype(sizeof header)) {
-        *why = QStringLiteral("%1 octets, moins que son en-tête").arg(content.size());
-        return false;
-    }
-    std::memcpy(&header, content.constData(), sizeof header);
-    const qint64 size = settingsSize(header);
-    if (content.size() < size) {
-        *why = QStringLiteral("%1 octets sur les %2 de ses paramètres").arg(content.size()).arg(size);
+    const qint64 size = settingsSize(r.header);
+    if (r.size < size) {
+        *why = QStringLiteral("%1 octets sur les %2 de ses paramètres").arg(r.size).arg(size);
         return false;
     }
     return true;
+}
+
+TUserFiles::TSettingsCheck TUserFiles::CheckSettingsFile(const QString& file, QString* why) const
+{
+    const TSettingsRead r = readSettings(file);
+    if (!r.read) {
+        *why = r.why;
+        return TSettingsCheck::NotAFile;
+    }
+    if (!r.hasHeader || !headerOfVersion(r.header, m_version)) {
+        *why = QStringLiteral("fichier de paramètres d'une autre version que %1")
+                   .arg(m_version.isEmpty() ? QStringLiteral("« »") : m_version);
+        return TSettingsCheck::OtherVersion;
+    }
+    const qint64 size = settingsSize(r.header);
+    if (r.size < size) {
+        *why = QStringLiteral("%1 octets sur les %2 de ses paramètres").arg(r.size).arg(size);
+        return TSettingsCheck::Incomplete;
+    }
+    return TSettingsCheck::Accepted;
 }
 
 void TUserFiles::ClearUserFiles(const QString& userFolder, bool fixedList)
@@ -344,13 +574,13 @@ void TUserFiles::ClearUserFiles(const QString& userFolder, bool fixedList)
 
 bool TUserFiles::CopyProductFile(const QString& kind, const QString& from, const QString& to, QStringList* copied)
 {
+    // Every entry of the kind: what cannot be copied (a link leading
+    // nowhere, a special file, a folder) is said, not passed over.
     QStringList sources;
     if (kind.compare(QLatin1String(".ini"), Qt::CaseInsensitive) == 0) {
-        sources = iniFiles(from);
-    } else {
-        const QString file = productFile(from, kind);
-        if (!file.isEmpty() && QFileInfo(file).isFile())
-            sources << file;
+        sources = iniFiles(from, true);
+    } else if (const QString file = productFile(from, kind); !file.isEmpty()) {
+        sources << file;
     }
     bool done = true;
     for (const QString& file : sources) {
@@ -371,64 +601,130 @@ bool TUserFiles::CopyProductFile(const QString& kind, const QString& from, const
     return done;
 }
 
+QString TUserFiles::UserFolderRefusal(const QString& path) const
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        if (info.isSymLink())
+            return QStringLiteral("%1 : lien vers « %2 », qui n'existe pas : rien n'y est sauvegardé.")
+                .arg(nativeName(path), nativeName(info.symLinkTarget()));
+        return QString(); // made by the save
+    }
+    if (!info.isDir())
+        return QStringLiteral("%1 : ce n'est pas un dossier : rien n'y est sauvegardé.").arg(nativeName(path));
+    // A folder the user made read-only is left as it is (the super-user
+    // could write into it, but would replace the user's choice).
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0)
+        return QStringLiteral("%1 : %2 : rien n'y est sauvegardé.").arg(nativeName(path), platform::FileErrorText(errno));
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+        ::faccessat(AT_FDCWD, native.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return QStringLiteral("%1 : dossier en lecture seule : rien n'y est sauvegardé, il reste tel qu'il était.")
+            .arg(nativeName(path));
+    return QString();
+}
+
 void TUserFiles::SaveUserFiles()
 {
     // Each configuration folder once, however many languages lead to it.
     QSet<QString> seen;
-    QStringList reasons;
+    QStringList reasons; // passed over: no settings file, or one of another version
+    QStringList missing; // languages without a configuration folder, and why
     int saved = 0;
     for (const QString& language : m_languages) {
-        const QString config = ConfigFolder(language);
-        if (config.isEmpty() || seen.contains(config))
-            continue;
-        seen.insert(config);
-        // The check comes first: a settings file of another version leaves
-        // the files saved before as they are.
-        const QString settings = productFile(config, QStringLiteral(".wpa"));
-        if (!settings.isEmpty() && !Usable(settings))
-            continue;
-        if (!CheckSettingsHeader(settings)) {
-            reasons << (settings.isEmpty()
-                            ? QStringLiteral("%1 : aucun fichier de paramètres %2.wpa.").arg(nativeName(config), m_product)
-                            : QStringLiteral("%1 : fichier de paramètres d'une autre version que %2, laissé de côté.")
-                                  .arg(nativeName(settings), m_version.isEmpty() ? QStringLiteral("« »") : m_version));
+        const TConfigLookup lookup = FindConfigFolder(language);
+        const QString config = lookup.folder;
+        if (config.isEmpty()) {
+            if (!lookup.refused)
+                missing << QStringLiteral("%1 : %2.").arg(language, lookup.missing);
             continue;
         }
-        const QString parent = QFileInfo(config).path();
-        QString user = UserFolder(language);
-        ClearUserFiles(user, true);
-        user = parent + QStringLiteral("/UserFiles");
-        if (!QDir().mkpath(user) || !QFileInfo(user).isDir() || !Usable(user))
+        if (!firstTime(seen, config))
             continue;
-        bool whole = true;
+        // The checks come first: a settings file of another version, or one
+        // the restore would refuse, leaves the files saved before as they are.
+        const QString settings = productFile(config, QStringLiteral(".wpa"));
+        if (settings.isEmpty()) {
+            reasons << QStringLiteral("%1 : aucun fichier de paramètres %2.wpa.").arg(nativeName(config), m_product);
+            continue;
+        }
+        if (!Usable(settings))
+            continue;
+        QString why;
+        const TSettingsCheck check = CheckSettingsFile(settings, &why);
+        if (check == TSettingsCheck::OtherVersion) {
+            reasons << QStringLiteral("%1 : %2, laissé de côté.").arg(nativeName(settings), why);
+            continue;
+        }
+        if (check == TSettingsCheck::NotAFile) {
+            Errors << QStringLiteral("%1 : %2 ; rien n'est sauvegardé de ce dossier, les fichiers sauvegardés avant "
+                                     "restent tels qu'ils étaient.")
+                          .arg(nativeName(settings), why);
+            continue;
+        }
+        if (check == TSettingsCheck::Incomplete) {
+            Errors << QStringLiteral("%1 : ce fichier de paramètres est incomplet (%2), il n'est pas sauvegardé ; les "
+                                     "fichiers sauvegardés avant restent tels qu'ils étaient.")
+                          .arg(nativeName(settings), why);
+            continue;
+        }
+        const QString user = lookup.sibling;
+        if (!Usable(user))
+            continue;
+        if (const QString refusal = UserFolderRefusal(user); !refusal.isEmpty()) {
+            Errors << refusal;
+            continue;
+        }
+        ClearUserFiles(user, true);
+        if (::mkdir(QFile::encodeName(user).constData(), 0777) != 0 && errno != EEXIST) {
+            Errors << QStringLiteral("Impossible de créer le dossier %1 : %2 ; rien n'y est sauvegardé.")
+                          .arg(nativeName(user), platform::FileErrorText(errno));
+            continue;
+        }
+        if (!QFileInfo(user).isDir()) {
+            Errors << QStringLiteral("%1 : ce n'est pas un dossier : rien n'y est sauvegardé.").arg(nativeName(user));
+            continue;
+        }
+        // A kind that cannot be copied stops no other; what was copied is saved.
+        QStringList copied;
         for (const QString& kind : m_kinds)
-            whole = CopyProductFile(kind, config, user) && whole;
-        if (whole)
+            CopyProductFile(kind, config, user, &copied);
+        if (!copied.isEmpty())
             ++saved;
     }
     if (saved == 0) {
         // Nothing saved: no version is recorded, so that no restore takes
         // the folder for a save of this version.
         Errors << reasons;
-        Errors << (seen.isEmpty() ? QStringLiteral("Aucun dossier de configuration des langues %1 dans %2 : rien "
-                                                   "n'a été sauvegardé.")
-                                        .arg(m_languages.join(QStringLiteral(", ")), nativeName(m_dataFolder))
-                                  : QStringLiteral("Rien n'a été sauvegardé."));
+        if (seen.isEmpty() && !missing.isEmpty()) {
+            Errors << missing;
+            Errors << noConfigurationText(m_languages, QStringLiteral("sauvegardé"));
+        } else {
+            Errors << QStringLiteral("Rien n'a été sauvegardé.");
+        }
         return;
     }
     Notes << reasons;
-    if (!m_version.isEmpty()) {
-        try {
-            platform::TRegistry reg(platform::HKEY::HKEY_LOCAL_MACHINE);
-            if (reg.OpenKeyReadOnly(versionRegistryKey())) {
-                const QString version = reg.ReadString(QStringLiteral("Version"));
-                const QString revision = reg.ReadString(QStringLiteral("Revision"));
-                if (!version.isEmpty() && reg.OpenKey(versionRegistryKey(), true))
-                    reg.WriteString(QStringLiteral("LastVersion"), version + QLatin1Char('.') + revision);
+    if (m_version.isEmpty())
+        return;
+    // The version saved, for the restore to check; a key that cannot be
+    // written leaves the saved files where no restore takes them: said.
+    try {
+        platform::TRegistry reg(platform::HKEY::HKEY_LOCAL_MACHINE);
+        if (reg.OpenKeyReadOnly(versionRegistryKey())) {
+            const QString version = reg.ReadString(QStringLiteral("Version"));
+            const QString revision = reg.ReadString(QStringLiteral("Revision"));
+            if (!version.isEmpty()) {
+                if (!reg.OpenKey(versionRegistryKey(), true))
+                    throw platform::ERegistryException(QStringLiteral("clé impossible à ouvrir en écriture"));
+                reg.WriteString(QStringLiteral("LastVersion"), version + QLatin1Char('.') + revision);
             }
-        } catch (const platform::ERegistryException&) {
-            // A key that cannot be read or written is passed over.
         }
+    } catch (const platform::ERegistryException& e) {
+        Errors << QStringLiteral("La version sauvegardée n'a pas pu être inscrite (valeur « LastVersion » de la clé "
+                                 "« %1 » : %2) : aucune restauration ne reprendra ces fichiers.")
+                      .arg(versionRegistryKey().chopped(1), e.message());
     }
 }
 
@@ -442,37 +738,63 @@ void TUserFiles::RestoreUserFiles()
                 last = reg.ReadString(QStringLiteral("LastVersion"));
             } catch (const platform::ERegistryException&) {
             }
-            if (!IsRestoreAllowed(last, m_version))
+            if (!IsRestoreAllowed(last, m_version)) {
+                Notes << (last.isEmpty()
+                              ? QStringLiteral("Aucune sauvegarde inscrite pour la version %1 : rien n'est restauré.")
+                                    .arg(m_version)
+                              : QStringLiteral("La sauvegarde inscrite (version %1) est plus ancienne que la version %2 "
+                                               "installée : rien n'est restauré.")
+                                    .arg(last, m_version));
                 return;
+            }
         }
     }
     QSet<QString> seen;
+    QStringList missing; // languages without a configuration folder, and why
     for (const QString& language : m_languages) {
-        const QString config = ConfigFolder(language);
-        const QString user = UserFolder(language);
-        if (config.isEmpty() || user.isEmpty() || seen.contains(config))
+        const TConfigLookup lookup = FindConfigFolder(language);
+        const QString config = lookup.folder;
+        if (config.isEmpty()) {
+            if (lookup.refused)
+                continue;
+            // Saved files beside a configuration folder that is not there
+            // stay where they are, and that is said.
+            if (QFileInfo(lookup.sibling).isDir() && InsideDataFolder(lookup.sibling))
+                Errors << QStringLiteral("%1 : aucun dossier de configuration où restaurer (%2) : les fichiers "
+                                         "sauvegardés restent dans %3.")
+                              .arg(language, lookup.missing, nativeName(lookup.sibling));
+            else
+                missing << QStringLiteral("%1 : %2.").arg(language, lookup.missing);
             continue;
-        seen.insert(config);
+        }
+        if (!firstTime(seen, config))
+            continue;
+        const QString user = lookup.sibling;
+        if (!QFileInfo(user).isDir() || !Usable(user))
+            continue;
         // Every file copied back is cleared; a file that could not be leaves
         // the saved folder in place, the saved files copied back removed.
         QStringList copied;
         bool done = true;
         for (const QString& kind : m_kinds) {
             if (kind.compare(QLatin1String(".wpa"), Qt::CaseInsensitive) == 0) {
-                const QString settings = productFile(user, kind);
-                if (!settings.isEmpty() && Usable(settings)) {
-                    QString why;
-                    if (!CheckSettingsHeader(settings)) {
-                        Errors << QStringLiteral("%1 : ce fichier de paramètres n'est pas celui de la version %2, il "
-                                                 "n'est pas restauré.")
-                                      .arg(nativeName(settings), m_version);
+                if (const QString settings = productFile(user, kind); !settings.isEmpty()) {
+                    if (!Usable(settings)) {
                         done = false;
                         continue;
                     }
-                    if (!SettingsFileReadsWhole(settings, &why)) {
-                        Errors << QStringLiteral("%1 : ce fichier de paramètres est incomplet (%2), il n'est pas "
-                                                 "restauré.")
-                                      .arg(nativeName(settings), why);
+                    QString why;
+                    const TSettingsCheck check = CheckSettingsFile(settings, &why);
+                    if (check != TSettingsCheck::Accepted) {
+                        Errors << (check == TSettingsCheck::OtherVersion
+                                       ? QStringLiteral("%1 : ce fichier de paramètres n'est pas celui de la version %2, "
+                                                        "il n'est pas restauré.")
+                                             .arg(nativeName(settings), m_version)
+                                   : check == TSettingsCheck::Incomplete
+                                       ? QStringLiteral("%1 : ce fichier de paramètres est incomplet (%2), il n'est pas "
+                                                        "restauré.")
+                                             .arg(nativeName(settings), why)
+                                       : QStringLiteral("%1 : %2 ; il n'est pas restauré.").arg(nativeName(settings), why));
                         done = false;
                         continue;
                     }
@@ -487,6 +809,11 @@ void TUserFiles::RestoreUserFiles()
         for (const QString& file : copied)
             QFile::remove(file);
         Errors << QStringLiteral("Les fichiers qui n'ont pas pu être restaurés restent dans %1.").arg(nativeName(user));
+    }
+    // Nothing found to restore into, for any language: said.
+    if (seen.isEmpty() && Errors.isEmpty()) {
+        Errors << missing;
+        Errors << noConfigurationText(m_languages, QStringLiteral("restauré"));
     }
 }
 

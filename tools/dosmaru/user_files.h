@@ -2,10 +2,12 @@
 // Saving and restoring the user's configuration files of an installed product
 // around an update: each language's configuration folder (the one the
 // installation's registry names for it, else "<language>/CFG") is copied into
-// its sibling "UserFiles" and back. Nothing is shown; missing folders and
-// files are passed over. A product or language name is a plain name, no link
-// is followed out of the data folder, and what could not be copied is kept
-// and said in Errors; a save that saved nothing says why in Errors too.
+// its sibling "UserFiles" and back. Nothing is shown; languages not installed
+// are passed over. A product or language name is a plain name, no link is
+// followed out of the data folder, no special file (named pipe, socket,
+// device) is opened, and what was refused or could not be copied is kept and
+// said in Errors with its cause; a save or a restore that found nothing to
+// work on says why in Errors too.
 #include "user_files_switches.h"
 
 #include <QString>
@@ -22,26 +24,41 @@ public:
     explicit TUserFiles(const TSwitches& switches);
 
     // "/T" "S" saves, "R" restores (without case); anything else does nothing.
-    // False when the switches were refused or a file could not be copied
-    // (Errors says what).
+    // False when the switches were refused, a file was refused or could not
+    // be copied, or nothing could be worked on (Errors says what).
     bool Run();
-    // The product name and the language list checked (Errors says a refusal).
+    // The product name, the language list and the data folder checked
+    // (Errors says a refusal).
     bool CheckSwitches();
     void SaveUserFiles();
     void RestoreUserFiles();
 
-    // True when `file` begins with a settings-file header of the version
-    // being installed ("/V" begins with its "version.revision.").
+    // True when `file` is a regular file that begins with a settings-file
+    // header of the version being installed ("/V" begins with its
+    // "version.revision.").
     bool CheckSettingsHeader(const QString& file) const;
     // True when a settings file reads to its end and holds the whole of the
     // blocks of its layout (as far as this version knows it); else why not.
     bool SettingsFileReadsWhole(const QString& file, QString* why) const;
+
+    // What a save or a restore makes of a settings file.
+    enum class TSettingsCheck {
+        Accepted,     // a whole file of the version being installed
+        NotAFile,     // cannot be read as a file (a special file, a link leading nowhere ...)
+        OtherVersion, // its header is not that of the version being installed
+        Incomplete,   // cut short
+    };
+    // The two checks above on a file that is first found to be a regular
+    // file (a named pipe or a device is never opened); `why` says a refusal.
+    TSettingsCheck CheckSettingsFile(const QString& file, QString* why) const;
+
     // Deletes the product's files of the fixed kinds (or of the "/F" kinds),
     // every ".ini" file, then the folder when it is empty.
     void ClearUserFiles(const QString& userFolder, bool fixedList);
     // Copies one file kind (".ini": every ".ini" file; another extension: the
     // product's file with it) from one folder to another, replacing files;
-    // false when one could not be copied. The sources copied are added to `copied`.
+    // false when one could not be copied (a link leading nowhere or a special
+    // file is not: Errors says so). The sources copied are added to `copied`.
     bool CopyProductFile(const QString& kind, const QString& from, const QString& to, QStringList* copied = nullptr);
 
     // The existing configuration folder of a language (the folder the
@@ -60,11 +77,25 @@ public:
     QStringList Notes;
 
 private:
-    QString LanguageFolder(const QString& language, const QString& name);
-    // The value "CFG" of the language's key under the product's version key (HKLM).
-    QString InstalledConfigFolder(const QString& language);
-    // InsideDataFolder, an error line added when not.
+    // Where a language's configuration was looked for and what was found.
+    struct TConfigLookup {
+        QString folder;  // the configuration folder, empty when none is usable
+        QString sibling; // where its "UserFiles" is, or would be, beside the folder looked for
+        QString missing; // why none was found (when `folder` is empty)
+        bool refused = false; // a folder was found but refused (said in Errors)
+    };
+    TConfigLookup FindConfigFolder(const QString& language);
+    // The value "CFG" of the language's key under the product's version key
+    // (HKLM), its letter case found; empty with the reason in `why`.
+    QString InstalledConfigFolder(const QString& language, QString* why);
+    // InsideDataFolder, an error line naming the cause added when not.
     bool Usable(const QString& path);
+    // Why `path` lies outside the data folder: a link, a path through a
+    // link, or a plain folder elsewhere.
+    QString OutsideText(const QString& path) const;
+    // Why an existing user folder cannot take a save (not a folder, a link
+    // leading nowhere, read-only); empty when it can.
+    QString UserFolderRefusal(const QString& path) const;
     QString versionRegistryKey() const;
     QString productFile(const QString& folder, const QString& extension) const;
 

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QToolBar>
 #include <QTableWidget>
@@ -58,29 +59,47 @@ protected:
     QStringList said;
 };
 
-TEST_F(CompareReference, WithoutTheReferenceTheMessageSaysWhereItGoesAndHowItIsWritten)
+TEST_F(CompareReference, WithoutTheReferenceTheMessageSaysHowItIsWrittenAndItsAdviceWorks)
 {
-    // Opened before the comparison was asked for: no reference written.
+    // Opened before the comparison mode was turned on: no reference written.
     TMDIChild* child = openedCopy(QStringLiteral("essai.afr"));
     ASSERT_NE(child, nullptr);
     const QString project = child->FileName();
     ASSERT_FALSE(QFile::exists(Dump(project, ".Ref")));
+    window->Settings().CompareVersion = true;
     said.clear();
     window->RunCommand(QStringLiteral("ActCompare"), nullptr);
     QCoreApplication::processEvents();
     ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
     const QString text = said.front();
-    // The Part's words first, then what is missing, where, and what to do.
+    // The incompatibility first, then what is missing, where, and what to do.
     EXPECT_TRUE(text.startsWith(QStringLiteral("Les fichiers .Ref et .Tst ne sont pas compatibles."))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("« essai.Ref »"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("manque à côté de l'affaire"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("rouvrez-la"))) << qPrintable(text);
     EXPECT_FALSE(WindowShown()) << "no empty comparison window";
+
+    // As the message says: closed, opened again, compared.
+    QPointer<TMDIChild> closing(child);
+    window->SubWindowOf(child)->close();
+    for (int i = 0; i < 20 && closing; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(closing.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(window->OpenOrCreateDocument(project, false, false), nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QFile::exists(Dump(project, ".Ref"))) << "the opening writes the reference";
+    said.clear();
+    window->RunCommand(QStringLiteral("ActCompare"), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(said.isEmpty()) << said.join(u'|').toStdString();
+    EXPECT_TRUE(WindowShown());
 }
 
 TEST_F(CompareReference, ANewProjectIsToldToBeSavedAndOpenedAgainAndNothingIsWritten)
 {
     // A project from Fichier › Nouveau, never saved.
+    window->Settings().CompareVersion = true;
     auto* child = test_support::ActiveHostedDocument(*window);
     ASSERT_EQ(window->ActiveChild(), child);
     said.clear();

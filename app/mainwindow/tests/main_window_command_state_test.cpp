@@ -297,6 +297,7 @@ TEST_F(CommandStateWindow, CompareNeedsAnActiveProject)
 {
     QAction* compare = window->Command(QStringLiteral("ActCompare"));
     ASSERT_NE(compare, nullptr);
+    window->Settings().CompareVersion = true;
     window->UpdateMainMenus();
     EXPECT_FALSE(compare->isEnabled());
     // Without a project the command and the batch run do nothing but quit.
@@ -310,6 +311,23 @@ TEST_F(CommandStateWindow, CompareNeedsAnActiveProject)
     EXPECT_TRUE(menuEnabled(QStringLiteral("Window1")));
     window->BatchCommands().setReadOnly();
     EXPECT_TRUE(child->FLectureSeule);
+}
+
+// "Compare" belongs to the version-comparison mode: shown exactly while the
+// setting "CompareVersion" is on, in the menus and on the ribbon alike (a
+// hidden command is a disabled one too: no shortcut reaches it).
+TEST_F(CommandStateWindow, CompareShowsExactlyInTheComparisonMode)
+{
+    QAction* compare = window->Command(QStringLiteral("ActCompare"));
+    ASSERT_NE(compare, nullptr);
+    test_support::ActiveHostedDocument(*window);
+    for (const bool on : {false, true, false}) {
+        window->Settings().CompareVersion = on;
+        window->UpdateMainMenus();
+        EXPECT_EQ(compare->isVisible(), on);
+        EXPECT_EQ(window->Surfaces().isVisible(QStringLiteral("ActCompare")), on);
+        EXPECT_EQ(compare->isEnabled(), on);
+    }
 }
 
 TEST_F(CommandStateWindow, ActivationDuringADialogPeriodKeepsTheSurfacesDisabled)

@@ -18,10 +18,16 @@
 #include <zip.h>
 
 #include <cerrno>
-
+#include <cstring>
+#include <functional>
 #include <map>
+#include <thread>
 
+#include <linux/capability.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace bakmora;
@@ -77,6 +83,63 @@ QStringList entryNames(const QString& zip)
         names << QString::fromUtf8(z.mid(at + 46, u16(at + 28)));
     names.sort();
     return names;
+}
+
+// The archive of a data folder made by makeDataFolder holds its five chosen
+// files but `gone` (of them), none of `absent`, and nothing half written
+// is left beside it.
+void expectTheDataArchivedWithout(const QString& folder, const QStringList& absent, const QStringList& gone = {})
+{
+    const auto entries = zipEntries(folder + "/Backup/praveloBackup_Base.zip");
+    EXPECT_EQ(entries.size(), 5u - size_t(gone.size()));
+    EXPECT_EQ(entries.count("Base/catalogue.dat"), 1u);
+    for (const QString& name : absent)
+        EXPECT_EQ(entries.count(name), 0u) << name.toStdString();
+    EXPECT_EQ(QDir(folder + "/Backup").entryList(QDir::Files), QStringList({"old.zip", "praveloBackup_Base.zip"}));
+}
+
+// A listening point of a local socket at `path`, closed at the end.
+struct UnixSocket {
+    int fd = -1;
+    bool bound = false;
+    explicit UnixSocket(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        if (size_t(name.size()) >= sizeof address.sun_path)
+            return;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~UnixSocket()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Runs `work` on a thread of its own that the files' permissions hold for,
+// as they hold for a user: the super-user's power to read and search any
+// file is dropped there. False when it could not be dropped (nothing ran).
+bool withoutPermissionOverride(const std::function<void()>& work)
+{
+    bool ran = false;
+    std::thread worker([&] {
+        __user_cap_header_struct header {_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] {};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            return;
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            data[capability / 32].effective &= ~(1u << (capability % 32));
+        if (::syscall(SYS_capset, &header, data) != 0)
+            return;
+        ran = true;
+        work();
+    });
+    worker.join();
+    return ran;
 }
 
 } // namespace
@@ -303,21 +366,72 @@ TEST(BakmoraArchive, LinksInTheDataFolderAreLeftOut)
     }
 }
 
-TEST(BakmoraArchive, UnreadableFileFailsThatArchiveOnly)
+// A file of a listed folder that cannot be read is named with its cause
+// and left out; the rest is archived, and the folder fails.
+TEST(BakmoraArchive, AnUnreadableFileIsNamedAndTheRestIsArchived)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not hold for root";
     QTemporaryDir tmp;
     makeDataFolder(tmp.path());
     const QString locked = tmp.path() + "/Base/locked.dat";
     writeFile(locked, "secret");
     QFile::setPermissions(locked, QFileDevice::Permissions());
-    const TArchiveResult r = ArchiveFolder(tmp.path(), "pravelo", "Base", DefaultMasks("pravelo", {"Base"}));
+    QStringList messages;
+    QList<TArchiveResult> results;
+    TBackupHooks hooks;
+    hooks.showMessage = [&](const QString& m) { messages << m; };
+    const bool ran = withoutPermissionOverride([&] {
+        results = RunBackup(ReadArguments({"pravelo", "5.16", tmp.path(), "Base"}), {tmp.path() + "/"},
+                            tmp.path() + "/bin/Bakmora", hooks);
+    });
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.message.isEmpty());
-    // No half-written archive is left under the name.
-    EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/Backup/praveloBackup_Base.zip"));
+    if (!ran)
+        GTEST_SKIP() << "the permissions cannot be made to hold here";
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_FALSE(results[0].ok);
+    EXPECT_EQ(ExitStatus(results), 1);
+    const QString said = messages.join('\n');
+    EXPECT_TRUE(said.contains(QString::fromUtf8("Base/locked.dat (accès refusé)"))) << said.toStdString();
+    EXPECT_EQ(results[0].zipFile, tmp.path() + "/Backup/praveloBackup_Base.zip");
+    expectTheDataArchivedWithout(tmp.path(), {"Base/locked.dat"});
+}
+
+// A file removed while the archive is written is left out and the rest is
+// written; it is not taken for a special file.
+TEST(BakmoraArchive, AFileRemovedWhileTheArchiveIsWrittenIsLeftOut)
+{
+    QTemporaryDir tmp;
+    makeDataFolder(tmp.path());
+    const QString removed = tmp.path() + "/Labels/etiq.lbl";
+    const TArchiveResult r =
+        ArchiveFolder(tmp.path(), "pravelo", "Base", DefaultMasks("pravelo", {"Base"}),
+                      [&](const QString&, int) { QFile::remove(removed); });
+    ASSERT_FALSE(QFileInfo::exists(removed));
+    EXPECT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.vanished, QStringList({"Labels/etiq.lbl"}));
+    EXPECT_TRUE(r.special.isEmpty()) << r.special.join(", ").toStdString();
+    expectTheDataArchivedWithout(tmp.path(), {"Labels/etiq.lbl"}, {"Labels/etiq.lbl"});
+}
+
+// What an entry is, looked at without opening it: a pipe, a socket and a
+// device are special files; a path no longer there has vanished.
+TEST(BakmoraMasks, EntryKindsOfAFolder)
+{
+    QTemporaryDir tmp;
+    writeFile(tmp.path() + "/file.dat", "x");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tmp.path() + "/pipe").constData(), 0600), 0);
+    const UnixSocket socket(tmp.path() + "/sock");
+    ASSERT_TRUE(socket.bound);
+    ASSERT_TRUE(QFile::link(tmp.path() + "/file.dat", tmp.path() + "/link"));
+    ASSERT_TRUE(QDir().mkpath(tmp.path() + "/folder"));
+    const struct {
+        QString path;
+        TEntryKind kind;
+    } cases[] = {{tmp.path() + "/file.dat", TEntryKind::Regular},  {tmp.path() + "/pipe", TEntryKind::Special},
+                 {tmp.path() + "/sock", TEntryKind::Special},      {"/dev/null", TEntryKind::Special},
+                 {tmp.path() + "/link", TEntryKind::Link},         {tmp.path() + "/folder", TEntryKind::Folder},
+                 {tmp.path() + "/gone.dat", TEntryKind::Vanished}, {tmp.path() + "/file.dat/below", TEntryKind::Vanished}};
+    for (const auto& c : cases)
+        EXPECT_EQ(int(EntryKind(c.path)), int(c.kind)) << c.path.toStdString();
 }
 
 TEST(BakmoraProgram, RunsFromItsArgumentsAndEndsByItself)
@@ -394,14 +508,23 @@ TEST(BakmoraMessages, ZipErrorsAreSaidInFrench)
         {ZIP_ER_WRITE, EACCES, "Erreur d'écriture : accès refusé"},
         {ZIP_ER_TMPOPEN, EROFS, "Fichier temporaire impossible à créer : support en lecture seule"},
         {ZIP_ER_EXISTS, 0, "le fichier existe déjà"},
+        // A full disk fails the seek that empties the write buffer: the write failed.
+        {ZIP_ER_SEEK, ENOSPC, "Erreur d'écriture : disque plein"},
+        {ZIP_ER_SEEK, EDQUOT, "Erreur d'écriture : quota du disque dépassé"},
+        {ZIP_ER_SEEK, 0, "Erreur de positionnement dans un fichier"},
+        {ZIP_ER_SEEK, ESPIPE, "Erreur de positionnement dans un fichier : "},
         // The library's own numbers are never shown.
-        {ZIP_ER_SEEK, ENOSPC, "Erreur de positionnement dans un fichier : disque plein"},
         {ZIP_ER_INTERNAL, ENOSPC, "disque plein"},
         {ZIP_ER_INTERNAL, 0, "Erreur interne de l'archive"},
         {ZIP_ER_ZLIB, 0, "Erreur de compression"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ZipErrorText(c.zip, c.system), QString::fromUtf8(c.text)) << c.zip << " " << c.system;
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        if (text.endsWith(QStringLiteral(" : ")))
+            EXPECT_TRUE(ZipErrorText(c.zip, c.system).startsWith(text)) << c.zip << " " << c.system;
+        else
+            EXPECT_EQ(ZipErrorText(c.zip, c.system), text) << c.zip << " " << c.system;
+    }
     for (int code = 0; code <= ZIP_ER_CANCELLED + 3; ++code)
         for (int system : {0, ENOSPC})
             EXPECT_FALSE(ZipErrorText(code, system).contains(QRegularExpression("[0-9]"))) << code << " " << system;
@@ -473,21 +596,20 @@ TEST(BakmoraArchive, SpecialFilesAreLeftOutAndNamed)
     makeDataFolder(tmp.path());
     ASSERT_EQ(::mkfifo(QFile::encodeName(tmp.path() + "/Base/pipe").constData(), 0600), 0);
     ASSERT_EQ(::mkfifo(QFile::encodeName(tmp.path() + "/Other/outside-the-masks").constData(), 0600), 0);
+    const UnixSocket socket(tmp.path() + "/Base/sock");
+    ASSERT_TRUE(socket.bound);
     const TZipMasks masks = DefaultMasks("pravelo", {"Base"});
     QStringList special;
     const QStringList files = ChooseFiles(tmp.path(), masks, &special);
     EXPECT_FALSE(files.contains("Base/pipe"));
-    EXPECT_EQ(special, QStringList({"Base/pipe"}));
+    EXPECT_FALSE(files.contains("Base/sock"));
+    EXPECT_EQ(special, QStringList({"Base/pipe", "Base/sock"}));
 
     const TProgramRun r = runBakmora({"pravelo", "5.16.0.21", tmp.path(), "Base"});
     ASSERT_TRUE(r.finished) << "waits on the named pipe";
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("Base/pipe")) << r.err.toStdString();
-    const auto entries = zipEntries(tmp.path() + "/Backup/praveloBackup_Base.zip");
-    EXPECT_EQ(entries.size(), 5u);
-    EXPECT_EQ(entries.count("Base/pipe"), 0u);
-    // Nothing half written is left beside the archive.
-    EXPECT_EQ(QDir(tmp.path() + "/Backup").entryList(QDir::Files), QStringList({"old.zip", "praveloBackup_Base.zip"}));
+    EXPECT_TRUE(r.err.contains("Base/pipe") && r.err.contains("Base/sock")) << r.err.toStdString();
+    expectTheDataArchivedWithout(tmp.path(), {"Base/pipe", "Base/sock"});
 }
 
 // A data folder or a listed folder that does not exist cannot be archived:

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <map>
 
+#include <sys/stat.h>
+
 using namespace dosmaru;
 
 namespace {
@@ -575,12 +577,13 @@ protected:
     static QString root() { return s_prefix->path(); }
     static QString data() { return root() + "/share/ferlan"; }
     static QString installedSettings() { return QString::fromUtf8(readFile(root() + "/etc/registry.ini")); }
-    static TRunResult run(const QString& languages, const QString& operation)
+    static TRunResult run(const QString& languages, const QString& operation,
+                          const QString& version = QStringLiteral(FERLAN_TEST_PRODUCT_VERSION))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("FERLAN_REGISTRY_DIR"); // the installation's own settings
-        return runProgramSaying({"/P=pravelo", "/V=" FERLAN_TEST_PRODUCT_VERSION, "/L=" + languages, "/D=" + data(),
-                                 "/F=.ini,.wpa", "/T=" + operation},
+        return runProgramSaying({"/P=pravelo", "/V=" + version, "/L=" + languages, "/D=" + data(), "/F=.ini,.wpa",
+                                 "/T=" + operation},
                                 env, root() + "/bin/Dosmaru");
     }
 
@@ -633,6 +636,276 @@ TEST_F(DosmaruInstalled, ASaveThatFindsNothingSaysSoAndRecordsNoVersion)
     const TRunResult r = run("ENG", "S");
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QString::fromUtf8("rien n'a été sauvegardé"))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(data() + "/UserFiles"));
+    EXPECT_EQ(installedSettings(), settings);
+}
+
+namespace {
+
+// The keys "CFG" an installation writes for its languages, removed again
+// at the end (the tests share one registry).
+struct InstalledLanguages {
+    QStringList languages;
+    InstalledLanguages(const QStringList& names, const QString& folder) : languages(names)
+    {
+        platform::TRegistry reg(platform::HKEY::HKEY_LOCAL_MACHINE);
+        for (const QString& language : languages) {
+            EXPECT_TRUE(reg.OpenKey("Software\\Lumet\\pravelo\\5.16\\" + language + "\\", true));
+            reg.WriteString("CFG", folder + "/");
+        }
+    }
+    ~InstalledLanguages()
+    {
+        platform::TRegistry reg(platform::HKEY::HKEY_LOCAL_MACHINE);
+        for (const QString& language : languages)
+            reg.DeleteKey("Software\\Lumet\\pravelo\\5.16\\" + language + "\\");
+    }
+};
+
+void makeFifo(const QString& path)
+{
+    QFile::remove(path);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+}
+
+} // namespace
+
+// A settings file cut short in the configuration is not saved over the good
+// copy saved before: the restore would refuse it, so the save does.
+TEST(DosmaruSave, ACutSettingsFileLeavesTheGoodSavedCopy)
+{
+    Installation inst;
+    setInstalledVersion("5.16", "21");
+    ASSERT_EQ(runProgram(inst.args("5.16.0.21", "S")), 0);
+    const QByteArray good = readFile(inst.user() + "/pravelo.wpa");
+    writeFile(inst.cfg() + "/Options.ini", "[Options]\nA=changed\n");
+    writeFile(inst.cfg() + "/pravelo.wpa", good.left(200));
+    const TRunResult r = runProgramSaying(inst.args("5.16.0.21", "S"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(inst.cfg() + "/pravelo.wpa") && r.err.contains("incomplet") &&
+                r.err.contains("200 octets"))
+        << r.err.toStdString();
+    EXPECT_EQ(readFile(inst.user() + "/pravelo.wpa"), good);
+    // The saved files go together: the earlier save stays whole.
+    EXPECT_EQ(readFile(inst.user() + "/Options.ini"), QByteArray("[Options]\nA=1\n"));
+    EXPECT_EQ(lastVersion(), QString("5.16.21"));
+}
+
+// The settings file's blocks as far as this version knows their layout:
+// the current one and 5.15's; another layout is not judged.
+TEST(DosmaruSave, ASettingsFileReadsWholeWhenItHoldsItsLayout)
+{
+    QTemporaryDir tmp;
+    const QString file = tmp.path() + "/pravelo.wpa";
+    const struct {
+        QByteArray contents;
+        bool whole;
+        const char* why;
+    } cases[] = {
+        {settingsFile(5, 16), true, ""},
+        {settingsFile(5, 16).left(200), false, "200 octets sur les 18732"},
+        {settingsFile(5, 15), true, ""},
+        {settingsFile(5, 15).left(18731), false, "18731 octets sur les 18732"},
+        {settingsFile(5, 14).left(200), true, ""},
+        {settingsFile(5, 16).left(40), false, "40 octets, moins que son en-tête"},
+    };
+    TSwitches s;
+    s.ReadSwitches({"/V=5.16.0.21"});
+    const TUserFiles userFiles(s);
+    for (const auto& c : cases) {
+        writeFile(file, c.contents);
+        QString why;
+        EXPECT_EQ(userFiles.SettingsFileReadsWhole(file, &why), c.whole) << c.contents.size();
+        EXPECT_TRUE(why.contains(c.why)) << why.toStdString();
+    }
+}
+
+// A named pipe is never opened (its opening would wait for a writer): it
+// is left out and named, the other files are saved or restored.
+TEST(DosmaruProgram, ANamedPipeIsLeftOutAndNamed)
+{
+    const struct {
+        const char* where; // "cfg" or "user"
+        const char* file;
+        const char* op;
+    } cases[] = {{"cfg", "pravelo.wpa", "S"}, {"cfg", "Options.ini", "S"}, {"user", "pravelo.wpa", "R"},
+                 {"user", "Options.ini", "R"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.where) + "/" + c.file + " /T=" + c.op);
+        Installation inst;
+        setInstalledVersion("5.16", "21");
+        if (QString(c.op) == "R") {
+            ASSERT_EQ(runProgram(inst.args("5.16.0.21", "S")), 0);
+            writeFile(inst.cfg() + "/Impression.INI", "[Print]\nB=shipped\n");
+        }
+        const QString fifo = (QString(c.where) == "cfg" ? inst.cfg() : inst.user()) + "/" + c.file;
+        makeFifo(fifo);
+        const TRunResult r = runProgramSaying(inst.args("5.16.0.21", c.op));
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.err.contains(fifo) && r.err.contains(QString::fromUtf8("tube nommé"))) << r.err.toStdString();
+        EXPECT_TRUE(QFileInfo(fifo).exists()) << "the pipe stays where it was";
+        if (QString(c.op) == "R") {
+            // The other files are back; the pipe is still in the saved folder.
+            EXPECT_EQ(readFile(inst.cfg() + "/Impression.INI"), QByteArray("[Print]\nB=2\n"));
+            EXPECT_EQ(QDir(inst.user()).entryList(QDir::Files | QDir::System), QStringList({c.file}));
+        } else if (QString(c.file) == "Options.ini") {
+            // The kind after the one that failed is saved all the same.
+            EXPECT_EQ(readFile(inst.user() + "/pravelo.wpa"), settingsFile(5, 16));
+            EXPECT_EQ(readFile(inst.user() + "/Impression.INI"), QByteArray("[Print]\nB=2\n"));
+            EXPECT_EQ(lastVersion(), QString("5.16.21"));
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(inst.user()));
+            EXPECT_TRUE(r.err.contains(QString::fromUtf8("Rien n'a été sauvegardé"))) << r.err.toStdString();
+        }
+    }
+}
+
+// What a run cannot work on is said with its cause, and the run fails:
+// nothing passes in silence.
+TEST(DosmaruProgram, WhatCannotBeSavedOrRestoredIsSaidWithItsCause)
+{
+    enum Case { CfgDangling, NoDataFolder, UserDangling, IniDangling, SavedDangling, ReadOnlyUser };
+    const struct {
+        Case what;
+        const char* op;
+        const char* label;
+    } cases[] = {
+        {CfgDangling, "R", "CFG a link leading nowhere"},
+        {NoDataFolder, "R", "no data folder (restore)"},
+        {NoDataFolder, "S", "no data folder (save)"},
+        {UserDangling, "S", "UserFiles a link leading nowhere"},
+        {IniDangling, "S", "an .ini of CFG a link leading nowhere"},
+        {SavedDangling, "R", "a saved file a link leading nowhere"},
+        {ReadOnlyUser, "S", "an empty read-only UserFiles"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Installation inst;
+        QTemporaryDir outside;
+        setInstalledVersion("5.16", "21");
+        if (QString(c.op) == "R") {
+            ASSERT_EQ(runProgram(inst.args("5.16.0.21", "S")), 0);
+        }
+        QStringList args = inst.args("5.16.0.21", c.op);
+        QStringList said;
+        switch (c.what) {
+        case CfgDangling:
+            ASSERT_TRUE(QDir(inst.cfg()).removeRecursively());
+            ASSERT_TRUE(QFile::link(outside.path() + "/NEWCFG", inst.cfg()));
+            said << inst.cfg() << "NEWCFG" << "n'existe pas" << inst.user();
+            break;
+        case NoDataFolder:
+            args[3] = "/D=" + inst.tmp.path() + "/absent";
+            said << inst.tmp.path() + "/absent" << "introuvable";
+            break;
+        case UserDangling:
+            ASSERT_TRUE(QFile::link(inst.tmp.path() + "/FRA/saved", inst.user()));
+            said << inst.user() << inst.tmp.path() + "/FRA/saved" << "n'existe pas";
+            break;
+        case IniDangling:
+            ASSERT_TRUE(QFile::link(inst.cfg() + "/gone.ini", inst.cfg() + "/Vue.ini"));
+            said << inst.cfg() + "/Vue.ini" << "gone.ini" << "n'existe pas";
+            break;
+        case SavedDangling:
+            ASSERT_TRUE(QFile::link(inst.user() + "/gone.ini", inst.user() + "/Vue.ini"));
+            said << inst.user() + "/Vue.ini" << "gone.ini" << "n'existe pas";
+            break;
+        case ReadOnlyUser:
+            ASSERT_TRUE(QDir().mkpath(inst.user()));
+            ASSERT_EQ(::chmod(QFile::encodeName(inst.user()).constData(), 0555), 0);
+            said << inst.user() << "lecture seule";
+            break;
+        }
+        const TRunResult r = runProgramSaying(args);
+        EXPECT_EQ(r.code, 1);
+        for (const QString& words : said)
+            EXPECT_TRUE(r.err.contains(words)) << words.toStdString() << " in " << r.err.toStdString();
+        switch (c.what) {
+        case CfgDangling:
+            EXPECT_TRUE(QDir(outside.path()).isEmpty()) << "nothing made where the link points";
+            EXPECT_EQ(files(inst.user()), QStringList({"Impression.INI", "Options.ini", "pravelo.wpa"}));
+            break;
+        case NoDataFolder:
+            EXPECT_FALSE(QFileInfo::exists(inst.tmp.path() + "/absent"));
+            break;
+        case UserDangling:
+            EXPECT_FALSE(QFileInfo::exists(inst.tmp.path() + "/FRA/saved")) << "nothing made where the link points";
+            EXPECT_EQ(lastVersion(), QString());
+            break;
+        case IniDangling:
+            // The files that could be saved are, and the version with them.
+            EXPECT_EQ(files(inst.user()), QStringList({"Impression.INI", "Options.ini", "pravelo.wpa"}));
+            EXPECT_EQ(lastVersion(), QString("5.16.21"));
+            break;
+        case SavedDangling:
+            EXPECT_EQ(readFile(inst.cfg() + "/pravelo.wpa"), settingsFile(5, 16));
+            EXPECT_TRUE(QFileInfo(inst.user() + "/Vue.ini").isSymLink()) << "what was not restored stays saved";
+            EXPECT_FALSE(QFileInfo::exists(inst.cfg() + "/Vue.ini"));
+            break;
+        case ReadOnlyUser: {
+            const QFileInfo user(inst.user());
+            EXPECT_TRUE(user.isDir());
+            EXPECT_TRUE(QDir(inst.user()).isEmpty());
+            EXPECT_EQ(user.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                      QFileDevice::Permissions());
+            ::chmod(QFile::encodeName(inst.user()).constData(), 0755);
+            break;
+        }
+        }
+    }
+}
+
+// The words of a refusal name its cause: a folder outside the data folder
+// is not called a link when it is none.
+TEST(DosmaruProgram, AConfigurationFolderOutsideTheDataFolderIsNamedForWhatItIs)
+{
+    Installation inst;
+    setInstalledVersion("5.16", "21");
+    QTemporaryDir outside;
+    writeFile(outside.path() + "/Config/pravelo.wpa", settingsFile(5, 16));
+    const InstalledLanguages installed({"FRA"}, outside.path() + "/Config");
+    const TRunResult r = runProgramSaying(inst.args("5.16.0.21", "S"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(outside.path() + "/Config") &&
+                r.err.contains(QString::fromUtf8("hors du dossier des données")))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("lien")) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(outside.path() + "/UserFiles"));
+}
+
+// Two languages whose configuration is one folder work on it once: a
+// settings file the restore refuses is said once.
+TEST(DosmaruRestore, TwoLanguagesOfOneFolderRestoreItOnce)
+{
+    Installation inst;
+    setInstalledVersion("5.16", "21");
+    const InstalledLanguages installed({"FRA", "ENG"}, inst.cfg());
+    QStringList args = inst.args("5.16.0.21", "S");
+    args[2] = "/L=FRA,ENG";
+    ASSERT_EQ(runProgram(args), 0);
+    writeFile(inst.user() + "/pravelo.wpa", settingsFile(5, 16).left(300));
+    args[5] = "/T=R";
+    const TRunResult r = runProgramSaying(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.count("incomplet"), 1) << r.err.toStdString();
+    EXPECT_EQ(r.err.count(QString::fromUtf8("restent dans")), 1) << r.err.toStdString();
+    EXPECT_EQ(files(inst.user()), QStringList({"pravelo.wpa"}));
+}
+
+// A version the installation has no key for: the missing key is named as
+// the cause (the configuration folder itself is there).
+TEST_F(DosmaruInstalled, AVersionWithoutItsKeyIsNamedAsTheCause)
+{
+    ASSERT_TRUE(s_error.isEmpty()) << s_error.toStdString();
+    ASSERT_TRUE(QFileInfo(data() + "/Config").isDir());
+    const QString settings = installedSettings();
+    ASSERT_FALSE(settings.contains("pravelo\\5.17]"));
+    const TRunResult r = run("FRA", "S", "5.17.0.2");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("Software\\Lumet\\pravelo\\5.17") && r.err.contains(QString::fromUtf8("n'ont pas de clé")) &&
+                r.err.contains(root() + "/etc/registry.ini"))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("Aucun dossier de configuration des langues")) << r.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(data() + "/UserFiles"));
     EXPECT_EQ(installedSettings(), settings);
 }
