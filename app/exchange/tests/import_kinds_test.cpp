@@ -1082,3 +1082,59 @@ TEST_F(ImportKinds, AControlCharacterInACellIsRefusedAtItsRowAndFieldAndTheRowKe
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.said).arg(lineOf.value(QLatin1String(c.ref))))) << text.toStdString();
     }
 }
+
+// What a circuit's row gives that the project cannot hold as given is said at
+// its row and field: an upstream busbar that its distribution does not have
+// (a busbar a later row makes is one it has) leaves the circuit's, and a
+// consumption beyond the largest the calculation takes is brought back to it.
+TEST_F(ImportKinds, AnUnknownUpstreamBusbarIsRefusedAndATooLargeConsumptionBroughtBackAtTheirRows)
+{
+    const QStringList fields = {"GUID", "TabAmont", "RepCir", "Consommation", "JdbAmont", "TypRecepteur", "JdBAval"};
+    const QString name = model({{4, fields}}, true);
+    run(name, 0);
+    QList<QStringList> rows = read(file(4));
+    const struct {
+        const char* ref;
+        int column;
+        const char* given;
+        const char* kept; // the circuit's value afterwards
+        const char* said; // none: nothing said of the row
+    } cases[] = {
+        {"C4", 4, "JDB1", "JDB1", nullptr},
+        {"C2", 4, "NOPE", "", "la valeur 'NOPE' du champ JdbAmont ne nomme aucun jeu de barres de TGBT, la valeur de "
+                              "l'affaire est conservée"},
+        {"C6", 4, "JDB1", "", "la valeur 'JDB1' du champ JdbAmont ne nomme aucun jeu de barres de TD1, la valeur de "
+                              "l'affaire est conservée"},
+        {"C3", 3, "1e40kW", "999999kW", "la valeur '1e40kW' du champ Consommation est ramenée à 999999kW, la plus "
+                                        "grande admise"},
+    };
+    QHash<QString, int> lineOf;
+    for (const auto& c : cases)
+        for (int i = 1; i < rows.size(); ++i)
+            if (rows[i].value(2) == QLatin1String(c.ref)) {
+                rows[i][c.column] = QString::fromUtf8(c.given);
+                lineOf.insert(QLatin1String(c.ref), i + 1);
+            }
+    // The busbar JDB1 of TGBT, made by the last row.
+    rows << QStringList{"", "TGBT", "B1", "", "", "10", "JDB1"};
+    write(file(4), rows);
+    const auto valueOf = [this](const char* ref, int column) {
+        const TRecCir c = circuit(QLatin1String(ref));
+        return column == 4 ? c.DataSais.JdbAmont.text() : c.DataSais.Consommation.text();
+    };
+    run(name, 1);
+    ASSERT_GT(Doc().Circuits().NoItem(QStringLiteral("B1")), 0);
+    const QString text = log();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ref);
+        ASSERT_TRUE(lineOf.contains(QLatin1String(c.ref)));
+        EXPECT_EQ(valueOf(c.ref, c.column), QString::fromUtf8(c.kept));
+        const QString line = QStringLiteral("Ligne %1 : ").arg(lineOf.value(QLatin1String(c.ref)));
+        if (c.said) {
+            EXPECT_TRUE(text.contains(line + QString::fromUtf8(c.said))) << text.toStdString();
+        } else {
+            EXPECT_FALSE(text.contains(line)) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(circuit("C4").DataSais.TabAmont.text(), QStringLiteral("TGBT"));
+}
