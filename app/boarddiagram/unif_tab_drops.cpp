@@ -222,6 +222,7 @@ bool TUnifTab::dragEvent(QEvent* event)
         // The timer exists before the hover, which may set the pause after a scroll.
         if (!FDragDropTimer) {
             FDragDropTimer = new QTimer(this);
+            FDragDropTimer->setObjectName(QStringLiteral("DragDropTimer"));
             FDragDropTimer->setSingleShot(false);
             FDragDropTimer->setInterval(kDragReplayMs);
             connect(FDragDropTimer, &QTimer::timeout, this, [this] { dragDropTimerTimer(); });

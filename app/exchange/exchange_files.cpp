@@ -88,9 +88,9 @@ QByteArray xml(const QString& modelName, const QStringList& titles, const TExcha
     return bytes;
 }
 
-// The rows of a delimited text fed in pieces, read as the grid reads them:
-// rows end at LF (CR LF taken as LF), cells at the column separator, a cell
-// that starts with U+0001 runs to the next one (doubled, it is one). A row
+// The rows of a delimited text fed in pieces: rows end at LF (CR LF taken
+// as LF), cells at the column separator, and nothing encloses a cell, so that
+// a cell is read by its place in its row whatever characters it holds. A row
 // without a value is kept as an empty list, and only once a row with a value
 // follows it.
 class TDelimitedRows {
@@ -104,7 +104,7 @@ public:
             if (FPendingCR) {
                 FPendingCR = false;
                 if (c == QLatin1Char('\n')) {
-                    LineEnd();
+                    EndRow();
                     continue;
                 }
                 Char(QLatin1Char('\r'));
@@ -112,7 +112,7 @@ public:
             if (c == QLatin1Char('\r'))
                 FPendingCR = true;
             else if (c == QLatin1Char('\n'))
-                LineEnd();
+                EndRow();
             else
                 Char(c);
         }
@@ -124,7 +124,7 @@ public:
             FPendingCR = false;
             Char(QLatin1Char('\r'));
         }
-        if (FRefusal.isEmpty() && (!FField.isEmpty() || !FRow.isEmpty() || FWasQuoted))
+        if (FRefusal.isEmpty() && (!FField.isEmpty() || !FRow.isEmpty()))
             EndRow();
         return FRefusal.isEmpty();
     }
@@ -133,50 +133,17 @@ public:
 private:
     void Char(QChar c)
     {
-        const QChar quote(1);
-        if (FQuoted) {
-            if (FQuoteEnding) {
-                FQuoteEnding = false;
-                if (c == quote) {
-                    FField += quote; // doubled: one literal
-                    return;
-                }
-                FQuoted = false;
-            } else if (c == quote) {
-                FQuoteEnding = true;
-                return;
-            } else {
-                FField += c;
-                return;
-            }
-        }
-        if (FField.isEmpty() && !FWasQuoted && c == quote) {
-            FQuoted = FWasQuoted = true;
-        } else if (c == FSep) {
+        if (c == FSep) {
             FRow << FField;
             FField.clear();
-            FWasQuoted = false;
         } else {
             FField += c;
         }
-    }
-    void LineEnd()
-    {
-        if (FQuoted && !FQuoteEnding) {
-            FField += QLatin1Char('\n');
-            return;
-        }
-        if (FQuoteEnding) {
-            FQuoteEnding = false;
-            FQuoted = false;
-        }
-        EndRow();
     }
     void EndRow()
     {
         FRow << FField;
         FField.clear();
-        FWasQuoted = false;
         if (++FLines > kExchangeTextMaxLines) {
             FRefusal = QStringLiteral("il a plus de %1 lignes").arg(kExchangeTextMaxLines);
             return;
@@ -200,10 +167,28 @@ private:
     TExchangeRows& FRows;
     QStringList FRow;
     QString FField;
-    bool FQuoted = false, FQuoteEnding = false, FWasQuoted = false, FPendingCR = false;
+    bool FPendingCR = false;
     qint64 FLines = 0, FBlanks = 0, FFilled = 0;
     QString FRefusal;
 };
+
+// Why a cell of a delimited text cannot be taken: a control character
+// (other than a tab) inside its text, named with its place in the cell;
+// empty when the cell may be read. Blanks around the text are no part of it.
+QString controlCharacterIn(const QString& cell)
+{
+    qsizetype first = 0, last = cell.size() - 1;
+    while (first <= last && cell[first].isSpace())
+        ++first;
+    while (last >= first && cell[last].isSpace())
+        --last;
+    for (qsizetype i = first; i <= last; ++i)
+        if (cell[i].category() == QChar::Other_Control && cell[i] != QLatin1Char('\t'))
+            return QStringLiteral("caractère de contrôle U+%1 en position %2")
+                .arg(QString::number(cell[i].unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')))
+                .arg(i + 1);
+    return QString();
+}
 
 // Reads a delimited text file a piece at a time: its encoding by its
 // byte-order mark, else UTF-8 when the whole file is, else Windows-1252.
@@ -379,6 +364,15 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
         const QString separator = ImpExpColumnSeparator(model);
         if (!ReadDelimitedFile(fileName, separator.isEmpty() ? QLatin1Char('\t') : separator.at(0), rows, error))
             return false;
+        // A cell holding a control character is not read: it stays in its
+        // place, its field named where it is (the title row is not read).
+        const int titleRow = model.ExpTitre ? 1 : 0;
+        for (int r = titleRow; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                if (const QString why = controlCharacterIn(rows[r][c]); !why.isEmpty()) {
+                    said.Cells.insert(TExchangeFaults::Key(r - titleRow, c), QStringLiteral("colonne %1 : %2").arg(c + 1).arg(why));
+                    rows[r][c] = UnreadableCellText();
+                }
     } else if (model.tTypFic == 2) {
         if (platform::spread::SpreadXlsx::isBinaryWorkbook(fileName)) {
             if (error)

@@ -77,7 +77,9 @@ inline QString UnreadableCellText() { return QString(QChar(0xFFFD)); }
 // goes to `faults`. A text file is read as it comes, a line at a time: the
 // rows kept are those up to its last row holding a value (a row that holds
 // none is kept as an empty list), and a file past the limits above is
-// refused as soon as it passes them.
+// refused as soon as it passes them. Nothing encloses a cell of a text file:
+// each is read by its place in its row, and one whose text holds a control
+// character (a tab aside) is a cell that could not be read.
 bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExchangeRows& rows, QString* error,
                       TExchangeFaults* faults = nullptr);
 

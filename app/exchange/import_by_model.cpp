@@ -310,6 +310,15 @@ struct TImportByModel::TKindRun {
     QStringList report;
     // The number of codes of each field's list, by field name (0: none).
     QHash<QString, int> listCounts;
+    // The upstream busbars rows give their circuits, taken once every row is
+    // in: the merged row, the line shown, the cell and the text it becomes.
+    struct TBusbarGiven {
+        int row1 = 0;
+        int line = 0;
+        QString cell;
+        QString value;
+    };
+    std::vector<TBusbarGiven> busbarsGiven;
 
     // The text of the model's column `name` in a file row, "" when the model
     // has none or the file's cell could not be read.
@@ -622,7 +631,7 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
                         recalc = true;
                     continue;
                 }
-                const QString value = GetExportFieldText(0, field, texts, cells[c], options);
+                QString value = GetExportFieldText(0, field, texts, cells[c], options);
                 // A value the field cannot hold (not a number, out of its
                 // list or of its storage) leaves the record's, and says so.
                 const QString refusal =
@@ -631,6 +640,24 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
                 // A blank of a field with a printed form is read in the second pass.
                 if (!refusal.isEmpty() && !(filtered && cells[c].trimmed().isEmpty())) {
                     run.report << ImportRefusalLine(line + (model.ExpTitre ? 1 : 0), cells[c], f->FieldName, refusal);
+                    continue;
+                }
+                const bool circuitField = run.kind == 4 && owner == run.merged.get();
+                // A consumption beyond the largest the calculation takes is
+                // brought back to it, as the circuit sheets do, and said.
+                if (circuitField && f->FieldName.compare(QLatin1String("Consommation"), Qt::CaseInsensitive) == 0)
+                    if (const std::optional<QString> limited = ImportConsumptionLimited(value)) {
+                        run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 est ramenée à %4, la plus "
+                                                     "grande admise")
+                                          .arg(line + (model.ExpTitre ? 1 : 0))
+                                          .arg(cells[c].trimmed().left(40), f->FieldName, *limited);
+                        value = *limited;
+                    }
+                // Another upstream busbar is taken once every row is in (a
+                // later row may make it), when the circuit's board has it.
+                if (circuitField && f->FieldName.compare(QLatin1String("JdbAmont"), Qt::CaseInsensitive) == 0 &&
+                    !value.trimmed().isEmpty() && value.trimmed().compare(oldText.trimmed(), Qt::CaseInsensitive) != 0) {
+                    run.busbarsGiven.push_back({target, line + (model.ExpTitre ? 1 : 0), cells[c], value});
                     continue;
                 }
                 owner->Edit();
@@ -836,7 +863,54 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
                               .arg(QString::fromUtf8(ex.what()));
         }
     }
+    takeUpstreamBusbars(run);
     return true;
+}
+
+void TImportByModel::takeUpstreamBusbars(TKindRun& run)
+{
+    if (run.busbarsGiven.empty())
+        return;
+    platform::TField* field = run.merged->FindField(QStringLiteral("JdbAmont"));
+    if (!field)
+        return;
+    // The busbars of the distributions as the rows leave them: the busbar
+    // circuits by distribution and busbar name (upper case).
+    const auto key = [](const QString& distribution, const QString& busbar) {
+        return distribution.trimmed().toUpper() + QLatin1Char('\n') + busbar.trimmed().toUpper();
+    };
+    QHash<QString, QList<int>> busbars;
+    for (int r = 1; r <= run.merged->RecordCount(); ++r) {
+        const QString name = run.value(r, QStringLiteral("JdBAval"));
+        if (run.value(r, QStringLiteral("TypRecepteur")).toInt() == 10 && !name.isEmpty())
+            busbars[key(run.value(r, QStringLiteral("TabAmont")), name)] << r;
+    }
+    for (const TKindRun::TBusbarGiven& given : run.busbarsGiven) {
+        const QString board = run.value(given.row1, QStringLiteral("TabAmont"));
+        const QList<int> holders = busbars.value(key(board, given.value));
+        const bool known = std::any_of(holders.begin(), holders.end(), [&given](int r) { return r != given.row1; });
+        // An associated circuit names its circuit's busbar its own way: it is taken as given.
+        if (TKindRun::isCircuitKind(run.value(given.row1, QStringLiteral("TypRecepteur")).toInt()) && !known) {
+            run.report << ImportRefusalLine(given.line, given.cell, field->FieldName,
+                                            QStringLiteral("ne nomme aucun jeu de barres de %1").arg(board));
+            continue;
+        }
+        run.merged->SetRecNo(given.row1);
+        const QString before = field->AsString();
+        run.merged->Edit();
+        field->SetText(given.value);
+        if (field->AsString() == before) {
+            run.merged->Cancel();
+            continue;
+        }
+        run.merged->Post();
+        auto& positions = run.changed[size_t(given.row1 - 1)];
+        if (std::find(positions.begin(), positions.end(), std::uint16_t(field->Index())) == positions.end())
+            positions.push_back(std::uint16_t(field->Index()));
+        run.recalc[size_t(given.row1 - 1)] = true;
+        if (const int m = run.mark[size_t(given.row1 - 1)]; m >= 0)
+            FMarks[size_t(m)].ARecalculer = true;
+    }
 }
 
 void TImportByModel::checkRuns(std::vector<TKindRun>& runs)

@@ -80,6 +80,9 @@ private:
     bool writeNewBackupSupply(std::vector<TKindRun>& runs, TKindRun& supplies, TMajRepere& entry, QString& error);
     bool applyRow(const TImpExpModel& model, TKindRun& run, const QStringList& cells, int target, bool isNew, int line);
     int addMark(TKindRun& run, int row1, bool existing);
+    // The upstream busbars the rows gave their circuits: each taken when the
+    // circuit's distribution has that busbar, refused at its row otherwise.
+    void takeUpstreamBusbars(TKindRun& run);
     void checkRuns(std::vector<TKindRun>& runs);
     void carryTransformerLoad(std::vector<TKindRun>& runs, TKindRun& circuits, int row1);
     void writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& model);

@@ -1,5 +1,7 @@
 #include "exchange/import_value_checks.h"
 
+#include "circuits/quick_entry_rows.h"
+
 #include <cmath>
 
 namespace fer {
@@ -90,6 +92,16 @@ QString ImportValueRefusal(const TExchField& field, const TImportFieldLimits& li
                                   : QStringLiteral("ferait d'un circuit associé un circuit");
     }
     return {};
+}
+
+std::optional<QString> ImportConsumptionLimited(const QString& text)
+{
+    // Checked against no earlier text: a refused consumption keeps that
+    // empty text, one accepted as it is keeps the text itself.
+    const TQuickEntryRows::TCellCheck check = TQuickEntryRows::CheckConsumption(text, QString());
+    if (check.message.isEmpty() || check.kept.isEmpty() || check.kept == text)
+        return std::nullopt;
+    return check.kept;
 }
 
 QString ImportRefusalLine(int line, const QString& cell, const QString& fieldName, const QString& reason)

@@ -29,6 +29,12 @@ struct TImportFieldLimits {
 QString ImportValueRefusal(const TExchField& field, const TImportFieldLimits& limits, const TExchOptions& options,
                            const QString& cell, const QString& converted, const QString& current);
 
+// The consumption text a circuit's cell becomes when its number passes the
+// largest the calculation takes: brought back to that largest with its unit,
+// as the circuit sheets do ("1e40kW" gives "999999kW"); none for any other
+// text (a consumption the calculation cannot read is its to report).
+std::optional<QString> ImportConsumptionLimited(const QString& text);
+
 // "Ligne 3 : la valeur 'inf' du champ Longueur n'est pas lisible, la valeur de l'affaire est conservée"
 QString ImportRefusalLine(int line, const QString& cell, const QString& fieldName, const QString& reason);
 

@@ -5,6 +5,7 @@
 #include "exchange/forms/import_form.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/dialogs/unattended.h"
 #include "boardforms/transformer_feeder_load.h"
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
@@ -341,6 +342,12 @@ bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action
             form.FDataOk = import.DataOk;
             if (problems)
                 *problems << import.Problems;
+            // An import that refused or left out a part of its files says so
+            // in the window as the dialog's does; a run without anyone at the
+            // screen tells it its own way.
+            if (!exportWanted && import.Ran() && !import.Problems.isEmpty() && !platform::Unattended::active())
+                MessageDlgEx(ImportEndText(import.Marks(), import.Problems, import.Deleted), mtWarning, btn(mbOK), 0,
+                             owner);
         };
         form.ExecModelExecute();
         return form.FDataOk;

@@ -64,6 +64,7 @@ std::string Shown(const TExchangeRows& rows)
 TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
 {
     QTemporaryDir dir;
+    const QString Unread = UnreadableCellText();
     const struct {
         const char* what;
         QByteArray bytes;
@@ -73,10 +74,14 @@ TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
         {"LF, a last line without its end", "a;b\nc", {{"a", "b"}, {"c"}}},
         {"empty rows inside", "a\r\n\r\n;;\r\nb\r\n", {{"a"}, {}, {}, {"b"}}},
         {"empty rows after", "a\r\n\r\n;;\r\n  \r\n", {{"a"}}},
-        {"a lone CR stays in its cell", "a\rb;c\r\n", {{"a\rb", "c"}}},
-        {"U+0001 encloses a separator", "\x01x;y\x01;z\r\n", {{"x;y", "z"}}},
-        {"U+0001 doubled is one", "\x01" "a\x01\x01" "b\x01\r\n", {{"a\x01" "b"}}},
-        {"U+0001 runs over a line end", "\x01l1\r\nl2\x01;z\r\n", {{"l1\nl2", "z"}}},
+        {"a lone CR inside a cell leaves it unread", "a\rb;c\r\n", {{Unread, "c"}}},
+        {"a CR at the end of a cell is a blank of it", "a\r;c\r\n", {{"a\r", "c"}}},
+        {"U+0001 encloses nothing: the separator ends its cell", "\x01x;y\x01;z\r\n", {{Unread, Unread, "z"}}},
+        {"U+0001 doubled is no character", "\x01" "a\x01\x01" "b\x01\r\n", {{Unread}}},
+        {"U+0001 never runs over a line end", "\x01l1\r\nl2\x01;z\r\n", {{Unread}, {Unread, "z"}}},
+        {"a row after U+0001 keeps its cells in their places", "C3;\x01" "7.5kW;77;;5\r\nC4;36kW;18\r\n",
+         {{"C3", Unread, "77", "", "5"}, {"C4", "36kW", "18"}}},
+        {"a tab is a character of its cell", "a\tb;c\r\n", {{"a\tb", "c"}}},
         {"a double quote is a character", "\"C1\";2\r\n", {{"\"C1\"", "2"}}},
         {"Windows-1252", "\xe9;1\r\n", {{"é", "1"}}},
         {"UTF-8", "\xc3\xa9;1\r\n", {{"é", "1"}}},
@@ -93,7 +98,8 @@ TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
         EXPECT_EQ(rows, c.expected) << Shown(rows);
     }
     // Texts of separators, line ends, U+0001 and blanks: the rows are the
-    // grid parser's, empty and trailing rows kept as said above.
+    // grid parser's without any mark around a cell, empty and trailing rows
+    // kept as said above, a cell holding a control character unread.
     QRandomGenerator random(130);
     const char alphabet[] = {'a', ';', '\r', '\n', '\x01', ' ', 'b'};
     for (int i = 0; i < 600; ++i) {
@@ -104,9 +110,58 @@ TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
         const QString file = Write(dir, QStringLiteral("r.CSV"), bytes);
         TExchangeRows rows;
         ASSERT_TRUE(ReadExchangeFile(Model(1, false), file, rows, nullptr));
-        const TExchangeRows expected = AsKept(platform::spread::SpreadFiles::parseDelimited(
-            platform::fromCp1252(bytes), QString(QChar(1)), QStringLiteral(";"), QStringLiteral("\r\n")));
+        TExchangeRows expected = AsKept(platform::spread::SpreadFiles::parseDelimited(
+            platform::fromCp1252(bytes), QString(), QStringLiteral(";"), QStringLiteral("\r\n")));
+        for (QStringList& r : expected)
+            for (QString& c : r)
+                if (c.trimmed().contains(QChar(1)) || c.trimmed().contains(QLatin1Char('\r')))
+                    c = Unread;
         EXPECT_EQ(rows, expected) << Shown(rows) << " / " << Shown(expected);
+    }
+}
+
+// A cell of a text file holding a control character is not read: it is
+// named by its data row, its column and the character, and the cells after
+// it keep their places; the title row is not read.
+TEST(ExchangeTextReading, ACellHoldingAControlCharacterIsNamedWhereItIs)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int row, column; // the cell named (-1: none)
+        const char* said;
+        QStringList kept; // the row the cell is on, the cell aside
+    } cases[] = {
+        {"U+0001 before a consumption", "RepCir;Consommation;Longueur\r\nC3;\x01" "7.5kW;77;;5\r\n", 0, 1,
+         "colonne 2 : caractère de contrôle U+0001 en position 1", {"C3", "", "77", "", "5"}},
+        {"U+0001 inside a mark, after blanks", "RepCir;Longueur\r\nC1;5\r\n  C\x01" "3;77\r\n", 1, 0,
+         "colonne 1 : caractère de contrôle U+0001 en position 4", {"", "77"}},
+        {"a NUL byte", QByteArray("RepCir;Longueur\r\nC1;7\0" "7\r\n", 25), 0, 1,
+         "colonne 2 : caractère de contrôle U+0000 en position 2", {"C1", ""}},
+        {"DEL", "RepCir;Longueur\r\nC1;7\x7f\r\n", 0, 1, "colonne 2 : caractère de contrôle U+007F en position 2",
+         {"C1", ""}},
+        {"in the title row only", "Rep\x01" "Cir;Longueur\r\nC1;77\r\n", 0, -1, nullptr, {"C1", "77"}},
+        {"a tab", "RepCir;Longueur\r\nC1;\t77\t\r\n", 0, -1, nullptr, {"C1", "\t77\t"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = Write(dir, QStringLiteral("c.CSV"), c.bytes);
+        TExchangeRows rows;
+        TExchangeFaults faults;
+        QString error;
+        ASSERT_TRUE(ReadExchangeFile(Model(1, true), file, rows, &error, &faults)) << error.toStdString();
+        ASSERT_LT(c.row, rows.size()) << Shown(rows);
+        QStringList row = rows[c.row];
+        if (c.said) {
+            EXPECT_EQ(row.value(c.column), UnreadableCellText()) << Shown(rows);
+            EXPECT_EQ(faults.Cells.size(), 1);
+            EXPECT_EQ(faults.Cell(c.row, c.column), QString::fromUtf8(c.said));
+            row[c.column].clear();
+        } else {
+            EXPECT_TRUE(faults.Cells.isEmpty()) << Shown(rows);
+        }
+        EXPECT_EQ(row, c.kept) << Shown(rows);
     }
 }
 

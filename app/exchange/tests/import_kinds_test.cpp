@@ -1024,3 +1024,117 @@ TEST_F(ImportKinds, AWorkbookCellThatCannotBeReadIsRefusedAtItsRowAndField)
     EXPECT_TRUE(text.contains(QStringLiteral("la feuille 'Autres' (1 ligne(s) de valeurs) n'est pas lue")))
         << text.toStdString();
 }
+
+// A control character in a cell of a text file leaves that cell unread and
+// never joins the rest of its row to it: in a value, the project's value is
+// kept and the row's other cells are taken; in a key (the mark, the board,
+// the identifier), the row is not imported at all.
+TEST_F(ImportKinds, AControlCharacterInACellIsRefusedAtItsRowAndFieldAndTheRowKeepsItsCells)
+{
+    const QStringList fields = {"GUID", "TabAmont", "RepCir", "Consommation", "Longueur"};
+    const QString name = model({{4, fields}});
+    run(name, 0);
+    QList<QStringList> rows = read(file(4));
+    const struct {
+        const char* ref;
+        int column; // the cell given U+0001 in front
+        int length; // given in the same row
+        bool taken; // the row's length taken
+        const char* said;
+    } cases[] = {
+        {"C1", 3, 77, true,
+         "Ligne %1 : la valeur du champ Consommation est illisible (colonne 4 : caractère de contrôle U+0001 en position "
+         "1), la valeur de l'affaire est conservée"},
+        {"C2", 2, 78, false,
+         "Ligne %1 : la valeur du champ RepCir (colonne 3 : caractère de contrôle U+0001 en position 1) est illisible, "
+         "ligne non importée"},
+        {"C3", 0, 79, false,
+         "Ligne %1 : la valeur du champ GUID (colonne 1 : caractère de contrôle U+0001 en position 1) est illisible, "
+         "ligne non importée"},
+        {"C4", 1, 80, false,
+         "Ligne %1 : la valeur du champ TabAmont (colonne 2 : caractère de contrôle U+0001 en position 1) est "
+         "illisible, ligne non importée"},
+    };
+    QHash<QString, TRecCir> before;
+    QHash<QString, int> lineOf;
+    for (const auto& c : cases) {
+        before.insert(QLatin1String(c.ref), circuit(QLatin1String(c.ref)));
+        for (int i = 1; i < rows.size(); ++i)
+            if (rows[i].value(2) == QLatin1String(c.ref)) {
+                ASSERT_FALSE(rows[i][0].isEmpty()) << "matched by identifier";
+                rows[i][c.column].prepend(QChar(1));
+                rows[i][4] = QString::number(c.length);
+                lineOf.insert(QLatin1String(c.ref), i + 1);
+            }
+        ASSERT_TRUE(lineOf.contains(QLatin1String(c.ref))) << c.ref;
+    }
+    write(file(4), rows);
+    const int circuits = Doc().Circuits().Count();
+    run(name, 1);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits);
+    const QString text = log();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ref);
+        const TRecCir now = circuit(QLatin1String(c.ref)), was = before.value(QLatin1String(c.ref));
+        EXPECT_EQ(now.DataSais.Consommation.text(), was.DataSais.Consommation.text());
+        EXPECT_EQ(now.DataSais.Longueur, c.taken ? c.length : was.DataSais.Longueur);
+        EXPECT_EQ(now.DataSais.TabAmont.text(), was.DataSais.TabAmont.text());
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.said).arg(lineOf.value(QLatin1String(c.ref))))) << text.toStdString();
+    }
+}
+
+// What a circuit's row gives that the project cannot hold as given is said at
+// its row and field: an upstream busbar that its distribution does not have
+// (a busbar a later row makes is one it has) leaves the circuit's, and a
+// consumption beyond the largest the calculation takes is brought back to it.
+TEST_F(ImportKinds, AnUnknownUpstreamBusbarIsRefusedAndATooLargeConsumptionBroughtBackAtTheirRows)
+{
+    const QStringList fields = {"GUID", "TabAmont", "RepCir", "Consommation", "JdbAmont", "TypRecepteur", "JdBAval"};
+    const QString name = model({{4, fields}}, true);
+    run(name, 0);
+    QList<QStringList> rows = read(file(4));
+    const struct {
+        const char* ref;
+        int column;
+        const char* given;
+        const char* kept; // the circuit's value afterwards
+        const char* said; // none: nothing said of the row
+    } cases[] = {
+        {"C4", 4, "JDB1", "JDB1", nullptr},
+        {"C2", 4, "NOPE", "", "la valeur 'NOPE' du champ JdbAmont ne nomme aucun jeu de barres de TGBT, la valeur de "
+                              "l'affaire est conservée"},
+        {"C6", 4, "JDB1", "", "la valeur 'JDB1' du champ JdbAmont ne nomme aucun jeu de barres de TD1, la valeur de "
+                              "l'affaire est conservée"},
+        {"C3", 3, "1e40kW", "999999kW", "la valeur '1e40kW' du champ Consommation est ramenée à 999999kW, la plus "
+                                        "grande admise"},
+    };
+    QHash<QString, int> lineOf;
+    for (const auto& c : cases)
+        for (int i = 1; i < rows.size(); ++i)
+            if (rows[i].value(2) == QLatin1String(c.ref)) {
+                rows[i][c.column] = QString::fromUtf8(c.given);
+                lineOf.insert(QLatin1String(c.ref), i + 1);
+            }
+    // The busbar JDB1 of TGBT, made by the last row.
+    rows << QStringList{"", "TGBT", "B1", "", "", "10", "JDB1"};
+    write(file(4), rows);
+    const auto valueOf = [this](const char* ref, int column) {
+        const TRecCir c = circuit(QLatin1String(ref));
+        return column == 4 ? c.DataSais.JdbAmont.text() : c.DataSais.Consommation.text();
+    };
+    run(name, 1);
+    ASSERT_GT(Doc().Circuits().NoItem(QStringLiteral("B1")), 0);
+    const QString text = log();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ref);
+        ASSERT_TRUE(lineOf.contains(QLatin1String(c.ref)));
+        EXPECT_EQ(valueOf(c.ref, c.column), QString::fromUtf8(c.kept));
+        const QString line = QStringLiteral("Ligne %1 : ").arg(lineOf.value(QLatin1String(c.ref)));
+        if (c.said) {
+            EXPECT_TRUE(text.contains(line + QString::fromUtf8(c.said))) << text.toStdString();
+        } else {
+            EXPECT_FALSE(text.contains(line)) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(circuit("C4").DataSais.TabAmont.text(), QStringLiteral("TGBT"));
+}

@@ -13,7 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -80,11 +80,17 @@ protected:
         window = std::make_unique<TMainFerlan5>();
         window->show();
         // The panel waits for the splash; the window's timer checks every 100 ms.
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 400)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        settle(*window);
         return *window;
+    }
+    // Runs the events until the panel's timer has stopped (ten seconds at most).
+    static void settle(TMainFerlan5& w)
+    {
+        QCoreApplication::processEvents();
+        auto* timer = w.findChild<QTimer*>(QStringLiteral("Timer2"));
+        QDeadlineTimer deadline(10000);
+        while (timer && timer->isActive() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     QString workRoot;
     QStringList dialogs;
@@ -175,16 +181,10 @@ TEST_F(Recovery, AProjectWindowOpenedStartsThePanelTimerAgain)
     auto* timer = w.findChild<QTimer*>(QStringLiteral("Timer2"));
     ASSERT_NE(timer, nullptr);
     ASSERT_FALSE(timer->isActive());
-    const auto settle = [] {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 400)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    };
 
     ASSERT_NE(w.OpenOrCreateDocument(sampleCopy(QStringLiteral("Exemple.afr")), false, false), nullptr);
     EXPECT_TRUE(timer->isActive());
-    settle();
+    settle(w);
     EXPECT_FALSE(timer->isActive());
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->Count(), 1);
@@ -193,7 +193,7 @@ TEST_F(Recovery, AProjectWindowOpenedStartsThePanelTimerAgain)
     ASSERT_TRUE(panel->ClosedByUser());
     ASSERT_NE(w.OpenOrCreateDocument(sampleCopy(QStringLiteral("Vivant.afr")), false, false), nullptr);
     EXPECT_TRUE(timer->isActive());
-    settle();
+    settle(w);
     EXPECT_FALSE(timer->isActive());
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(w.ProjectWindows().size(), 2);

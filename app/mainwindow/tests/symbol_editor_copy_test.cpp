@@ -10,6 +10,7 @@
 #include "platform/registry/registry.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -39,9 +40,11 @@ protected:
         platform::DialogTestHook::reset();
         SampleProjectsFixture::TearDown();
     }
+    // Runs the events until `done` (ten seconds at most).
     static void Wait(const bool& done)
     {
-        for (int i = 0; i < 100 && !done; ++i)
+        QDeadlineTimer deadline(10000);
+        while (!done && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     QString editor;

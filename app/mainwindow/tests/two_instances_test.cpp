@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QLocalSocket>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -58,15 +59,20 @@ protected:
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
     }
-    // Waits until the running instance listens.
+    // Waits until the running instance listens: its socket takes a
+    // connection (a socket left by an instance that ended takes none).
     bool waitForListening(QProcess* p, int ms = 15000)
     {
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < ms) {
-            if (QFileInfo(socketPath()).exists() && p->state() == QProcess::Running) {
-                QThread::msleep(200);
-                return true;
+        while (t.elapsed() < ms && p->state() == QProcess::Running) {
+            if (QFileInfo(socketPath()).exists()) {
+                QLocalSocket probe;
+                probe.connectToServer(socketPath());
+                if (probe.waitForConnected(100)) {
+                    probe.abort();
+                    return true;
+                }
             }
             p->waitForFinished(50);
         }
@@ -161,7 +167,7 @@ TEST_F(TwoInstances, StartAfterACrashedFirstInstanceRunsNormally)
     ASSERT_TRUE(first->waitForFinished(5000));
     QProcess* next = start({});
     // It does not hand over to the dead one: it keeps running and listens.
-    EXPECT_FALSE(next->waitForFinished(2000));
+    ASSERT_TRUE(waitForListening(next));
     ASSERT_EQ(next->state(), QProcess::Running);
     QProcess* later = start({QStringLiteral("/tmp/c.afr")});
     ASSERT_TRUE(later->waitForFinished(15000));

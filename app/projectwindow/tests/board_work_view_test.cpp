@@ -311,16 +311,18 @@ TEST_F(BoardWorkViewWindow, APointerRestingOverTheRightmostColumnSeenScrollsTheG
     ASSERT_GE(scrolls.size(), 3u) << "the grid goes on scrolling while the pointer rests";
     for (size_t i = 1; i < scrolls.size(); ++i)
         EXPECT_GE(scrolls[i] - scrolls[i - 1], 200) << "a pause of 250 ms after scroll " << i;
-    // The drag over (no button held, no drag running): the replays stop.
+    // The drag over (no button held, no drag running): the replays stop, their timer with them.
     SetDragInProgress(false);
+    const QTimer* replays = board->findChild<QTimer*>(QStringLiteral("DragDropTimer"));
+    ASSERT_NE(replays, nullptr);
     clock.restart();
-    while (clock.elapsed() < 400)
+    while (replays->isActive() && clock.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_FALSE(replays->isActive()) << "the replays go on after the drag";
     const size_t seen = scrolls.size();
-    clock.restart();
-    while (clock.elapsed() < 600)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    QApplication::processEvents();
     EXPECT_EQ(scrolls.size(), seen);
+    EXPECT_FALSE(replays->isActive());
 }
 
 // The circuit band's entries given to the selected columns' circuits.

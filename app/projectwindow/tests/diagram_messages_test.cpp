@@ -24,14 +24,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QTableView>
-#include <QThread>
 #include <QToolBar>
 #include <array>
+#include <functional>
 #include <cmath>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -41,15 +41,13 @@ using namespace fer::test;
 
 namespace {
 
-// The events of `ms` milliseconds served.
-void Wait(int ms)
+// The events served until `done` holds (false when it never does, after ten seconds).
+bool WaitUntil(const std::function<bool()>& done)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-    }
+    QDeadlineTimer deadline(10000);
+    while (!done() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
 }
 
 // A mark passed by address, as the circuit sheet passes it.
@@ -468,9 +466,8 @@ TEST_F(GeneralMessages, ButtonsAndCircuitsDroppedGoUnderTheItemThePointerRestsOn
     Choose("C3");
     EXPECT_FALSE(general->UnifGenGridDragOver(TUnifGen::TGeneralDrop::Circuits, at)); // a new cell
     EXPECT_EQ(general->Sel.Name, "C3");
-    Wait(80);
     // Resting past the dwell, with no further move: TD1 is the selection, which takes circuits.
-    EXPECT_EQ(general->Sel.Name, "TD1");
+    EXPECT_TRUE(WaitUntil([&] { return general->Sel.Name == "TD1"; })) << general->Sel.Name.toStdString();
     EXPECT_TRUE(general->UnifGenGridDragOver(TUnifGen::TGeneralDrop::Circuits, at));
     EXPECT_EQ(general->Sel.Typ, TTypeSelection::ts_Tableau);
     EXPECT_EQ(general->Sel.Name, "TD1");

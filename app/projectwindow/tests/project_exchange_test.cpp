@@ -275,6 +275,46 @@ TEST_F(ProjectExchange, ASilentRunNamesWhatItCannotDo)
     platform::DialogTestHook::reset();
 }
 
+// The import a project's opening runs without its dialog: one that takes its
+// whole file says nothing, one that refuses a value ends with the box that
+// names it, as the dialog's import does, and hands its lines on.
+TEST_F(ProjectExchange, ASilentImportThatRefusesAValueSaysSoInABox)
+{
+    ASSERT_TRUE(ImportExportAveugle(Doc(), QStringLiteral("Circuits CSV"), kAveugleExport, nullptr));
+    const QString file = dir.filePath(QStringLiteral("Circuits.CSV"));
+    const QStringList exported = lines(file);
+    ASSERT_GE(exported.size(), 2);
+    const struct {
+        const char* what;
+        bool damaged;
+    } cases[] = {{"the whole file taken", false}, {"a consumption refused", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList rows = exported;
+        if (c.damaged) {
+            QStringList cells = rows[1].split(QLatin1Char(';'));
+            ASSERT_GT(cells.size(), 3);
+            cells[3].prepend(QChar(1));
+            rows[1] = cells.join(QLatin1Char(';'));
+        }
+        write(file, rows);
+        QStringList shown, problems;
+        platform::AnswerDialogsWith(shown, 0);
+        ImportExportAveugle(Doc(), QStringLiteral("Circuits CSV"), kAveugleAuto, nullptr, false, &problems);
+        platform::DialogTestHook::reset();
+        if (!c.damaged) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1) << problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(problems[0].startsWith(QStringLiteral("Ligne 2 : la valeur du champ Consommation est illisible")))
+            << problems[0].toStdString();
+        ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(shown[0].contains(problems[0])) << shown[0].toStdString();
+    }
+}
+
 // The checks that end an import (the tree, the network) keep their findings
 // in the import's log: a source without its GUID gets one and says so there,
 // with the log window hidden, and no message box opens during the run (the
@@ -351,7 +391,8 @@ TEST_F(ProjectExchange, EveryBadValueIsNamedAtItsRowAndLeavesTheFieldAsItWas)
         EXPECT_EQ(after.DataSais.TypRecepteur, before.DataSais.TypRecepteur);
         EXPECT_EQ(after.DataSais.ModeCir, before.DataSais.ModeCir);
         EXPECT_EQ(after.DataForc.ProtCalibre, before.DataForc.ProtCalibre);
-        EXPECT_TRUE(log().contains(QStringLiteral("Ligne %1 : la valeur '").arg(c1Line)) &&
+        // A cell holding control characters (NUL bytes) is named as a cell not read.
+        EXPECT_TRUE(log().contains(QStringLiteral("Ligne %1 : la valeur ").arg(c1Line)) &&
                     log().contains(QStringLiteral(" du champ %1 ").arg(QLatin1String(c.field))))
             << log().toStdString();
     }

@@ -161,10 +161,20 @@ TEST(System, VersionNumbers)
 
 TEST(System, ElapsedTime)
 {
+    // The seconds since the previous call lie between the monotonic clock's
+    // readings inside and around the two calls, once it has moved on 50 ms.
+    using Clock = std::chrono::steady_clock;
+    const auto outerStart = Clock::now();
     GetElapsedTimeInSeconds();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    double dt = GetElapsedTimeInSeconds();
-    EXPECT_GT(dt, 0.19);
-    EXPECT_LT(dt, 5.0);
+    const auto innerStart = Clock::now();
+    while (Clock::now() - innerStart < std::chrono::milliseconds(50))
+        std::this_thread::yield();
+    const auto innerEnd = Clock::now();
+    const double dt = GetElapsedTimeInSeconds();
+    const auto outerEnd = Clock::now();
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    // The result goes through single precision.
+    EXPECT_GE(dt, seconds(innerEnd - innerStart) * (1 - 1e-6));
+    EXPECT_LE(dt, seconds(outerEnd - outerStart) * (1 + 1e-6));
     EXPECT_EQ(GetWindowsVersion(), eWindows10);
 }

@@ -4,21 +4,40 @@
 
 #include <QCheckBox>
 #include <QCommandLinkButton>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform;
 
 namespace {
 
+// Runs `act` on the modal dialog as soon as one shows (for ten seconds at most).
+void whenShown(const std::function<void(QWidget*)>& act)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    const QDeadlineTimer deadline(10000);
+    QObject::connect(poll, &QTimer::timeout, [poll, act, deadline] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        if (!dlg && !deadline.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        ASSERT_NE(dlg, nullptr) << "no dialog shown";
+        act(dlg);
+    });
+    poll->start();
+}
+
 // Without the hook the dialog opens; a timer plays the user.
 void clickLater(const QString& caption, bool tickVerify)
 {
-    QTimer::singleShot(50, [caption, tickVerify] {
-        QWidget* dlg = QApplication::activeModalWidget();
-        ASSERT_NE(dlg, nullptr);
+    whenShown([caption, tickVerify](QWidget* dlg) {
         if (tickVerify)
             dlg->findChild<QCheckBox*>()->setChecked(true);
         for (QAbstractButton* b : dlg->findChildren<QAbstractButton*>())
@@ -87,9 +106,7 @@ TEST(TaskDialogWindow, ACommandLinkShowsItsExplanationUnderItsCaption)
                        QStringLiteral("Ne pas conserver\r   Les câbles pourront être remis en cause.")};
     d.Options = doCommandLinks;
     QStringList captions, notes, labels;
-    QTimer::singleShot(50, [&] {
-        QWidget* dlg = QApplication::activeModalWidget();
-        ASSERT_NE(dlg, nullptr);
+    whenShown([&](QWidget* dlg) {
         for (QCommandLinkButton* b : dlg->findChildren<QCommandLinkButton*>()) {
             captions << b->text();
             notes << b->description();
