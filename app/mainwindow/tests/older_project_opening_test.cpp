@@ -11,7 +11,9 @@
 #include "projectwindow/log_rtf.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
+#include "boards/board_list.h"
 #include "circuits/list_circuits.h"
+#include "records/rec_tab.h"
 #include "records/certify.h"
 #include "generated_old_projects.h"
 #include "sample_projects_fixture.h"
@@ -558,4 +560,57 @@ TEST_F(OlderProjectOpening, TheMissingCatalogueFilesAreListedOncePerOpening)
         }
         window.reset();
     }
+}
+
+// Opened read-only ("Ouvrir en lecture seule"), a project of an older version
+// keeps its name and its figures, whatever the version: one of 5.0, whose
+// styles live beside it and are missing ("Oui": the configuration's styles),
+// as one of 5.4. Its file stays as it was; its save asks for a name in its
+// own folder.
+TEST_F(OlderProjectOpening, AnOlderProjectOpenedReadOnlyKeepsItsNameAndItsFigures)
+{
+    ASSERT_TRUE(Generated().error.isEmpty()) << Generated().error.toStdString();
+    struct TSeen {
+        QString caption;
+        double sigma = 0, dispo = 0;
+    };
+    QList<TSeen> seen;
+    for (const char* fixture : {"Exemple_54.afr", "Exemple_50.afr"}) {
+        SCOPED_TRACE(fixture);
+        const QString stem = QFileInfo(QString::fromLatin1(fixture)).completeBaseName();
+        for (const QString& left : projectFiles(stem + QLatin1Char('*')))
+            QFile::remove(projects + left);
+        const QString name = projects + QLatin1String(fixture);
+        const QByteArray original = ReadAll(Generated().dir.filePath(QLatin1String(fixture)));
+        TMDIChild* child = openByFileOpen(QString::fromLatin1(fixture), TFormatChangeModel::aReadOnly);
+        ASSERT_NE(child, nullptr) << shownBoxes().toStdString();
+        EXPECT_TRUE(child->ModifInterdite());
+        EXPECT_EQ(child->FileName().toStdString(), name.toStdString());
+        EXPECT_EQ(child->Caption().toStdString(), (QLatin1String(fixture) + QStringLiteral(" - Modifications non autorisées")).toStdString());
+        TRecTab board{};
+        ASSERT_TRUE(child->LitTab(child->Tableaux().NoItem(QStringLiteral("TGBT")), board));
+        seen.append({child->Caption(), board.BilanData.SigmaITab, board.BilanData.IDispoTab});
+        EXPECT_GT(board.BilanData.SigmaITab, 100.0);
+        EXPECT_GT(board.BilanData.IDispoTab, 700.0);
+        // The status line shows them.
+        const QLabel* consumption = window->findChild<QLabel*>(QStringLiteral("LblConsommation"));
+        ASSERT_NE(consumption, nullptr);
+        EXPECT_EQ(consumption->text().toStdString(),
+                  QStringLiteral("Consommation : %1 A").arg(qRound(board.BilanData.SigmaITab)).toStdString());
+        // "Enregistrer sous": in the project's folder, its own name proposed.
+        proposals.clear();
+        window->ChooseSaveName = [this](QString&, const QString& proposed, bool) {
+            proposals << proposed;
+            return false;
+        };
+        window->ActFileSaveAsExecute(*child);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(proposals.join(QLatin1Char(' ')).toStdString(), name.toStdString());
+        window.reset();
+        EXPECT_EQ(ReadAll(name), original);
+        EXPECT_EQ(projectFiles(stem + QLatin1Char('*')), QStringList{QLatin1String(fixture)});
+    }
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_NEAR(seen[1].sigma, seen[0].sigma, 0.5);
+    EXPECT_NEAR(seen[1].dispo, seen[0].dispo, 0.5);
 }
