@@ -42,7 +42,8 @@ QString BatchConversionNote(const QString& fileName, const TCertify& before)
         keptHeader.Signature == before.Signature)
         text += QStringLiteral(" ; l'original est conservé sous %1").arg(QDir::toNativeSeparators(kept));
     else
-        text += QStringLiteral(" ; aucune copie de l'original n'a été conservée (%1)").arg(QDir::toNativeSeparators(kept));
+        text +=
+            QStringLiteral(" ; aucune copie de l'original n'a été conservée (%1)").arg(QDir::toNativeSeparators(kept));
     return text;
 }
 

@@ -1,26 +1,16 @@
 // The line a batch run writes about the version of its file.
 #include "mainwindow/batch_conversion_note.h"
 
-#include "records/fixed_part.h"
+#include "version_header.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace fer;
+using fer::test::VersionHeader;
 
 namespace {
-
-TCertify Header(int version, int revision, int indice = 0)
-{
-    TCertify h{};
-    h.Signature = fixedpart::kSignatureKW5;
-    h.Version = uint8_t(version);
-    h.Revision = uint8_t(revision);
-    h.Indice = uint8_t(indice);
-    return h;
-}
 
 void WriteHeader(const QString& name, const TCertify& h)
 {
@@ -37,6 +27,11 @@ TEST(BatchConversionNote, SaysWhatBecameOfTheFileAndOfItsOriginal)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Affaire.afr"));
     const QString kept = dir.filePath(QStringLiteral("Affaire_V515.afr"));
+    const QString converted =
+        QStringLiteral("affaire de la version 5.15.0 convertie en version 5.16.0 et enregistrée sous son nom ; ");
+    const QString keptNote = converted + QStringLiteral("l'original est conservé sous %1").arg(kept);
+    const QString noCopy = converted + QStringLiteral("aucune copie de l'original n'a été conservée (%1)").arg(kept);
+    const TCertify v515 = VersionHeader(5, 15), v516 = VersionHeader(5, 16);
     const struct {
         const char* trace;
         TCertify before, now;
@@ -44,22 +39,13 @@ TEST(BatchConversionNote, SaysWhatBecameOfTheFileAndOfItsOriginal)
         TCertify keptHeader;
         QString note;
     } cases[] = {
-        {"converted, original kept", Header(5, 15), Header(5, 16), true, Header(5, 15),
-         QStringLiteral("affaire de la version 5.15.0 convertie en version 5.16.0 et enregistrée sous son nom ; "
-                        "l'original est conservé sous %1")
-             .arg(QDir::toNativeSeparators(kept))},
-        {"converted, no original", Header(5, 15), Header(5, 16), false, {},
-         QStringLiteral("affaire de la version 5.15.0 convertie en version 5.16.0 et enregistrée sous son nom ; "
-                        "aucune copie de l'original n'a été conservée (%1)")
-             .arg(QDir::toNativeSeparators(kept))},
+        {"converted, original kept", v515, v516, true, v515, keptNote},
+        {"converted, no original", v515, v516, false, {}, noCopy},
         // A file of that name but of another version is no copy of the original.
-        {"converted, another file under the kept name", Header(5, 15), Header(5, 16), true, Header(5, 16),
-         QStringLiteral("affaire de la version 5.15.0 convertie en version 5.16.0 et enregistrée sous son nom ; "
-                        "aucune copie de l'original n'a été conservée (%1)")
-             .arg(QDir::toNativeSeparators(kept))},
-        {"left in its version", Header(5, 15), Header(5, 15), true, Header(5, 15), QString()},
-        {"of this version", Header(5, 16), Header(5, 16), false, {}, QString()},
-        {"not a project before", TCertify{}, Header(5, 16), false, {}, QString()},
+        {"converted, another file under the kept name", v515, v516, true, v516, noCopy},
+        {"left in its version", v515, v515, true, v515, QString()},
+        {"of this version", v516, v516, false, {}, QString()},
+        {"not a project before", TCertify{}, v516, false, {}, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.trace);
@@ -67,9 +53,9 @@ TEST(BatchConversionNote, SaysWhatBecameOfTheFileAndOfItsOriginal)
         WriteHeader(file, c.now);
         if (c.keptWritten)
             WriteHeader(kept, c.keptHeader);
-        EXPECT_EQ(BatchConversionNote(file, c.before), c.note);
+        EXPECT_EQ(BatchConversionNote(file, c.before).toStdString(), c.note.toStdString());
     }
     // A file gone says nothing of a conversion.
     QFile::remove(file);
-    EXPECT_EQ(BatchConversionNote(file, Header(5, 15)), QString());
+    EXPECT_EQ(BatchConversionNote(file, v515), QString());
 }

@@ -978,7 +978,8 @@ TEST_F(BatchRun, AConvertedProjectIsSavedOverItsFileAndTheRunNamesTheKeptOrigina
         EXPECT_EQ(end.stderrText.count(QStringLiteral("convertie en version")), 1) << end.stderrText.toStdString();
     }
     // A project of this version says nothing of a conversion.
-    const BatchEnd current = Run(QStringLiteral("Exemple.afr"), Bytes(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr")));
+    const BatchEnd current =
+        Run(QStringLiteral("Exemple.afr"), Bytes(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr")));
     ASSERT_TRUE(current.ended);
     EXPECT_EQ(current.status, bsDone) << current.stderrText.toStdString();
     EXPECT_FALSE(current.stderrText.contains(QStringLiteral("convertie"))) << current.stderrText.toStdString();

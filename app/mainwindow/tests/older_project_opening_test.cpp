@@ -586,7 +586,8 @@ TEST_F(OlderProjectOpening, AnOlderProjectOpenedReadOnlyKeepsItsNameAndItsFigure
         ASSERT_NE(child, nullptr) << shownBoxes().toStdString();
         EXPECT_TRUE(child->ModifInterdite());
         EXPECT_EQ(child->FileName().toStdString(), name.toStdString());
-        EXPECT_EQ(child->Caption().toStdString(), (QLatin1String(fixture) + QStringLiteral(" - Modifications non autorisées")).toStdString());
+        EXPECT_EQ(child->Caption().toStdString(),
+                  (QLatin1String(fixture) + QStringLiteral(" - Modifications non autorisées")).toStdString());
         TRecTab board{};
         ASSERT_TRUE(child->LitTab(child->Tableaux().NoItem(QStringLiteral("TGBT")), board));
         seen.append({child->Caption(), board.BilanData.SigmaITab, board.BilanData.IDispoTab});
