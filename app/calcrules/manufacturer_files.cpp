@@ -173,6 +173,10 @@ void VerifFichiersConstructeurDoc(TProjectDocument& doc, const QString& folder)
     if (!doc.FRecCan.DtaCons)
         doc.FRecCan.DtaCons = std::make_shared<TDtaCons>();
     const QStringList missing = VerifFichiersConstructeur(*doc.FRecCan.DtaCons, doc.FOptCalc.NameCons, base, &notes);
+    // Said once per opening: the project read again after the rewrite of its
+    // opening, or after a save under another name or format, has said them already.
+    if (doc.FFlag_LectureForcee || doc.FReopen)
+        return;
     // To the log only (a line there makes no box of its own): without a log a
     // warning is a dialog of its own, and the missing files are shown
     // together below, once.
@@ -181,8 +185,7 @@ void VerifFichiersConstructeurDoc(TProjectDocument& doc, const QString& folder)
         for (const QString& m : missing + notes)
             doc.Warning(QStringLiteral(" "), m, 0, mtWarning);
     }
-    // The project read again after the rewrite of its opening has said them already.
-    if (missing.isEmpty() || doc.FLectureSeule || doc.FCalculSansFenetre || doc.FFlag_LectureForcee)
+    if (missing.isEmpty() || doc.FLectureSeule || doc.FCalculSansFenetre)
         return;
     const QString text = missing.size() == 1 ? missing.first()
                                              : QStringLiteral("Fichiers constructeur\r\n") + missing.join(u'\r');

@@ -77,7 +77,9 @@ QStringList VerifFichiersConstructeur(TDtaCons& dtaCons, const TNameCons& names,
 // missing file goes to the calculation log as a warning and, unless the
 // project is read-only, the list is shown: one message as it stands, several
 // under "Fichiers constructeur". A file cut to its slot's capacity is noted
-// in the log.
+// in the log. Both once per opening: a project read again after the rewrite
+// of its opening or after a save (FFlag_LectureForcee, FReopen) only loads
+// the files.
 void VerifFichiersConstructeurDoc(TProjectDocument& doc, const QString& folder = QString());
 
 // The path of a catalogue file of Folder named by a project, letter case

@@ -1,5 +1,6 @@
 #include "mainwindow/converter_hooks.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/batch_conversion_note.h"
 
 #include "mainwindow/exchange_commands.h"
 #include "mainwindow/editing_commands.h"
@@ -1032,6 +1033,8 @@ void TMainFerlan5::deferredStart()
     try {
         compare = GetIsModeCompare();
         if (compare) {
+            // The version the file is in before the run opens (and may convert) it.
+            TMDIChild::LitVersionEx(runFileName(), m_batchFileHeader);
             m_overtime = false;
             if (QString::compare(SwitchValue(items, QStringLiteral("/NOTIMELIMIT")), QLatin1String("Y"),
                                  Qt::CaseInsensitive) != 0)
@@ -1075,6 +1078,10 @@ void TMainFerlan5::runBatch(const platform::TStringList& items)
     }
     EndBusyCursor();
     m_batchStatus = outcome.status;
+    // A project converted over its file says so, and names where its original is.
+    if (const QString file = runFileName(); !file.isEmpty())
+        if (const QString note = BatchConversionNote(file, m_batchFileHeader); !note.isEmpty())
+            platform::Unattended::line(QStringLiteral("%1 : %2").arg(file, note));
     if (outcome.status == bsDone)
         return;
     QString reason = outcome.reason;

@@ -14,6 +14,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <iterator>
+#include <utility>
+
 namespace fer {
 
 namespace {
@@ -241,6 +244,20 @@ void TLogDial::SetLogName(const QString& name)
         FLogName = name;
     }
     RefreshLog();
+}
+
+void TLogDial::ContinueLogFile(const QString& name)
+{
+    // Without a file, the lines held are saved nowhere yet: they wait.
+    std::vector<TLogLine> pending;
+    if (FChanged && FLogName.isEmpty())
+        pending = std::exchange(FEntries, {});
+    SetLogName(name);
+    if (pending.empty())
+        return;
+    FEntries.insert(FEntries.end(), std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
+    LinesReset();
+    FChanged = true;
 }
 
 bool TLogDial::SaveToFile()

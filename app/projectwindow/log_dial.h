@@ -56,6 +56,10 @@ public:
     // changed mark), read back, deleted with the lines.
     QString FLogName;
     void SetLogName(const QString& name);
+    // The log goes on in the file `name` (SetLogName): the lines it holds are
+    // read, and the lines of this log that no file holds yet (a log that has
+    // no file) follow them, to be saved with them.
+    void ContinueLogFile(const QString& name);
     bool SaveToFile();
     void RefreshLog();
     bool PurgeLog();

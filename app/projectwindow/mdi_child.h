@@ -449,6 +449,9 @@ public:
     // The working folder's styles of a project of the 16-bit era: its side
     // file, else the configuration's (the user is told).
     void PrepareOlderStyles(const QString& name);
+    // The project's calculation log (its ".rap") copied into the working
+    // folder, which the log window then reads and writes.
+    void TakeProjectLog(const QString& name);
     // A damaged distribution tree: the repair question, then the repair or the
     // deletion; a repaired project is to be saved under a recovery name.
     void AskTreeRepair(const QString& name);

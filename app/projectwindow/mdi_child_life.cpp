@@ -80,7 +80,11 @@ void TMDIChild::SetFileName(const QString& value)
             FOriginalFileName = name;
             FOnlyRead = FOnlyRead || readOnly;
             ForceFileName(name);
-            if (IsNewFile())
+            // A file read as damaged is named like a new document, so that its
+            // save takes a new name; opened read-only it is never written over,
+            // and keeps the name of the file it shows.
+            const bool readOnlyDamaged = FVersInitiale == tv_CorruptFile && (ModifInterdite() || FOnlyRead);
+            if (IsNewFile() && !readOnlyDamaged)
                 ForceFileName(QStringLiteral("Document%1").arg(NextNewDocNumber()));
         } else {
             FFileName = QStringLiteral("Document%1").arg(NextNewDocNumber());
@@ -142,6 +146,9 @@ void TMDIChild::SetFileName(const QString& value)
         FBilanBilanCompletAFaire = false;
         try {
             CalculBilanTous(*this);
+            // The current distribution read again: the views show its new balance.
+            if (CurTabIdx().IdxDist > 0)
+                SetCurTabIdx(CurTabIdx());
         } catch (const std::exception& e) {
             ShowMessageEx(QString::fromUtf8(e.what()));
         }

@@ -581,6 +581,26 @@ void TMDIChild::PrepareOlderStyles(const QString& name)
         platform::WriteFileAtomically(FWork.sty, EmptyStyleFile());
 }
 
+void TMDIChild::TakeProjectLog(const QString& name)
+{
+    // The project's calculation log goes on in the working folder, which the
+    // save copies back beside the project: its file there is copied in and
+    // the log reads it, the lines it holds already following.
+    const QString side = NameWithoutExtension(name) + QStringLiteral(".rap");
+    if (QFileInfo(side).isFile())
+        platform::CopyFileAtomically(side, FWork.rap);
+    TLogDial* log = LogDial();
+    if (!log)
+        return;
+    // Read again after a save or a rewrite: the log holds that file's lines
+    // already, and those written since.
+    if (FReopen || FFlag_LectureForcee) {
+        log->FLogName = FWork.rap;
+        return;
+    }
+    log->ContinueLogFile(FWork.rap);
+}
+
 bool TMDIChild::LectureAffairev4(const QString& name)
 {
     // Before 4.4 the files need a converter this program does not have.
@@ -605,6 +625,7 @@ bool TMDIChild::LectureAffairev4(const QString& name)
     if (FVersInitiale != tv_NewDoc)
         FVersInitiale = tv_Ferlan4;
     PrepareOlderStyles(name);
+    TakeProjectLog(name);
     QStringList conversionLog;
     const TConverterContext ctx = OpeningConverters(*this, conversionLog);
     // A conversion under way: its lines go to the log without a box each.
@@ -638,6 +659,9 @@ bool TMDIChild::LectureAffaireV5(const QString& name)
     // era: it is saved under a new name, never over its original.
     if (FVersInitiale != tv_NewDoc && !FileUpdated)
         FVersInitiale = tv_Ferlan5;
+    // The older era's reader has taken the calculation log already.
+    if (!FileUpdated)
+        TakeProjectLog(name);
     if (GenerationOf(FAutentic) != TFileGeneration::Current)
         throw EFerBadFile(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name));
     const int cmp = CompareWithCurrentVersion(FAutentic);

@@ -1,6 +1,7 @@
 // The conversion chain: which converters run, in which order, and where it stops.
 #include "converters/conversion_chain.h"
 #include "records/fixed_part.h"
+#include "version_header.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -39,15 +40,7 @@ struct Recorder {
     }
 };
 
-TCertify Header(int v, int r, int i)
-{
-    TCertify h{};
-    h.Signature = fixedpart::kSignatureKW5;
-    h.Version = uint8_t(v);
-    h.Revision = uint8_t(r);
-    h.Indice = uint8_t(i);
-    return h;
-}
+TCertify Header(int v, int r, int i) { return test::VersionHeader(v, r, i); }
 
 struct ChainCase {
     const char* label;

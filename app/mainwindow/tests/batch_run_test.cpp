@@ -5,14 +5,17 @@
 #include "document/project_file_container.h"
 #include "document/project_window_routines.h"
 #include "document/recovered_documents.h"
+#include "mainwindow/batch_compare.h"
 #include "platform/files/durable_file.h"
 #include "projectwindow/log_rtf.h"
+#include "records/certify.h"
 #include "records/fixed_part.h"
 #include "records/rec_cir.h"
 #include "records/rec_source.h"
 #include "records/rec_tab.h"
 #include "sizing/circuit_values_check.h"
 #include "../../document/tests/damaged_samples.h"
+#include "generated_old_projects.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -937,4 +940,47 @@ TEST_F(BatchRun, TwoRunsOfOneUserEachDoTheirOwnFile)
         EXPECT_NE(Bytes(QDir(folder).filePath(name + QStringLiteral(".afr"))), bytes) << name.toStdString() << " saved";
         EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(name + QStringLiteral(".rap")))) << name.toStdString();
     }
+}
+
+// A project of an older 5.x version is converted as a study and written over
+// its file in the current version (a 5.0 one at its opening, the others at
+// the save asked for), its original kept beside it under its version's name;
+// the run says both on stderr, whatever its status, and on nothing else.
+TEST_F(BatchRun, AConvertedProjectIsSavedOverItsFileAndTheRunNamesTheKeptOriginal)
+{
+    const TGeneratedOldProjects& generated = GeneratedOldProjects();
+    ASSERT_TRUE(generated.error.isEmpty()) << generated.error.toStdString();
+    const struct {
+        const char* fixture;
+        const char* kept;
+        const char* from;
+    } cases[] = {{"Exemple_515.afr", "Exemple_515_V515.afr", "5.15.0"},
+                 {"Exemple_54.afr", "Exemple_54_V54.afr", "5.4.0"},
+                 {"Exemple_50.afr", "Exemple_50_V50.afr", "5.0.0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const QByteArray original = Bytes(generated.dir.filePath(QLatin1String(c.fixture)));
+        ASSERT_FALSE(original.isEmpty());
+        const BatchEnd end = Run(QLatin1String(c.fixture), original);
+        ASSERT_TRUE(end.ended);
+        EXPECT_NE(end.status, bsNotSaved) << end.stderrText.toStdString();
+        const QByteArray saved = Bytes(Path(end, QLatin1String(c.fixture)));
+        ASSERT_GE(saved.size(), qsizetype(sizeof(TCertify)));
+        TCertify header{};
+        std::memcpy(&header, saved.constData(), sizeof header);
+        EXPECT_EQ(header.Revision, 16);
+        EXPECT_EQ(Bytes(Path(end, QLatin1String(c.kept))), original);
+        const QString note = QStringLiteral("Pravelo: %1 : affaire de la version %2 convertie en version 5.16.0 et "
+                                            "enregistrée sous son nom ; l'original est conservé sous %3\n")
+                                 .arg(Path(end, QLatin1String(c.fixture)), QLatin1String(c.from),
+                                      Path(end, QLatin1String(c.kept)));
+        EXPECT_TRUE(end.stderrText.contains(note)) << end.stderrText.toStdString();
+        EXPECT_EQ(end.stderrText.count(QStringLiteral("convertie en version")), 1) << end.stderrText.toStdString();
+    }
+    // A project of this version says nothing of a conversion.
+    const BatchEnd current =
+        Run(QStringLiteral("Exemple.afr"), Bytes(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr")));
+    ASSERT_TRUE(current.ended);
+    EXPECT_EQ(current.status, bsDone) << current.stderrText.toStdString();
+    EXPECT_FALSE(current.stderrText.contains(QStringLiteral("convertie"))) << current.stderrText.toStdString();
 }

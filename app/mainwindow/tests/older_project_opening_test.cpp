@@ -7,9 +7,13 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/task_dialog.h"
 #include "mainwindow/main_window.h"
+#include "projectwindow/log_dial.h"
+#include "projectwindow/log_rtf.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
+#include "boards/board_list.h"
 #include "circuits/list_circuits.h"
+#include "records/rec_tab.h"
 #include "records/certify.h"
 #include "generated_old_projects.h"
 #include "sample_projects_fixture.h"
@@ -139,14 +143,6 @@ protected:
         return w.ActiveChild();
     }
     QString shownBoxes() const { return boxes.join(QStringLiteral("\n----\n")); }
-    // The boxes shown but the list of missing catalogue files (which the
-    // reading of a project written under a new name shows again).
-    QStringList boxesButCatalogues() const
-    {
-        QStringList other = boxes;
-        other.removeIf([](const QString& b) { return b.startsWith(QStringLiteral("Fichiers constructeur\n")); });
-        return other;
-    }
 
     // The whole-project calculations of the project window asking, counted
     // (once per window).
@@ -267,7 +263,7 @@ TEST_F(OlderProjectOpening, A4xProjectKeepsItsNameAndItsOriginal)
     boxes.clear();
     ctrlS();
     EXPECT_EQ(proposals, QStringList{name});
-    EXPECT_TRUE(boxesButCatalogues().isEmpty()) << shownBoxes().toStdString();
+    EXPECT_TRUE(boxes.isEmpty()) << shownBoxes().toStdString();
     EXPECT_EQ(child->FileName(), converted);
     EXPECT_FALSE(child->AffModified());
     EXPECT_EQ(HeaderOf(converted).Version, 5);
@@ -337,7 +333,7 @@ TEST_F(OlderProjectOpening, A5xProjectConvertedAsBuiltIsSavedUnderAChosenName)
         saveAnswers = {name};
         boxes.clear();
         ctrlS();
-        EXPECT_TRUE(boxesButCatalogues().isEmpty()) << shownBoxes().toStdString();
+        EXPECT_TRUE(boxes.isEmpty()) << shownBoxes().toStdString();
         if (c.installed) {
             // Its own folder and name, with the overwrite question.
             EXPECT_EQ(proposals, QStringList{name});
@@ -437,4 +433,185 @@ TEST_F(OlderProjectOpening, EveryBoxOfAnOpeningIsShownOnce)
                            "des circuits seront forcés.] [Ne pas conserver")))
             << cables.first().toStdString();
     }
+}
+
+namespace {
+
+QStringList LogFileLines(const QString& name)
+{
+    QStringList lines;
+    for (const TLogLine& l : LogLinesFromRtf(ReadAll(name)))
+        lines << l.text;
+    return lines;
+}
+
+} // namespace
+
+// The calculation log of a project goes on where it stood, whatever the
+// version the project is in: its file beside the project is read at the
+// opening into the log window (through the working folder's log), and the
+// save writes it back beside the file saved, the session's lines after it.
+TEST_F(OlderProjectOpening, TheProjectsCalculationLogGoesOnInItsWindowAndItsSave)
+{
+    ASSERT_TRUE(Generated().error.isEmpty()) << Generated().error.toStdString();
+    // A project of this version beside the older ones.
+    const QString current = Generated().dir.filePath(QStringLiteral("Exemple_516.afr"));
+    if (!QFileInfo::exists(current)) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), current));
+    }
+    const QString earlier = QStringLiteral("Calcul du 3 mars : C7 conforme");
+    const QString today = QStringLiteral("Calcul de ce jour");
+    const struct {
+        const char* fixture;
+        const char* savedAs; // the new name its save asks for, none: saved in place
+    } cases[] = {{"Exemple_4x.afr", "Exemple_4x_converti.afr"},
+                 {"Exemple_515.afr", nullptr},
+                 {"Exemple_516.afr", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const QString stem = QFileInfo(QString::fromLatin1(c.fixture)).completeBaseName();
+        for (const QString& left : projectFiles(stem + QLatin1Char('*')))
+            QFile::remove(projects + left);
+        {
+            QFile rap(projects + stem + QStringLiteral(".rap"));
+            ASSERT_TRUE(rap.open(QIODevice::WriteOnly));
+            rap.write(LogLinesToRtf({TLogLine(QStringLiteral("Affaire ") + stem, 5), TLogLine(earlier, 0)}));
+        }
+        TMDIChild* child = openByFileOpen(QString::fromLatin1(c.fixture));
+        ASSERT_NE(child, nullptr) << shownBoxes().toStdString();
+        TLogDial* log = child->LogDial();
+        ASSERT_NE(log, nullptr);
+        EXPECT_EQ(log->Lines().value(1).toStdString(), earlier.toStdString()) << log->Lines().join('\n').toStdString();
+        EXPECT_EQ(LogFileLines(child->FWork.rap).value(1).toStdString(), earlier.toStdString());
+
+        log->AddLogLine(today, 2);
+        child->SetAffModified(true);
+        const QString target = projects + QLatin1String(c.savedAs ? c.savedAs : c.fixture);
+        window->ChooseSaveName = [target](QString& chosen, const QString&, bool) {
+            chosen = target;
+            return true;
+        };
+        window->ActFileSaveExecute(*child);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(child->AffModified()) << shownBoxes().toStdString();
+        ASSERT_EQ(child->FileName().toStdString(), target.toStdString());
+        const QStringList saved = LogFileLines(projects + QFileInfo(target).completeBaseName() + QStringLiteral(".rap"));
+        EXPECT_EQ(saved.value(1).toStdString(), earlier.toStdString()) << saved.join('\n').toStdString();
+        EXPECT_GT(saved.indexOf(today), 1) << saved.join('\n').toStdString();
+        // Read back after its save, the log holds each line once.
+        EXPECT_EQ(log->Lines().count(earlier), 1) << log->Lines().join('\n').toStdString();
+        EXPECT_EQ(log->Lines().count(today), 1) << log->Lines().join('\n').toStdString();
+        window.reset();
+    }
+}
+
+// The list of the catalogue files a project names and the installation lacks
+// comes once per opening: a save that reads the project back (under a new
+// name, or converted in place) does not show it again, and the log holds
+// each missing file once.
+TEST_F(OlderProjectOpening, TheMissingCatalogueFilesAreListedOncePerOpening)
+{
+    ASSERT_TRUE(Generated().error.isEmpty()) << Generated().error.toStdString();
+    const struct {
+        const char* fixture;
+        const char* savedAs; // the name given to the save, none: saved in place
+        bool saveAs;         // "Enregistrer sous...", else Ctrl+S
+    } cases[] = {{"Exemple_54.afr", "Exemple_54_etude.afr", true},
+                 {"Exemple_54.afr", nullptr, false},
+                 {"Exemple_4x.afr", "Exemple_4x_converti.afr", false}};
+    const auto lists = [this] {
+        QStringList found;
+        for (const QString& b : boxes)
+            if (b.startsWith(QStringLiteral("Fichiers constructeur\n")))
+                found << b;
+        return found;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + (c.saveAs ? " saved as" : " Ctrl+S"));
+        const QString stem = QFileInfo(QString::fromLatin1(c.fixture)).completeBaseName();
+        for (const QString& left : projectFiles(stem + QLatin1Char('*')))
+            QFile::remove(projects + left);
+        boxes.clear();
+        TMDIChild* child = openByFileOpen(QString::fromLatin1(c.fixture));
+        ASSERT_NE(child, nullptr) << shownBoxes().toStdString();
+        ASSERT_EQ(lists().size(), 1) << shownBoxes().toStdString();
+        const QStringList missing = lists().first().section(QLatin1Char('\n'), 1).split(QLatin1Char('\r'));
+        const QString target = projects + QLatin1String(c.savedAs ? c.savedAs : c.fixture);
+        boxes.clear();
+        if (c.saveAs) {
+            window->ChooseSaveName = [target](QString& chosen, const QString&, bool) {
+                chosen = target;
+                return true;
+            };
+            window->ActFileSaveAsExecute(*child);
+            QCoreApplication::processEvents();
+        } else {
+            saveAnswers = {target};
+            ctrlS();
+        }
+        ASSERT_EQ(child->FileName(), target) << shownBoxes().toStdString();
+        EXPECT_FALSE(child->AffModified());
+        EXPECT_TRUE(boxes.isEmpty()) << shownBoxes().toStdString();
+        // Each missing file is in the log once.
+        const QStringList logged = child->LogDial()->Lines();
+        ASSERT_FALSE(missing.isEmpty());
+        for (const QString& m : missing) {
+            EXPECT_EQ(logged.filter(m).size(), 1) << m.toStdString() << "\n" << logged.join('\n').toStdString();
+        }
+        window.reset();
+    }
+}
+
+// Opened read-only ("Ouvrir en lecture seule"), a project of an older version
+// keeps its name and its figures, whatever the version: one of 5.0, whose
+// styles live beside it and are missing ("Oui": the configuration's styles),
+// as one of 5.4. Its file stays as it was; its save asks for a name in its
+// own folder.
+TEST_F(OlderProjectOpening, AnOlderProjectOpenedReadOnlyKeepsItsNameAndItsFigures)
+{
+    ASSERT_TRUE(Generated().error.isEmpty()) << Generated().error.toStdString();
+    struct TSeen {
+        QString caption;
+        double sigma = 0, dispo = 0;
+    };
+    QList<TSeen> seen;
+    for (const char* fixture : {"Exemple_54.afr", "Exemple_50.afr"}) {
+        SCOPED_TRACE(fixture);
+        const QString stem = QFileInfo(QString::fromLatin1(fixture)).completeBaseName();
+        for (const QString& left : projectFiles(stem + QLatin1Char('*')))
+            QFile::remove(projects + left);
+        const QString name = projects + QLatin1String(fixture);
+        const QByteArray original = ReadAll(Generated().dir.filePath(QLatin1String(fixture)));
+        TMDIChild* child = openByFileOpen(QString::fromLatin1(fixture), TFormatChangeModel::aReadOnly);
+        ASSERT_NE(child, nullptr) << shownBoxes().toStdString();
+        EXPECT_TRUE(child->ModifInterdite());
+        EXPECT_EQ(child->FileName().toStdString(), name.toStdString());
+        EXPECT_EQ(child->Caption().toStdString(),
+                  (QLatin1String(fixture) + QStringLiteral(" - Modifications non autorisées")).toStdString());
+        TRecTab board{};
+        ASSERT_TRUE(child->LitTab(child->Tableaux().NoItem(QStringLiteral("TGBT")), board));
+        seen.append({child->Caption(), board.BilanData.SigmaITab, board.BilanData.IDispoTab});
+        EXPECT_GT(board.BilanData.SigmaITab, 100.0);
+        EXPECT_GT(board.BilanData.IDispoTab, 700.0);
+        // The status line shows them.
+        const QLabel* consumption = window->findChild<QLabel*>(QStringLiteral("LblConsommation"));
+        ASSERT_NE(consumption, nullptr);
+        EXPECT_EQ(consumption->text().toStdString(),
+                  QStringLiteral("Consommation : %1 A").arg(qRound(board.BilanData.SigmaITab)).toStdString());
+        // "Enregistrer sous": in the project's folder, its own name proposed.
+        proposals.clear();
+        window->ChooseSaveName = [this](QString&, const QString& proposed, bool) {
+            proposals << proposed;
+            return false;
+        };
+        window->ActFileSaveAsExecute(*child);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(proposals.join(QLatin1Char(' ')).toStdString(), name.toStdString());
+        window.reset();
+        EXPECT_EQ(ReadAll(name), original);
+        EXPECT_EQ(projectFiles(stem + QLatin1Char('*')), QStringList{QLatin1String(fixture)});
+    }
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_NEAR(seen[1].sigma, seen[0].sigma, 0.5);
+    EXPECT_NEAR(seen[1].dispo, seen[0].dispo, 0.5);
 }

@@ -274,3 +274,51 @@ TEST_F(LogFile, TheStateLineOfASilentRunSaysWhyTheCircuitFailed)
     EXPECT_EQ(lines[1], "C1\tCircuit à recalculer");
     EXPECT_EQ(lines[3], why);
 }
+
+// A log goes on in a file: the file's lines first, then those the log held
+// without a file (saved with them at the next save); a log already saved to
+// a file only reads the new one.
+TEST_F(LogFile, ALogGoesOnInAFileItsUnsavedLinesAfterTheFilesLines)
+{
+    const QString project = dir.filePath("Projet.rap");
+    {
+        QFile f(project);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(LogLinesToRtf({TLogLine("Calcul du 3 mars", 5), TLogLine("C7\tconforme", 0)}));
+    }
+    const struct {
+        const char* trace;
+        bool fileThere;
+        bool heldUnsaved;
+        QStringList lines;
+        bool changed;
+    } cases[] = {
+        {"file, lines held", true, true, {"Calcul du 3 mars", "C7\tconforme", "Ouverture"}, true},
+        {"file, nothing held", true, false, {"Calcul du 3 mars", "C7\tconforme"}, false},
+        {"no file, lines held", false, true, {"Ouverture"}, true},
+        {"no file, nothing held", false, false, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
+        TLogDial fresh;
+        fresh.CurDoc = doc.get();
+        if (c.heldUnsaved)
+            fresh.AddLogLine("Ouverture", 2);
+        const QString name = dir.filePath(QStringLiteral("work-%1.rap").arg(c.trace));
+        if (c.fileThere) {
+            ASSERT_TRUE(QFile::copy(project, name));
+        }
+        fresh.ContinueLogFile(name);
+        EXPECT_EQ(fresh.FLogName, name);
+        EXPECT_EQ(fresh.Lines().join('|').toStdString(), c.lines.join('|').toStdString());
+        EXPECT_EQ(fresh.Changed(), c.changed);
+        // What it holds is what its next save writes.
+        fresh.SaveToFile();
+        QFile f(name);
+        QStringList saved;
+        if (f.open(QIODevice::ReadOnly))
+            for (const TLogLine& l : LogLinesFromRtf(f.readAll()))
+                saved << l.text;
+        EXPECT_EQ(saved.join('|').toStdString(), c.lines.join('|').toStdString());
+    }
+}
