@@ -148,6 +148,16 @@ QString fittedText(const QString& text, const QFontMetricsF& fm, double width)
     return fm.horizontalAdvance(line) <= width ? line : fm.elidedText(line, Qt::ElideRight, width);
 }
 
+// The outline of a cell as its four edges, from corner to corner: two cells
+// side by side share the line between them.
+void outline(QPainter& p, const QRect& r)
+{
+    const QPointF a(r.left(), r.top()), b(r.left() + r.width(), r.top()), c(r.left() + r.width(), r.top() + r.height()),
+        d(r.left(), r.top() + r.height());
+    const QLineF edges[] = {{a, b}, {b, c}, {c, d}, {d, a}};
+    p.drawLines(edges, 4);
+}
+
 // The page in the grid's pixels: the header band, the column headers, the
 // cells of the page's rows and columns and the footer band.
 void drawPage(const SpreadSheet& s, const TSSPrintFormat& f, const std::vector<PrintPage>& pages, int index,
@@ -185,8 +195,7 @@ void drawPage(const SpreadSheet& s, const TSSPrintFormat& f, const std::vector<P
             p.fillRect(r, QColor(0xE8, 0xE8, 0xE8));
         if (f.fShowGrid) {
             p.setPen(gridPen);
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(r);
+            outline(p, r);
         }
         if (text.isEmpty())
             return;
@@ -245,8 +254,7 @@ void drawPage(const SpreadSheet& s, const TSSPrintFormat& f, const std::vector<P
         for (int32_t c = pg.col1; c <= pg.col2; ++c)
             w += s.isColHidden(c) ? 0 : s.colWidthPixels(c);
         p.setPen(gridPen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(0, 0, std::max(1, w), y));
+        outline(p, QRect(0, 0, std::max(1, w), y));
     }
     p.restore();
 }
@@ -345,8 +353,11 @@ int32_t SSGetPrintPageCount(HSS h)
 {
     if (!h)
         return 0;
-    // Counted on the grid's print settings and an A4 portrait page.
-    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    // Counted on the grid's print settings and an A4 page in their
+    // orientation, as the print lays it out.
+    const QPageLayout a4(QPageSize(QPageSize::A4),
+                         h->settings.printFormat.wOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                         QMarginsF());
     return int32_t(SpreadPrinter::layoutWithBands(*h, h->settings.printFormat,
                                                   SpreadPrinter::printableArea(h->settings.printFormat, a4),
                                                   reinterpret_cast<const TSSPrintProc*>(h->settings.printProc),

@@ -320,6 +320,36 @@ TEST_F(SpreadViewTest, APrintedCellsTextIsAtTheGridsFontSizeInsideItsCell)
     EXPECT_TRUE(cut.front().endsWith(QChar(0x2026))) << cut.front().toStdString();
 }
 
+// The pages counted before a print (the print dialog's range, the "n/N" of
+// each page) are the pages printed, in either orientation.
+TEST_F(SpreadViewTest, ThePagesCountedAreThePagesPrintedInEitherOrientation)
+{
+    // Eight wide columns: one page wide on landscape paper, two on portrait.
+    SpreadSheet s;
+    s.setMaxCols(8);
+    s.setMaxRows(40);
+    for (int c = 1; c <= 8; ++c)
+        s.setColWidth(c, 16);
+    for (int r = 1; r <= 40; ++r)
+        for (int c = 1; c <= 8; ++c)
+            s.setData(c, r, QStringLiteral("%1.%2").arg(r).arg(c));
+    std::vector<size_t> printed;
+    for (const int16_t orientation : {int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE(orientation);
+        TSSPrintFormat f;
+        f.wOrientation = orientation;
+        ASSERT_TRUE(SSSetPrintOptions(&s, &f, 0, 0));
+        QTemporaryDir dir;
+        QPdfWriter pdf(dir.filePath("grid.pdf"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        platform::ScopedPrintAnswers answers;
+        ASSERT_TRUE(SSPrint(&s, "Grille", &f, 0, 0, nullptr, &pdf));
+        printed.push_back(size_t(platform::PrintTestHook::printedPages().size()));
+        EXPECT_EQ(size_t(SSGetPrintPageCount(&s)), printed.back());
+    }
+    EXPECT_NE(printed[0], printed[1]);
+}
+
 TEST_F(SpreadViewTest, EveryColumnHeaderRowHeadsEachPrintedPage)
 {
     SpreadSheet s;
