@@ -71,8 +71,9 @@ protected:
         platform::Printer().ListPrinters = [] { return QStringList(); };
     }
     QString pdf() const { return projects + QStringLiteral("copy.pdf"); }
-    // The pages of document model `id` printed alone, every board, to the PDF file.
-    QStringList printedModel(TMDIChild& child, int id)
+    // The pages of document model `id` printed alone, every board, to the
+    // PDF file; the recorded pages played on the printer in `recorded`.
+    QStringList printedModel(TMDIChild& child, int id, QList<platform::PrintedPage>* recorded = nullptr)
     {
         child.FParamImp.TypeDoc = 1;
         child.FParamImp.IDDoc = id;
@@ -86,6 +87,8 @@ protected:
         });
         QFile::remove(pdf());
         win->ActFilePrintExecute(child);
+        if (recorded)
+            *recorded = platform::PrintTestHook::printedPages();
         return fer::test_support::PdfPageTexts(pdf());
     }
     static QString pageWith(const QStringList& pages, const QString& mark)
@@ -234,23 +237,8 @@ TEST_F(CurveFolios, TheArcFlashFolioGivesEachFigureInItsLabelsUnitAndNoOtherDocu
     ASSERT_TRUE(dossier.last().contains(last)) << dossier.last().toStdString();
     ASSERT_TRUE(dossier.last().contains(QStringLiteral("Unifilaire général"))) << dossier.last().toStdString();
     QList<platform::PrintedPage> recorded;
-    child->FParamImp.TypeDoc = 1;
-    child->FParamImp.IDDoc = kArcFlash;
-    child->FParamImp.PageGarde = false;
-    child->FParamImp.ListeFolios = false;
-    child->FParamImp.bDistri_Toutes = true;
-    QFile::remove(pdf());
-    {
-        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-            platform::PrintAnswer a;
-            a.accepted = true;
-            return a;
-        });
-        win->ActFilePrintExecute(*child);
-        recorded = platform::PrintTestHook::printedPages();
-    }
+    const QStringList pages = printedModel(*child, kArcFlash, &recorded);
     child->FParamImp = kept;
-    const QStringList pages = fer::test_support::PdfPageTexts(pdf());
     ASSERT_EQ(pages.size(), 1) << pages.join(QStringLiteral("\n----\n")).toStdString();
     const QString& page = pages[0];
     // The value beside each label: the next text on its right, on its line.
