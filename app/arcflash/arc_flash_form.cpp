@@ -260,7 +260,9 @@ struct TRowCell {
     {
         if (!number)
             return text;
-        return Empty() ? QString() : Num(*number, decimals) + QLatin1Char(' ') + unit;
+        if (Empty())
+            return QString();
+        return unit.isEmpty() ? Num(*number, decimals) : Num(*number, decimals) + QLatin1Char(' ') + unit;
     }
 };
 
@@ -281,6 +283,18 @@ TRowCell Label(const QString& text)
     return c;
 }
 
+// The PPE category of a studied row: a number from 0 to 4, "hors
+// classification" above; nothing for a row without an energy or a board the
+// study does not take (999).
+TRowCell PPECell(const TRecArcFlash& r)
+{
+    if (r.Ei == 0 || r.PPE < 0 || r.PPE == 999)
+        return Label(QString());
+    if (r.PPE <= 4)
+        return Figure(r.PPE, 0, QString(), false);
+    return Label(r.PPE == 5 ? QStringLiteral("hors classification") : QString());
+}
+
 std::vector<TRowCell> RowCells(const TRecArcFlash& r, const QString& energy, const QString& distance)
 {
     static const QStringList modes = {"", "Normal", "", "Secours"};
@@ -290,7 +304,6 @@ std::vector<TRowCell> RowCells(const TRecArcFlash& r, const QString& energy, con
     static const QStringList grounds = {"", "Sans mise à la terre", "Mise à la terre directe",
                                         "Mise à la terre par impédance"};
     static const QStringList kinds = {"Non précisée", "Disjoncteur", "Fusible"};
-    static const QStringList ppe = {"0", "1", "2", "3", "4", "hors classification"};
     const auto pick = [](const QStringList& l, int i) { return i >= 0 && i < l.size() ? l.at(i) : QString(); };
     const int cfg = r.CalcStandard == 0 ? r.CondCfg2018 : r.CondCfg2002;
     static const QStringList cfg2018 = {"VCB", "VCBB", "HCB", "VOA", "HOA"};
@@ -315,7 +328,7 @@ std::vector<TRowCell> RowCells(const TRecArcFlash& r, const QString& energy, con
             Figure(r.ArcingTime, 2, QStringLiteral("ms")),
             Figure(r.Ei, 2, energy),
             Figure(r.WdLimit, 2, distance),
-            Label(r.Ei == 0 ? QString() : (r.PPE == 999 ? QString() : pick(ppe, r.PPE)))};
+            PPECell(r)};
 }
 
 QStringList RowTexts(const TRecArcFlash& r, const QString& energy, const QString& distance)

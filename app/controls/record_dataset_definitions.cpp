@@ -110,7 +110,7 @@ const DisplayFormat kFormats[] = {
     {"FerAFS", "SCC", "0.00"},
     {"FerAFS", "Ia", "0.00"},
     {"FerAFS", "TripCur", "0"},
-    {"FerAFS", "ArcingTime", "0"},
+    {"FerAFS", "ArcingTime", "0.00"},
     {"FerAFS", "CondGap", "0"},
     {"FerAFS", "Ei", "0.00"},
     {"FerAFS", "WdLimit", "0"},

@@ -221,6 +221,9 @@ void TPrintEAF::GetFolios(QVector<TLFolio>& list, int& index)
 
 void TPrintEAF::beforePage(int page)
 {
+    // This printer fills no title block: its fields show nothing, whatever
+    // page of another document was printed before.
+    ReopenDataset("CA");
     TJvKprFerDataset* afs = ReopenDataset("AFS");
     const int k = FNbCirPerPage;
     if (!afs || k <= 0)

@@ -6,6 +6,7 @@
 #include "print/framework/pdf_output_file.h"
 #include "print/framework/pdf_replacement.h"
 #include "print/framework/print_dialogs.h"
+#include "print/framework/text_document_print.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -91,7 +92,7 @@ void TJournalAlertesFrm::PrintClick()
         return;
     platform::TPrinterObject& printer = platform::Printer();
     try {
-        m_report->print(&printer.JobDevice(windowTitle()));
+        PrintTextDocument(*m_report->document(), printer.JobDevice(windowTitle()));
     } catch (const platform::EPrinter& e) {
         ShowMessageEx(QString::fromUtf8(e.what()), this);
         return;

@@ -7,6 +7,7 @@ namespace {
 struct HookState {
     PrintTestHook::Handler handler;
     QList<PrintSnapshot> shown;
+    QList<PrintedPage> pages;
 };
 
 HookState& state()
@@ -23,6 +24,7 @@ void PrintTestHook::reset()
 {
     state().handler = nullptr;
     state().shown.clear();
+    state().pages.clear();
 }
 
 bool PrintTestHook::active() { return state().handler != nullptr; }
@@ -36,5 +38,13 @@ std::optional<PrintAnswer> PrintTestHook::answer(const PrintSnapshot& shown)
 }
 
 const QList<PrintSnapshot>& PrintTestHook::shown() { return state().shown; }
+
+void PrintTestHook::pagePrinted(const TMetafile& page, const QRectF& target)
+{
+    if (active())
+        state().pages.append(PrintedPage{page, target});
+}
+
+const QList<PrintedPage>& PrintTestHook::printedPages() { return state().pages; }
 
 } // namespace platform

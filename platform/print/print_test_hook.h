@@ -2,8 +2,11 @@
 // Answers the print windows (preview, print dialog, page setup) without a
 // display. While a handler is set they do not open: they record what they
 // would have shown and take their answer from the handler.
+#include "platform/metafile/metafile.h"
+
 #include <QList>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -40,6 +43,14 @@ struct PrintAnswer {
     std::optional<int> orientation; // 0 portrait, 1 landscape
 };
 
+// A page a print played on its device while a handler was set: the
+// recorded page and the rectangle of the device (its painter's units) that
+// it filled.
+struct PrintedPage {
+    TMetafile page;
+    QRectF target;
+};
+
 class PrintTestHook {
 public:
     using Handler = std::function<PrintAnswer(const PrintSnapshot&)>;
@@ -51,6 +62,10 @@ public:
     // Records the window and answers it; none without a handler.
     static std::optional<PrintAnswer> answer(const PrintSnapshot& shown);
     static const QList<PrintSnapshot>& shown();
+    // Keeps a copy of a recorded page played on a print's device (nothing
+    // without a handler); reset() forgets them.
+    static void pagePrinted(const TMetafile& page, const QRectF& target);
+    static const QList<PrintedPage>& printedPages();
 };
 
 // Sets the hook for a test's scope: every window is closed without printing.

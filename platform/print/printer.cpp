@@ -98,7 +98,9 @@ QPrinter& TPrinterObject::device() const
     const QString name = PrinterName();
     if (m_device && m_deviceFor == name)
         return *m_device;
-    m_device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_device = MakeDevice ? MakeDevice() : nullptr;
+    if (!m_device)
+        m_device = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_deviceFor = name;
     m_metricsRead = false;
     if (name == QLatin1String(kPdfPrinterName) || name.isEmpty()) {

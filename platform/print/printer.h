@@ -69,6 +69,9 @@ public:
 
     // The print system's printers, default first (none set: Qt's print support).
     std::function<QStringList()> ListPrinters;
+    // Makes the device of the chosen printer before it is set up (none set,
+    // or none given: a printer at high resolution).
+    std::function<std::unique_ptr<QPrinter>()> MakeDevice;
 
     // ---- the chosen printer as a device (made on first use, made again when
     // the printer or the paper changes)

@@ -1,5 +1,11 @@
 #include "platform/spread/spread_print.h"
 
+#include "platform/metafile/metafile_canvas.h"
+#include "platform/metafile/metafile_player.h"
+#include "platform/print/print_test_hook.h"
+#include "platform/spread/cell_painter.h"
+
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -131,54 +137,94 @@ std::vector<PrintPage> SpreadPrinter::layoutWithBands(const SpreadSheet& s, cons
     return layout(s, f, area);
 }
 
-void SpreadPrinter::paintPage(const SpreadSheet& s, const TSSPrintFormat& f, const std::vector<PrintPage>& pages,
-                              int index, QPainter& p, const QRectF& pageRect, double scale, const TSSPrintProc* proc,
-                              intptr_t appData)
+namespace {
+
+// A cell's text as it fits its cell: one line, cut with an ellipsis when too
+// wide, as the grid shows it.
+QString fittedText(const QString& text, const QFontMetricsF& fm, double width)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QChar::LineSeparator, QLatin1Char(' '));
+    return fm.horizontalAdvance(line) <= width ? line : fm.elidedText(line, Qt::ElideRight, width);
+}
+
+// The outline of a cell as its four edges, from corner to corner: two cells
+// side by side share the line between them.
+void outline(QPainter& p, const QRect& r)
+{
+    const QPointF a(r.left(), r.top()), b(r.left() + r.width(), r.top()), c(r.left() + r.width(), r.top() + r.height()),
+        d(r.left(), r.top() + r.height());
+    const QLineF edges[] = {{a, b}, {b, c}, {c, d}, {d, a}};
+    p.drawLines(edges, 4);
+}
+
+// The page in the grid's pixels: the header band, the column headers, the
+// cells of the page's rows and columns and the footer band.
+void drawPage(const SpreadSheet& s, const TSSPrintFormat& f, const std::vector<PrintPage>& pages, int index,
+              QPainter& p, const QSize& size, const TSSPrintProc* proc, intptr_t appData)
 {
     const PrintPage& pg = pages[size_t(index)];
     const bool banded = proc && *proc;
     TSSPrintPageInfo info;
-    info.width = int(pageRect.width());
+    info.width = size.width();
     info.pageCount = int(pages.size());
+    // The bands are written in the grid's own font.
+    p.setFont(s.settings.defaultFont);
     const int headerBand = banded ? std::max(0, (*proc)(p, SS_PRINT_HEADERHEIGHT, index + 1, appData, info)) : 0;
     const int footerBand = banded ? std::max(0, (*proc)(p, SS_PRINT_FOOTERHEIGHT, index + 1, appData, info)) : 0;
     if (banded) {
         p.save();
-        p.translate(pageRect.topLeft());
         (*proc)(p, SS_PRINT_HEADER, index + 1, appData, info);
         p.restore();
         p.save();
-        p.translate(pageRect.left(), pageRect.bottom() - footerBand);
+        p.translate(0, size.height() - footerBand);
         (*proc)(p, SS_PRINT_FOOTER, index + 1, appData, info);
         p.restore();
     }
     p.save();
-    p.translate(pageRect.left(), pageRect.top() + headerBand);
-    p.scale(scale, scale);
+    p.translate(0, headerBand);
     const int rowH = s.rowHeightPixels(1);
     const int headerH = f.fShowColHeaders ? headerRows(s) * rowH : 0;
     const int headerW = f.fShowRowHeaders ? s.colWidthPixels(SS_HEADER) : 0;
-    auto drawCell = [&](const QRect& r, const QString& text, const QFont& font, SSColor back, bool header) {
+    const QPen gridPen(Qt::black, 0);
+    auto drawCell = [&](const QRect& r, const QString& text, const QFont& font, SSColor back, SSColor fore,
+                        Qt::Alignment align, bool header) {
         if (f.fDrawColors && back >= 0)
             p.fillRect(r, QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
         if (header)
             p.fillRect(r, QColor(0xE8, 0xE8, 0xE8));
-        if (f.fShowGrid)
-            p.drawRect(r);
+        if (f.fShowGrid) {
+            p.setPen(gridPen);
+            outline(p, r);
+        }
+        if (text.isEmpty())
+            return;
+        // The text at the cell's own font size, inside the cell less its
+        // margins, the cell its clip.
+        const QRect inner = r.adjusted(2, 0, -2, 0);
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
         p.setFont(font);
-        p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+        const QFontMetricsF fm(font, p.device());
+        p.setPen(f.fDrawColors && fore >= 0 ? QColor(fore & 0xFF, (fore >> 8) & 0xFF, (fore >> 16) & 0xFF)
+                                            : QColor(Qt::black));
+        p.drawText(inner, int(align) | Qt::TextSingleLine, fittedText(text, fm, inner.width()));
+        p.restore();
     };
+    const Qt::Alignment headerAlign = Qt::AlignVCenter | Qt::AlignLeft;
     int y = 0;
     // Every column-header row heads every page.
     for (int k = 0; headerH > 0 && k < headerRows(s); ++k) {
         int x = headerW;
         if (headerW > 0)
-            drawCell(QRect(0, y, headerW, rowH), QString(), s.font(SS_HEADER, SS_HEADER + k), kNoColor, true);
+            drawCell(QRect(0, y, headerW, rowH), QString(), s.font(SS_HEADER, SS_HEADER + k), kNoColor, kNoColor,
+                     headerAlign, true);
         for (int32_t c = pg.col1; c <= pg.col2; ++c) {
             if (s.isColHidden(c))
                 continue;
             const int w = s.colWidthPixels(c);
-            drawCell(QRect(x, y, w, rowH), s.data(c, SS_HEADER + k), s.font(c, SS_HEADER + k), kNoColor, true);
+            drawCell(QRect(x, y, w, rowH), s.data(c, SS_HEADER + k), s.font(c, SS_HEADER + k), kNoColor, kNoColor,
+                     headerAlign, true);
             x += w;
         }
         y += rowH;
@@ -188,7 +234,8 @@ void SpreadPrinter::paintPage(const SpreadSheet& s, const TSSPrintFormat& f, con
             continue;
         const int h = s.rowHeightPixels(r);
         if (headerW > 0)
-            drawCell(QRect(0, y, headerW, h), rowHeading(s, r), s.font(SS_HEADER, r), kNoColor, true);
+            drawCell(QRect(0, y, headerW, h), rowHeading(s, r), s.font(SS_HEADER, r), kNoColor, kNoColor,
+                     headerAlign, true);
         int x = headerW;
         for (int32_t c = pg.col1; c <= pg.col2; ++c) {
             if (s.isColHidden(c))
@@ -196,7 +243,8 @@ void SpreadPrinter::paintPage(const SpreadSheet& s, const TSSPrintFormat& f, con
             const int w = s.colWidthPixels(c);
             SSColor back, fore;
             s.color(c, r, back, fore);
-            drawCell(QRect(x, y, w, h), s.data(c, r), s.font(c, r), back, false);
+            drawCell(QRect(x, y, w, h), s.data(c, r), s.font(c, r), back, fore, cellAlignment(s.cellTypeRef(c, r)),
+                     false);
             x += w;
         }
         y += h;
@@ -205,9 +253,35 @@ void SpreadPrinter::paintPage(const SpreadSheet& s, const TSSPrintFormat& f, con
         int w = headerW;
         for (int32_t c = pg.col1; c <= pg.col2; ++c)
             w += s.isColHidden(c) ? 0 : s.colWidthPixels(c);
-        p.drawRect(QRect(0, 0, std::max(1, w), y));
+        p.setPen(gridPen);
+        outline(p, QRect(0, 0, std::max(1, w), y));
     }
     p.restore();
+}
+
+} // namespace
+
+TMetafile SpreadPrinter::recordPage(const SpreadSheet& s, const TSSPrintFormat& f, const std::vector<PrintPage>& pages,
+                                    int index, QSize size, const TSSPrintProc* proc, intptr_t appData)
+{
+    TMetafile page(std::max(1, size.width()), std::max(1, size.height()), kGridDpi, kGridDpi);
+    if (index < 0 || size_t(index) >= pages.size())
+        return page;
+    TMetafileCanvas canvas(page, kGridDpi, kGridDpi);
+    drawPage(s, f, pages, index, canvas.painter(), QSize(page.Width(), page.Height()), proc, appData);
+    canvas.End();
+    return page;
+}
+
+void SpreadPrinter::paintPage(const SpreadSheet& s, const TSSPrintFormat& f, const std::vector<PrintPage>& pages,
+                              int index, QPainter& p, const QRectF& pageRect, double scale, const TSSPrintProc* proc,
+                              intptr_t appData)
+{
+    if (scale <= 0)
+        return;
+    const QSize size(int(std::lround(pageRect.width() / scale)), int(std::lround(pageRect.height() / scale)));
+    const TMetafile page = recordPage(s, f, pages, index, size, proc, appData);
+    PlayMetafile(p, page, QRectF(pageRect.topLeft(), QSizeF(page.Width() * scale, page.Height() * scale)));
 }
 
 bool SpreadPrinter::print(const SpreadSheet& s, const TSSPrintFormat& f, QPagedPaintDevice& device,
@@ -226,9 +300,8 @@ bool SpreadPrinter::print(const SpreadSheet& s, const TSSPrintFormat& f, QPagedP
     QPainter p;
     if (!p.begin(&device))
         return false;
-    const double zoom = f.wScalingMethod == 1 && f.ZoomFactor > 0.05 ? f.ZoomFactor : 1.0;
-    const double scale = device.logicalDpiX() / kGridDpi * zoom;
-    const QRectF page(0, 0, device.width(), device.height());
+    // Each page is drawn in the grid's pixels and played on the device's page.
+    const QRectF target(0, 0, device.width(), device.height());
     for (size_t i = 0; i < pages.size(); ++i) {
         if (abort && abort(int(i) + 1)) {
             p.end();
@@ -236,7 +309,9 @@ bool SpreadPrinter::print(const SpreadSheet& s, const TSSPrintFormat& f, QPagedP
         }
         if (i > 0)
             device.newPage();
-        paintPage(s, f, pages, int(i), p, page, scale, proc, appData);
+        const TMetafile page = recordPage(s, f, pages, int(i), area, proc, appData);
+        PrintTestHook::pagePrinted(page, target);
+        PlayMetafile(p, page, target);
     }
     return p.end();
 }
@@ -278,8 +353,11 @@ int32_t SSGetPrintPageCount(HSS h)
 {
     if (!h)
         return 0;
-    // Counted on the grid's print settings and an A4 portrait page.
-    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    // Counted on the grid's print settings and an A4 page in their
+    // orientation, as the print lays it out.
+    const QPageLayout a4(QPageSize(QPageSize::A4),
+                         h->settings.printFormat.wOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                         QMarginsF());
     return int32_t(SpreadPrinter::layoutWithBands(*h, h->settings.printFormat,
                                                   SpreadPrinter::printableArea(h->settings.printFormat, a4),
                                                   reinterpret_cast<const TSSPrintProc*>(h->settings.printProc),

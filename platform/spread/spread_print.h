@@ -1,6 +1,7 @@
 #pragma once
 // Printing a grid: its cells laid out on pages and painted on any paged device
 // (printer, PDF writer). Column widths and row heights are those of the grid.
+#include "platform/metafile/metafile.h"
 #include "platform/spread/spread_sheet.h"
 
 #include <QPagedPaintDevice>
@@ -34,8 +35,14 @@ public:
     static bool print(const SpreadSheet& s, const TSSPrintFormat& f, QPagedPaintDevice& device,
                       const std::function<bool(int page)>& abort, const TSSPrintProc* proc = nullptr,
                       intptr_t appData = 0);
+    // Page `index` (0-based) of `pages` recorded on a page of `size` grid
+    // pixels: each cell's text at its font's size inside its cell (cut with
+    // an ellipsis when it is too wide), as the grid shows it. An index
+    // outside the pages gives an empty page.
+    static TMetafile recordPage(const SpreadSheet& s, const TSSPrintFormat& f, const std::vector<PrintPage>& pages,
+                                int index, QSize size, const TSSPrintProc* proc, intptr_t appData);
     // Paints page `index` (0-based) of `pages` into the page rectangle of a painter
-    // whose units are `scale` grid pixels.
+    // whose units are `scale` grid pixels (its recorded page played there).
     static void paintPage(const SpreadSheet& s, const TSSPrintFormat& f, const std::vector<PrintPage>& pages,
                           int index, QPainter& p, const QRectF& page, double scale, const TSSPrintProc* proc,
                           intptr_t appData);

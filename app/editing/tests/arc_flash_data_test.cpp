@@ -188,6 +188,7 @@ TEST_F(ArcFlashStudyFixture, TheExportWritesEachFigureAsANumberUnderTheWindowsHe
         {"Q", "Ia", r.Ia, "0.00\" kA\""},
         {"R", "Durée d'arc", r.ArcingTime, "0.00\" ms\""},
         {"S", "Energie", r.Ei, "0.00\" J/cm²\""},
+        {"U", "Catégorie EPI", double(r.PPE), ""},
     };
     for (const auto& c : columns) {
         SCOPED_TRACE(c.heading);

@@ -3,6 +3,7 @@
 // selectivity of the supply, the enclosure information of each board and
 // the rows of the arc-flash study, read back from the PDF written and, for
 // the charts, from the pictures of its pages.
+#include "arcflash/arc_flash_print.h"
 #include "arcflash/arc_flash_study.h"
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
@@ -23,6 +24,7 @@
 #include "print/framework/print_globals.h"
 #include "protection/selectivity_text.h"
 #include "calculated_sample_fixture.h"
+#include "drawn_texts.h"
 
 #include "platform/gdi/canvas.h"
 #include "platform/metafile/gdi_constants.h"
@@ -69,8 +71,9 @@ protected:
         platform::Printer().ListPrinters = [] { return QStringList(); };
     }
     QString pdf() const { return projects + QStringLiteral("copy.pdf"); }
-    // The pages of document model `id` printed alone, every board, to the PDF file.
-    QStringList printedModel(TMDIChild& child, int id)
+    // The pages of document model `id` printed alone, every board, to the
+    // PDF file; the recorded pages played on the printer in `recorded`.
+    QStringList printedModel(TMDIChild& child, int id, QList<platform::PrintedPage>* recorded = nullptr)
     {
         child.FParamImp.TypeDoc = 1;
         child.FParamImp.IDDoc = id;
@@ -84,6 +87,8 @@ protected:
         });
         QFile::remove(pdf());
         win->ActFilePrintExecute(child);
+        if (recorded)
+            *recorded = platform::PrintTestHook::printedPages();
         return fer::test_support::PdfPageTexts(pdf());
     }
     static QString pageWith(const QStringList& pages, const QString& mark)
@@ -199,6 +204,83 @@ TEST_F(CurveFolios, AnArcFlashFolioPrintsTheStudiedRowsOfTheMainBoard)
     EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("10[.,]08")))) << page.toStdString();
     EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("8[.,]8[78]")))) << page.toStdString();
     EXPECT_FALSE(child->AffModified());
+}
+
+// Each figure of the arc-flash folio stands beside its label in the label's
+// unit (the voltage in volts, the arcing time in milliseconds, as the
+// window shows them), and its title block, which this folio does not fill,
+// keeps nothing of the dossier printed before it.
+TEST_F(CurveFolios, TheArcFlashFolioGivesEachFigureInItsLabelsUnitAndNoOtherDocumentsTitleBlock)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    StudyMainBoard(*child);
+    ASSERT_FALSE(HasFatalFailure());
+    TPrintArcFlash rows(*child);
+    ASSERT_EQ(rows.Select(QStringLiteral("TGBT"), true), 1);
+    TRecArcFlash row{};
+    rows.First();
+    rows.GetEntry(row);
+    const TOptPrintAfr kept = child->FParamImp;
+    // The whole dossier first: its last folio is the general diagram, n/n.
+    {
+        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+            platform::PrintAnswer a;
+            a.accepted = true;
+            return a;
+        });
+        win->ActFilePrintExecute(*child);
+    }
+    const QStringList dossier = fer::test_support::PdfPageTexts(pdf());
+    ASSERT_GT(dossier.size(), 1);
+    const QString last = QStringLiteral("%1/%1").arg(dossier.size());
+    ASSERT_TRUE(dossier.last().contains(last)) << dossier.last().toStdString();
+    ASSERT_TRUE(dossier.last().contains(QStringLiteral("Unifilaire général"))) << dossier.last().toStdString();
+    QList<platform::PrintedPage> recorded;
+    const QStringList pages = printedModel(*child, kArcFlash, &recorded);
+    child->FParamImp = kept;
+    ASSERT_EQ(pages.size(), 1) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    const QString& page = pages[0];
+    // The value beside each label: the next text on its right, on its line.
+    std::vector<fer::test_support::TDrawnText> texts;
+    for (const platform::PrintedPage& p : recorded)
+        for (const fer::test_support::TDrawnText& t : fer::test_support::DrawnTexts(p.page))
+            texts.push_back(t);
+    const auto beside = [&texts](const QString& label) {
+        QStringList values;
+        for (const auto& l : texts) {
+            if (l.text != label)
+                continue;
+            const fer::test_support::TDrawnText* next = nullptr;
+            for (const auto& v : texts)
+                if (v.box.left() >= l.box.right() && v.box.top() < l.box.bottom() && v.box.bottom() > l.box.top() &&
+                    (!next || v.box.left() < next->box.left()))
+                    next = &v;
+            values << (next ? next->text : QString());
+        }
+        return values;
+    };
+    ASSERT_GT(row.ArcingTime, 1.0) << "milliseconds";
+    const QString time = QString::number(row.ArcingTime, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    const struct {
+        const char* label;
+        QString value;
+    } figures[] = {
+        {"Tension (V)", QStringLiteral("400")},
+        {"Durée d'arc (ms)", time},
+        {"Ik présumé (kA)", QStringLiteral("21,16")},
+        {"Courant d'arc (kA)", QStringLiteral("10,08")},
+    };
+    // A folio of two rows with the study's single row shows it twice.
+    for (const auto& f : figures)
+        EXPECT_EQ(beside(QString::fromUtf8(f.label)).join(QLatin1Char('|')).toStdString(),
+                  (f.value + QLatin1Char('|') + f.value).toStdString())
+            << f.label;
+    // The captions of the title block, and none of the dossier's page.
+    for (const char* caption : {"Ind.", "Modification", "Bureau d'études", "Client", "N° d'affaire", "Folio"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(caption))) << caption << "\n" << page.toStdString();
+    for (const QString& left : {QStringLiteral("Unifilaire"), last, QStringLiteral("Page 1")})
+        EXPECT_FALSE(page.contains(left)) << left.toStdString() << "\n" << page.toStdString();
 }
 
 TEST_F(CurveFolios, TheArcFlashFoliosHoldTheirNumberOfRowsEach)
@@ -367,6 +449,7 @@ TEST_F(CurveFolios, ADossierOfTheChartFoliosPrintsAndExportsItsCurves)
     child->FParamImp.PageGarde = false;
     child->FParamImp.ListeFolios = false;
     child->FParamImp.bDistri_Toutes = true;
+    QFile::remove(pdf());
     {
         platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
             platform::PrintAnswer a;

@@ -27,6 +27,7 @@
 #include "print/framework/folio_run.h"
 #include "print/framework/grid_print.h"
 #include "arc_flash_rows.h"
+#include "drawn_texts.h"
 #include "printing_fixture.h"
 #include "projectwindow/alerts_journal.h"
 #include "projectwindow/search_panel.h"
@@ -51,6 +52,9 @@
 #include <QTreeWidget>
 
 using namespace fer;
+using fer::test_support::FolioTitleBlock;
+using fer::test_support::TextFaults;
+using fer::test_support::TTextModel;
 
 namespace {
 
@@ -68,7 +72,16 @@ struct TPrinted {
     bool written = false;  // the file is there, whole
     QString title;         // the PDF's title
     QString text;          // its text, spaces run together
+    QList<platform::PrintedPage> pages; // the recorded pages played on the printer
 };
+
+// What the texts of an entry's pages are checked against: a folio's title
+// block and the sizes of its templates and models (from the 2 mm captions of
+// a title block to the title of a cover page), or a grid's fonts (the grids
+// print in the grid's own Arial 8, the symbol library's headings in 9).
+const TTextModel kFolio{{}, 5.6, 31.5, QRectF()};
+const TTextModel kGrid{{8.0}, 0, 0, std::nullopt};
+const TTextModel kLibraryGrid{{8.0, 9.0}, 0, 0, std::nullopt};
 
 class PrintEntries : public fer::test_support::PrintingFixture {
 protected:
@@ -117,6 +130,7 @@ protected:
                 return a;
             });
             entry();
+            p.pages = platform::PrintTestHook::printedPages();
         }
         p.written = QFileInfo::exists(pdf());
         if (p.written) {
@@ -129,14 +143,33 @@ protected:
     // The checks of one entry: the project's file named in its print window
     // (none for a print straight to the printer), written, its title, one of
     // its figures.
-    void expectPrinted(const TPrinted& p, const QString& title, const QString& figure, bool window = true)
+    void expectPrinted(const TPrinted& p, const QString& title, const QString& figure, bool window = true,
+                       const TTextModel& model = kFolio)
     {
+        expectReadable(p, model);
         EXPECT_EQ(p.locations.isEmpty(), !window) << "print windows: " << p.locations.size();
         for (const QString& l : p.locations)
             EXPECT_EQ(l, QDir::toNativeSeparators(pdf()));
         ASSERT_TRUE(p.written) << dialogs.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(p.title, title);
         EXPECT_TRUE(p.text.contains(QRegularExpression(figure))) << figure.toStdString() << "\n" << p.text.toStdString();
+    }
+    // What each page draws reads on paper: every text inside its page and its
+    // cell or frame, at its model's size, no two texts of a title block over
+    // each other.
+    static void expectReadable(const TPrinted& p, const TTextModel& model)
+    {
+        EXPECT_FALSE(p.pages.isEmpty()) << "no page recorded";
+        for (int i = 0; i < p.pages.size(); ++i) {
+            const platform::TMetafile& page = p.pages[i].page;
+            TTextModel m = model;
+            if (m.titleBlock)
+                m.titleBlock = FolioTitleBlock(page.Width() / page.DpiX() * 25.4, page.Height() / page.DpiY() * 25.4);
+            const QStringList faults = TextFaults(page, m);
+            EXPECT_TRUE(faults.isEmpty()) << "page " << i + 1 << " of " << p.pages.size() << ":\n"
+                                          << faults.mid(0, 12).join(QLatin1Char('\n')).toStdString()
+                                          << (faults.size() > 12 ? "\n..." : "");
+        }
     }
     // The main window's Fichier › Imprimer of one document model alone, every board.
     TPrinted printedModel(TMDIChild& child, int id)
@@ -304,7 +337,8 @@ TEST_F(PrintEntries, TheOtherWindowsPrintsWriteTheProjectsPdf)
     EquilPhaseShowHook() = [&](TEquilPhase& m) {
         TEquilPhaseExport e(m);
         caption = m.Vue().Caption;
-        expectPrinted(printedBy([&e] { e.Imprimer1Click(); }), m.Vue().Caption, QStringLiteral("P = [0-9]+[.,][0-9]+ kW"));
+        expectPrinted(printedBy([&e] { e.Imprimer1Click(); }), m.Vue().Caption, QStringLiteral("P = [0-9]+[.,][0-9]+ kW"),
+                      true, kGrid);
         return false;
     };
     EquilibrageDistrib(&child);
@@ -313,14 +347,16 @@ TEST_F(PrintEntries, TheOtherWindowsPrintsWriteTheProjectsPdf)
     // The alerts journal of the general diagram's view.
     TJournalAlertesFrm journal(child.HostWidget(), QStringLiteral("Synoptique - Alertes"),
                                {QStringLiteral("TD1 : chute de tension 3,12 % > 3 %")});
+    // Its text in the window's font.
+    const TTextModel report{{journal.font().pointSizeF()}, 0, 0, std::nullopt};
     expectPrinted(printedBy([&journal] { journal.PrintClick(); }), QStringLiteral("Synoptique - Alertes"),
-                  QStringLiteral("3,12 %"));
+                  QStringLiteral("3,12 %"), true, report);
     // The symbol library's "Imprimer".
     TSymbolLibraryPanel* library = TSymbolLibraryPanel::Of(child);
     ASSERT_NE(library, nullptr);
     library->LoadSpreadBiblio();
     expectPrinted(printedBy([library] { library->Imprimer1Click(); }), QStringLiteral("Bibliothèque de symboles"),
-                  QStringLiteral("\\d+"));
+                  QStringLiteral("\\d+"), true, kLibraryGrid);
     EXPECT_FALSE(child.AffModified());
 }
 
@@ -339,7 +375,7 @@ TEST_F(PrintEntries, ACatalogueFileWritesTheActiveProjectsPdf)
     TFichiersDB form(nullptr, model, false, false);
     ASSERT_TRUE(form.SelectFile(8, breakers, false));
     InstallCatalogueFilePrinter();
-    expectPrinted(printedBy([&form] { form.PrintShownFile(); }), breakers, QStringLiteral("\\d+"));
+    expectPrinted(printedBy([&form] { form.PrintShownFile(); }), breakers, QStringLiteral("\\d+"), true, kGrid);
 }
 
 // A print whose folder cannot take the file: the message names the file, its

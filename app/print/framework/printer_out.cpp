@@ -525,6 +525,8 @@ void TCustomPrinterOut::closePageCanvas() { m_pageCanvas.reset(); }
 
 void TCustomPrinterOut::stretchPage(TCanvas& canvas, const TPageRect& target)
 {
+    if (State == psPrinting)
+        platform::PrintTestHook::pagePrinted(m_page, target.toQRectF());
     // A page painted later by the printer's own thread keeps the recorded page and plays it there.
     if (platform::TDeferredPage* later = platform::TDeferredPage::Of(canvas.painter())) {
         later->AddPlay(canvas.painter(), std::move(m_page), target.toQRectF());

@@ -5,6 +5,7 @@
 #include "helpers/dxf_export_flag.h"
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
+#include "platform/metafile/metafile_player.h"
 #include "print/folio/folio.h"
 #include "print/folio/folio_rows.h"
 #include "print/framework/composite_printer_out.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 using namespace fer;
@@ -171,6 +174,61 @@ TEST_F(Folio, TheShippedTemplatesHaveTheirFrameLanguagesAndModels)
         EXPECT_TRUE(folio.Models(256));
         EXPECT_DOUBLE_EQ(folio.FFactEchelleTxt, 2.27);
         EXPECT_EQ(folio.FParams.Values(QStringLiteral("@NbreInd")), QStringLiteral("3"));
+    }
+}
+
+// The texts of a shipped background's title and revision blocks (captions
+// and fields), each with its place and character height, in the order drawn.
+QStringList TitleBlockTexts(const QString& frame)
+{
+    static const QStringList captions = {"#IND",      "#DATEIND", "#MODIF", "#BUREAU", "#CLIENT",   "#TITRE",
+                                         "#DOCUMENT", "#DATE",    "#AFFAIRE", "#PLAN", "#REVISION", "#FOLIO"};
+    platform::TMetafile mf;
+    QString error;
+    EXPECT_TRUE(mf.LoadFromFile(frame, &error)) << error.toStdString();
+    QStringList texts;
+    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    platform::PlayMetafile(painter, mf, QRectF(0, 0, mf.Width(), mf.Height()),
+                           [&](platform::TMetafilePlayer& player, platform::TMetaRecord& r) {
+                               if (r.Type != platform::emr::EXTTEXTOUTW)
+                                   return true;
+                               const QString code = r.Text.section(QLatin1Char('|'), 0, 0);
+                               if (captions.contains(code) || code.startsWith(QLatin1String("@CA ")) ||
+                                   code.startsWith(QLatin1String("@IND ")) || code.startsWith(QLatin1String("@ETD ")))
+                                   texts << QStringLiteral("%1 at %2,%3 height %4")
+                                                .arg(r.Text)
+                                                .arg(r.P1.x())
+                                                .arg(r.P1.y())
+                                                .arg(std::abs(player.SelectedFont().Height));
+                               return false;
+                           });
+    return texts;
+}
+
+// Every curve and study folio has the title block of the folio of its
+// orientation: the same captions and fields at the same places and sizes.
+TEST_F(Folio, TheStudyFoliosHaveTheTitleBlockOfTheirOrientation)
+{
+    const struct {
+        const char* frame;
+        const char* reference;
+    } frames[] = {
+        {"A4_Selectivite_Cadre.emf", "A4_Paysage_Cadre.emf"},
+        {"A4_CourbesCircuit_Cadre.emf", "A4_Paysage_Cadre.emf"},
+        {"A4_SelectiviteHTBT_Cadre.emf", "A4_Paysage_Cadre.emf"},
+        {"A4_InfoArmoire_Cadre.emf", "A4_Paysage_Cadre.emf"},
+        {"A4_ArcFlash_Cadre.emf", "A4_Paysage_Cadre.emf"},
+        {"A4_FicheCircuit_Cadre.emf", "A4_Portrait_Cadre.emf"},
+        {"A4_FicheSource_Cadre.emf", "A4_Portrait_Cadre.emf"},
+        {"A4_FicheSourceDC_Cadre.emf", "A4_Portrait_Cadre.emf"},
+    };
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.frame);
+        const QStringList reference = TitleBlockTexts(shippedTemplate(QString::fromLatin1(f.reference)));
+        ASSERT_EQ(reference.size(), 24) << reference.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(TitleBlockTexts(shippedTemplate(QString::fromLatin1(f.frame))).join(QLatin1Char('\n')).toStdString(),
+                  reference.join(QLatin1Char('\n')).toStdString());
     }
 }
 

@@ -288,10 +288,31 @@ TEST(PrintTestHook, RecordsWhatWasShownAndGivesTheAnswer)
 
 } // namespace
 
+namespace {
+
+// A device another painter holds (as a job left open on it): no document can
+// be begun on it while it lives.
+class THeldPrinter : public QPrinter {
+public:
+    explicit THeldPrinter(const QString& file) : QPrinter(QPrinter::HighResolution)
+    {
+        setOutputFormat(QPrinter::PdfFormat);
+        setOutputFileName(file);
+        m_holder.begin(this);
+    }
+    ~THeldPrinter() override { m_holder.end(); }
+
+private:
+    QPainter m_holder;
+};
+
+} // namespace
+
 // A PDF output that cannot start says why and leaves the printer ready for
-// the next document: without a file, and in a folder that cannot take the
-// file, the message names the file, its folder and the cause; the next
-// start, with a file it can write, prints.
+// the next document: without a file, in a folder that cannot take the file,
+// and on a device that cannot begin it, the message names the file, its
+// folder and the cause; the next start, with a file it can write, prints (on
+// a new device after one that could not begin).
 TEST(PrinterObject, AStartThatCannotWriteSaysWhyAndTheNextOnePrints)
 {
     test_support::app();
@@ -326,6 +347,19 @@ TEST(PrinterObject, AStartThatCannotWriteSaysWhyAndTheNextOnePrints)
         EXPECT_TRUE(denied.contains(QDir::toNativeSeparators(locked))) << denied.toStdString();
     }
     const QString pdf = dir.filePath(QStringLiteral("Exemple.pdf"));
+    QTemporaryDir elsewhere;
+    int made = 0;
+    printer.MakeDevice = [&]() -> std::unique_ptr<QPrinter> {
+        if (made++ > 0)
+            return nullptr;
+        return std::make_unique<THeldPrinter>(elsewhere.filePath(QStringLiteral("Autre.pdf")));
+    };
+    printer.Refresh();
+    const QString held = refused(pdf);
+    EXPECT_TRUE(held.contains(QStringLiteral("Exemple.pdf"))) << held.toStdString();
+    EXPECT_TRUE(held.contains(QStringLiteral("n'a pas pu y être commencé"))) << held.toStdString();
+    EXPECT_EQ(FilesIn(dir.path()), QStringList()) << "no temporary file left";
     ASSERT_TRUE(PrintTwoPages(printer, pdf)) << printer.LastError().toStdString();
+    EXPECT_EQ(made, 2);
     EXPECT_EQ(pdfPageTexts(pdf), (QStringList{"Folio 1", "Folio 2"}));
 }

@@ -1,3 +1,6 @@
+#include "platform/metafile/gdi_constants.h"
+#include "platform/metafile/metafile_player.h"
+#include "platform/print/print_test_hook.h"
 #include "platform/spread/spread_view.h"
 #include "platform/spread/ss_api.h"
 #include "platform/testing/test_application.h"
@@ -263,6 +266,88 @@ TEST_F(SpreadViewTest, PrintingLaysTheRowsOnPagesAndHonoursTheAbort)
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(SSPrint(&s, "Grille", nullptr, 0, 0, nullptr, nullptr));
     EXPECT_GE(SSGetPrintPageCount(&s), 2);
+}
+
+// A printed page as paper shows it: each cell's text at the grid's font size
+// (Arial 8 here) on the printer's pages as on the grid's, inside its cell,
+// a text too wide for its column cut with an ellipsis.
+TEST_F(SpreadViewTest, APrintedCellsTextIsAtTheGridsFontSizeInsideItsCell)
+{
+    SpreadSheet s;
+    s.setMaxCols(2);
+    s.setMaxRows(3);
+    s.setData(1, 1, QStringLiteral("C1"));
+    s.setData(2, 1, QStringLiteral("12,7"));
+    s.setData(1, 2, QStringLiteral("Disjoncteur différentiel tétrapolaire de tête de tableau"));
+    s.setData(1, SS_HEADER, QStringLiteral("Repère"));
+    TSSPrintFormat f;
+    f.fShowColHeaders = 1;
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath("grid.pdf"));
+    pdf.setResolution(600);
+    platform::ScopedPrintAnswers answers;
+    ASSERT_TRUE(SSPrint(&s, "Grille", &f, 0, 0, nullptr, &pdf));
+    ASSERT_EQ(platform::PrintTestHook::printedPages().size(), 1);
+    const platform::PrintedPage& printed = platform::PrintTestHook::printedPages().front();
+    // Played on the whole page of the device: the grid's pixels scaled to it.
+    EXPECT_DOUBLE_EQ(printed.target.width(), pdf.width());
+    EXPECT_NEAR(printed.page.DpiY(), 96.0, 0.5);
+    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    QStringList texts;
+    const QFont grid(QStringLiteral("Arial"), 8);
+    platform::PlayMetafile(painter, printed.page, QRectF(0, 0, printed.page.Width(), printed.page.Height()),
+                           [&](platform::TMetafilePlayer& player, platform::TMetaRecord& r) {
+                               if (r.Type != platform::emr::EXTTEXTOUTW)
+                                   return true;
+                               texts << r.Text;
+                               // 8 points are 10.7 pixels of the grid (96 per inch).
+                               EXPECT_EQ(player.SelectedFont().Height, -11) << r.Text.toStdString();
+                               const QFontMetricsF fm(player.Canvas().Font());
+                               EXPECT_TRUE(painter.hasClipping()) << r.Text.toStdString();
+                               const QRectF cell = painter.clipBoundingRect();
+                               EXPECT_GE(r.P1.x(), cell.left()) << r.Text.toStdString();
+                               EXPECT_LE(r.P1.x() + fm.horizontalAdvance(r.Text), cell.right() + 1)
+                                   << r.Text.toStdString();
+                               EXPECT_GE(r.P1.y() - fm.ascent(), cell.top() - 1) << r.Text.toStdString();
+                               EXPECT_LE(r.P1.y() + fm.descent(), cell.bottom() + 1) << r.Text.toStdString();
+                               return true;
+                           });
+    EXPECT_TRUE(texts.contains(QStringLiteral("Repère")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("12,7")));
+    const QStringList cut = texts.filter(QStringLiteral("Disjonct"));
+    ASSERT_EQ(cut.size(), 1) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(cut.front().endsWith(QChar(0x2026))) << cut.front().toStdString();
+}
+
+// The pages counted before a print (the print dialog's range, the "n/N" of
+// each page) are the pages printed, in either orientation.
+TEST_F(SpreadViewTest, ThePagesCountedAreThePagesPrintedInEitherOrientation)
+{
+    // Eight wide columns: one page wide on landscape paper, two on portrait.
+    SpreadSheet s;
+    s.setMaxCols(8);
+    s.setMaxRows(40);
+    for (int c = 1; c <= 8; ++c)
+        s.setColWidth(c, 16);
+    for (int r = 1; r <= 40; ++r)
+        for (int c = 1; c <= 8; ++c)
+            s.setData(c, r, QStringLiteral("%1.%2").arg(r).arg(c));
+    std::vector<size_t> printed;
+    for (const int16_t orientation : {int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE(orientation);
+        TSSPrintFormat f;
+        f.wOrientation = orientation;
+        ASSERT_TRUE(SSSetPrintOptions(&s, &f, 0, 0));
+        QTemporaryDir dir;
+        QPdfWriter pdf(dir.filePath("grid.pdf"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        platform::ScopedPrintAnswers answers;
+        ASSERT_TRUE(SSPrint(&s, "Grille", &f, 0, 0, nullptr, &pdf));
+        printed.push_back(size_t(platform::PrintTestHook::printedPages().size()));
+        EXPECT_EQ(size_t(SSGetPrintPageCount(&s)), printed.back());
+    }
+    EXPECT_NE(printed[0], printed[1]);
 }
 
 TEST_F(SpreadViewTest, EveryColumnHeaderRowHeadsEachPrintedPage)
