@@ -326,9 +326,10 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
     }
     // While a batch is open (and after a flush of its records failed, until
     // one succeeds) the records are kept in memory, the file's size as they
-    // make it; the first write after a failed flush tries it again.
+    // make it; the first write after a failed flush tries it again, and so
+    // does the first once a batch that bounds what it keeps holds more.
     TKeptRecordWrites* kept = storing ? nullptr : KeptRecordWrites(FTmpFileName);
-    if (kept && !RecordWriteBatchOpen() && FlushKeptRecordWrites(FTmpFileName))
+    if (kept && (!RecordWriteBatchOpen() || RecordWriteBatchFull(*kept)) && FlushKeptRecordWrites(FTmpFileName))
         kept = nullptr;
     if (!storing && !kept && RecordWriteBatchOpen()) {
         kept = &KeepRecordWrites(FTmpFileName, file->size());
