@@ -27,6 +27,7 @@
 #include "document/record_keys.h"
 #include "document/record_write_batch.h"
 #include "document/record_types.h"
+#include "document/undo_journal.h"
 #include "document/upstream_circuits.h"
 #include "document/working_copy_ahead.h"
 #include "document/working_copy_fill.h"
@@ -92,6 +93,14 @@ int32_t LoadRecordAsItStands(TMDIChild& doc, TUndoRecorder& undo, int32_t positi
     if (memory.write(bytes.constData(), size) != size || !memory.seek(0))
         return -1;
     return undo.ChargeBufUndo(memory, size);
+}
+
+// Whether the project's journal holds the record at `position` as it was
+// before the open action already (see TFerUndo::RewriteJournaled).
+bool RewriteJournaled(const TUndoRecorder& undo, int32_t position, int32_t size, uint16_t typUndo)
+{
+    const auto* journal = dynamic_cast<const TFerUndo*>(&undo);
+    return journal && journal->RewriteJournaled(position, size, typUndo);
 }
 
 } // namespace
@@ -357,8 +366,8 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
         position = fileSize;
     }
     position = std::min(position, fileSize);
-    // 6. Journal.
-    if (FFerUndo && FFerUndo->UndoActif(typUndo)) {
+    // 6. Journal (a record the open action journaled already is not again).
+    if (FFerUndo && FFerUndo->UndoActif(typUndo) && !RewriteJournaled(*FFerUndo, position, size, typUndo)) {
         uint16_t entryType = typUndo;
         int32_t expected = size;
         if (typUndo == kUndoLibre && FFerUndo->ItemToDel().Item != 0 && size > 8)
