@@ -46,6 +46,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 using namespace fer;
@@ -92,29 +93,21 @@ struct TInProcess {
     long openingPeak = -1;
 };
 
-// The peak resident memory of this process (kB).
-long PeakKb()
+// A figure of this process's status in kB: "VmHWM:" its peak resident
+// memory, "VmRSS:" what it holds now.
+long StatusKb(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLong();
     return -1;
 }
 
-// The resident memory of this process now (kB).
-long ResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
+long PeakKb() { return StatusKb("VmHWM:"); }
+long ResidentKb() { return StatusKb("VmRSS:"); }
 
 // The peak resident memory of this process set back to what it holds now,
 // so that the next peak read is that of what runs meanwhile.
