@@ -8,9 +8,10 @@
 // copy of the project), its peak memory within 1.5 times the project's
 // own: the peak of this process once the project is opened and calculated
 // (first round), and the opening's own peak (the most it held above what
-// the process held before it, largest of the rounds) within 3 times the
-// project file's size, since the batch's peak is its calculation's and
-// would not show an opening that grew. Prints
+// the process held before it, largest of the rounds, after a first opening
+// of a small tree) within 4 MiB and 2.5 times the project file's size,
+// since the batch's peak is its calculation's and would not show an
+// opening that grew. Prints
 // min / median / max of each and the results digest of the project the
 // process saved and of the one saved here (they must be equal).
 //   batch_bench [finals ...]
@@ -89,7 +90,7 @@ struct TInProcess {
     double open = -1, calc = -1, dumps = -1, save = -1;
     // The peak memory once the project is opened and calculated (kB).
     long peak = -1;
-    // What the opening alone took at its peak above the memory before it (kB).
+    // What the opening alone held at its peak above the memory before it (kB).
     long openingPeak = -1;
 };
 
@@ -235,6 +236,23 @@ int main(int argc, char** argv)
     // without one, each circuit's preparation would build a style service of its own.
     TStyleDef programStyles(nullptr);
     TStyleDef::SetGlobal(&programStyles);
+    // A first opening in the process reads what it reads once (the symbol
+    // library, the program's files): that of a tree of ten finals, before
+    // the openings measured.
+    {
+        const QString ini = dir.filePath(QStringLiteral("tree10.ini"));
+        const QString model = dir.filePath(QStringLiteral("tree10.afr"));
+        QFile f(ini);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bench::TreeDescription(10).toUtf8());
+        f.close();
+        QString error;
+        if (WriteSampleProject(ini, model, QString(), &error)) {
+            TProjectWindow w;
+            if (w.Open(model))
+                w.Document().SetAffModified(false);
+        }
+    }
     for (int finals : sizes) {
         const QString ini = dir.filePath(QStringLiteral("tree%1.ini").arg(finals));
         const QString model = dir.filePath(QStringLiteral("tree%1.afr").arg(finals));
@@ -315,12 +333,15 @@ int main(int argc, char** argv)
         std::printf("%-58s %9ld KiB (goal %6.0f KiB) %s\n", "  batch peak memory (goal 1.5 x the project's own)", batchPeak,
                     1.5 * double(projectPeak), small ? "ok" : "OVER");
         // The batch's peak is its calculation's: the opening's own is measured
-        // apart, against what the project holds.
-        const bool opening = openingPeak >= 0 && openingPeak <= 3 * projectKb;
+        // apart. It views the working copy and builds the lists and indexes,
+        // about twice what the file holds, and may keep 4 MB of the records
+        // its style check rewrites.
+        const long openingGoal = 4096 + projectKb * 5 / 2;
+        const bool opening = openingPeak >= 0 && openingPeak <= openingGoal;
         if (!opening)
             ++bench::failures;
-        std::printf("%-58s %9ld KiB (goal %6ld KiB) %s\n", "  the opening's peak (goal 3 x the project file)", openingPeak,
-                    3 * projectKb, opening ? "ok" : "OVER");
+        std::printf("%-58s %9ld KiB (goal %6ld KiB) %s\n", "  the opening's peak (goal 4 MiB + 2.5 x the project file)",
+                    openingPeak, openingGoal, opening ? "ok" : "OVER");
     }
     return bench::failures == 0 ? 0 : 1;
 }
