@@ -14,8 +14,11 @@ int TLstEquilDistrib::Add()
 
 int TLstEquilDistrib::NoItem(const QString& value) const
 {
+    // Compared in place: a run looks up its distributions by name again and
+    // again, and a text made of each name at each look-up was most of it.
+    const QStringView name(value);
     for (int i = 0; i < Count(); ++i)
-        if (FItems[size_t(i)]->Nom.text().compare(value, Qt::CaseInsensitive) == 0)
+        if (FItems[size_t(i)]->Nom.equals(name, Qt::CaseInsensitive))
             return i + 1;
     return 0;
 }

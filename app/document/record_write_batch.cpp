@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -17,6 +18,8 @@ namespace {
 
 struct TBatchState {
     int Depth = 0;
+    // The bound of the outermost batch on what it keeps for a file (0: none).
+    int64_t KeptAtMost = 0;
     std::map<QString, TKeptRecordWrites> Files;
 };
 
@@ -30,10 +33,18 @@ TBatchState& State()
 
 TRecordWriteBatch::TRecordWriteBatch() { ++State().Depth; }
 
+TRecordWriteBatch::TRecordWriteBatch(int64_t keptAtMost)
+{
+    TBatchState& state = State();
+    if (state.Depth++ == 0)
+        state.KeptAtMost = std::max<int64_t>(keptAtMost, 0);
+}
+
 TRecordWriteBatch::~TRecordWriteBatch()
 {
     if (--State().Depth != 0)
         return;
+    State().KeptAtMost = 0;
     // A failure is told by the owner and what failed stays kept; nothing
     // leaves a destructor (a run ended by an exception is unwinding).
     try {
@@ -43,6 +54,12 @@ TRecordWriteBatch::~TRecordWriteBatch()
 }
 
 bool RecordWriteBatchOpen() { return State().Depth > 0; }
+
+bool RecordWriteBatchFull(const TKeptRecordWrites& kept)
+{
+    const TBatchState& state = State();
+    return state.Depth > 0 && state.KeptAtMost > 0 && kept.Buffer.Bytes() > state.KeptAtMost;
+}
 
 TKeptRecordWrites* KeptRecordWrites(const QString& path)
 {

@@ -22,6 +22,13 @@ namespace fer {
 class TRecordWriteBatch {
 public:
     TRecordWriteBatch();
+    // A batch for a pass that rewrites many records once each (the style
+    // check of an opening): whenever what it keeps for a file holds more than
+    // `keptAtMost` bytes, the next write sends it to the file first (all or
+    // none, as any flush), so that the pass holds a bounded part of the
+    // records in memory, not all of them. Inside another batch it keeps
+    // everything, as that one does.
+    explicit TRecordWriteBatch(int64_t keptAtMost);
     ~TRecordWriteBatch();
     TRecordWriteBatch(const TRecordWriteBatch&) = delete;
     TRecordWriteBatch& operator=(const TRecordWriteBatch&) = delete;
@@ -40,6 +47,9 @@ struct TKeptRecordWrites {
     std::function<void(bool written, const QString& error)> Flushed;
 };
 
+// Whether the open batch bounds what it keeps and `kept` holds more than
+// that: the writer then flushes it before it keeps the next write.
+bool RecordWriteBatchFull(const TKeptRecordWrites& kept);
 // The writes kept for the file `path`; nullptr when none are.
 TKeptRecordWrites* KeptRecordWrites(const QString& path);
 // The same, made when there are none: `size` is the file's size now.

@@ -35,6 +35,8 @@ public:
     // copied into `data` and true (Covers and Overlay in one look-up).
     bool CopyCovered(void* data, int64_t offset, int32_t size) const;
     bool IsEmpty() const { return FKept.empty(); }
+    // The bytes kept.
+    int64_t Bytes() const { return FLive; }
     // One past the last byte kept (0 when nothing is).
     int64_t End() const;
     // What is kept, written into the file `fd` in the order of the offsets;

@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 namespace fer {
 
@@ -146,6 +147,7 @@ void TFerUndo::BeginUndo(const QString& name)
     if (!FUndo || FUndoFileName.isEmpty() || FUndoDisabled != 0)
         return;
     if (FUndoActivate == 0) {
+        FRewritten.clear();
         FUndoLastPos = EndPos();
         const uint16_t marker = kUndoMarker;
         uint8_t bytes[2];
@@ -168,6 +170,7 @@ void TFerUndo::EndUndo()
     if (FUndoActivate > 0)
         --FUndoActivate;
     if (!FUndoCurrentAction.isEmpty() && FUndoActivate == 0) {
+        FRewritten.clear();
         // The action is complete only once its entries are in the file.
         const bool flushed = FlushPending();
         FPending = QByteArray();
@@ -271,7 +274,32 @@ bool TFerUndo::WriteUndoEntry(int32_t size, uint16_t typUndo, int32_t offset)
         EscapeUndo();
         return false;
     }
+    NoteEntry(offset, size, typUndo);
     return true;
+}
+
+void TFerUndo::NoteEntry(int32_t offset, int32_t size, uint16_t typUndo)
+{
+    if (FUndoCurrentAction.isEmpty())
+        return;
+    const int64_t end = int64_t(offset) + size;
+    auto it = FRewritten.upper_bound(offset);
+    if (it != FRewritten.begin() && int64_t(std::prev(it)->first) + std::prev(it)->second.Size > offset)
+        --it;
+    while (it != FRewritten.end() && it->first < end)
+        it = FRewritten.erase(it);
+    // Only a whole record's bytes, with no pending deletion to give back,
+    // stand for every later rewrite of it.
+    if (IsItemWriteUndoType(typUndo) && FItemToDel.Item == 0 && FItemToDel.Mother == 0)
+        FRewritten.emplace(offset, TJournaledSlot{size, typUndo});
+}
+
+bool TFerUndo::RewriteJournaled(int32_t offset, int32_t size, uint16_t typUndo) const
+{
+    if (!UndoActif(typUndo) || !IsItemWriteUndoType(typUndo) || FItemToDel.Item != 0 || FItemToDel.Mother != 0)
+        return false;
+    const auto it = FRewritten.find(offset);
+    return it != FRewritten.end() && it->second.Size == size && it->second.Type == typUndo;
 }
 
 int32_t TFerUndo::MaxEntryData() { return kMaxEntryData; }
@@ -299,6 +327,8 @@ void TFerUndo::ClearUndo()
 
 void TFerUndo::Truncate(int64_t size)
 {
+    // Whatever was cut, the open action's slots are told again from here.
+    FRewritten.clear();
     // What gathered past the cut is dropped; what gathered before it is kept.
     if (!FPending.isEmpty()) {
         const int64_t at = FPendingAt;

@@ -10,6 +10,12 @@
 // working copy, UInt16 undo type, the n saved bytes, the 4-byte pending
 // deletion (TItemToDel) and UInt16 n + 4, so that the file reads backwards.
 //
+// A record written again within one action is journaled at its first write
+// only: replayed backwards, that entry gives the record back as it was
+// before the action, whatever its later entries would have given on the way
+// (a calculation writes each board several times). Any other entry over
+// its bytes (a free slot's header, a creation) ends that for the slot.
+//
 // The bytes an action adds gather in memory and go to the file in large
 // writes (when a megabyte has gathered, and before anything reads, cuts or
 // measures the file): an action of thousands of record writes costs the
@@ -22,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -79,6 +86,11 @@ public:
     int32_t LoadBufUndo(const void* bytes, int32_t size) override;
     int32_t ComputeNewRec(uint16_t& typUndo, bool addFile, const void* rec) override;
     bool WriteUndoEntry(int32_t size, uint16_t typUndo, int32_t offset) override;
+    // Whether the open action already holds the bytes the record of `size`
+    // bytes at `offset` had before the action, in an entry of item write
+    // `typUndo`: a rewrite of it within the same action then needs no entry
+    // of its own (undoing, the replay ends on that first entry).
+    bool RewriteJournaled(int32_t offset, int32_t size, uint16_t typUndo) const;
     bool JournalData(const void* data, int32_t size, uint16_t typUndo, int32_t offset) override;
     // The most bytes one entry holds.
     static int32_t MaxEntryData();
@@ -108,6 +120,10 @@ private:
     bool FlushPending();
     // The rest of the file cannot be trusted: the journal is emptied.
     void DropAll();
+    // An entry of `typUndo` over [offset, offset + size) went into the open
+    // action: the record slots it overlaps are no longer known as journaled,
+    // and a whole record's rewrite becomes one.
+    void NoteEntry(int32_t offset, int32_t size, uint16_t typUndo);
 
     TUndoOwner* FOwner;
     std::unique_ptr<QFile> FUndo;
@@ -120,6 +136,12 @@ private:
     // Bytes not in the file yet, which belong at FPendingAt.
     QByteArray FPending;
     int64_t FPendingAt = 0;
+    // The record slots the open action journaled a rewrite of, by offset.
+    struct TJournaledSlot {
+        int32_t Size = 0;
+        uint16_t Type = 0;
+    };
+    std::map<int32_t, TJournaledSlot> FRewritten;
     int32_t FUndoDisabled = 0;
     int32_t FUndoActivate = 0;
     TItemToDel FItemToDel;

@@ -27,6 +27,7 @@
 #include "document/record_keys.h"
 #include "document/record_write_batch.h"
 #include "document/record_types.h"
+#include "document/undo_journal.h"
 #include "document/upstream_circuits.h"
 #include "document/working_copy_ahead.h"
 #include "document/working_copy_fill.h"
@@ -92,6 +93,14 @@ int32_t LoadRecordAsItStands(TMDIChild& doc, TUndoRecorder& undo, int32_t positi
     if (memory.write(bytes.constData(), size) != size || !memory.seek(0))
         return -1;
     return undo.ChargeBufUndo(memory, size);
+}
+
+// Whether the project's journal holds the record at `position` as it was
+// before the open action already (see TFerUndo::RewriteJournaled).
+bool RewriteJournaled(const TUndoRecorder& undo, int32_t position, int32_t size, uint16_t typUndo)
+{
+    const auto* journal = dynamic_cast<const TFerUndo*>(&undo);
+    return journal && journal->RewriteJournaled(position, size, typUndo);
 }
 
 } // namespace
@@ -332,9 +341,10 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
     }
     // While a batch is open (and after a flush of its records failed, until
     // one succeeds) the records are kept in memory, the file's size as they
-    // make it; the first write after a failed flush tries it again.
+    // make it; the first write after a failed flush tries it again, and so
+    // does the first once a batch that bounds what it keeps holds more.
     TKeptRecordWrites* kept = storing ? nullptr : KeptRecordWrites(FTmpFileName);
-    if (kept && !RecordWriteBatchOpen() && FlushKeptRecordWrites(FTmpFileName))
+    if (kept && (!RecordWriteBatchOpen() || RecordWriteBatchFull(*kept)) && FlushKeptRecordWrites(FTmpFileName))
         kept = nullptr;
     if (!storing && !kept && RecordWriteBatchOpen()) {
         kept = &KeepRecordWrites(FTmpFileName, file->size());
@@ -362,8 +372,8 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
         position = fileSize;
     }
     position = std::min(position, fileSize);
-    // 6. Journal.
-    if (FFerUndo && FFerUndo->UndoActif(typUndo)) {
+    // 6. Journal (a record the open action journaled already is not again).
+    if (FFerUndo && FFerUndo->UndoActif(typUndo) && !RewriteJournaled(*FFerUndo, position, size, typUndo)) {
         uint16_t entryType = typUndo;
         int32_t expected = size;
         if (typUndo == kUndoLibre && FFerUndo->ItemToDel().Item != 0 && size > 8)

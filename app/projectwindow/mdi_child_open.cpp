@@ -788,8 +788,11 @@ void TMDIChild::CheckCircuitStyleNames()
     if (!FRecordView.IsOpen() && !FWorkingCopyFill)
         view.emplace(FRecordView, FTmpFileName);
     TStyleDef styles(this);
-    // The circuits given a style go to the working copy together, once.
-    const TRecordWriteBatch writes;
+    // The circuits given a style go to the working copy a few megabytes at
+    // a time: as few writes as one at the end, without holding every
+    // circuit of a large project in memory.
+    constexpr int64_t keptAtMost = 4 << 20;
+    const TRecordWriteBatch writes(keptAtMost);
     const bool circuits = Circuits().CtrlStyleNames(styles);
     const bool associated = CircuitsAsso().CtrlStyleNames(styles);
     if (circuits || associated)

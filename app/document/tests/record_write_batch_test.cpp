@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <future>
+#include <optional>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -378,6 +379,77 @@ TEST_F(RecordWriteBatchOnSample, TheRecordsReadAsWrittenAndReachTheFileAtTheEnd)
     EXPECT_EQ(KeptRecordWrites(doc->TmpFileName()), nullptr);
     EXPECT_NE(FileBytes(doc->TmpFileName()), before);
     EXPECT_EQ(Designation(), QStringLiteral("Essai d'écriture groupée"));
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+}
+
+// A batch that bounds what it keeps sends it to the file at the first write
+// once it holds more than its bound, and keeps that write; within another
+// batch it keeps everything as that one does. Whatever the bound, every
+// write reads back as written and is in the file once the batch ends.
+TEST_F(RecordWriteBatchOnSample, ABatchThatBoundsWhatItKeepsWritesItOutOnceItHoldsMore)
+{
+    const struct {
+        const char* label;
+        int64_t bound; // -1: no bound
+        bool inside;   // within a batch without a bound
+        bool firstWrittenAtSecond, secondWrittenAtThird;
+    } cases[] = {
+        {"no bound", -1, false, false, false},
+        {"a bound below one record", 100, false, true, true},
+        {"a bound above two records", 3 * int64_t(sizeof(TRecCir)), false, false, false},
+        {"a bound above one record, below two", int64_t(sizeof(TRecCir)) + 1, false, false, true},
+        {"a bound inside a batch without one", 100, true, false, false},
+    };
+    TRecCir c2{};
+    ASSERT_TRUE(doc->LitCir(QStringLiteral("C2"), c2));
+    const QString work = doc->TmpFileName();
+    const int64_t at3 = doc->Circuits().GetIdx(doc->Circuits().IndexOf(QStringLiteral("C3")))->IdxSeek;
+    const int64_t at2 = doc->Circuits().GetIdx(doc->Circuits().IndexOf(QStringLiteral("C2")))->IdxSeek;
+    // The designation a circuit's record holds in the file.
+    const auto stored = [&](int64_t at) {
+        TRecCir r{};
+        std::memcpy(&r, FileBytes(work).constData() + at, sizeof r);
+        return r.DataSais.zDesiCir.text();
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ++round;
+        TRecCir three = c3, two = c2;
+        three.DataSais.zDesiCir.setText(QStringLiteral("C3 %1").arg(round));
+        two.DataSais.zDesiCir.setText(QStringLiteral("C2 %1").arg(round));
+        const QString before3 = stored(at3), before2 = stored(at2);
+        {
+            std::optional<TRecordWriteBatch> outer;
+            if (c.inside)
+                outer.emplace();
+            std::optional<TRecordWriteBatch> batch;
+            if (c.bound < 0)
+                batch.emplace();
+            else
+                batch.emplace(c.bound);
+            TRecCir was3{}, was2{};
+            ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), was3));
+            ASSERT_TRUE(doc->EcritCir(QStringLiteral("C3"), three, &was3));
+            EXPECT_EQ(stored(at3), before3) << "the first write is kept";
+            ASSERT_TRUE(doc->LitCir(QStringLiteral("C2"), was2));
+            ASSERT_TRUE(doc->EcritCir(QStringLiteral("C2"), two, &was2));
+            EXPECT_EQ(stored(at3), c.firstWrittenAtSecond ? three.DataSais.zDesiCir.text() : before3);
+            EXPECT_EQ(stored(at2), before2) << "the write that finds the batch full is kept";
+            // The third write: C3 again.
+            three.DataSais.zDesiCir.setText(QStringLiteral("C3 %1 again").arg(round));
+            ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), was3));
+            ASSERT_TRUE(doc->EcritCir(QStringLiteral("C3"), three, &was3));
+            EXPECT_EQ(stored(at2), c.secondWrittenAtThird ? two.DataSais.zDesiCir.text() : before2);
+            EXPECT_EQ(Designation(), three.DataSais.zDesiCir.text());
+            TRecCir r{};
+            ASSERT_TRUE(doc->LitCir(QStringLiteral("C2"), r));
+            EXPECT_EQ(r.DataSais.zDesiCir.text(), two.DataSais.zDesiCir.text());
+        }
+        EXPECT_EQ(KeptRecordWrites(work), nullptr);
+        EXPECT_EQ(stored(at3), three.DataSais.zDesiCir.text());
+        EXPECT_EQ(stored(at2), two.DataSais.zDesiCir.text());
+    }
     EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
 }
 

@@ -45,6 +45,10 @@ TEST(PhaseBalanceList, ItemsAreZeroFilledOneBasedAndFoundByNameIgnoringCase)
     list.SetItems(2, td1);
     EXPECT_EQ(list.NoItem(QStringLiteral("td1")), 2);
     EXPECT_EQ(list.NoItem(QStringLiteral("TD9")), 0);
+    // The whole name, not a part of it either way.
+    EXPECT_EQ(list.NoItem(QStringLiteral("TD")), 0);
+    EXPECT_EQ(list.NoItem(QStringLiteral("TD10")), 0);
+    EXPECT_EQ(list.NoItem(QString()), 1) << "the first item's blank name";
     EXPECT_FLOAT_EQ(list.Items(2).ISinMoyReel, 3.25f) << "all 209 bytes copied";
     list.Delete(1);
     EXPECT_EQ(list.NoItem(QStringLiteral("TD1")), 1);

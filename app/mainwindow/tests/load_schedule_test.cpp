@@ -36,6 +36,7 @@
 #include <QTableWidget>
 #include <clocale>
 #include <string>
+#include <type_traits>
 #include <tuple>
 #include <QProcess>
 #include <QTabWidget>
@@ -593,6 +594,10 @@ TEST_F(LoadSchedule, TheServiceAnswerIsKeptOnlyWhenItIs200)
     setService(QString());
 }
 
+// A row's figures are read from a window that does not change meanwhile,
+// whatever leaves the reading (an exception out of a record's read included).
+static_assert(std::is_invocable_r_v<TChiffresLigne, decltype(&TEquilPhase::ChiffresLigne), const TEquilPhase&, int>);
+
 // TGBT's balancing window and the "Bilan de charges" it opens, row by row:
 // the current and the power each column shows are the same figure (for C5,
 // what TD1 draws as balanced), under the same heading, to the same decimals.
@@ -613,12 +618,27 @@ TEST_F(LoadSchedule, TheWindowAndItsLoadScheduleShowOneFigureAColumn)
         const QString pTitle = m.Vue().Titres[equilcol::Ib];
         for (const TEquilGridRow& row : m.Vue().Grille)
             powers << row.Cells[equilcol::Ib];
+        // The figures of both displays are read without touching the one shown.
+        const TChiffresLignes read = e.Chiffres();
+        EXPECT_FALSE(m.Vue().AffichIntensite) << "the window went back to its currents";
+        EXPECT_EQ(m.Vue().Titres[equilcol::Ib], pTitle);
+        QStringList after;
+        for (const TEquilGridRow& row : m.Vue().Grille)
+            after << row.Cells[equilcol::Ib];
+        EXPECT_EQ(after, powers);
         m.mAffichIntensiteClick();
         EXPECT_EQ(ibTitle, QStringLiteral("Ib (A)"));
         EXPECT_EQ(pTitle, QStringLiteral("P (kW)"));
 
         TFeuilleBilan sheet(child, config() + QStringLiteral("/Bilan de charges.xlsx"), refs);
         sheet.Chiffres = e.Chiffres();
+        // The same figures whichever display the window shows.
+        EXPECT_EQ(sheet.Chiffres.size(), read.size());
+        for (auto it = read.cbegin(); it != read.cend(); ++it) {
+            EXPECT_TRUE(sheet.Chiffres.contains(it.key())) << it.key().toStdString();
+            EXPECT_EQ(sheet.Chiffres.value(it.key()).Ib, it.value().Ib) << it.key().toStdString();
+            EXPECT_EQ(sheet.Chiffres.value(it.key()).P, it.value().P) << it.key().toStdString();
+        }
         QString error;
         ASSERT_TRUE(sheet.Construit(&error)) << error.toStdString();
         const platform::spread::SpreadSheet& p = *sheet.Pages.front();

@@ -5,9 +5,13 @@
 // calculated silently, its test dump written and compared (the difference
 // files written as the batch writes them), and saved. Goals: the whole
 // process within 1.5 times that work (median of 5 rounds, each on a fresh
-// copy of the project), and its peak memory within 1.5 times the project's
+// copy of the project), its peak memory within 1.5 times the project's
 // own: the peak of this process once the project is opened and calculated
-// (first round). Prints
+// (first round), and the opening's own peak (the most it held above what
+// the process held before it, largest of the rounds, after a first opening
+// of a small tree) within 4 MiB and 2.5 times the project file's size,
+// since the batch's peak is its calculation's and would not show an
+// opening that grew. Prints
 // min / median / max of each and the results digest of the project the
 // process saved and of the one saved here (they must be equal).
 //   batch_bench [finals ...]
@@ -43,6 +47,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 using namespace fer;
@@ -85,18 +90,32 @@ struct TInProcess {
     double open = -1, calc = -1, dumps = -1, save = -1;
     // The peak memory once the project is opened and calculated (kB).
     long peak = -1;
+    // What the opening alone held at its peak above the memory before it (kB).
+    long openingPeak = -1;
 };
 
-// The peak resident memory of this process (kB).
-long PeakKb()
+// A figure of this process's status in kB: "VmHWM:" its peak resident
+// memory, "VmRSS:" what it holds now.
+long StatusKb(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+long PeakKb() { return StatusKb("VmHWM:"); }
+long ResidentKb() { return StatusKb("VmRSS:"); }
+
+// The peak resident memory of this process set back to what it holds now,
+// so that the next peak read is that of what runs meanwhile.
+bool ResetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 // The largest peak resident memory of the child processes ended so far (kB).
@@ -136,6 +155,8 @@ double TestDumpAndComparison(TMDIChild& child, const QString& file)
 TInProcess InProcess(const QString& file)
 {
     TInProcess r;
+    const bool peakReset = ResetPeak();
+    const long before = ResidentKb();
     QElapsedTimer t;
     t.start();
     TProjectWindow w;
@@ -143,6 +164,8 @@ TInProcess InProcess(const QString& file)
         return r;
     TMDIChild& child = w.Document();
     r.open = Ms(t);
+    if (peakReset && before >= 0)
+        r.openingPeak = PeakKb() - before;
     r.dumps = ReferenceDump(child, file);
     t.restart();
     CalculGlobalAffaire(child, false, false);
@@ -213,6 +236,23 @@ int main(int argc, char** argv)
     // without one, each circuit's preparation would build a style service of its own.
     TStyleDef programStyles(nullptr);
     TStyleDef::SetGlobal(&programStyles);
+    // A first opening in the process reads what it reads once (the symbol
+    // library, the program's files): that of a tree of ten finals, before
+    // the openings measured.
+    {
+        const QString ini = dir.filePath(QStringLiteral("tree10.ini"));
+        const QString model = dir.filePath(QStringLiteral("tree10.afr"));
+        QFile f(ini);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bench::TreeDescription(10).toUtf8());
+        f.close();
+        QString error;
+        if (WriteSampleProject(ini, model, QString(), &error)) {
+            TProjectWindow w;
+            if (w.Open(model))
+                w.Document().SetAffModified(false);
+        }
+    }
     for (int finals : sizes) {
         const QString ini = dir.filePath(QStringLiteral("tree%1.ini").arg(finals));
         const QString model = dir.filePath(QStringLiteral("tree%1.afr").arg(finals));
@@ -227,7 +267,8 @@ int main(int argc, char** argv)
             return 1;
         }
         TFigures open, calc, dumps, save, inside, batch;
-        long projectPeak = -1, batchPeak = -1;
+        long projectPeak = -1, batchPeak = -1, openingPeak = -1;
+        const long projectKb = long(QFileInfo(model).size() / 1024);
         uint64_t digestInside = 0, digestBatch = 0;
         int status = 0;
         for (int round = 0; round < kRounds; ++round) {
@@ -253,6 +294,7 @@ int main(int argc, char** argv)
             inside.ms.push_back(r.open + r.calc + r.dumps + r.save);
             if (round == 0)
                 projectPeak = r.peak;
+            openingPeak = std::max(openingPeak, r.openingPeak);
             const double b = Batch(stage, there, QFileInfo(there).path() + QStringLiteral("/home"), status);
             if (b < 0) {
                 std::fprintf(stderr, "the batch process failed or did not end\n");
@@ -274,6 +316,8 @@ int main(int argc, char** argv)
         Print("whole batch process", batch);
         std::printf("  peak memory: the project opened and calculated here %ld KiB, the batch processes %ld KiB\n", projectPeak,
                     batchPeak);
+        std::printf("  the opening here took %ld KiB above what the process held before it, for a project of %ld KiB\n",
+                    openingPeak, projectKb);
         std::printf("  the batch's exit status: %d\n", status);
         std::printf("  results digest: saved here %016llx, saved by the batch %016llx%s\n",
                     static_cast<unsigned long long>(digestInside), static_cast<unsigned long long>(digestBatch),
@@ -288,6 +332,16 @@ int main(int argc, char** argv)
             ++bench::failures;
         std::printf("%-58s %9ld KiB (goal %6.0f KiB) %s\n", "  batch peak memory (goal 1.5 x the project's own)", batchPeak,
                     1.5 * double(projectPeak), small ? "ok" : "OVER");
+        // The batch's peak is its calculation's: the opening's own is measured
+        // apart. It views the working copy and builds the lists and indexes,
+        // about twice what the file holds, and may keep 4 MB of the records
+        // its style check rewrites.
+        const long openingGoal = 4096 + projectKb * 5 / 2;
+        const bool opening = openingPeak >= 0 && openingPeak <= openingGoal;
+        if (!opening)
+            ++bench::failures;
+        std::printf("%-58s %9ld KiB (goal %6ld KiB) %s\n", "  the opening's peak (goal 4 MiB + 2.5 x the project file)",
+                    openingPeak, openingGoal, opening ? "ok" : "OVER");
     }
     return bench::failures == 0 ? 0 : 1;
 }

@@ -302,7 +302,7 @@ void TEquilPhase::TransfereLigne(int row, bool versItem)
         }
     } else {
         float v[3];
-        LitPhasesDistribAval(it, v[0], v[1], v[2]);
+        LitPhasesDistribAval(it, FVue.AffichIntensite, v[0], v[1], v[2]);
         for (int p = 0; p < 3; ++p)
             g.Cells[Phase1 + p] = FVue.AffichIntensite ? Format(v[p]) : FormatPuissance(it, v[p]);
         g.Cells[Ib] = FVue.AffichIntensite ? Format((v[0] + v[1] + v[2]) / 3) : FormatPuissance(it, v[0] + v[1] + v[2]);
@@ -327,16 +327,16 @@ void TEquilPhase::RemplitGrille()
     Changed();
 }
 
-void TEquilPhase::LitPhasesDistribAval(TRepPhCir& item, float& v1, float& v2, float& v3)
+void TEquilPhase::LitPhasesDistribAval(TRepPhCir& item, bool courant, float& v1, float& v2, float& v3) const
 {
     float ib = item.Ib, pui = item.PuiSim;
     if (!EstCirDistrib(item.TypeRec)) {
         TRecCir cir{};
-        if ((FVue.AffichIntensite ? item.Ib <= 0.01f : item.PuiAff <= 0.01f) && CurDoc.LitCir(item.Repere, cir)) {
+        if ((courant ? item.Ib <= 0.01f : item.PuiAff <= 0.01f) && CurDoc.LitCir(item.Repere, cir)) {
             item.Ib = cir.DataResult.IBC;
             item.PuiSim = PuissanceParPhase(item.Contenu, cir.PuisCir);
         }
-        v1 = v2 = v3 = FVue.AffichIntensite ? item.Ib : item.PuiSim;
+        v1 = v2 = v3 = courant ? item.Ib : item.PuiSim;
         return;
     }
     TDistRec d;
@@ -353,13 +353,13 @@ void TEquilPhase::LitPhasesDistribAval(TRepPhCir& item, float& v1, float& v2, fl
         ib = (i[0] + i[1] + i[2]) / 3;
         pui = (w[0] + w[1] + w[2]) / 3;
     }
-    v1 = FVue.AffichIntensite ? i[0] : w[0];
-    v2 = FVue.AffichIntensite ? i[1] : w[1];
-    v3 = FVue.AffichIntensite ? i[2] : w[2];
+    v1 = courant ? i[0] : w[0];
+    v2 = courant ? i[1] : w[1];
+    v3 = courant ? i[2] : w[2];
     TRecCir cir{};
     if (item.Ib <= 0.01f && CurDoc.PuisStd && CurDoc.LitCir(item.Repere, cir)) {
         CurDoc.PuisStd->SetConso(cir);
-        item.Consommation = CurDoc.PuisStd->GetConsoText(cir, FVue.AffichIntensite ? ib : pui);
+        item.Consommation = CurDoc.PuisStd->GetConsoText(cir, courant ? ib : pui);
     }
     item.Ib = ib;
     item.PuiSim = pui;
@@ -862,15 +862,14 @@ void TEquilPhase::ValideTypeAff()
     }
 }
 
-TChiffresLigne TEquilPhase::ChiffresLigne(int row)
+TChiffresLigne TEquilPhase::ChiffresLigne(int row) const
 {
     TChiffresLigne out;
     if (!EstLigne(row) || size_t(row) > lstCircLocale.size())
         return out;
-    // Column 13 of the row in each display, worked on a copy of its item.
-    const bool affichage = FVue.AffichIntensite;
+    // Column 13 of the row in each display, worked on a copy of its item:
+    // the display the window shows is not touched.
     for (const bool courant : {true, false}) {
-        FVue.AffichIntensite = courant;
         TRepPhCir it = *lstCircLocale[size_t(row - 1)];
         float v = 0;
         if (EstMonoOuBi(it.Contenu)) {
@@ -878,12 +877,11 @@ TChiffresLigne TEquilPhase::ChiffresLigne(int row)
             v = courant ? (distrib ? it.Ib : it.IbAff) : (distrib ? it.PuiSim : it.PuiAff);
         } else {
             float p[3];
-            LitPhasesDistribAval(it, p[0], p[1], p[2]);
+            LitPhasesDistribAval(it, courant, p[0], p[1], p[2]);
             v = courant ? (p[0] + p[1] + p[2]) / 3 : p[0] + p[1] + p[2];
         }
         (courant ? out.Ib : out.P) = v;
     }
-    FVue.AffichIntensite = affichage;
     return out;
 }
 

@@ -146,7 +146,7 @@ public:
 
     // The current and the power that grid row `row` shows in column 13 (in
     // the current and in the power display), unrounded.
-    TChiffresLigne ChiffresLigne(int row);
+    TChiffresLigne ChiffresLigne(int row) const;
 
 private:
     // ---- the window's life
@@ -160,7 +160,9 @@ private:
     void TransfereLigne(int row, bool versItem);
     void LitGrille();
     void RemplitGrille();
-    void LitPhasesDistribAval(TRepPhCir& item, float& v1, float& v2, float& v3);
+    // The three phases' figures of a distribution's row (currents with
+    // `courant`, else powers), read from the distribution's record.
+    void LitPhasesDistribAval(TRepPhCir& item, bool courant, float& v1, float& v2, float& v3) const;
     void AfficheValeurPhase(int col, int row, float courant, float puissance);
     bool EstForce(int row) const;
     bool EstVerrouille(int row) const;

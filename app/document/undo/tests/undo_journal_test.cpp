@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 using namespace fer;
 
@@ -27,7 +28,9 @@ public:
 
     void Write(int32_t offset, const QByteArray& bytes, uint16_t typ = kUndoInfos)
     {
-        if (undo->UndoActif(typ)) {
+        // As the project window's writer: a record the open action journaled
+        // already is written without a new entry.
+        if (undo->UndoActif(typ) && !undo->RewriteJournaled(offset, int32_t(bytes.size()), typ)) {
             work.seek(offset);
             const int32_t n = undo->ChargeBufUndo(work, int32_t(bytes.size()));
             if (n == bytes.size())
@@ -146,6 +149,67 @@ TEST(UndoJournal, UndoRestoresEachStateInTurn)
     }
     EXPECT_EQ(p.undo->FileSize(), 0);
     EXPECT_EQ(p.begun, 4);
+}
+
+// A record written again within one action is journaled at its first write
+// alone; any other entry over its bytes, another size, another list, a
+// pending deletion or a later action journal it anew. Undoing gives back
+// the bytes as they were before each action all the same.
+TEST(UndoJournal, ARecordRewrittenWithinAnActionIsJournaledOnce)
+{
+    struct Write {
+        int32_t offset;
+        int size;
+        uint16_t type;
+        bool pending = false; // with a pending deletion
+    };
+    const struct {
+        const char* what;
+        std::vector<Write> writes;
+        size_t entries;
+    } cases[] = {
+        {"a record written three times", {{100, 100, kUndoCir}, {100, 100, kUndoCir}, {100, 100, kUndoCir}}, 1},
+        {"two records written twice",
+         {{100, 100, kUndoTab}, {300, 100, kUndoTab}, {100, 100, kUndoTab}, {300, 100, kUndoTab}},
+         2},
+        {"another size at its offset", {{100, 100, kUndoCir}, {100, 50, kUndoCir}, {100, 100, kUndoCir}}, 3},
+        {"a free slot's header over it", {{100, 100, kUndoCir}, {100, 9, kUndoLibre}, {100, 100, kUndoCir}}, 3},
+        {"a header over its end", {{100, 100, kUndoCir}, {195, 9, kUndoLibre}, {100, 100, kUndoCir}}, 3},
+        {"a write into it", {{100, 100, kUndoCir}, {150, 4, kUndoInfos}, {100, 100, kUndoCir}}, 3},
+        {"a write just before it", {{100, 100, kUndoCir}, {96, 4, kUndoInfos}, {100, 100, kUndoCir}}, 2},
+        {"a rewrite with a pending deletion", {{100, 100, kUndoCir}, {100, 100, kUndoCir, true}}, 2},
+        {"journaled with a pending deletion first", {{100, 100, kUndoCir, true}, {100, 100, kUndoCir}}, 2},
+        {"as another list's record", {{100, 100, kUndoCir}, {100, 100, kUndoCirAss}}, 2},
+        {"bytes that are no record", {{100, 100, kUndoInfos}, {100, 100, kUndoInfos}}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeProject p;
+        const QByteArray original = p.Content();
+        QByteArray afterFirst;
+        // The same writes in two actions: each journals its own first write.
+        for (char round : {'1', '2'}) {
+            {
+                TUndoStep step(p.undo.get(), "a");
+                char fill = 'A';
+                for (const Write& w : c.writes) {
+                    p.undo->SetItemToDel(w.pending ? TItemToDel{2, 8} : TItemToDel{});
+                    p.Write(w.offset, QByteArray(w.size - 1, fill++) + round, w.type);
+                }
+                p.undo->SetItemToDel({});
+            }
+            if (round == '1')
+                afterFirst = p.Content();
+        }
+        ASSERT_EQ(p.undo->Count(), 2);
+        p.undo->Undo(1);
+        EXPECT_EQ(p.replayed.size(), c.entries);
+        EXPECT_EQ(p.Content(), afterFirst) << "the second action undone";
+        p.replayed.clear();
+        p.undo->Undo(1);
+        EXPECT_EQ(p.replayed.size(), c.entries);
+        EXPECT_EQ(p.Content(), original) << "every byte given back";
+    }
 }
 
 TEST(UndoJournal, UndoSeveralAtOnce)

@@ -6,6 +6,8 @@
 
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
+#include "document/record_store.h"
+#include "document/record_types.h"
 #include "projectwindow/log_dial.h"
 #include "studies/phasebalance/balancing_commands.h"
 #include "studies/phasebalance/distrib_list.h"
@@ -222,6 +224,58 @@ TEST_F(SaveBalancing, EveryCircuitsPhasesTakeTheFormOfItsContents)
         if (std::strcmp(k.stored, k.expected) != 0)
             expected.DataHors.CirModif = c.DataHors.CirModif;
         EXPECT_EQ(std::memcmp(&c, &expected, sizeof c), 0) << int(k.contents) << " " << k.stored << ": more than its phases";
+    }
+}
+
+// A transformer's three-phase feeder takes the phases of what its
+// transformer feeds when that is no three-phase board: "123" stored, it is
+// read whole and takes the phase of the transformer's first circuit, while
+// the same feeder of a three-phase transformer keeps "123" unread.
+TEST_F(SaveBalancing, ATransformersThreePhaseFeederTakesThePhasesOfWhatItFeeds)
+{
+    const struct {
+        const char* what;
+        TContenu transformer;
+        const char* expected;
+    } cases[] = {
+        {"a single-phase transformer", TContenu::tcPN, "2"},
+        {"a three-phase transformer", TContenu::tc3PNT, "123"},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString t = QStringLiteral("T%1").arg(++round), feeder = QStringLiteral("CT%1").arg(round);
+        TRecTab board{};
+        board.DebR.tRec = kRecTransfo;
+        board.TabData.RepTab.setText(t);
+        board.TabData.CircAmontN.setText(feeder);
+        board.TabData.UsTab = 230;
+        board.HorsData.ModeTab = 1;
+        board.HorsData.ContenuTab = c.transformer;
+        TRecCir cir{};
+        cir.DataSais.RepCir.setText(feeder);
+        cir.DataSais.TabAmont.setText(QStringLiteral("TGBT"));
+        cir.DataSais.TypRecepteur = 9;
+        cir.DataSais.ModeCir = 1;
+        cir.DataSais.CabContenu = TContenu::tc3PNT;
+        cir.CtrlX2.RepAval.setText(t);
+        cir.DataHors.RepPh.setText(QStringLiteral("123"));
+        TRecCir load{};
+        load.DataSais.RepCir.setText(t + QStringLiteral("-1"));
+        load.DataSais.TabAmont.setText(t);
+        load.DataSais.TypRecepteur = 5;
+        load.DataSais.ModeCir = 1;
+        load.DataSais.CabContenu = TContenu::tcPN;
+        load.DataHors.RepPh.setText(QStringLiteral("2"));
+        TRecordStore store(*doc);
+        ASSERT_GT(store.AddRecord(doc->Tableaux(), &board), 0);
+        ASSERT_GT(store.AddRecord(doc->Circuits(), &cir), 0);
+        ASSERT_GT(store.AddRecord(doc->Circuits(), &load), 0);
+        ASSERT_TRUE(doc->Tableaux().IsTransfo(t));
+        InitPhasesCircuits(*doc, false);
+        TRecCir after{};
+        ASSERT_TRUE(doc->LitCir(feeder, after));
+        EXPECT_EQ(after.DataHors.RepPh.text(), QString::fromLatin1(c.expected));
     }
 }
 
