@@ -5,6 +5,7 @@
 // styles take; the power balance F8 shows before the first calculation
 // counts a motor at its table's power.
 #include "calculation_driver.h"
+#include "new_project_fixture.h"
 #include "circuits/list_circuits.h"
 #include "circuits/quick_entry_rows.h"
 #include "circuits/srapide.h"
@@ -18,13 +19,8 @@
 #include "projectwindow/mdi_child.h"
 #include "records/power_balance_line.h"
 #include "records/rec_cir.h"
-#include "sample_projects_fixture.h"
-#include "sources/source_dialog.h"
-#include "sources/source_form_model.h"
 #include "studies/powerbalance/forms/power_balance.h"
 #include "studies/powerbalance/forms/power_balance_dialog.h"
-
-#include "platform/dialogs/dialog_test_hook.h"
 
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -61,39 +57,17 @@ TResult ResultOf(const TRecCir& c)
             c.DataForc.RefInterne.text()};
 }
 
-class NewProjectReceivers : public fer::test_support::SampleProjectsFixture {
+class NewProjectReceivers : public fer::test_support::NewProjectFixture {
 protected:
     void SetUp() override
     {
-        SampleProjectsFixture::SetUp();
-        installShippedData();
-        if (HasFatalFailure())
-            return;
-        platform::AnswerDialogsWith(asked, mrYes);
+        NewProjectFixture::SetUp();
         savedSheet = CircuitSheetOpener().Show;
     }
     void TearDown() override
     {
         CircuitSheetOpener().Show = savedSheet;
-        ExecGenForm = nullptr;
-        platform::DialogTestHook::reset();
-        SampleProjectsFixture::TearDown();
-    }
-    // Fichier › Nouveau: 400 kVA, three phases, neutral and PE, the supply
-    // calculated in its dialog ("Calculer", then OK).
-    TMDIChild* NewProject()
-    {
-        TMainFerlan5& w = shown();
-        ExecGenForm = [](TGenForm& form) {
-            form.Model().SetPuissance(400);
-            form.Model().SetContenu(int(TContenu::tc3PNT));
-            form.BtnCalculClick();
-            return true;
-        };
-        w.RunCommand(QStringLiteral("ActFileNew1"), nullptr);
-        ExecGenForm = nullptr;
-        QCoreApplication::processEvents();
-        return w.ActiveChild();
+        NewProjectFixture::TearDown();
     }
     static TSRapide* SheetOf(TMDIChild& c) { return dynamic_cast<TSRapide*>(c.FWorks[0]); }
     // The entry row typed as the user types it: the receiver kind's style,
@@ -160,7 +134,6 @@ protected:
         window->SetCalcAuto(o);
         fer::test_support::CalculateWithF8(*window);
     }
-    QStringList asked;
     decltype(CircuitSheetOpener().Show) savedSheet;
 };
 
@@ -219,7 +192,7 @@ TEST_P(NewProjectReceiverRows, AStandardReceiverReadsTheSameByF8AloneAndThroughI
     const bool balance = GetParam();
     const std::vector<TReceiverRow> receivers = ShippedReceivers();
     ASSERT_GE(receivers.size(), 40u);
-    TMDIChild* child = NewProject();
+    TMDIChild* child = NewProject(true);
     ASSERT_NE(child, nullptr);
     std::vector<QString> alone, bySheet;
     for (const TReceiverRow& r : receivers)
@@ -257,7 +230,7 @@ TEST_P(NewProjectReceiverRows, AStandardReceiverReadsTheSameByF8AloneAndThroughI
 // project does.
 TEST_F(NewProjectReceivers, TheFirstPowerBalanceCountsAMotorAtItsEfficiency)
 {
-    TMDIChild* child = NewProject();
+    TMDIChild* child = NewProject(true);
     ASSERT_NE(child, nullptr);
     const QString motor = TypeRow(*child, 1, QStringLiteral("15kW"), 40);
     const float kUtil = Read(*child, motor).DataSais.kUtil;
