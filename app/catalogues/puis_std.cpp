@@ -36,6 +36,28 @@ bool IsTwoPole(TContenu c)
     return v == 8 || v == 9;
 }
 bool IsLetter(QChar c) { return c.isLetter(); }
+
+// The contents a receiver takes on the conductors `alim` of its circuit, as
+// UpdateContenuRec gives them: a distribution feeder the conductors' own, a
+// three-phase receiver without neutral on three phases, a single-phase one
+// between phase and neutral, a two-pole one between two phases.
+TContenu ContenuRecepteurSur(uint8_t typeRecepteur, TContenu alim, TContenu contenuRec)
+{
+    if ((typeRecepteur >= 6 && typeRecepteur <= 10) || typeRecepteur == 200)
+        return TPuisStd::ElimineTerre(alim);
+    TContenu c = TPuisStd::ElimineTerre(contenuRec);
+    if (alim == TContenu::tc3PT || alim == TContenu::tc3P) {
+        if (c == TContenu::tc3PNT || c == TContenu::tc3PN || c == TContenu::tc3PPEN)
+            c = TContenu::tc3P;
+        else if (IsSinglePhase(c))
+            c = TContenu::tc2P;
+    } else if (IsSinglePhase(alim)) {
+        c = TContenu::tcPN;
+    } else if (IsTwoPole(alim)) {
+        c = TContenu::tc2P;
+    }
+    return c;
+}
 } // namespace
 
 TPuisStd::TPuisStd(TProjectDocument* curDoc, uint8_t frequenceN, uint8_t frequenceS)
@@ -621,6 +643,13 @@ void TPuisStd::SetTransfoEquiv(TRecCir& rec, uint8_t typeTransfo)
 
 // ---------------------------------------------------------------- circuits
 
+int16_t TPuisStd::TensionRecepteur(TContenu contenu, TContenu alim) const
+{
+    if (IsSinglePhase(contenu))
+        return IsThreePhase(alim) ? FUoCir : RoundHalfEven(FUnCir / kSqrt3);
+    return FUnCir;
+}
+
 TContenu TPuisStd::UpdateContenuRec(uint8_t typeRecepteur, TContenu alim, int traitErr, TContenu contenuRec)
 {
     FTypeRecepteur = typeRecepteur;
@@ -666,10 +695,7 @@ TContenu TPuisStd::UpdateContenuRec(uint8_t typeRecepteur, TContenu alim, int tr
     }
     if (IsSinglePhase(FContenu) || IsTwoPole(FContenu))
         FNbPoles = 1;
-    if (IsSinglePhase(FContenu))
-        FURecepteur = IsThreePhase(alim) ? FUoCir : RoundHalfEven(FUnCir / kSqrt3);
-    else
-        FURecepteur = FUnCir;
+    FURecepteur = TensionRecepteur(FContenu, alim);
     if (!message.isEmpty()) {
         if (traitErr == 1)
             MessageDlgEx(message, mtWarning, btn(mbOK), 0);
@@ -762,8 +788,15 @@ void TPuisStd::UpdateConso(TRecCir& rec, bool toUpdateFromTable)
     } else {
         FNbPoles = rec.ContenuRecepteur == TContenu::tcNeant ? GetPolesAutor(rec.DataSais.CabContenu)
                                                              : GetPoles(ElimineTerre(rec.ContenuRecepteur));
-        if (usePStd)
+        if (usePStd) {
+            // The receiver is looked for at the voltage this circuit feeds it
+            // at, not at that of the circuit the object read before.
+            LitDistribAmont(FMode);
+            FURecepteur = TensionRecepteur(
+                ContenuRecepteurSur(FTypeRecepteur, rec.DataSais.CabContenu, rec.ContenuRecepteur),
+                rec.DataSais.CabContenu);
             LitPuisStd();
+        }
         if (FIDPuisStd != 0) {
             FConsommation = FDAOQuery.asString("Consom");
             const float rendmnt = float(FDAOQuery.asFloat("Rendmnt"));

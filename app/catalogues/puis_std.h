@@ -129,6 +129,9 @@ private:
     QString GetUniteConso() const;
     int16_t ChercheIDPuisStd();
     void LitPuisStd();
+    // The voltage (V) a receiver of contents `contenu` takes on the conductors
+    // `alim` of its circuit, from the upstream distribution read last.
+    int16_t TensionRecepteur(TContenu contenu, TContenu alim) const;
     void CalculIbParPhase(const TRecCir& rec, double ib);
     void Report(const QString& msg, int topic);
     void SetIErrDon(int32_t code);

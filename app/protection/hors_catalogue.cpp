@@ -3,7 +3,9 @@
 #include "calculation/c_amont.h"
 #include "controls/record_dataset_definitions.h"
 #include "document/project_document.h"
+#include "protection/choice_context.h"
 #include "protection/list_name_value.h"
+#include "protection/switch_icw.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 
@@ -49,14 +51,6 @@ QString NomSuivantCalibre(const QString& nom, const QString& familleAvant, doubl
         return nom;
     const QString apres = NomCatalogueAppareil(famille, calibre);
     return apres.isEmpty() ? nom : apres.left(25);
-}
-
-void AjusteIkIcwInter(TRecCir& cir)
-{
-    if (cir.CtrlX1.ModeChoixProtec != 3)
-        return;
-    cir.TForIcw = 1;
-    cir.IkForIcw = 0;
 }
 
 THorsCatalogue::THorsCatalogue(TProjectDocument& doc, bool isTab, const TRecTab& tab, const TRecCir& cir,
@@ -177,7 +171,8 @@ void THorsCatalogue::OpenCircuit()
 
     // The withstand group.
     if (r.DataResult.EtatCir == 2 || r.DataResult.EtatCir == 16) {
-        AjusteIkIcwInter(r);
+        TChoiceContext ctx(FDoc);
+        AjusteIkIcwInter(ctx, r, false);
         SetValue(QStringLiteral("TForIcw"), r.TForIcw);
         SetValue(QStringLiteral("IkForIcw"), r.IkForIcw);
     }

@@ -148,8 +148,4 @@ QString NomCatalogueAppareil(const QString& famille, double calibre);
 QString NomSuivantCalibre(const QString& nom, const QString& familleAvant, double calibreAvant, const QString& famille,
                           double calibre);
 
-// Sets the Icw check values of a circuit whose protection is entered by hand: a one-second
-// withstand, and no check current (the check is not done on an out-of-catalogue device).
-void AjusteIkIcwInter(TRecCir& cir);
-
 } // namespace fer

@@ -17,6 +17,7 @@
 #include "protection/pole_arrangements.h"
 #include "protection/protection_settings.h"
 #include "protection/rcd_check.h"
+#include "protection/switch_icw.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 #include "services/main_window_services.h"
@@ -279,6 +280,7 @@ void EcritInterTableau(const TSwitchChoiceArgs& a, const TRecCir& w, TRecTab& ta
     (a.Normal ? tab.TechnoInterN : tab.TechnoInterS) = w.TechnoInter;
     (a.Normal ? tab.FncInterN : tab.FncInterS) = w.FncInter;
     (a.Normal ? tab.TForIcwN : tab.TForIcwS) = w.TForIcw;
+    (a.Normal ? tab.IkForIcwN : tab.IkForIcwS) = w.IkForIcw;
     (a.Normal ? tab.InFusNeN : tab.InFusNeS) = w.InFusNe;
     (a.Normal ? tab.IsFusInParalN : tab.IsFusInParalS) = w.IsFusInParal;
 }
@@ -404,7 +406,7 @@ bool ChoixInterrupteur(TProjectDocument& doc, TRecCir& cir, TRecTab& tab, const 
                 can.NumPRCCNe = can.NumPRSurNe = neIndex;
             }
         }
-        w.TForIcw = 1;
+        AjusteIkIcwInter(ctx, w, a.IsTab);
         ref = w.DataForc.RefInterne.text();
         EcritInterTableau(a, w, tab, cir);
         return true;
@@ -660,6 +662,10 @@ bool ChoixInterrupteur(TProjectDocument& doc, TRecCir& cir, TRecTab& tab, const 
                                    "courant assigné sous 1 s (IEC60947-3)."),
                     mtInformation);
     }
+    // A fuse-switch's fuses clear what it must withstand: the current of its
+    // Icw check is read on their characteristic, for the withstand time above.
+    if (fuseSwitch)
+        AjusteIkIcwInter(ctx, w, a.IsTab);
     if (rcdRequired && !separate) {
         if (s.TempoMax > 0 || s.TempoMin > 0)
             w.CtrlX1.zzTempoDiff = std::int16_t(std::clamp<int>(w.CtrlX1.zzTempoDiff, s.TempoMin, s.TempoMax));

@@ -22,6 +22,7 @@
 #include "records/rec_cir.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
+#include "services/main_window_services.h"
 #include "sizing/calc_errors.h"
 #include "sizing/circuit_preparation.h"
 #include "sizing/circuit_state.h"
@@ -249,6 +250,13 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
         if (amont->FAsiTrouveS && (m == 2 || m == 3) && !amont->FIsASIValideS &&
             amont->FDonAsiS.Data.RepTab.text().compare(amont->FDonAsiN.Data.RepTab.text(), Qt::CaseInsensitive) != 0)
             doc.Warning(rep(), asi.arg(QStringLiteral("Secours")), 512, mtWarning);
+    }
+    // The UPS check's records are kept while the comparison mode asks for
+    // them (the window of the UPS check reads them): each circuit starts them
+    // anew, so that they hold its own figures only.
+    if (const TMainWindowServices* main = MainWindowServices(); main && main->CompareVersion()) {
+        can.ResASI = TResASI{};
+        can.Res2 = TResASI{};
     }
     if (!rec.DataSais.Verrou)
         rec.DataASI = TCirASI{};

@@ -26,6 +26,12 @@ constexpr double kSqrt3 = 1.732050807;
 
 double Fini(double v) { return std::isfinite(v) ? v : 0.0; }
 
+// A supply's loop impedances (Ω) as its record holds them.
+struct TBouclesSource {
+    double XPhN, R1PhN, XPhNMin, R0PhN; // phase-neutral: minimum currents, then maximum
+    double XPhPh, R1PhPh, XPh, R0PhPh;  // phase-phase minimum, phase reactance, phase-phase maximum
+};
+
 } // namespace
 
 double IkDepuisRX(double x, double r, double u)
@@ -392,6 +398,11 @@ void TSource::CalculIkBornes()
         SetRXCum(doc, mini, FData, homo, tri, icu, x, r, kk, xs, rs);
     };
 
+    // The loops of the supply and its link alone, before the network joins
+    // them below: the fault loops taken from them count the network once.
+    const TBouclesSource sansReseau{FData.XPhNG,  FData.R1PhNG,  FData.XPhNGMin, FData.R0PhNG,
+                                    FData.XPhPhG, FData.R1PhPhG, FData.XPhG,     FData.R0PhPhG};
+
     // The loops at the terminals, network included.
     cum(false, false, Triphase(c), false, 1, FData.XPhG, FData.R0PhPhG / g);
     FXPhCum = float(x);
@@ -452,11 +463,14 @@ void TSource::CalculIkBornes()
             icuLoop = true;
         }
         if (!batterie) {
+            // The neutral's (or the phases') loop of the supply and its link:
+            // the record's loops hold the network already.
             const bool neutre = AvecNeutre(c);
-            const double xMin = neutre ? FData.XPhNG : FData.XPhPhG;
-            const double rMin = neutre ? FData.R1PhNG : FData.R1PhPhG;
-            const double xMax = neutre ? FData.XPhNGMin : 2.0 * FData.XPhG;
-            const double rMax = neutre ? FData.R0PhNG : FData.R0PhPhG;
+            const TBouclesSource& b = sansReseau;
+            const double xMin = neutre ? b.XPhN : b.XPhPh;
+            const double rMin = neutre ? b.R1PhN : b.R1PhPh;
+            const double xMax = neutre ? b.XPhNMin : 2.0 * b.XPh;
+            const double rMax = neutre ? b.R0PhN : b.R0PhPh;
             cum(true, neutre, false, false, k, xMin, rMin);
             FData.IDG = float(IkDepuisRX(x, r, u1 * cmin));
             cum(false, neutre, false, false, 1, xMax, rMax);

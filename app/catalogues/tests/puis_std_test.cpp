@@ -378,5 +378,48 @@ TEST_F(StandardReceivers, ProjectDatabaseWithoutTheTablesLeavesTheProgramsToAnsw
     child.DB_CFG = nullptr;
 }
 
+// A circuit's standard receiver found when its design current is worked out
+// at the voltage the circuit feeds it at, whatever circuit the object read
+// before (none, a 230 V one, a 400 V one): a fresh row's motor of efficiency
+// 0 takes its row and the row's efficiency.
+TEST_F(StandardReceivers, TheDesignCurrentFindsTheReceiverAtItsOwnCircuitsVoltage)
+{
+    const struct {
+        const char* conso;
+        TContenu cable;
+        int16_t id;        // the table's row
+        float rendement;   // the row's efficiency
+    } motors[] = {
+        {"15kW", TContenu::tc3PT, 12, 0.91f},   // three-phase, 400 V
+        {"2.2kW", TContenu::tcPNT, 53, 0.76f},  // single-phase, 231 V
+        {"2.2kW", TContenu::tc2PT, 60, 0.76f},  // single-phase between phases, 400 V
+    };
+    const struct {
+        const char* what;
+        const char* conso; // "" none
+        TContenu cable;
+    } before[] = {{"nothing read before", "", TContenu::tcNeant},
+                  {"a 230 V circuit read before", "2kW", TContenu::tcPNT},
+                  {"a 400 V circuit read before", "30kW", TContenu::tc3PT}};
+    for (const auto& b : before)
+        for (const auto& m : motors) {
+            SCOPED_TRACE(testing::Message() << b.what << ", " << m.conso << " on " << int(m.cable));
+            TPuisStd std(nullptr, 1, 0);
+            std.TestTable();
+            std.SetUpstream(400, 231, TContenu::tc3PNT);
+            if (*b.conso) {
+                TRecCir other = Circuit(b.conso, b.cable, TContenu::tcNeant, 0.9f, 1);
+                other.UsePStd = true;
+                std.SetConso(other);
+            }
+            TRecCir rec = Circuit(m.conso, m.cable, TContenu::tcNeant, 0.86f, 1);
+            rec.UsePStd = true;
+            rec.Rendement = 0;
+            std.SetIB(rec, false);
+            EXPECT_EQ(rec.IDPuisStd, m.id);
+            EXPECT_FLOAT_EQ(rec.Rendement, m.rendement);
+        }
+}
+
 } // namespace
 } // namespace fer

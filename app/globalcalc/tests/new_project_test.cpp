@@ -309,8 +309,10 @@ TEST_F(NewProject, TheStopOnAFailedCircuitNamesItsReason)
 // and three-phase, on the 400 kVA main board, each opened on its sheet before
 // the run as a designer does: each gets a motor breaker of the project's file,
 // whose devices have no short-time delay, and a cable. The style's cos φ of
-// 0.86: 2 kW single-phase draw 2000 / (230 × 0.86) = 10.1 A, 4 kW three-phase
-// 4000 / (√3 × 400 × 0.86) = 6.7 A.
+// 0.86; a motor of the standard receivers draws its table's electric power
+// (its power over its efficiency): 0.75 kW single-phase 1071.43 W /
+// (230.9 × 0.86) = 5.39 A, 4 kW three-phase 4545.45 / (√3 × 400 × 0.86) =
+// 7.63 A; 2 kW single-phase, which the table has not, 2000 / (230.9 × 0.86) = 10.1 A.
 TEST_F(NewProject, MotorsOpenedOnTheirSheetGetAMotorBreaker)
 {
     struct Case {
@@ -319,8 +321,8 @@ TEST_F(NewProject, MotorsOpenedOnTheirSheetGetAMotorBreaker)
         double ib; // A
     };
     const Case cases[] = {
-        {"0.75kW", TContenu::tcPNT, 3.78}, {"2kW", TContenu::tcPNT, 10.07}, {"3kW", TContenu::tcPNT, 15.11},
-        {"4kW", TContenu::tc3PT, 6.71},    {"11kW", TContenu::tc3PT, 18.46},
+        {"0.75kW", TContenu::tcPNT, 5.39}, {"2kW", TContenu::tcPNT, 10.07}, {"3kW", TContenu::tcPNT, 19.37},
+        {"4kW", TContenu::tc3PT, 7.63},    {"11kW", TContenu::tc3PT, 20.29},
     };
     QStringList marks;
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 // second (its board may draw 20 kW, 15.5 kW of which are left), and the
 // balance shown during the first F8 is the one the second shows.
 #include "calculation_driver.h"
+#include "new_project_fixture.h"
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "circuits/style_names.h"
@@ -19,7 +20,6 @@
 #include "records/power_balance_line.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
-#include "sample_projects_fixture.h"
 #include "sources/source.h"
 #include "sources/source_dialog.h"
 #include "sources/source_form_model.h"
@@ -38,40 +38,22 @@ using namespace fer;
 
 namespace {
 
-class NewProjectFeeder : public fer::test_support::SampleProjectsFixture {
+class NewProjectFeeder : public fer::test_support::NewProjectFixture {
 protected:
     void SetUp() override
     {
-        SampleProjectsFixture::SetUp();
-        installShippedData();
+        NewProjectFixture::SetUp();
         if (HasFatalFailure())
             return;
-        platform::AnswerDialogsWith(asked, mrYes);
         savedBilan = BilanShowHook();
         savedReport = RapportDesequilibresHook();
         RapportDesequilibresHook() = [](const QString&, const QStringList&) {};
     }
     void TearDown() override
     {
-        ExecGenForm = nullptr;
         BilanShowHook() = savedBilan;
         RapportDesequilibresHook() = savedReport;
-        platform::DialogTestHook::reset();
-        SampleProjectsFixture::TearDown();
-    }
-    // Fichier › Nouveau: 400 kVA, three phases, neutral and PE.
-    TMDIChild* NewProject()
-    {
-        TMainFerlan5& w = shown();
-        ExecGenForm = [](TGenForm& form) {
-            form.Model().SetPuissance(400);
-            form.Model().SetContenu(int(TContenu::tc3PNT));
-            return true;
-        };
-        w.RunCommand(QStringLiteral("ActFileNew1"), nullptr);
-        ExecGenForm = nullptr;
-        QCoreApplication::processEvents();
-        return w.ActiveChild();
+        NewProjectFixture::TearDown();
     }
     // A row of the quick-entry grid on the current board: the style of the
     // receiver kind, its consumption and length; its current not worked out yet.
@@ -129,7 +111,6 @@ protected:
         return td1;
     }
     QString feeder, socket;
-    QStringList asked;
     std::function<bool(TFBilan&)> savedBilan;
     std::function<void(const QString&, const QStringList&)> savedReport;
 };

@@ -10,6 +10,7 @@
 #include "protection/device_file_slots.h"
 #include "protection/pole_arrangements.h"
 #include "protection/switch_choice.h"
+#include "protection/switch_icw.h"
 #include "services/folders.h"
 
 #include <gtest/gtest.h>
@@ -341,4 +342,100 @@ TEST_F(SwitchChoice, TheUsersListChoiceAndTheSeparateResidualCurrentDevice)
     EXPECT_FALSE(ChoixInterrupteur(*window, r, noBoard, a, ref));
     EXPECT_TRUE(r.DataForc.RefInterne.text().isEmpty()) << "nothing written";
     SwitchChoiceListService() = nullptr;
+}
+
+// The current of a fuse-switch's short-time withstand check: what its gG fuse
+// lets flow for the withstand time (1 s), read on the fuse's law between its
+// 5 s and 0.4 s currents (gG 50 A: 250 A and 470 A, 374 A in 1 s; gG 63 A:
+// 320 A and 550 A, 452 A); the upstream current itself when the fuse takes
+// longer there; none for a fuse-switch taken as entered. A board side keeps it.
+TEST_F(FuseSwitchChoice, TheIcwCheckCurrentIsWhatTheFuseLetsFlowForTheWithstandTime)
+{
+    const struct {
+        float ib;
+        float iccMaxAm;    // kA upstream
+        std::uint8_t mode; // 3: taken as entered
+        float fuse;        // the fuse chosen, A
+        double ikForIcw;   // kA
+    } cases[] = {
+        {50, 10, 0, 50, 0.374},
+        {60, 10, 0, 63, 0.452},
+        {50, 0.3f, 0, 50, 0.3}, // 300 A melts a 50 A fuse in more than 1 s
+        {50, 10, 3, 50, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ib << " A, " << c.iccMaxAm << " kA, mode " << int(c.mode));
+        can().IErrDon = 0;
+        TRecCir rec = FuseFeeder(c.ib);
+        rec.DataResult.ICCMaxAm = c.iccMaxAm;
+        rec.IkForIcw = 99;
+        rec.TForIcw = 5;
+        rec.CtrlX1.ModeChoixProtec = c.mode;
+        if (c.mode == 3) {
+            rec.DataForc.RefInterne.setText("DZF63");
+            rec.DataForc.INCC = c.fuse;
+        }
+        QString ref;
+        ASSERT_TRUE(Choose(rec, ref)) << shown.join("\n").toStdString();
+        EXPECT_FLOAT_EQ(rec.DataForc.INCC, c.fuse);
+        EXPECT_FLOAT_EQ(rec.TForIcw, 1) << "the withstand time of the switch's Icw";
+        EXPECT_NEAR(rec.IkForIcw, c.ikForIcw, 0.002);
+    }
+    // The normal side of a board: its record takes the check's current.
+    TRecCir feeder = FuseFeeder(50);
+    TRecTab board = Board("TD1", "C1");
+    board.TabData.ProtTabN = 7;
+    board.NSData.FicConstTN.setText("DiziGG.fsb");
+    board.TabEx.ConstrFusN.setText("DiziInter.itr");
+    board.NSData.PolProtN = pc4P4D;
+    board.HorsData.ColPdCNominal_N = 4;
+    feeder.DataResult.ICCMaxAm = 10;
+    TSwitchChoiceArgs a;
+    a.U = 400;
+    a.Poles.set(1, pc4P4D);
+    a.IsTab = true;
+    a.Courant = 50;
+    QString ref;
+    ASSERT_TRUE(ChoixInterrupteur(*window, feeder, board, a, ref)) << shown.join("\n").toStdString();
+    EXPECT_FLOAT_EQ(board.NSData.INCCProtN, 50);
+    EXPECT_NEAR(board.IkForIcwN, 0.374, 0.002);
+    EXPECT_EQ(board.TForIcwN, 1);
+}
+
+// The check's current on the protection's characteristic, searched downwards
+// from the upstream current: that current when the protection takes longer
+// than the withstand time there, the rating when it is quicker even at the
+// rating, the current of the withstand time in between; nothing to check
+// for a device taken as entered, without an upstream current or without a time.
+TEST(SwitchIcw, TheCheckCurrentOnAProtectionsCharacteristic)
+{
+    // A law of I^-2: 1 s at 1 kA, 4 s at 0.5 kA.
+    const TIcwTimeAt law = [](double ka) { return 1 / (ka * ka); };
+    const struct {
+        const char* what;
+        float iccMaxAm, tForIcw, rating;
+        std::uint8_t mode;
+        TIcwTimeAt timeAt;
+        double expected;
+    } cases[] = {
+        {"1 s at 1 kA", 10, 1, 63, 0, law, 1.0},
+        {"4 s at 0.5 kA", 10, 4, 63, 0, law, 0.5},
+        {"a time below 1 s counts as 1 s", 10, 0.2f, 63, 0, law, 1.0},
+        {"slower at the upstream current", 0.8f, 1, 63, 0, law, 0.8},
+        {"quicker even at the rating", 10, 10000, 400, 0, law, 0.4},
+        {"taken as entered", 10, 1, 63, 3, law, 0},
+        {"no upstream current", 0, 1, 63, 0, law, 0},
+        {"no time on the characteristic", 10, 1, 63, 0, [](double) { return -1.0; }, 0},
+        {"no characteristic", 10, 1, 63, 0, TIcwTimeAt{}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRecCir w{};
+        w.DataSais.ProtBase = 11;
+        w.DataForc.ProtCalibre = c.rating;
+        w.DataResult.ICCMaxAm = c.iccMaxAm;
+        w.TForIcw = c.tForIcw;
+        w.CtrlX1.ModeChoixProtec = c.mode;
+        EXPECT_NEAR(GetIkForIcw(w, c.timeAt), c.expected, 0.002);
+    }
 }

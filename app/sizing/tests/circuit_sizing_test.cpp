@@ -14,6 +14,7 @@
 #include "protection/pole_arrangements.h"
 #include "protection/reduced_neutral.h"
 #include "services/folders.h"
+#include "services/main_window_services.h"
 #include "sizing/circuit_sizing.h"
 #include "sizing/joule_loss_study.h"
 #include "sizing/protection_step.h"
@@ -279,6 +280,41 @@ TEST_F(CircuitSizing, AFedBoardWithIncompleteUpsDataIsSaidOnce)
     rec.DataSais.TypRecepteur = 5;
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_FALSE(shown.join('\n').contains("ASI")) << "a circuit that feeds no board says nothing of its UPS";
+}
+
+// The UPS check's records (the network's and the UPS's currents) start anew
+// with each circuit while the comparison mode keeps them; without it they
+// are left as they stand.
+TEST_F(CircuitSizing, TheUpsCheckRecordsStartAnewWithEachCircuitInTheComparisonMode)
+{
+    struct TCompareServices : TMainWindowServices {
+        bool compare = false;
+        bool CompareVersion() const override { return compare; }
+    } services;
+    TMainWindowServices* const previous = MainWindowServices();
+    SetMainWindowServices(&services);
+    struct TRestore {
+        TMainWindowServices* p;
+        ~TRestore() { SetMainWindowServices(p); }
+    } restore{previous};
+    for (const bool compare : {true, false}) {
+        SCOPED_TRACE(compare);
+        services.compare = compare;
+        can().Res2.N.Ik[0] = 1200;
+        can().ResASI.S.R[3] = 0.02f;
+        can().ResASI.N.X[7] = 0.01f;
+        float res2 = -1, resAsiR = -1, resAsiX = -1;
+        EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir&, uint8_t, bool, int&) {
+            res2 = d.FRecCan.Res2.N.Ik[0];
+            resAsiR = d.FRecCan.ResASI.S.R[3];
+            resAsiX = d.FRecCan.ResASI.N.X[7];
+            return true;
+        };
+        DimensionneCircuit(*window, rec, 1, true);
+        EXPECT_EQ(res2, compare ? 0.0f : 1200.0f);
+        EXPECT_EQ(resAsiR, compare ? 0.0f : 0.02f);
+        EXPECT_EQ(resAsiX, compare ? 0.0f : 0.01f);
+    }
 }
 
 // The preparation's own rules: a sub-busbar has no length and the options'

@@ -155,6 +155,47 @@ TEST_F(SourceCalc, ItWithoutNeutralHalvesTheLargestFaultCurrent)
     EXPECT_3SF(src().FOldIkMaxPe, tn * 1.732050807 / 2);
 }
 
+// A TN-C main board (a Dyn transformer, the link's neutral a PEN): the fault
+// loop to the PE is the phase-neutral loop, the HV network in it once, so
+// the largest and the least fault currents are the phase-neutral ones, at
+// the supply and on the board; one transformer or two, either standard family.
+TEST_F(SourceCalc, ATnCMainBoardsFaultLoopIsItsPhaseNeutralLoop)
+{
+    struct TCase {
+        int code;    // the standard's code: 13 group A, 101 group B
+        int sources; // transformers in parallel
+        double ifMax; // A, worked below from the loop
+    };
+    for (const TCase c : {TCase{13, 1, 26.7e3}, TCase{101, 1, 0}, TCase{13, 2, 0}}) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << ", " << c.sources << " transformer(s)");
+        can().DefVar.CODE_NORME = uint8_t(c.code);
+        TRecSource& r = src().FData;
+        r = Transformer630();
+        // 1250 kVA, uk 6 %, and a link of 10 m, five 240 mm² copper cables a conductor.
+        r.PSource = 1250;
+        r.UccOuXd = 6;
+        r.Pkrt = 13;
+        r.NatureAlim = TContenu::tc3PPEN;
+        r.NbPHG = r.NbNEG = r.NBTG = 5;
+        r.NbSourceMin = r.NbSourceMax = r.NbSources = int16_t(c.sources);
+        ASSERT_TRUE(Calcule()) << window->FRecCan.IErrDon;
+        // The record's phase-neutral loops hold the network once: the currents
+        // at c max and c min of the no-load phase voltage over them.
+        const double u1 = 420 / 1.732050807;
+        const double ifMax = 1.05 * u1 / std::hypot(double(r.R0PhNG), double(r.XPhNGMin));
+        EXPECT_3SF(r.IfMaxG, ifMax);
+        if (c.ifMax > 0) {
+            EXPECT_3SF(r.IfMaxG, c.ifMax);
+        }
+        EXPECT_FLOAT_EQ(r.IfMaxG, r.ICCMaxMonoG);
+        EXPECT_FLOAT_EQ(r.IDG, r.ICCMonoG);
+        EXPECT_LT(r.IDG, r.IfMaxG);
+        const TRecTab t = MainBoard();
+        EXPECT_FLOAT_EQ(t.NSData.IDTabN, t.NSData.ICCMaxTabMonoN);
+        EXPECT_FLOAT_EQ(t.IfMinN, t.NSData.ICC1TabN);
+    }
+}
+
 // The PE loop of a link whose protective conductor is the PEN.
 TEST_F(SourceCalc, PenLinkLoopByStandardFamily)
 {
