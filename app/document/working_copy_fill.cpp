@@ -18,15 +18,15 @@ namespace {
 
 QString ErrorText(int error) { return platform::SystemErrorText(error); }
 
-std::function<void()>& FillHook()
+TWorkingCopyFillHook& FillHook()
 {
-    static std::function<void()> hook;
+    static TWorkingCopyFillHook hook;
     return hook;
 }
 
 } // namespace
 
-void SetWorkingCopyFillHook(std::function<void()> hook) { FillHook() = std::move(hook); }
+void SetWorkingCopyFillHook(TWorkingCopyFillHook hook) { FillHook() = std::move(hook); }
 
 TWorkingCopyFill::TWorkingCopyFill(const QString& source, const QString& workingCopy, int64_t headLength,
                                    int64_t length)
@@ -42,9 +42,10 @@ TWorkingCopyFill::TWorkingCopyFill(const QString& source, const QString& working
         return;
     }
     m_started = true;
-    auto copyRest = [this, hook = FillHook()] {
-        if (hook)
-            hook();
+    m_hook = FillHook();
+    auto copyRest = [this] {
+        if (m_hook)
+            m_hook("filling");
         // The file holds the copied bytes and nothing after them.
         m_ok = CopyFileRange(m_in, m_out, m_head, m_length - m_head) && ::ftruncate(m_out, m_length) == 0;
         m_errno = m_ok ? 0 : errno;
@@ -61,8 +62,11 @@ TWorkingCopyFill::~TWorkingCopyFill() { Wait(); }
 bool TWorkingCopyFill::Wait()
 {
     if (!m_done) {
-        if (m_thread.joinable())
+        if (m_thread.joinable()) {
+            if (m_hook)
+                m_hook("waiting");
             m_thread.join();
+        }
         m_done = true;
         if (!m_ok)
             m_error = ErrorText(m_errno);

@@ -12,8 +12,11 @@
 
 namespace fer {
 
-// Test hook: run on the copying thread before it copies the record area; none by default.
-void SetWorkingCopyFillHook(std::function<void()> hook);
+// Test hook: told each step of a fill on the thread that takes it: "filling"
+// (on the copying thread, before it copies the record area), "waiting" (on a
+// thread about to wait for a copy not yet over). None by default.
+using TWorkingCopyFillHook = std::function<void(const char* step)>;
+void SetWorkingCopyFillHook(TWorkingCopyFillHook hook);
 
 class TWorkingCopyFill {
 public:
@@ -52,6 +55,7 @@ private:
     bool m_done = false;
     int m_errno = 0;
     QString m_error;
+    TWorkingCopyFillHook m_hook; // the test hook set when the fill started
     std::thread m_thread;
 };
 

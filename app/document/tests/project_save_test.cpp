@@ -43,7 +43,6 @@
 #include <future>
 #include <optional>
 #include <random>
-#include <thread>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -73,6 +72,40 @@ float C4Use(TMDIChild& c)
     c.Circuits().GetItems(c.Circuits().NoItem("C4"), r);
     return r.DataSais.kUtil;
 }
+
+// Holds the working copy's fill back before it copies the record area, until
+// someone waits for the copy: all that an opening does before it needs the
+// copy's records (reading the project file's records, say) then comes before
+// they are copied. For one opening; the cap only keeps a fill that nobody
+// waits for from hanging the test.
+class THeldBackFill {
+public:
+    THeldBackFill()
+    {
+        SetWorkingCopyFillHook([this](const char* step) {
+            if (std::strcmp(step, "waiting") == 0) {
+                try {
+                    m_waiting.set_value();
+                } catch (const std::future_error&) {
+                }
+            } else if (std::strcmp(step, "filling") == 0) {
+                m_heldUntilWaited = m_waited.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+            }
+        });
+    }
+    ~THeldBackFill() { SetWorkingCopyFillHook(nullptr); }
+    THeldBackFill(const THeldBackFill&) = delete;
+    THeldBackFill& operator=(const THeldBackFill&) = delete;
+
+    // Whether the record area was copied only once the copy was waited for
+    // (read once the fill is over).
+    bool HeldUntilWaited() const { return m_heldUntilWaited; }
+
+private:
+    std::promise<void> m_waiting;
+    std::shared_future<void> m_waited = m_waiting.get_future().share();
+    bool m_heldUntilWaited = false; // set by the copying thread
+};
 
 struct ProjectSave : ::testing::Test {
     QTemporaryDir dir;
@@ -411,11 +444,12 @@ TEST_F(ProjectSave, WhatTheOpeningWritesWhileTheWorkingCopyIsFilledStaysInIt)
         w.AppendChunk(TChunkTag::Sty, project.sty);
         const QString file = dir.filePath(upsFirst ? "UpsFirst.afr" : "Ups.afr");
         WriteAll(file, w.Data());
-        // The copy of the record area starts only once the reading had time to get to the UPS.
-        SetWorkingCopyFillHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+        // The record area is copied only once the opening waits for it: at its
+        // first write, once the reading has got to the UPS.
+        const THeldBackFill held;
         auto c = Open(file);
-        SetWorkingCopyFillHook(nullptr);
         ASSERT_TRUE(c);
+        EXPECT_TRUE(held.HeldUntilWaited());
         EXPECT_EQ(c->AsiList().Count(), 0);
         const QByteArray work = ReadAll(c->TmpFileName());
         ASSERT_GE(work.size(), asiSlot + int(sizeof(TDebRec)));
@@ -464,11 +498,12 @@ TEST_F(ProjectSave, TheUpdatesOfAnOpeningReadTheFilesRecordsAndWriteIntoTheWhole
         const QString file = dir.filePath(QStringLiteral("Updates.afr"));
         QFile::remove(file);
         WriteAll(file, w.Data());
-        // The record area is copied only once the updates had time to run.
-        SetWorkingCopyFillHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+        // The record area is copied only once the opening waits for it: at the
+        // first write of the updates or of the style check, else at the end.
+        const THeldBackFill held;
         auto c = Open(file);
-        SetWorkingCopyFillHook(nullptr);
         ASSERT_TRUE(c);
+        EXPECT_TRUE(held.HeldUntilWaited());
         ASSERT_EQ(c->Circuits().Count(), 2);
         EXPECT_FALSE(c->RecordView().IsOpen());
         const QString style = t.styleReplaced ? TStyleDef(c.get()).TypRecepteur2StyleStd(1) : QString::fromLatin1(t.style);

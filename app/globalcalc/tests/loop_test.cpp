@@ -7,14 +7,44 @@
 #include "calculation/scan_arbo.h"
 #include "calcrules/network_levels.h"
 #include "globalcalc/calc_global.h"
+#include "services/watch_dog.h"
 
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 
 using namespace fer;
 using namespace fer::test;
 
 namespace {
+
+// Counts the steps of the walks up the tree, which call the program's
+// watchdog at each step. Past a hundred steps the dog ends the walk with its
+// own message: a walk that goes round the loop fails the test instead of
+// hanging it.
+class TWalkSteps {
+public:
+    TWalkSteps()
+    {
+        TWatchDog::Enabled = [] { return true; };
+        // A running dog reads its clock at each step of the walk.
+        m_dog.Elapsed = [this] { return qint64(++m_steps > 100 ? 1 : 0); };
+        SetGlobalWatchDog(&m_dog);
+    }
+    ~TWalkSteps()
+    {
+        SetGlobalWatchDog(m_savedDog);
+        TWatchDog::Enabled = m_savedEnabled;
+    }
+    TWalkSteps(const TWalkSteps&) = delete;
+    TWalkSteps& operator=(const TWalkSteps&) = delete;
+
+    int Steps() const { return m_steps; }
+
+private:
+    TWatchDog* m_savedDog = GlobalWatchDog();
+    std::function<bool()> m_savedEnabled = TWatchDog::Enabled;
+    TWatchDog m_dog{QStringLiteral("La marche tourne dans la boucle"), 0};
+    int m_steps = 0;
+};
 
 struct Loop : CalcFixture {
     QStringList messages;
@@ -44,10 +74,10 @@ TEST_F(Loop, WalkUpStopsAtOnceWithTheStructureError)
 {
     ASSERT_TRUE(doc->LitTabKan(QStringLiteral("TD1"), doc->FRecFer.Amont));
     TRecCir c7 = Cir("C7");
-    QElapsedTimer t;
-    t.start();
+    const TWalkSteps walk;
     EXPECT_EQ(TScanArbo(*doc, c7).ScanUp(caCirProtection, 0), -1);
-    EXPECT_LT(t.elapsed(), 5000);
+    // One step, from TD1 up to its feeder C6: C6 stands in TD1, met again.
+    EXPECT_EQ(walk.Steps(), 1);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(ErreurStructureReseau()));
 }

@@ -6,6 +6,7 @@
 #include "compare/forms/compare_window.h"
 #include "mainwindow/program_modules.h"
 #include "printing_fixture.h"
+#include "services/creation_stages.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -21,13 +22,16 @@ protected:
     void SetUp() override
     {
         PrintingFixture::SetUp();
+        // The program's databases, which its first showing opens.
+        installShipped({"Config/Pravelo.mdp", "Config/Pravelo.pui", "Config/Pravelo.clc", "Base/Pravelo.ups"});
         CreateProgramModules();
-        // The program's label database, opened as the program opens it.
+        // The program's label database, opened as the program opens it: the
+        // start goes through, leaving no failure behind.
         shown();
+        ASSERT_EQ(StartupCode, 0) << dialogs.join(QLatin1Char('|')).toStdString();
         TPrintModule1* module = PrintModule1();
         ASSERT_NE(module, nullptr);
-        if (!module->TranslateDataBase.isOpen())
-            module->TranslateDataBase.open();
+        ASSERT_TRUE(module->TranslateDataBase.isOpen());
     }
     void TearDown() override
     {

@@ -6,6 +6,7 @@
 #include "folios/fer_composite_printer.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/program_modules.h"
+#include "platform/testing/state_wait.h"
 #include "print/framework/wait_window.h"
 #include "helpers/pace_timer.h"
 #include "printing_fixture.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTest>
 #include <QProcessEnvironment>
 #include <QLabel>
 #include <QProgressBar>
@@ -110,8 +110,7 @@ protected:
         });
         w.ActFilePrintExecute(child);
         const QString pdf = projects + QStringLiteral("copy.pdf");
-        for (int i = 0; i < 100 && !QFileInfo::exists(pdf); ++i)
-            QTest::qWait(10);
+        EXPECT_TRUE(platform::test_support::EventsUntil([&pdf] { return QFileInfo::exists(pdf); }));
         return pdf;
     }
 };
@@ -136,8 +135,7 @@ TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
     // The print dialog said where the dossier goes, and the status line says where it went.
     EXPECT_EQ(location, QDir::toNativeSeparators(pdf));
     const QString written = QStringLiteral("Dossier écrit dans %1").arg(QDir::toNativeSeparators(pdf));
-    for (int i = 0; i < 100 && w.StatusText() != written; ++i)
-        QTest::qWait(10);
+    platform::test_support::EventsUntil([&] { return w.StatusText() == written; });
     EXPECT_EQ(w.StatusText(), written);
     // Written beside its target and renamed whole: no partial file is left.
     EXPECT_EQ(QDir(projects).entryList({QStringLiteral("*.pdf*"), QStringLiteral(".*pdf*")},

@@ -9,6 +9,7 @@
 #include "mainwindow/program_modules.h"
 #include "platform/metafile/metafile.h"
 #include "platform/rtl/date_time.h"
+#include "platform/testing/state_wait.h"
 #include "projectwindow/mdi_child.h"
 #include "settings/export_graph_form.h"
 #include "printing_fixture.h"
@@ -17,7 +18,6 @@
 #include <QMap>
 #include <QProcess>
 #include <QProgressBar>
-#include <QTest>
 
 #include <time.h>
 
@@ -266,8 +266,7 @@ TEST_F(GraphExport, TheStatusLineLeavesTheRunsTextHoweverTheExportEnds)
         SCOPED_TRACE(e.name);
         w.Progress(&child, 0, preparing, 0, 0);
         // A text that follows another closely is shown a little later.
-        for (int i = 0; i < 200 && w.StatusText() != preparing; ++i)
-            QTest::qWait(5);
+        platform::test_support::EventsUntil([&] { return w.StatusText() == preparing; });
         ASSERT_EQ(w.StatusText(), preparing);
         w.RunExportGraphDialog = [&e](TExportGraphFrm& d) {
             d.Model.Folder = e.folder;

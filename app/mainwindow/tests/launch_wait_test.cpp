@@ -6,6 +6,7 @@
 
 #include "platform/rtl/ini_file.h"
 #include "platform/testing/test_application.h"
+#include "platform/testing/state_wait.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -103,10 +103,7 @@ TEST(LaunchWait, TheExchangeFileSaysWhichLibraryAndTheEndRunsOnceWhenTheEditorIs
                            changed = fileChanged;
                            error = launch.StartError();
                        });
-    for (int i = 0; i < 200 && ends == 0; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
+    platform::test_support::EventsUntil([&ends] { return ends > 0; });
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(ends, 1);
@@ -129,8 +126,7 @@ TEST(LaunchWait, TheExchangeFileSaysWhichLibraryAndTheEndRunsOnceWhenTheEditorIs
                            ++ends;
                            changed = fileChanged;
                        });
-    for (int i = 0; i < 50 && ends == 0; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    platform::test_support::EventsUntil([&ends] { return ends > 0; });
     TLaunchWait::StartHook = nullptr;
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(changed);

@@ -14,13 +14,13 @@
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
+#include "platform/testing/state_wait.h"
 #include "platform/zip/zip_archive.h"
 #include "folios/fer_composite_printer.h"
 #include "projectwindow/project_window.h"
 #include "printing_fixture.h"
 
 #include <QAction>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,14 +40,10 @@ namespace {
 class Printing : public fer::test_support::PrintingFixture {};
 
 // Runs the events until the status line shows `text`: a text kept for its
-// interval is shown by the update the line asks for (false when it never
-// comes, after ten seconds).
+// interval is shown by the update the line asks for (false when it never comes).
 bool StatusComes(TMainFerlan5& w, const QString& text)
 {
-    QDeadlineTimer deadline(10000);
-    while (w.StatusText() != text && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return w.StatusText() == text;
+    return platform::test_support::EventsUntil([&] { return w.StatusText() == text; });
 }
 
 TEST_F(Printing, APreviewBalancesThePhasesWithoutWarningsAndShowsTheProject)

@@ -10,10 +10,10 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/recovery_panel.h"
 #include "sample_projects_fixture.h"
+#include "platform/testing/state_wait.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -83,14 +83,12 @@ protected:
         settle(*window);
         return *window;
     }
-    // Runs the events until the panel's timer has stopped (ten seconds at most).
+    // Runs the events until the panel's timer has stopped.
     static void settle(TMainFerlan5& w)
     {
         QCoreApplication::processEvents();
         auto* timer = w.findChild<QTimer*>(QStringLiteral("Timer2"));
-        QDeadlineTimer deadline(10000);
-        while (timer && timer->isActive() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        platform::test_support::EventsUntil([timer] { return !timer || !timer->isActive(); });
     }
     QString workRoot;
     QStringList dialogs;

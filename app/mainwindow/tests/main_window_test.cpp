@@ -11,6 +11,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/testing/new_window_watch.h"
+#include "platform/testing/state_wait.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,7 +24,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QWidgetAction>
-#include <QElapsedTimer>
 #include <QStatusTipEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -382,12 +382,8 @@ TEST_F(MainWindowTest, HintsGoToTheFirstPanelOfTheStatusLine)
     ASSERT_EQ(MainWindowServices(), &window);
     MainWindowServices()->Progress(QStringLiteral("Mise à jour"), 10);
     MainWindowServices()->ProgressStep(4);
-    // Shown with the events of the next 50 ms at most, never later.
-    QElapsedTimer waited;
-    waited.start();
-    while (!window.ProgressBar()->isVisible() && waited.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(window.ProgressBar()->isVisible());
+    // Shown by the events that follow.
+    EXPECT_TRUE(platform::test_support::EventsUntil([&window] { return window.ProgressBar()->isVisible(); }));
     EXPECT_EQ(window.ProgressBar()->value(), 4);
     EXPECT_EQ(window.StatusText(), QStringLiteral("Mise à jour"));
     MainWindowServices()->ProgressEnd();

@@ -5,6 +5,7 @@
 // dialogs are replaced by recorded answers.
 #include "helpers/language_module.h"
 #include "helpers/program_identity.h"
+#include "services/creation_stages.h"
 #include "services/fatal_quit.h"
 #include "services/folders.h"
 #include "mainwindow/startup_configuration.h"
@@ -70,8 +71,10 @@ protected:
         });
         writeInstallation();
         Folders() = TFolders();
-        // A start an earlier test stopped must not stop this one's window.
+        // A start an earlier test stopped, or whose window failed, must not
+        // stop this one's window.
         ResetFatalQuitFlag();
+        StartupCode = 0;
     }
     void TearDown() override
     {

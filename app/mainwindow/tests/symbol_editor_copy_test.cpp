@@ -8,9 +8,9 @@
 
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/registry/registry.h"
+#include "platform/testing/state_wait.h"
 
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -40,13 +40,8 @@ protected:
         platform::DialogTestHook::reset();
         SampleProjectsFixture::TearDown();
     }
-    // Runs the events until `done` (ten seconds at most).
-    static void Wait(const bool& done)
-    {
-        QDeadlineTimer deadline(10000);
-        while (!done && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    // Runs the events until `done`.
+    static void Wait(const bool& done) { platform::test_support::EventsUntil([&done] { return done; }); }
     QString editor;
     QStringList dialogs;
 };

@@ -1,5 +1,7 @@
 // Starts the program itself: a second start of the same version hands its
 // files to the first and ends; after the first has died, a start runs normally.
+#include "platform/testing/state_wait.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The longest a test waits for a program's state (a guard against a hang only).
+constexpr int kCap = int(platform::test_support::kStateWaitCap.count());
 
 class TwoInstances : public ::testing::Test {
 protected:
@@ -61,7 +66,7 @@ protected:
     }
     // Waits until the running instance listens: its socket takes a
     // connection (a socket left by an instance that ended takes none).
-    bool waitForListening(QProcess* p, int ms = 15000)
+    bool waitForListening(QProcess* p, int ms = kCap)
     {
         QElapsedTimer t;
         t.start();
@@ -78,7 +83,7 @@ protected:
         }
         return false;
     }
-    bool waitForOutput(QProcess* p, const QByteArray& text, int ms = 15000)
+    bool waitForOutput(QProcess* p, const QByteArray& text, int ms = kCap)
     {
         QElapsedTimer t;
         t.start();
@@ -102,7 +107,7 @@ TEST_F(TwoInstances, SecondStartHandsItsFilesToTheFirstAndEnds)
     QProcess* first = start({});
     ASSERT_TRUE(waitForListening(first));
     QProcess* second = start({QStringLiteral("/tmp/projets/site a,1.afr"), QStringLiteral("/tmp/b.afr")});
-    ASSERT_TRUE(second->waitForFinished(15000));
+    ASSERT_TRUE(second->waitForFinished(kCap));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_TRUE(waitForOutput(first, "Opening file: /tmp/projets/site a,1.afr")) << m_output.constData();
@@ -117,7 +122,7 @@ TEST_F(TwoInstances, SecondStartFromAnotherFolderHandsOverAnAbsoluteName)
     const QString folder = QDir(m_dir.filePath(QStringLiteral("elsewhere"))).absolutePath();
     ASSERT_TRUE(QDir().mkpath(folder));
     QProcess* second = start({QStringLiteral("chantier/b.afr"), QStringLiteral("/AFR=modele.afr")}, folder);
-    ASSERT_TRUE(second->waitForFinished(15000));
+    ASSERT_TRUE(second->waitForFinished(kCap));
     EXPECT_EQ(second->exitCode(), 0);
     const QByteArray expected = "Opening file: " + QDir(folder).filePath(QStringLiteral("chantier/b.afr")).toUtf8();
     EXPECT_TRUE(waitForOutput(first, expected)) << m_output.constData();
@@ -136,7 +141,7 @@ TEST_P(FreshAccount, StartsInFrenchFromTheInstallation)
     QString text;
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 15000) {
+    while (waited.elapsed() < kCap) {
         QFile hive(hivePath);
         if (hive.open(QIODevice::ReadOnly)) {
             text = QString::fromUtf8(hive.readAll());
@@ -164,13 +169,13 @@ TEST_F(TwoInstances, StartAfterACrashedFirstInstanceRunsNormally)
     QProcess* first = start({});
     ASSERT_TRUE(waitForListening(first));
     first->kill(); // no clean-up: the socket file stays behind
-    ASSERT_TRUE(first->waitForFinished(5000));
+    ASSERT_TRUE(first->waitForFinished(kCap));
     QProcess* next = start({});
     // It does not hand over to the dead one: it keeps running and listens.
     ASSERT_TRUE(waitForListening(next));
     ASSERT_EQ(next->state(), QProcess::Running);
     QProcess* later = start({QStringLiteral("/tmp/c.afr")});
-    ASSERT_TRUE(later->waitForFinished(15000));
+    ASSERT_TRUE(later->waitForFinished(kCap));
     EXPECT_EQ(later->exitCode(), 0);
     EXPECT_TRUE(waitForOutput(next, "Opening file: /tmp/c.afr")) << m_output.constData();
 }

@@ -23,6 +23,7 @@
 #include "platform/metafile/metafile.h"
 #include "platform/sql/schema_upgrade.h"
 #include "platform/sql/sql_connection.h"
+#include "platform/testing/state_wait.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
@@ -306,7 +307,8 @@ TEST_F(BoardWorkViewWindow, APointerRestingOverTheRightmostColumnSeenScrollsTheG
     QDragEnterEvent enter(at, Qt::CopyAction, &motor, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &enter);
     EXPECT_TRUE(enter.isAccepted());
-    while (scrolls.size() < 3 && clock.elapsed() < 10000)
+    const qint64 cap = platform::test_support::kStateWaitCap.count();
+    while (scrolls.size() < 3 && clock.elapsed() < cap)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     ASSERT_GE(scrolls.size(), 3u) << "the grid goes on scrolling while the pointer rests";
     for (size_t i = 1; i < scrolls.size(); ++i)
@@ -316,7 +318,7 @@ TEST_F(BoardWorkViewWindow, APointerRestingOverTheRightmostColumnSeenScrollsTheG
     const QTimer* replays = board->findChild<QTimer*>(QStringLiteral("DragDropTimer"));
     ASSERT_NE(replays, nullptr);
     clock.restart();
-    while (replays->isActive() && clock.elapsed() < 10000)
+    while (replays->isActive() && clock.elapsed() < cap)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     EXPECT_FALSE(replays->isActive()) << "the replays go on after the drag";
     const size_t seen = scrolls.size();

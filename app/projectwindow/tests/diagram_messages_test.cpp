@@ -20,11 +20,11 @@
 #include "platform/metafile/gdi_types.h"
 #include "generaldiagram/unif_gen.h"
 #include "platform/window_messages.h"
+#include "platform/testing/state_wait.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -41,14 +41,8 @@ using namespace fer::test;
 
 namespace {
 
-// The events served until `done` holds (false when it never does, after ten seconds).
-bool WaitUntil(const std::function<bool()>& done)
-{
-    QDeadlineTimer deadline(10000);
-    while (!done() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
+// The events served until `done` holds (false when it never does).
+bool WaitUntil(const std::function<bool()>& done) { return platform::test_support::EventsUntil(done); }
 
 // A mark passed by address, as the circuit sheet passes it.
 struct Wide {

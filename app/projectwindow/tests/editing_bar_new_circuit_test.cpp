@@ -5,6 +5,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/srapide.h"
 #include "platform/dialogs/dialog_test_hook.h"
+#include "platform/testing/state_wait.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/editing_bar.h"
 #include "projectwindow/mdi_child.h"
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -100,11 +100,7 @@ TEST_F(NewCircuitWalk, TheToggleDropsTheStyleListAndIsReleasedAfterItCloses)
     QApplication::sendEvent(drop->Chooser()->JvListView1, &escape);
     EXPECT_FALSE(drop->Popup()->isVisible());
     EXPECT_TRUE(button->isChecked()) << "released a moment after the list closes, not at once";
-    QElapsedTimer waited;
-    waited.start();
-    while (button->isChecked() && waited.elapsed() < 3000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_FALSE(button->isChecked());
+    EXPECT_TRUE(platform::test_support::EventsUntil([button] { return !button->isChecked(); }));
     EXPECT_EQ(Doc().Circuits().Count(), before) << "nothing picked, nothing made";
 
 }

@@ -4,9 +4,9 @@
 #include "projectwindow/log_window.h"
 
 #include "platform/testing/test_application.h"
+#include "platform/testing/state_wait.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -36,10 +36,7 @@ TEST(LogWindow, ABurstOfLinesGoesIntoThePageTogetherInOrder)
         w.AddLogLine(QStringLiteral("C%1\tCircuit conforme").arg(i), i % 2);
     EXPECT_LT(PageLines(w).size(), 201) << "a burst waits for the next moment";
     // Within the interval the events bring the rest, and nothing comes twice.
-    QElapsedTimer waited;
-    waited.start();
-    while (PageLines(w).size() < 201 && waited.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    platform::test_support::EventsUntil([&w] { return PageLines(w).size() >= 201; });
     const QStringList lines = PageLines(w);
     ASSERT_EQ(lines.size(), 201);
     EXPECT_EQ(lines[1], QStringLiteral("• C1\tCircuit conforme"));

@@ -2,6 +2,7 @@
 // layout that goes into the project file and comes back when it is reopened.
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
+#include "platform/testing/state_wait.h"
 #include "projectwindow/dock_hosts.h"
 #include "projectwindow/log_window.h"
 #include "projectwindow/mdi_child.h"
@@ -13,7 +14,6 @@
 #include "sample_project_fixture.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QScreen>
 #include <QMainWindow>
@@ -270,12 +270,9 @@ TEST_F(ToolWindowsTest, AFloatingLogAndTabbedResultsComeBackAfterSaveAndReopen)
     EXPECT_EQ(again.Document().LogDial(), tools.LogWindow());
     again.Document().Warning(QStringLiteral("TD1"), QStringLiteral("Tension de distribution incorrecte (corrigé)"), 0,
                              mtInformation);
-    // Shown with the events of the next 50 ms at most (the lines of a burst go together).
-    QElapsedTimer waited;
-    waited.start();
-    while (!tools.LogWindow()->toPlainText().contains(QStringLiteral("TD1")) && waited.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(tools.LogWindow()->toPlainText().contains(QStringLiteral("TD1")));
+    // Shown by the events that follow (the lines of a burst go together).
+    EXPECT_TRUE(platform::test_support::EventsUntil(
+        [&tools] { return tools.LogWindow()->toPlainText().contains(QStringLiteral("TD1")); }));
     EXPECT_FALSE(again.Document().AffModified());
     // The tabs came back in their stored order, though the results are placed first.
     tools.UpdateOption(TToolWindow::Results);

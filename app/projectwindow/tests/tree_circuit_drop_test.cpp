@@ -5,6 +5,7 @@
 #include "circuits/srapide.h"
 #include "controls/cirs_drag_object.h"
 #include "controls/fspread8.h"
+#include "platform/testing/state_wait.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
@@ -15,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -144,11 +144,7 @@ TEST_F(TreeCircuitDrop, ACollapsedNodeTheDragRestsOnUnfolds)
     QCoreApplication::sendEvent(tree->viewport(), &enter);
     ASSERT_TRUE(enter.isAccepted());
     EXPECT_FALSE(top->isExpanded()) << "not at once";
-    QElapsedTimer clock;
-    clock.start();
-    while (!top->isExpanded() && clock.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(top->isExpanded());
+    EXPECT_TRUE(platform::test_support::EventsUntil([top] { return top->isExpanded(); }));
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(tree->viewport(), &leave);
     doc.SetAffModified(false);

@@ -2,9 +2,9 @@
 #include "helpers/fer_exceptions.h"
 #include "services/watch_dog.h"
 #include "platform/testing/test_application.h"
+#include "platform/testing/state_wait.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -70,11 +70,7 @@ TEST_F(WatchDogTest, TheTickOnlyMarksTheExpiryAndTheWalkRaises)
     dog.StartWatchDog();
     now = 10;
     // Ticks run while the walk pumps events: nothing is raised there.
-    QElapsedTimer t;
-    t.start();
-    while (!dog.Expired() && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_TRUE(dog.Expired());
+    ASSERT_TRUE(platform::test_support::EventsUntil([&dog] { return dog.Expired(); }));
     EXPECT_FALSE(dog.Running());
     EXPECT_THROW(dog.Watch(), EFerError);
     EXPECT_FALSE(dog.Expired());

@@ -7,18 +7,17 @@
 #include "platform/registry/registry.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/ini_file.h"
+#include "platform/testing/state_wait.h"
 #include "sources/hv_box_exchange.h"
 #include "sources/source_dialog.h"
 #include "sources/source_form_model.h"
 #include "sources/source_hv_tools.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace fer::calctest {
@@ -267,16 +266,7 @@ protected:
         SourceHVToolsOf = [trouve] { return TSourceHVTools{false, true, trouve, QStringLiteral("Français")}; };
         return trouve;
     }
-    static bool Attend(const std::function<bool()>& fait)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!fait() && t.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            QThread::msleep(10);
-        }
-        return fait();
-    }
+    static bool Attend(const std::function<bool()>& fait) { return platform::test_support::EventsUntil(fait); }
     QTemporaryDir dir;
 };
 

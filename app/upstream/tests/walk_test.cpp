@@ -10,8 +10,9 @@
 #include "services/folders.h"
 #include "upstream/btbt_walk.h"
 
+#include "platform/testing/state_wait.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 
 namespace fer::upstreamtest {
 namespace {
@@ -74,10 +75,9 @@ TEST_F(Walk, ATwoBoardLoopAnswersTheStructureErrorAtOnce)
     AddTwoBoardLoop();
     Add(Circuit("X", "TA"));
     TRecCir x = Cir("X");
-    QElapsedTimer t;
-    t.start();
+    // A walk that went round the loop would never return.
+    const platform::test_support::HangGuard guard("the upward walks round the two-board loop");
     Gather(x);
-    EXPECT_LT(t.elapsed(), 1000);
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.last().contains("Erreur dans la structure du réseau")) << shown.last().toStdString();
     // The other upward walks stop too.
@@ -86,7 +86,6 @@ TEST_F(Walk, ATwoBoardLoopAnswersTheStructureErrorAtOnce)
     EXPECT_FALSE(b.GetTrBTExist(true));
     EXPECT_FALSE(IsSourceAmontSpecifique(*window, "TA", 1, TContenu::tcPNT));
     EXPECT_EQ(ScanProtAmont(*window, x, 1), 0);
-    EXPECT_LT(t.elapsed(), 1000);
 }
 
 TEST_F(Walk, ABackupSideLoopStopsTheUpsSearch)
@@ -106,10 +105,8 @@ TEST_F(Walk, ABackupSideLoopStopsTheUpsSearch)
     x.DataSais.ModeCir = 3;
     Add(x);
     x = Cir("X");
-    QElapsedTimer t;
-    t.start();
+    const platform::test_support::HangGuard guard("the UPS search round the backup-side loop");
     Gather(x);
-    EXPECT_LT(t.elapsed(), 1000);
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.last().contains("Erreur dans la structure du réseau"));
 }

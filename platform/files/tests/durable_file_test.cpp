@@ -1,6 +1,7 @@
 // Durable writes: whole files only, modes kept, backups by link or copy, and
 // a writer killed at any step leaves the old or the new content.
 #include "platform/files/durable_file.h"
+#include "platform/testing/state_wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -219,8 +220,7 @@ TEST(DurableFile, AReplacedFileIsClosedAfterwards)
     ASSERT_TRUE(WriteFileAtomically(target, Content('b', 50000)));
     EXPECT_EQ(Read(backup), Content('a', 100000));
     EXPECT_EQ(Read(target), Content('b', 50000));
-    for (int i = 0; i < 200 && openFiles() > before; ++i)
-        ::usleep(10000);
+    platform::test_support::Until([&] { return openFiles() <= before; });
     EXPECT_EQ(openFiles(), before);
     EXPECT_TRUE(Leftovers(dir.path(), {"p.afr", "p.~afr"}).isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "platform/spread/spread_view.h"
 #include "platform/spread/ss_api.h"
 #include "platform/testing/test_application.h"
+#include "platform/testing/state_wait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +13,6 @@
 #include <QAbstractItemDelegate>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QThread>
 #include <QStyleOptionViewItem>
 #include <algorithm>
 #include <memory>
@@ -419,11 +419,7 @@ TEST_F(SpreadViewTest, TheFocusGoingToACellsEditorIsNoLossOfFocus)
     view->refreshNow();
     window.show();
     window.activateWindow();
-    for (int i = 0; i < 200 && !window.isActiveWindow(); ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-    ASSERT_TRUE(window.isActiveWindow());
+    ASSERT_TRUE(platform::test_support::EventsUntil([&window] { return window.isActiveWindow(); }));
     view->setFocus();
     QCoreApplication::processEvents();
     h->setSink(&rec);

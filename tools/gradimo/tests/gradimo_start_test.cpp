@@ -32,6 +32,9 @@ using namespace gradimo::testing;
 
 TEST(GradimoStart, DataBaseKeyOfTheUserElseOfTheMachine)
 {
+    // No key under either root (a window closed earlier in this process wrote the user's).
+    for (platform::HKEY root : {platform::HKEY::HKEY_CURRENT_USER, platform::HKEY::HKEY_LOCAL_MACHINE})
+        platform::TRegistry(root).DeleteKey(kGradimoKey);
     EXPECT_FALSE(ReadDataBaseKey().has_value());
     {
         platform::TRegistry machine(platform::HKEY::HKEY_LOCAL_MACHINE);
