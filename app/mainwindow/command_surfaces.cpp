@@ -7,6 +7,8 @@
 #include "mainwindow/ribbon_fit.h"
 #include "mainwindow/ribbon_layout.h"
 
+#include "platform/gdi/deferred_icon.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
@@ -40,7 +42,10 @@ QAction* commandAction(QMainWindow& window, TCommandSurfaces& s, const QString& 
     if (!a) {
         a = new QAction(commandText(name), &window);
         a->setObjectName(name);
-        a->setIcon(CommandIcon(name));
+        if (!s.imagesWhenAsked)
+            a->setIcon(CommandIcon(name));
+        else if (!CommandImageName(name).isEmpty())
+            a->setIcon(platform::DeferredIcon([name] { return CommandIcon(name); }));
         const QString hint = CommandHint(name);
         a->setToolTip(hint.isEmpty() ? PlainCaption(a->text()) : hint);
         a->setStatusTip(a->toolTip());

@@ -39,6 +39,10 @@ struct TCommandSurfaces {
     TPopupCombo* fontCell = nullptr;
     TPopupCombo* fontHeader = nullptr;
 
+    // The command images are looked up when something first measures or
+    // draws one, not as the commands are made: for windows nobody sees.
+    bool imagesWhenAsked = false;
+
     QAction* action(const QString& name) const { return actions.value(name); }
     // Shows or hides a command, a submenu or a ribbon tab by name.
     void setVisible(const QString& name, bool visible);

@@ -370,6 +370,8 @@ void TMainFerlan5::formCreate()
         // A run nobody sees lays out a ribbon page only if it shows.
         const bool unwatched = IsUnwatchedRun(QCoreApplication::arguments(), QGuiApplication::platformName());
         SetSurfacesUnseen(unwatched);
+        m_surfaces.imagesWhenAsked = unwatched;
+        m_surfaces.imagesWhenAsked = unwatched;
         BuildCommandSurfaces(*this, m_surfaces, unwatched ? TRibbonPagesBuild::WhenShown : TRibbonPagesBuild::AtOnce);
         createCustomToolbarCommands();
         wireCommands();

@@ -19,6 +19,7 @@
 #include "mainwindow/program_modules.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
+#include "projectwindow/project_window.h"
 #include "platform/dialogs/unattended.h"
 #include "platform/paths/install_layout.h"
 #include "platform/registry/registry.h"
@@ -94,6 +95,7 @@ int ProgramEntry(QApplication& app)
     // first widget asks.
     if (unwatched)
         UseStandardIconStyle();
+    TProjectWindow::SetUnseenRun(unwatched);
     // Every window opens on a screen and within it, whatever screen its place
     // was saved on (a run nobody sees has no screen to fit).
     if (!unwatched)

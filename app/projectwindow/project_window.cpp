@@ -107,6 +107,8 @@ namespace fer {
 
 namespace {
 
+bool g_unseenRun = false;
+
 // The project window's stored options; `rightFullHeight`: the right docking
 // panel spans the window's height (else the bottom one spans its width).
 void RestoreChildOptions(TMDIChild& child, bool& rightFullHeight)
@@ -182,6 +184,8 @@ constexpr QSize kInitialSize(760, 480);
 
 } // namespace
 
+void TProjectWindow::SetUnseenRun(bool unseen) { g_unseenRun = unseen; }
+
 TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -212,7 +216,8 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     setCorner(Qt::BottomRightCorner,
               m_hostRightPanelFullHeight ? Qt::RightDockWidgetArea : Qt::BottomDockWidgetArea);
     InstallCalculGlobal(*m_child);
-    CreateSearchGrids(*m_child);
+    if (!g_unseenRun)
+        CreateSearchGrids(*m_child);
 
     m_nav = new QToolBox;
     m_tree = new QTreeWidget;

@@ -52,6 +52,11 @@ public:
     explicit TProjectWindow(QWidget* parent = nullptr);
     ~TProjectWindow() override;
 
+    // A run nobody sees (a batch without a screen): the windows made from now
+    // on have no search grids and no symbol-library grid, which only a user
+    // fills. Each search and library view then finds none and does nothing.
+    static void SetUnseenRun(bool unseen);
+
     TMDIChild& Document() { return *m_child; }
     // Opens `fileName` (a name that is no file: a new project); false when the
     // opening was abandoned (its message already shown).

@@ -4,6 +4,7 @@
 #include "mainwindow/command_images.h"
 #include "mainwindow/command_surfaces.h"
 #include "mainwindow/ribbon_layout.h"
+#include "platform/gdi/deferred_icon.h"
 #include "platform/testing/test_application.h"
 
 #include <QAction>
@@ -159,6 +160,52 @@ TEST_F(CommandImages, EveryActionShowsThePictureTheThemeLoaderGives)
             << it.key().toStdString() << " " << image.toStdString();
     }
     EXPECT_GT(own, 0);
+}
+
+TEST_F(CommandImages, ImagesLookedUpWhenAskedShowWhatTheThemeLoaderGives)
+{
+    // The surfaces of a window nobody sees: each action's image, once asked,
+    // is the theme loader's; a command without an image has none.
+    QMainWindow window;
+    TCommandSurfaces s;
+    s.imagesWhenAsked = true;
+    BuildCommandSurfaces(window, s, TRibbonPagesBuild::WhenShown);
+    int compared = 0;
+    for (auto it = s.actions.cbegin(); it != s.actions.cend(); ++it) {
+        const QString image = CommandImageName(it.key());
+        const QIcon expected = image.isEmpty() ? QIcon() : QIcon::fromTheme(image);
+        EXPECT_TRUE(Pictures(it.value()->icon()) == Pictures(expected))
+            << it.key().toStdString() << " " << image.toStdString();
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+}
+
+TEST_F(CommandImages, ADeferredImageIsMadeOnceWhenFirstAskedAndSharedByItsCopies)
+{
+    struct TCase {
+        QString image;
+        bool null;
+    };
+    for (const TCase& c : {TCase{QStringLiteral("document-save"), false}, TCase{OwnImageNames().constFirst(), false},
+                           TCase{QStringLiteral("no-such-image"), true}}) {
+        int made = 0;
+        const QIcon icon = platform::DeferredIcon([&made, image = c.image] {
+            ++made;
+            return ThemeIcon(image);
+        });
+        const QIcon copy = icon;
+        EXPECT_EQ(made, 0) << c.image.toStdString();
+        EXPECT_EQ(copy.isNull(), c.null) << c.image.toStdString();
+        EXPECT_TRUE(Pictures(icon) == Pictures(QIcon::fromTheme(c.image))) << c.image.toStdString();
+        // A detached copy (a clone of the engine) answers from the same image.
+        QIcon detached = icon;
+        detached.detach();
+        QIcon theme = QIcon::fromTheme(c.image);
+        theme.detach();
+        EXPECT_TRUE(Pictures(detached) == Pictures(theme)) << c.image.toStdString();
+        EXPECT_EQ(made, 1) << c.image.toStdString();
+    }
 }
 
 TEST_F(CommandImages, OwnNamesWithoutADrawingFallBackToTheThemes)
