@@ -357,7 +357,9 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
         else if (def.number == NBGroupSynoptique)
             page = m_synoptic;
         else {
-            page = new QWidget;
+            // Owned by the window: the page of a group that is never shown
+            // still goes with it.
+            page = new QWidget(this);
             auto* pageLayout = new QVBoxLayout(page);
             pageLayout->setContentsMargins(0, 0, 0, 0);
             pageLayout->setSpacing(2);

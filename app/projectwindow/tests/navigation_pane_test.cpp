@@ -22,10 +22,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBox>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace fer;
 using namespace fer::test;
@@ -98,6 +102,23 @@ TEST_F(NavigationPane, TheShownGroupsInOrderTheStudyActiveAndTheHiddenOnesOutOfR
     EXPECT_TRUE(Inside(w.DistributionTree(), w.GroupControl(NBGroupEtude)));
     EXPECT_EQ(w.HeaderCaption()->text(), "Etude");
     w.Document().SetAffModified(false);
+}
+
+TEST_F(NavigationPane, EveryGroupsControlGoesWithTheWindowShownOrNot)
+{
+    auto* w = new TProjectWindow;
+    ASSERT_TRUE(w->Open(CopySample(dir)));
+    w->show();
+    // One group hidden after it was shown, one shown after it was hidden.
+    w->SetGroupVisible(NBGroupSynoptique, false);
+    w->SetGroupVisible(NBGroupBornier, true);
+    std::vector<std::pair<int, QPointer<QWidget>>> controls;
+    for (int group = 0; group < kNavGroupCount; ++group)
+        controls.emplace_back(group, w->GroupControl(group));
+    w->Document().SetAffModified(false);
+    delete w;
+    for (const auto& [group, control] : controls)
+        EXPECT_TRUE(control.isNull()) << "group " << group << " outlives its window";
 }
 
 TEST_F(NavigationPane, TheInformationsGroupShowsTheProjectTreeAndLeavesTheSelectedNodeOnTheWayOut)
