@@ -5,6 +5,7 @@
 
 #include "projectwindow/mdi_child.h"
 #include "helpers/fer_exceptions.h"
+#include "helpers/frozen_painting.h"
 #include "helpers/message_dialogs.h"
 #include "services/folders.h"
 #include "platform/print/printer.h"
@@ -44,6 +45,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <optional>
 
 namespace fer {
 
@@ -258,16 +261,16 @@ void TMainFerlan5::ActFilePrintExecute(TMDIChild& child)
         platform::Printer().SetPrinterIndex(FActivePrinterIndex);
     TProjectWindow* frame = frameOf(&child);
     QTreeWidget* tree = frame ? frame->DistributionTree() : nullptr;
-    bool locked = false;
+    // The project window does not flicker while the print walks its boards;
+    // it still reads under the print dialog and the messages of the run.
+    std::optional<TFrozenPainting> frozen;
     QString outcome;
     try {
         Progress(&child, 0, QStringLiteral("Prépare impression"), 0, 0);
         platform::Printer().CheckPrinterSelected();
         NodeBeforePrinting = tree && tree->currentItem() ? tree->currentItem()->text(0) : QString();
-        if (frame) {
-            frame->setUpdatesEnabled(false);
-            locked = true;
-        }
+        if (frame)
+            frozen.emplace(*frame);
         balanceForPrint(child);
         Progress(&child, 0, QStringLiteral("Prépare impression"), 0, 0);
         m_compositePrinter->PageCount = 0;
@@ -301,8 +304,7 @@ void TMainFerlan5::ActFilePrintExecute(TMDIChild& child)
     } catch (const std::exception& e) {
         ShowMessageEx(QString::fromUtf8(e.what()), this);
     }
-    if (locked && frame)
-        frame->setUpdatesEnabled(true);
+    frozen.reset();
     if (QTreeWidgetItem* node = findNode(tree, NodeBeforePrinting))
         tree->setCurrentItem(node);
     m_compositePrinter->SetDocAff(nullptr);

@@ -2,26 +2,13 @@
 // never at once.
 #include "helpers/quiet_repaint.h"
 #include "platform/testing/test_application.h"
+#include "platform/testing/event_counter.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QProgressBar>
 #include <functional>
 #include <gtest/gtest.h>
-
-namespace {
-
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-} // namespace
 
 TEST(QuietRepaint, AProgressBarMovedQuietlyIsPaintedWithTheNextEvents)
 {
@@ -31,7 +18,7 @@ TEST(QuietRepaint, AProgressBarMovedQuietlyIsPaintedWithTheNextEvents)
     bar.resize(200, 20);
     bar.show();
     QCoreApplication::processEvents();
-    PaintCounter counter;
+    platform::test_support::EventCounter counter(QEvent::Paint);
     bar.installEventFilter(&counter);
     const struct {
         const char* what;
@@ -45,15 +32,15 @@ TEST(QuietRepaint, AProgressBarMovedQuietlyIsPaintedWithTheNextEvents)
         {"a reset", [&] { bar.reset(); }},
     };
     for (const auto& c : cases) {
-        counter.paints = 0;
+        counter.count = 0;
         {
             const fer::TQuietRepaint quiet(bar);
             c.move();
         }
-        EXPECT_EQ(counter.paints, 0) << c.what;
+        EXPECT_EQ(counter.count, 0) << c.what;
         EXPECT_TRUE(bar.updatesEnabled()) << c.what;
         QCoreApplication::processEvents();
-        EXPECT_GE(counter.paints, 1) << c.what << ": painted with the next events";
+        EXPECT_GE(counter.count, 1) << c.what << ": painted with the next events";
     }
     EXPECT_EQ(bar.maximum(), 10);
     // A widget whose updates were off stays so.

@@ -21,6 +21,7 @@
 #include "printing_fixture.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,9 +29,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <chrono>
+#include <optional>
 
 
 using namespace fer;
@@ -44,6 +47,15 @@ class Printing : public fer::test_support::PrintingFixture {};
 bool StatusComes(TMainFerlan5& w, const QString& text)
 {
     return platform::test_support::EventsUntil([&] { return w.StatusText() == text; });
+}
+
+// Fichier › Imprimer on the second printer of the list, the PDF output,
+// which writes beside the project.
+void PrintOnThePdfOutput(TMainFerlan5& w, TMDIChild& child)
+{
+    platform::Printer().ListPrinters = [] { return QStringList({"Bureau", "PDF"}); };
+    w.FActivePrinterIndex = 1;
+    w.ActFilePrintExecute(child);
 }
 
 TEST_F(Printing, APreviewBalancesThePhasesWithoutWarningsAndShowsTheProject)
@@ -106,10 +118,7 @@ TEST_F(Printing, PrintWritesTheDossierOnTheChosenPrinterAndReselectsTheTreeNode)
         a.accepted = true;
         return a;
     });
-    // The second printer is the PDF output, which writes beside the project.
-    platform::Printer().ListPrinters = [] { return QStringList({"Bureau", "PDF"}); };
-    w.FActivePrinterIndex = 1;
-    w.ActFilePrintExecute(child);
+    PrintOnThePdfOutput(w, child);
     EXPECT_EQ(kinds(), QStringList({"print"}));
     EXPECT_EQ(printer, QStringLiteral("PDF"));
     EXPECT_GT(QFileInfo(projects + QStringLiteral("Exemple.pdf")).size(), 0);
@@ -125,6 +134,42 @@ TEST_F(Printing, PrintWritesTheDossierOnTheChosenPrinterAndReselectsTheTreeNode)
     EXPECT_EQ(w.FerCompositePrinterOut().DocAff(), nullptr);
     EXPECT_TRUE(frame->updatesEnabled());
     EXPECT_FALSE(w.DoPreview);
+}
+
+// The print dialog is a modal box over the main window: the project window
+// under it reads as it was (its editing bar, its panels' headings), while the
+// pages drawn before and after it leave the window unpainted.
+TEST_F(Printing, TheProjectWindowReadsUnderThePrintDialogAndStaysStillWhileThePagesAreDrawn)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    auto* frame = qobject_cast<TProjectWindow*>(child.parent());
+    ASSERT_NE(frame, nullptr);
+    QList<bool> paintingWhileDrawn;
+    w.DrawCover = [&](platform::TCanvas& canvas, const platform::TRect&, double, TProjectDocument&) {
+        paintingWhileDrawn << frame->updatesEnabled();
+        canvas.TextOut(50, 50, QStringLiteral("TGBT"));
+    };
+    std::optional<bool> paintingUnderTheDialog;
+    platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot&) {
+        QDialog box(&w);
+        box.setModal(true);
+        QTimer::singleShot(0, &box, [&] {
+            paintingUnderTheDialog = frame->updatesEnabled();
+            box.accept();
+        });
+        box.exec();
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    PrintOnThePdfOutput(w, child);
+    ASSERT_TRUE(paintingUnderTheDialog.has_value());
+    EXPECT_TRUE(*paintingUnderTheDialog);
+    // The cover is drawn when the pages are counted, then when it is printed.
+    ASSERT_FALSE(paintingWhileDrawn.isEmpty());
+    EXPECT_FALSE(paintingWhileDrawn.contains(true));
+    EXPECT_TRUE(frame->updatesEnabled());
 }
 
 TEST_F(Printing, PrintingToThePdfOutputWritesTheDossierFile)

@@ -24,6 +24,7 @@
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile.h"
 #include "projectwindow/work_views.h"
+#include "platform/testing/event_counter.h"
 
 #include <QAction>
 #include <QEvent>
@@ -282,16 +283,6 @@ TEST_F(PrefsCommand, TheRouteCommandsOpenTheirPageAndComputeWhatWaits)
 
 namespace {
 
-// Counts the paint events of a widget.
-struct TPaints : QObject {
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        count += e->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
 QStringList DiagramTexts(TRouteDiagramView& view)
 {
     QStringList texts;
@@ -328,7 +319,7 @@ TEST_F(PrefsCommand, TheRoutesDiagramTakesTheOptionsOfTheConfiguration)
     QWidget* area = view->findChild<QWidget*>(QStringLiteral("PaintBox1"));
     ASSERT_NE(area, nullptr);
     QCoreApplication::processEvents();
-    TPaints paints;
+    platform::test_support::EventCounter paints(QEvent::Paint);
     area->installEventFilter(&paints);
     ExecPrefsDialog = [](QDialog& d) {
         auto* names = d.findChild<QCheckBox*>(QStringLiteral("AvecLieux"));

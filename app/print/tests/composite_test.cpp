@@ -8,6 +8,7 @@
 #include "print/framework/wait_window.h"
 #include "helpers/pace_timer.h"
 #include "print_test_support.h"
+#include "platform/testing/event_counter.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -335,16 +336,6 @@ TEST_F(Wait, AStopIsAskedOnceAndARefusalForgetsIt)
     EXPECT_TRUE(AttenteAnnulee());
 }
 
-// Counts the paints of a widget.
-struct TPaints : QObject {
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        count += e->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
 // A work that reports its progress at every record: the bar takes each new
 // position, and is painted (and a stop asked is seen) with the events, which
 // the progress lets through at most every 50 ms.
@@ -357,7 +348,7 @@ TEST_F(Wait, ProgressAtEveryStepIsPaintedWithTheEventsAtMostEveryFiftyMillisecon
     } back;
     DebutAttente(QStringLiteral("Exportation"), true);
     GetFormAttente()->show(); // on a screen, the window is shown
-    TPaints paints;
+    platform::test_support::EventCounter paints(QEvent::Paint);
     WaitBar()->installEventFilter(&paints);
     AttenteProgression(QString(), 1);
     const int first = paints.count;

@@ -22,6 +22,7 @@
 #include "circuits/srapide.h"
 #include "generaldiagram/synoptic_chart.h"
 #include "platform/testing/new_window_watch.h"
+#include "platform/testing/event_counter.h"
 
 #include <map>
 
@@ -300,20 +301,6 @@ TEST_F(ProjectWindow, TheResultsAndTheEditingBarFollowTheSheetsRow)
     EXPECT_TRUE(bar->ConsumptionLabel()->text().startsWith("Consommation : "));
 }
 
-namespace {
-// Counts the style changes a widget is sent (each one repolishes it and its
-// children, whose layout requests climb to the top-level window).
-struct StyleChangeCounter : QObject {
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::StyleChange)
-            ++count;
-        return false;
-    }
-};
-} // namespace
-
 TEST_F(ProjectWindow, TheHeaderBandKeepsItsStyleWhileItsColourStaysTheSame)
 {
     TProjectWindow w;
@@ -328,7 +315,9 @@ TEST_F(ProjectWindow, TheHeaderBandKeepsItsStyleWhileItsColourStaysTheSame)
     const QColor colour = bar->BandColour();
     EXPECT_TRUE(colour.isValid());
     EXPECT_TRUE(sheet.contains(colour.name())) << sheet.toStdString();
-    StyleChangeCounter counter;
+    // Each style change repolishes the band and its children, whose layout
+    // requests climb to the top-level window.
+    platform::test_support::EventCounter counter(QEvent::StyleChange);
     band->installEventFilter(&counter);
     // The same board shown again, then another board and back: the texts
     // follow, the band of the same colour is not restyled.
@@ -364,7 +353,7 @@ TEST_F(ProjectWindow, TheStateLabelOfTheResultsIsRestyledOnlyWhenItsColourChange
     ASSERT_TRUE(state);
     const QString sheet = state->styleSheet();
     EXPECT_TRUE(sheet == "color: red" || sheet == "color: blue") << sheet.toStdString();
-    StyleChangeCounter counter;
+    platform::test_support::EventCounter counter(QEvent::StyleChange);
     state->installEventFilter(&counter);
     // Other circuits of the same state, and the first one again.
     doc.EditServices.AffectSelectorCir(2, 0);
