@@ -450,20 +450,6 @@ TUserFiles::TConfigLookup TUserFiles::FindConfigFolder(const QString& language)
     return r;
 }
 
-QString TUserFiles::ConfigFolder(const QString& language)
-{
-    return FindConfigFolder(language).folder;
-}
-
-QString TUserFiles::UserFolder(const QString& language)
-{
-    // The sibling "UserFiles" of the configuration folder.
-    const TConfigLookup lookup = FindConfigFolder(language);
-    if (lookup.folder.isEmpty() || !QFileInfo(lookup.sibling).isDir())
-        return QString();
-    return Usable(lookup.sibling) ? lookup.sibling : QString();
-}
-
 QString TUserFiles::InstalledConfigFolder(const QString& language, QString* why)
 {
     if (m_version.isEmpty())
