@@ -11,19 +11,16 @@ namespace platform {
 
 namespace {
 
-// What the engine and its clones share: the maker, then the icon it made.
+// What the engine and its clones share: the maker until it is called, then
+// the icon it made.
 struct TDeferredImage {
     std::function<QIcon()> make;
     QIcon icon;
-    bool made = false;
 
     const QIcon& get()
     {
-        if (!made) {
-            made = true;
-            icon = make();
-            make = nullptr;
-        }
+        if (make)
+            icon = std::exchange(make, nullptr)();
         return icon;
     }
 };

@@ -4,6 +4,7 @@
 #include "platform/metafile/metafile_player.h"
 #include "platform/print/print_test_hook.h"
 #include "platform/spread/cell_painter.h"
+#include "platform/spread/spread_view.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -190,7 +191,7 @@ void drawPage(const SpreadSheet& s, const TSSPrintFormat& f, const std::vector<P
     auto drawCell = [&](const QRect& r, const QString& text, const QFont& font, SSColor back, SSColor fore,
                         Qt::Alignment align, bool header) {
         if (f.fDrawColors && back >= 0)
-            p.fillRect(r, QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
+            p.fillRect(r, toQColor(back));
         if (header)
             p.fillRect(r, QColor(0xE8, 0xE8, 0xE8));
         if (f.fShowGrid) {
@@ -206,8 +207,7 @@ void drawPage(const SpreadSheet& s, const TSSPrintFormat& f, const std::vector<P
         p.setClipRect(r, Qt::IntersectClip);
         p.setFont(font);
         const QFontMetricsF fm(font, p.device());
-        p.setPen(f.fDrawColors && fore >= 0 ? QColor(fore & 0xFF, (fore >> 8) & 0xFF, (fore >> 16) & 0xFF)
-                                            : QColor(Qt::black));
+        p.setPen(f.fDrawColors && fore >= 0 ? toQColor(fore) : QColor(Qt::black));
         p.drawText(inner, int(align) | Qt::TextSingleLine, fittedText(text, fm, inner.width()));
         p.restore();
     };

@@ -69,6 +69,24 @@ bool isArchivablePath(const QString& relative)
     return true;
 }
 
+// What an entry is by its mode.
+TEntryKind kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return TEntryKind::Regular;
+    if (S_ISLNK(mode))
+        return TEntryKind::Link;
+    if (S_ISDIR(mode))
+        return TEntryKind::Folder;
+    return TEntryKind::Special;
+}
+
+// What an entry is by the error of looking at it: gone, or out of reach.
+TEntryKind kindOfError(int error)
+{
+    return error == ENOENT || error == ENOTDIR ? TEntryKind::Vanished : TEntryKind::Unreadable;
+}
+
 // Whether a chosen file can be read now: opened without waiting (a file
 // replaced by a named pipe since it was chosen does not hold the archive)
 // and without following a link, then closed; the archive opens it again
@@ -79,9 +97,7 @@ bool canReadNow(const QString& path, TEntryKind* kind, QString* why)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        *kind = error == ENOENT || error == ENOTDIR ? TEntryKind::Vanished
-                : error == ELOOP                    ? TEntryKind::Link
-                                                    : TEntryKind::Unreadable;
+        *kind = error == ELOOP ? TEntryKind::Link : kindOfError(error);
         *why = platform::FileErrorText(error);
         return false;
     }
@@ -94,12 +110,8 @@ bool canReadNow(const QString& path, TEntryKind* kind, QString* why)
         return false;
     }
     ::close(fd);
-    if (!S_ISREG(st.st_mode)) {
-        *kind = S_ISDIR(st.st_mode) ? TEntryKind::Folder : TEntryKind::Special;
-        return false;
-    }
-    *kind = TEntryKind::Regular;
-    return true;
+    *kind = kindOf(st.st_mode);
+    return *kind == TEntryKind::Regular;
 }
 
 // Writes `files` (relative to `root`) into the new archive `zipName`; libzip
@@ -161,14 +173,8 @@ TEntryKind EntryKind(const QString& path)
 {
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? TEntryKind::Vanished : TEntryKind::Unreadable;
-    if (S_ISREG(st.st_mode))
-        return TEntryKind::Regular;
-    if (S_ISLNK(st.st_mode))
-        return TEntryKind::Link;
-    if (S_ISDIR(st.st_mode))
-        return TEntryKind::Folder;
-    return TEntryKind::Special;
+        return kindOfError(errno);
+    return kindOf(st.st_mode);
 }
 
 QString ZipErrorText(int zipError, int systemError)

@@ -221,6 +221,18 @@ TSettingsRead readSettings(const QString& file)
     return r;
 }
 
+// Why a settings file read holds less than the blocks of its layout (as
+// far as this version knows it); empty when it holds them.
+QString shortOfItsLayout(const TSettingsRead& r)
+{
+    if (!r.hasHeader)
+        return QStringLiteral("%1 octets, moins que son en-tête").arg(r.size);
+    const qint64 size = settingsSize(r.header);
+    if (r.size < size)
+        return QStringLiteral("%1 octets sur les %2 de ses paramètres").arg(r.size).arg(size);
+    return QString();
+}
+
 // Whether a header is a settings-file header of `version` (which begins
 // with the header's "version.revision.").
 bool headerOfVersion(const fer::TCertify& header, const QString& version)
@@ -450,20 +462,6 @@ TUserFiles::TConfigLookup TUserFiles::FindConfigFolder(const QString& language)
     return r;
 }
 
-QString TUserFiles::ConfigFolder(const QString& language)
-{
-    return FindConfigFolder(language).folder;
-}
-
-QString TUserFiles::UserFolder(const QString& language)
-{
-    // The sibling "UserFiles" of the configuration folder.
-    const TConfigLookup lookup = FindConfigFolder(language);
-    if (lookup.folder.isEmpty() || !QFileInfo(lookup.sibling).isDir())
-        return QString();
-    return Usable(lookup.sibling) ? lookup.sibling : QString();
-}
-
 QString TUserFiles::InstalledConfigFolder(const QString& language, QString* why)
 {
     if (m_version.isEmpty())
@@ -519,16 +517,8 @@ bool TUserFiles::SettingsFileReadsWhole(const QString& file, QString* why) const
         *why = r.why;
         return false;
     }
-    if (!r.hasHeader) {
-        *why = QStringLiteral("%1 octets, moins que son en-tête").arg(r.size);
-        return false;
-    }
-    const qint64 size = settingsSize(r.header);
-    if (r.size < size) {
-        *why = QStringLiteral("%1 octets sur les %2 de ses paramètres").arg(r.size).arg(size);
-        return false;
-    }
-    return true;
+    *why = shortOfItsLayout(r);
+    return why->isEmpty();
 }
 
 TUserFiles::TSettingsCheck TUserFiles::CheckSettingsFile(const QString& file, QString* why) const
@@ -543,12 +533,8 @@ TUserFiles::TSettingsCheck TUserFiles::CheckSettingsFile(const QString& file, QS
                    .arg(m_version.isEmpty() ? QStringLiteral("« »") : m_version);
         return TSettingsCheck::OtherVersion;
     }
-    const qint64 size = settingsSize(r.header);
-    if (r.size < size) {
-        *why = QStringLiteral("%1 octets sur les %2 de ses paramètres").arg(r.size).arg(size);
-        return TSettingsCheck::Incomplete;
-    }
-    return TSettingsCheck::Accepted;
+    *why = shortOfItsLayout(r);
+    return why->isEmpty() ? TSettingsCheck::Accepted : TSettingsCheck::Incomplete;
 }
 
 void TUserFiles::ClearUserFiles(const QString& userFolder, bool fixedList)

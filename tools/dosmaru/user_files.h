@@ -61,13 +61,6 @@ public:
     // file is not: Errors says so). The sources copied are added to `copied`.
     bool CopyProductFile(const QString& kind, const QString& from, const QString& to, QStringList* copied = nullptr);
 
-    // The existing configuration folder of a language (the folder the
-    // installation's registry names for it, else "<data folder>/<language>/CFG",
-    // letter case of the stored names ignored) and its sibling "UserFiles";
-    // empty when missing or leading out of the data folder.
-    QString ConfigFolder(const QString& language);
-    QString UserFolder(const QString& language);
-
     // Whether a path, its links followed (each link's target checked where it
     // points, there yet or not), lies inside the data folder.
     bool InsideDataFolder(const QString& path) const;
@@ -84,6 +77,9 @@ private:
         QString missing; // why none was found (when `folder` is empty)
         bool refused = false; // a folder was found but refused (said in Errors)
     };
+    // The configuration folder of a language (the folder the installation's
+    // registry names for it, else "<data folder>/<language>/CFG", letter case
+    // of the stored names ignored) and its sibling "UserFiles".
     TConfigLookup FindConfigFolder(const QString& language);
     // The value "CFG" of the language's key under the product's version key
     // (HKLM), its letter case found; empty with the reason in `why`.

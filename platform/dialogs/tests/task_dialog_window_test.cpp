@@ -1,5 +1,6 @@
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/dialogs/task_dialog.h"
+#include "platform/testing/state_wait.h"
 #include "platform/testing/test_application.h"
 
 #include <QCheckBox>
@@ -16,12 +17,13 @@ using namespace platform;
 
 namespace {
 
-// Runs `act` on the modal dialog as soon as one shows (for ten seconds at most).
+// Runs `act` on the modal dialog as soon as one shows (the tests' wait cap
+// ends a dialog that never shows).
 void whenShown(const std::function<void(QWidget*)>& act)
 {
     auto* poll = new QTimer;
     poll->setInterval(5);
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(test_support::kStateWaitCap);
     QObject::connect(poll, &QTimer::timeout, [poll, act, deadline] {
         QWidget* dlg = QApplication::activeModalWidget();
         if (!dlg && !deadline.hasExpired())
