@@ -31,10 +31,11 @@ TBatchState& State()
 
 } // namespace
 
-TRecordWriteBatch::TRecordWriteBatch() { ++State().Depth; }
+TRecordWriteBatch::TRecordWriteBatch() : TRecordWriteBatch(0) {}
 
 TRecordWriteBatch::TRecordWriteBatch(int64_t keptAtMost)
 {
+    // The outermost batch sets the bound (0: none) for all it holds.
     TBatchState& state = State();
     if (state.Depth++ == 0)
         state.KeptAtMost = std::max<int64_t>(keptAtMost, 0);
@@ -44,7 +45,6 @@ TRecordWriteBatch::~TRecordWriteBatch()
 {
     if (--State().Depth != 0)
         return;
-    State().KeptAtMost = 0;
     // A failure is told by the owner and what failed stays kept; nothing
     // leaves a destructor (a run ended by an exception is unwinding).
     try {

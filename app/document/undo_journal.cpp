@@ -288,15 +288,19 @@ void TFerUndo::NoteEntry(int32_t offset, int32_t size, uint16_t typUndo)
         --it;
     while (it != FRewritten.end() && it->first < end)
         it = FRewritten.erase(it);
-    // Only a whole record's bytes, with no pending deletion to give back,
-    // stand for every later rewrite of it.
-    if (IsItemWriteUndoType(typUndo) && FItemToDel.Item == 0 && FItemToDel.Mother == 0)
+    if (StandsForRewrites(typUndo))
         FRewritten.emplace(offset, TJournaledSlot{size, typUndo});
+}
+
+bool TFerUndo::StandsForRewrites(uint16_t typUndo) const
+{
+    // Only a whole record's bytes, with no pending deletion to give back.
+    return IsItemWriteUndoType(typUndo) && FItemToDel.Item == 0 && FItemToDel.Mother == 0;
 }
 
 bool TFerUndo::RewriteJournaled(int32_t offset, int32_t size, uint16_t typUndo) const
 {
-    if (!UndoActif(typUndo) || !IsItemWriteUndoType(typUndo) || FItemToDel.Item != 0 || FItemToDel.Mother != 0)
+    if (!UndoActif(typUndo) || !StandsForRewrites(typUndo))
         return false;
     const auto it = FRewritten.find(offset);
     return it != FRewritten.end() && it->second.Size == size && it->second.Type == typUndo;

@@ -124,6 +124,9 @@ private:
     // action: the record slots it overlaps are no longer known as journaled,
     // and a whole record's rewrite becomes one.
     void NoteEntry(int32_t offset, int32_t size, uint16_t typUndo);
+    // Whether an entry of `typUndo` made now holds a record as it was before
+    // every later rewrite of it within the action.
+    bool StandsForRewrites(uint16_t typUndo) const;
 
     TUndoOwner* FOwner;
     std::unique_ptr<QFile> FUndo;

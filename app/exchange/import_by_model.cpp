@@ -58,6 +58,13 @@ bool neverImported(const QString& signature, const QString& field)
     return false;
 }
 
+// Notes the field `f` among the changed fields `positions` of a row (once).
+void NoteChangedField(std::vector<std::uint16_t>& positions, const platform::TField& f)
+{
+    if (std::find(positions.begin(), positions.end(), std::uint16_t(f.Index())) == positions.end())
+        positions.push_back(std::uint16_t(f.Index()));
+}
+
 // The fields whose change needs no recalculation, by the merged dataset's signature.
 bool noRecalc(const QString& signature, const QString& field)
 {
@@ -602,10 +609,7 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
             const QString signature = owner == run.conf.get() ? QStringLiteral("CONF") : run.code;
             auto& positions =
                 owner == run.conf.get() ? run.changedConf[size_t(target - 1)] : run.changed[size_t(target - 1)];
-            const auto markChanged = [&] {
-                if (std::find(positions.begin(), positions.end(), std::uint16_t(f->Index())) == positions.end())
-                    positions.push_back(std::uint16_t(f->Index()));
-            };
+            const auto markChanged = [&] { NoteChangedField(positions, *f); };
             try {
                 TExchFieldTexts texts = ExchFieldTextsOf(*f, signature, language);
                 const TExchField field = ExchFieldOf(*f, run.code);
@@ -904,9 +908,7 @@ void TImportByModel::takeUpstreamBusbars(TKindRun& run)
             continue;
         }
         run.merged->Post();
-        auto& positions = run.changed[size_t(given.row1 - 1)];
-        if (std::find(positions.begin(), positions.end(), std::uint16_t(field->Index())) == positions.end())
-            positions.push_back(std::uint16_t(field->Index()));
+        NoteChangedField(run.changed[size_t(given.row1 - 1)], *field);
         run.recalc[size_t(given.row1 - 1)] = true;
         if (const int m = run.mark[size_t(given.row1 - 1)]; m >= 0)
             FMarks[size_t(m)].ARecalculer = true;
@@ -990,8 +992,7 @@ void TImportByModel::carryTransformerLoad(std::vector<TKindRun>& runs, TKindRun&
         tabs.Post();
         auto& positions = boards->changed[size_t(b - 1)];
         for (const platform::TField* f : set)
-            if (std::find(positions.begin(), positions.end(), std::uint16_t(f->Index())) == positions.end())
-                positions.push_back(std::uint16_t(f->Index()));
+            NoteChangedField(positions, *f);
     }
     circuits.recalc[size_t(row1 - 1)] = true;
 }

@@ -40,8 +40,6 @@ struct Recorder {
     }
 };
 
-TCertify Header(int v, int r, int i) { return test::VersionHeader(v, r, i); }
-
 struct ChainCase {
     const char* label;
     int v, r, i;
@@ -59,7 +57,7 @@ TEST_P(Chain, RunsTheStepsOfItsHeader)
 {
     const ChainCase& c = GetParam();
     Recorder rec;
-    TCertify h = Header(c.v, c.r, c.i);
+    TCertify h = test::VersionHeader(c.v, c.r, c.i);
     const TChainResult r = ConvertToCurrentVersion(h, "P.afr", "P.tmp", false, false, rec.Factory());
     EXPECT_EQ(r.ok, c.ok);
     EXPECT_EQ(rec.ran.size(), c.count);
@@ -88,7 +86,7 @@ TEST(ChainStop, AConverterThatAnswersFalseStopsTheChainWithTheHeaderBeforeIt)
 {
     Recorder rec;
     rec.answer = false;
-    TCertify h = Header(5, 12, 0);
+    TCertify h = test::VersionHeader(5, 12, 0);
     EXPECT_FALSE(ConvertToCurrentVersion(h, "P.afr", "P.tmp", false, false, rec.Factory()).ok);
     EXPECT_EQ(rec.ran, std::vector<std::string>{"TFerFile512"});
     EXPECT_EQ(h.Revision, 12);
@@ -113,9 +111,9 @@ TEST(ChainStop, AConverterThatIsNotBuiltSaysItIsNotAvailable)
 
 TEST(ChainVersion, ComparesFieldByField)
 {
-    EXPECT_EQ(CompareWithCurrentVersion(Header(5, 16, 0)), 0);
-    EXPECT_EQ(CompareWithCurrentVersion(Header(5, 15, 9)), -1);
-    EXPECT_EQ(CompareWithCurrentVersion(Header(5, 16, 1)), 1);
-    EXPECT_EQ(CompareWithCurrentVersion(Header(4, 99, 9)), -1);
-    EXPECT_EQ(VersionText(Header(5, 10, 1)), "5.10.1");
+    EXPECT_EQ(CompareWithCurrentVersion(test::VersionHeader(5, 16, 0)), 0);
+    EXPECT_EQ(CompareWithCurrentVersion(test::VersionHeader(5, 15, 9)), -1);
+    EXPECT_EQ(CompareWithCurrentVersion(test::VersionHeader(5, 16, 1)), 1);
+    EXPECT_EQ(CompareWithCurrentVersion(test::VersionHeader(4, 99, 9)), -1);
+    EXPECT_EQ(VersionText(test::VersionHeader(5, 10, 1)), "5.10.1");
 }

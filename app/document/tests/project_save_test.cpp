@@ -20,6 +20,7 @@
 #include "platform/zip/zip_archive.h"
 #include "project_file_fixture.h"
 #include "sample_project_fixture.h"
+#include "working_copy_ahead_steps.h"
 #include "document/record_store.h"
 #include "records/fixed_part.h"
 #include "records/preferences_afr.h"
@@ -1303,30 +1304,16 @@ TEST_F(ProjectSave, ASaveRunsTheWindowsStepsAroundTheFile)
 // into the working copy meanwhile is in the saved file, fast or compacting.
 TEST_F(ProjectSave, WhatTheBalancingWritesIsInTheSavedFile)
 {
-    // The balancing writes once the copy is over: nothing else makes it go in.
-    std::promise<void> copied;
-    SetWorkingCopyAheadHook([&](const char* step, int) {
-        if (std::strcmp(step, "copied") != 0)
-            return;
-        try {
-            copied.set_value();
-        } catch (const std::future_error&) {
-        }
-    });
-    const auto noHook = qScopeGuard([] { SetWorkingCopyAheadHook({}); });
     for (const auto& [fast, factor] : {std::pair{true, 0.625f}, std::pair{false, 0.375f}}) {
         SCOPED_TRACE(fast ? "fast" : "compacting");
-        copied = {};
+        // The balancing writes once the copy is over: nothing else makes it go in.
+        const TAheadSteps steps;
         auto c = Open();
         ASSERT_TRUE(c);
-        const int no = c->Circuits().NoItem("C4");
-        ASSERT_GT(no, 0);
+        ASSERT_GT(c->Circuits().NoItem("C4"), 0);
         c->EquilibrerPhases = [&, factor = factor](TProjectDocument&) {
-            EXPECT_EQ(copied.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
-            TRecCir r{};
-            c->Circuits().GetItems(no, r);
-            r.DataSais.kUtil = factor;
-            c->Circuits().SetItems(no, r);
+            EXPECT_TRUE(steps.CopiedWithin(std::chrono::seconds(30)));
+            SetC4Use(*c, factor);
             return false;
         };
         ASSERT_TRUE(Save(*c, fast));
@@ -1334,9 +1321,7 @@ TEST_F(ProjectSave, WhatTheBalancingWritesIsInTheSavedFile)
         auto again = Open();
         ASSERT_TRUE(again);
         ExpectProjectLists(*again);
-        TRecCir r{};
-        again->Circuits().GetItems(again->Circuits().NoItem("C4"), r);
-        EXPECT_FLOAT_EQ(r.DataSais.kUtil, factor);
+        EXPECT_FLOAT_EQ(C4Use(*again), factor);
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 }

@@ -5,19 +5,17 @@
 // flush that can write them.
 #include "document/record_write_batch.h"
 #include "document/record_write_buffer.h"
-#include "document/working_copy_ahead.h"
 #include "records/rec_cir.h"
 #include "kept_writes_fixture.h"
 #include "sample_project_fixture.h"
+#include "working_copy_ahead_steps.h"
 
 #include <QFile>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
-#include <future>
 #include <optional>
 #include <fcntl.h>
 #include <unistd.h>
@@ -475,18 +473,10 @@ TEST_F(RecordWriteBatchOnSample, AFailedFlushIsToldLosesNothingAndKeepsTheSaveFr
     // other steps, they would go in without the records, which reach the
     // copy later, unnoted: the balancing holds on until such a copy is done.
     ASSERT_TRUE(QFile::rename(aside, work));
-    bool started = false;
-    std::promise<void> copied;
-    SetWorkingCopyAheadHook([&](const char* step, int) {
-        if (std::strcmp(step, "started") == 0)
-            started = true;
-        else if (std::strcmp(step, "copied") == 0)
-            copied.set_value();
-    });
-    const auto noHook = qScopeGuard([] { SetWorkingCopyAheadHook({}); });
+    const TAheadSteps steps;
     doc->EquilibrerPhases = [&](TProjectDocument&) {
-        if (started)
-            copied.get_future().wait();
+        if (steps.Started())
+            steps.WaitCopied();
         return false;
     };
     name.clear();

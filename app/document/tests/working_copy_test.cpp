@@ -6,6 +6,7 @@
 #include "document/working_copy_ahead.h"
 #include "document/working_copy_fill.h"
 #include "document/working_folder.h"
+#include "working_copy_ahead_steps.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,9 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
-#include <future>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -288,23 +287,6 @@ struct TFiles {
     }
 };
 
-// The copy's steps as the hook tells them, and the copying thread's first
-// step awaited: writes made after it are only in the target once noted.
-struct TAheadSteps {
-    std::promise<void> copied;
-    std::future<void> done = copied.get_future();
-    TAheadSteps()
-    {
-        SetWorkingCopyAheadHook([this](const char* step, int) {
-            if (std::strcmp(step, "copied") == 0)
-                copied.set_value();
-        });
-    }
-    ~TAheadSteps() { SetWorkingCopyAheadHook({}); }
-    TAheadSteps(const TAheadSteps&) = delete;
-    TAheadSteps& operator=(const TAheadSteps&) = delete;
-};
-
 // A save's copy of the working copy made on a thread ahead of the steps that
 // write into it meanwhile: once finished, the new file holds the working copy
 // exactly as it then stands, whatever was written and wherever. The writes
@@ -331,10 +313,10 @@ TEST(WorkingCopyAhead, TheTargetHoldsTheWorkingCopyAsItStandsOnceFinished)
     for (size_t n = 0; n < cases.size(); ++n) {
         SCOPED_TRACE(n);
         TFiles f(Random(size, unsigned(n + 1)));
-        const TAheadSteps steps;
+        const test::TAheadSteps steps;
         TWorkingCopyAhead ahead;
         ASSERT_TRUE(ahead.Start(f.copy, f.targetFd));
-        steps.done.wait();
+        steps.WaitCopied();
         unsigned seed = 100;
         for (const TWrite& w : cases[n])
             f.WriteNoted(ahead, w.offset, Random(w.size, ++seed));
