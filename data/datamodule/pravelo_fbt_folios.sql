@@ -113,7 +113,7 @@ Residual-current device'),
 -- The record kinds as the field lists name them (rows of LISTETABLES), and
 -- the field categories of the circuits offered by the table compositions.
 INSERT INTO FieldList_Orvo (TableName, FieldName, Language, KeyLanguage, Label, Ordre, Description, PickList) VALUES
-('LISTETABLES', 'GEN', 'FRA', 1036, 'Informations générales', 0, '', ''),
+('LISTETABLES', 'GEN', 'FRA', 1036, 'Sources', 0, '', ''),
 ('LISTETABLES', 'TAB', 'FRA', 1036, 'Tableaux', 0, '', ''),
 ('LISTETABLES', 'KAN', 'FRA', 1036, 'Canalisations préfabriquées', 0, '', ''),
 ('LISTETABLES', 'CI', 'FRA', 1036, 'Circuits', 0, '', ''),
@@ -125,7 +125,7 @@ INSERT INTO FieldList_Orvo (TableName, FieldName, Language, KeyLanguage, Label, 
 ('LISTETABLES', 'NR', 'FRA', 1036, 'Nomenclature des récepteurs', 0, '', ''),
 ('LISTETABLES', 'NA', 'FRA', 1036, 'Nomenclature des appareils associés', 0, '', ''),
 ('LISTETABLES', 'XCH', 'FRA', 1036, 'Historique des échanges', 0, '', ''),
-('LISTETABLES', 'GEN', 'ENG', 2057, 'General information', 0, '', ''),
+('LISTETABLES', 'GEN', 'ENG', 2057, 'Supplies', 0, '', ''),
 ('LISTETABLES', 'TAB', 'ENG', 2057, 'Boards', 0, '', ''),
 ('LISTETABLES', 'KAN', 'ENG', 2057, 'Busbar trunking', 0, '', ''),
 ('LISTETABLES', 'CI', 'ENG', 2057, 'Circuits', 0, '', ''),

@@ -16,6 +16,7 @@
 #include "platform/rtl/ini_file.h"
 
 #include <QDir>
+#include <QHash>
 #include <tuple>
 #include <typeinfo>
 #include <QFile>
@@ -129,6 +130,32 @@ TEST(ShippedProgramDatabase, BothListsHoldTheSameKeysAndTexts)
         for (int col = 0; col < 6; ++col)
             EXPECT_EQ(a.value(col), b.value(col))
                 << a.value(0).toString().toStdString() << "/" << a.value(1).toString().toStdString();
+}
+
+// The record kinds' names (the exchange and field lists show them, and a
+// name leads back to its kind): in each language every kind has its own; the
+// supplies' kind reads as such.
+TEST(ShippedProgramDatabase, EachRecordKindHasItsOwnNameInEachLanguage)
+{
+    SqlConnection c(stagedFbt(), platform::TConnectMode::cmRead);
+    c.open();
+    platform::SqlRecordset rs = c.select(QStringLiteral(
+        "SELECT Language, FieldName, Label FROM FieldList_Users WHERE TableName = 'LISTETABLES' ORDER BY Language"));
+    QHash<QString, QHash<QString, QString>> kindOfName;
+    QHash<QString, QString> supplies;
+    for (; !rs.eof(); rs.next()) {
+        const QString language = rs.value(0).toString(), kind = rs.value(1).toString(), name = rs.value(2).toString();
+        const QString before = kindOfName[language].value(name);
+        EXPECT_TRUE(before.isEmpty() || before == kind)
+            << language.toStdString() << ": " << kind.toStdString() << " and " << before.toStdString() << " are both \""
+            << name.toStdString() << "\"";
+        kindOfName[language].insert(name, kind);
+        if (kind == QLatin1String("GEN"))
+            supplies.insert(language, name);
+    }
+    ASSERT_FALSE(kindOfName.isEmpty());
+    EXPECT_EQ(supplies.value(QStringLiteral("FRA")), QStringLiteral("Sources"));
+    EXPECT_EQ(supplies.value(QStringLiteral("ENG")), QStringLiteral("Supplies"));
 }
 
 TEST(ShippedProgramDatabase, EveryKeyIsADeclaredFieldNumberedAsDeclared)
