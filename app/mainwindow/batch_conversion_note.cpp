@@ -2,9 +2,9 @@
 
 #include "converters/conversion_chain.h"
 #include "document/backup_names.h"
+#include "projectwindow/mdi_child.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace fer {
 
@@ -13,9 +13,7 @@ namespace {
 TCertify HeaderOf(const QString& fileName)
 {
     TCertify h{};
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly) || f.read(reinterpret_cast<char*>(&h), sizeof h) != qint64(sizeof h))
-        return TCertify{};
+    TMDIChild::LitVersionEx(fileName, h);
     return h;
 }
 

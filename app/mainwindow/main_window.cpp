@@ -371,7 +371,6 @@ void TMainFerlan5::formCreate()
         const bool unwatched = IsUnwatchedRun(QCoreApplication::arguments(), QGuiApplication::platformName());
         SetSurfacesUnseen(unwatched);
         m_surfaces.imagesWhenAsked = unwatched;
-        m_surfaces.imagesWhenAsked = unwatched;
         BuildCommandSurfaces(*this, m_surfaces, unwatched ? TRibbonPagesBuild::WhenShown : TRibbonPagesBuild::AtOnce);
         createCustomToolbarCommands();
         wireCommands();

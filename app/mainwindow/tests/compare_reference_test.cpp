@@ -18,7 +18,6 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QScreen>
 #include <QToolBar>
 #include <QTableWidget>
@@ -80,12 +79,7 @@ TEST_F(CompareReference, WithoutTheReferenceTheMessageSaysHowItIsWrittenAndItsAd
     EXPECT_FALSE(WindowShown()) << "no empty comparison window";
 
     // As the message says: closed, opened again, compared.
-    QPointer<TMDIChild> closing(child);
-    window->SubWindowOf(child)->close();
-    for (int i = 0; i < 20 && closing; ++i)
-        QCoreApplication::processEvents();
-    ASSERT_TRUE(closing.isNull());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(closedProject(*child));
     ASSERT_NE(window->OpenOrCreateDocument(project, false, false), nullptr);
     QCoreApplication::processEvents();
     ASSERT_TRUE(QFile::exists(Dump(project, ".Ref"))) << "the opening writes the reference";

@@ -80,6 +80,12 @@ protected:
         child.FParamImp.PageGarde = false;
         child.FParamImp.ListeFolios = false;
         child.FParamImp.bDistri_Toutes = true;
+        return printed(child, recorded);
+    }
+    // The pages of Fichier › Imprimer, as the project's print settings ask,
+    // to a new PDF file; the recorded pages played on the printer in `recorded`.
+    QStringList printed(TMDIChild& child, QList<platform::PrintedPage>* recorded = nullptr)
+    {
         platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
             platform::PrintAnswer a;
             a.accepted = true;
@@ -223,15 +229,7 @@ TEST_F(CurveFolios, TheArcFlashFolioGivesEachFigureInItsLabelsUnitAndNoOtherDocu
     rows.GetEntry(row);
     const TOptPrintAfr kept = child->FParamImp;
     // The whole dossier first: its last folio is the general diagram, n/n.
-    {
-        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-            platform::PrintAnswer a;
-            a.accepted = true;
-            return a;
-        });
-        win->ActFilePrintExecute(*child);
-    }
-    const QStringList dossier = fer::test_support::PdfPageTexts(pdf());
+    const QStringList dossier = printed(*child);
     ASSERT_GT(dossier.size(), 1);
     const QString last = QStringLiteral("%1/%1").arg(dossier.size());
     ASSERT_TRUE(dossier.last().contains(last)) << dossier.last().toStdString();
@@ -449,17 +447,7 @@ TEST_F(CurveFolios, ADossierOfTheChartFoliosPrintsAndExportsItsCurves)
     child->FParamImp.PageGarde = false;
     child->FParamImp.ListeFolios = false;
     child->FParamImp.bDistri_Toutes = true;
-    QFile::remove(pdf());
-    {
-        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-            platform::PrintAnswer a;
-            a.accepted = true;
-            return a;
-        });
-        QFile::remove(pdf());
-        win->ActFilePrintExecute(*child);
-    }
-    const QStringList pages = fer::test_support::PdfPageTexts(pdf());
+    const QStringList pages = printed(*child);
     ASSERT_GE(pages.size(), 3) << dialogs.join(QLatin1Char('|')).toStdString();
     const QString all = pages.join(QLatin1Char('\n'));
     // C7 compared with C5, C4's thermal stress, the study row of TGBT.

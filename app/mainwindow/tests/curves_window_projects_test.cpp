@@ -12,7 +12,6 @@
 #include "services/selectivity_curves_display.h"
 
 #include <QApplication>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
@@ -37,12 +36,6 @@ protected:
         EXPECT_TRUE(child.LitCir(QString::fromLatin1(mark), rec)) << mark;
         return rec;
     }
-    // Runs the deletions the closed windows posted.
-    static void deletePosted()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
 };
 
 } // namespace
@@ -64,12 +57,8 @@ TEST_F(CurvesWindowProjects, AClosedProjectIsLetGoAndTheReopenedOneIsFollowed)
     form->SetRecCir(circuit(*child, "C5"));
     EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("C5")));
 
-    QPointer<TMDIChild> going(child);
     // Fichier › Fermer closes the project's window.
-    ASSERT_NE(window->SubWindowOf(child), nullptr);
-    window->SubWindowOf(child)->close();
-    deletePosted();
-    ASSERT_TRUE(going.isNull()) << "the project window is gone";
+    ASSERT_TRUE(closedProject(*child)) << "the project window is gone";
     // The window stays, showing nothing of the project that went.
     ASSERT_EQ(curves(), form);
     EXPECT_EQ(form->CurDoc(), nullptr);
@@ -99,10 +88,7 @@ TEST_F(CurvesWindowProjects, AClosedProjectIsLetGoAndTheReopenedOneIsFollowed)
     EXPECT_EQ(form->CurDoc(), other);
     EXPECT_EQ(again->SelCrbFrm, nullptr);
     // The one behind closing leaves the window with the one in front.
-    QPointer<TMDIChild> behind(again);
-    window->SubWindowOf(again)->close();
-    deletePosted();
-    ASSERT_TRUE(behind.isNull());
+    ASSERT_TRUE(closedProject(*again));
     EXPECT_EQ(form->CurDoc(), other);
 }
 

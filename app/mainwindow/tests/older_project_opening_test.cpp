@@ -161,10 +161,9 @@ protected:
         };
     }
 
-    // Ctrl+S typed in the main window, as the user saves; the save dialog's
-    // proposals are kept and it is answered from `saveAnswers` (cancelled
-    // when none is left).
-    void ctrlS()
+    // The save dialog's proposals are kept and it is answered from
+    // `saveAnswers` (cancelled when none is left).
+    void answerSaves()
     {
         window->ChooseSaveName = [this](QString& chosen, const QString& proposed, bool overwritePrompt) {
             proposals << proposed;
@@ -174,6 +173,12 @@ protected:
             chosen = saveAnswers.takeFirst();
             return true;
         };
+    }
+    // Ctrl+S typed in the main window, as the user saves; the save dialog
+    // answered as answerSaves() does.
+    void ctrlS()
+    {
+        answerSaves();
         window->activateWindow();
         QApplication::setActiveWindow(window.get());
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
@@ -182,6 +187,11 @@ protected:
     QStringList projectFiles(const QString& pattern) const
     {
         return QDir(projects).entryList({pattern}, QDir::Files, QDir::Name);
+    }
+    void removeProjectFiles(const QString& pattern) const
+    {
+        for (const QString& left : projectFiles(pattern))
+            QFile::remove(projects + left);
     }
 
     QStringList boxes;
@@ -275,8 +285,7 @@ TEST_F(OlderProjectOpening, A4xProjectKeepsItsNameAndItsOriginal)
     window.reset();
 
     // "Non": nothing opens, nothing is written.
-    for (const QString& left : projectFiles(QStringLiteral("Exemple_4x*")))
-        QFile::remove(projects + left);
+    removeProjectFiles(QStringLiteral("Exemple_4x*"));
     olderQuestions.clear();
     conversionTitles.clear();
     boxes.clear();
@@ -311,8 +320,7 @@ TEST_F(OlderProjectOpening, A5xProjectConvertedAsBuiltIsSavedUnderAChosenName)
                  {TFormatChangeModel::aReadOnlyInstalled, true, "read-only as built"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.trace);
-        for (const QString& left : projectFiles(QStringLiteral("Exemple_54*")))
-            QFile::remove(projects + left);
+        removeProjectFiles(QStringLiteral("Exemple_54*"));
         QDir::setCurrent(root);
         calculations = 0;
         proposals.clear();
@@ -470,8 +478,7 @@ TEST_F(OlderProjectOpening, TheProjectsCalculationLogGoesOnInItsWindowAndItsSave
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
         const QString stem = QFileInfo(QString::fromLatin1(c.fixture)).completeBaseName();
-        for (const QString& left : projectFiles(stem + QLatin1Char('*')))
-            QFile::remove(projects + left);
+        removeProjectFiles(stem + QLatin1Char('*'));
         {
             QFile rap(projects + stem + QStringLiteral(".rap"));
             ASSERT_TRUE(rap.open(QIODevice::WriteOnly));
@@ -487,10 +494,8 @@ TEST_F(OlderProjectOpening, TheProjectsCalculationLogGoesOnInItsWindowAndItsSave
         log->AddLogLine(today, 2);
         child->SetAffModified(true);
         const QString target = projects + QLatin1String(c.savedAs ? c.savedAs : c.fixture);
-        window->ChooseSaveName = [target](QString& chosen, const QString&, bool) {
-            chosen = target;
-            return true;
-        };
+        saveAnswers = {target};
+        answerSaves();
         window->ActFileSaveExecute(*child);
         QCoreApplication::processEvents();
         ASSERT_FALSE(child->AffModified()) << shownBoxes().toStdString();
@@ -529,8 +534,7 @@ TEST_F(OlderProjectOpening, TheMissingCatalogueFilesAreListedOncePerOpening)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + (c.saveAs ? " saved as" : " Ctrl+S"));
         const QString stem = QFileInfo(QString::fromLatin1(c.fixture)).completeBaseName();
-        for (const QString& left : projectFiles(stem + QLatin1Char('*')))
-            QFile::remove(projects + left);
+        removeProjectFiles(stem + QLatin1Char('*'));
         boxes.clear();
         TMDIChild* child = openByFileOpen(QString::fromLatin1(c.fixture));
         ASSERT_NE(child, nullptr) << shownBoxes().toStdString();
@@ -539,10 +543,8 @@ TEST_F(OlderProjectOpening, TheMissingCatalogueFilesAreListedOncePerOpening)
         const QString target = projects + QLatin1String(c.savedAs ? c.savedAs : c.fixture);
         boxes.clear();
         if (c.saveAs) {
-            window->ChooseSaveName = [target](QString& chosen, const QString&, bool) {
-                chosen = target;
-                return true;
-            };
+            saveAnswers = {target};
+            answerSaves();
             window->ActFileSaveAsExecute(*child);
             QCoreApplication::processEvents();
         } else {
@@ -578,8 +580,7 @@ TEST_F(OlderProjectOpening, AnOlderProjectOpenedReadOnlyKeepsItsNameAndItsFigure
     for (const char* fixture : {"Exemple_54.afr", "Exemple_50.afr"}) {
         SCOPED_TRACE(fixture);
         const QString stem = QFileInfo(QString::fromLatin1(fixture)).completeBaseName();
-        for (const QString& left : projectFiles(stem + QLatin1Char('*')))
-            QFile::remove(projects + left);
+        removeProjectFiles(stem + QLatin1Char('*'));
         const QString name = projects + QLatin1String(fixture);
         const QByteArray original = ReadAll(Generated().dir.filePath(QLatin1String(fixture)));
         TMDIChild* child = openByFileOpen(QString::fromLatin1(fixture), TFormatChangeModel::aReadOnly);
@@ -600,10 +601,8 @@ TEST_F(OlderProjectOpening, AnOlderProjectOpenedReadOnlyKeepsItsNameAndItsFigure
                   QStringLiteral("Consommation : %1 A").arg(qRound(board.BilanData.SigmaITab)).toStdString());
         // "Enregistrer sous": in the project's folder, its own name proposed.
         proposals.clear();
-        window->ChooseSaveName = [this](QString&, const QString& proposed, bool) {
-            proposals << proposed;
-            return false;
-        };
+        saveAnswers.clear();
+        answerSaves();
         window->ActFileSaveAsExecute(*child);
         QCoreApplication::processEvents();
         EXPECT_EQ(proposals.join(QLatin1Char(' ')).toStdString(), name.toStdString());

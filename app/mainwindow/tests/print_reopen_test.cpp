@@ -75,13 +75,7 @@ TEST_F(PrintReopen, AProjectClosedAfterPreviewsAndPrintsReopensAndPrintsItsDossi
         dialogs << s.instruction + QLatin1Char('\n') + s.content;
         return platform::DialogAnswer{mrYes, std::nullopt, QString()};
     });
-    QPointer<TMDIChild> closing(&child);
-    w.SubWindowOf(&child)->close();
-    for (int i = 0; i < 20 && closing; ++i)
-        QCoreApplication::processEvents();
-    ASSERT_TRUE(closing.isNull());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(closedProject(child));
     // 5. Opened again: its dossier previews and prints whole.
     TMDIChild* reopened = w.OpenOrCreateDocument(file, false, false);
     ASSERT_NE(reopened, nullptr);

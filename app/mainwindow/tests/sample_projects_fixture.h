@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiSubWindow>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -91,6 +93,23 @@ protected:
         TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(name), false, false);
         QCoreApplication::processEvents();
         return child;
+    }
+    // Closes the window of `child` as Fichier › Fermer does and runs the
+    // events of the close; true when the project is gone with them. The
+    // deletions the close posted are run after.
+    bool closedProject(TMDIChild& child)
+    {
+        QPointer<TMDIChild> closing(&child);
+        QMdiSubWindow* sub = window->SubWindowOf(&child);
+        if (!sub)
+            return false;
+        sub->close();
+        for (int i = 0; i < 20 && closing; ++i)
+            QCoreApplication::processEvents();
+        const bool gone = closing.isNull();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        return gone;
     }
     QString projects;
     std::unique_ptr<TMainFerlan5> window;

@@ -177,6 +177,29 @@ TEST_F(Folio, TheShippedTemplatesHaveTheirFrameLanguagesAndModels)
     }
 }
 
+// The texts drawn on a recorded page, with their reference points and the
+// character heights of the fonts they are drawn in, in the order drawn.
+struct Drawn {
+    QString text;
+    QPoint at;
+    int fontHeight = 0;
+};
+
+QVector<Drawn> RecordedTexts(const platform::TMetafile& page)
+{
+    QVector<Drawn> out;
+    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    platform::PlayMetafile(painter, page, QRectF(0, 0, page.Width(), page.Height()),
+                           [&out](platform::TMetafilePlayer& player, platform::TMetaRecord& r) {
+                               if (r.Type != platform::emr::EXTTEXTOUTW)
+                                   return true;
+                               out << Drawn{r.Text, r.P1, std::abs(player.SelectedFont().Height)};
+                               return false;
+                           });
+    return out;
+}
+
 // The texts of a shipped background's title and revision blocks (captions
 // and fields), each with its place and character height, in the order drawn.
 QStringList TitleBlockTexts(const QString& frame)
@@ -187,22 +210,12 @@ QStringList TitleBlockTexts(const QString& frame)
     QString error;
     EXPECT_TRUE(mf.LoadFromFile(frame, &error)) << error.toStdString();
     QStringList texts;
-    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&scratch);
-    platform::PlayMetafile(painter, mf, QRectF(0, 0, mf.Width(), mf.Height()),
-                           [&](platform::TMetafilePlayer& player, platform::TMetaRecord& r) {
-                               if (r.Type != platform::emr::EXTTEXTOUTW)
-                                   return true;
-                               const QString code = r.Text.section(QLatin1Char('|'), 0, 0);
-                               if (captions.contains(code) || code.startsWith(QLatin1String("@CA ")) ||
-                                   code.startsWith(QLatin1String("@IND ")) || code.startsWith(QLatin1String("@ETD ")))
-                                   texts << QStringLiteral("%1 at %2,%3 height %4")
-                                                .arg(r.Text)
-                                                .arg(r.P1.x())
-                                                .arg(r.P1.y())
-                                                .arg(std::abs(player.SelectedFont().Height));
-                               return false;
-                           });
+    for (const Drawn& d : RecordedTexts(mf)) {
+        const QString code = d.text.section(QLatin1Char('|'), 0, 0);
+        if (captions.contains(code) || code.startsWith(QLatin1String("@CA ")) ||
+            code.startsWith(QLatin1String("@IND ")) || code.startsWith(QLatin1String("@ETD ")))
+            texts << QStringLiteral("%1 at %2,%3 height %4").arg(d.text).arg(d.at.x()).arg(d.at.y()).arg(d.fontHeight);
+    }
     return texts;
 }
 
@@ -367,13 +380,7 @@ TEST(FieldText, TrailingNumbersStopAtASign)
     EXPECT_EQ(TrailingNumbers(QStringLiteral("C")), QList<int>());
 }
 
-// The texts a field draws on a recorded page, with their reference points.
-struct Drawn {
-    QString text;
-    QPoint at;
-    int fontHeight = 0;
-};
-
+// The texts a field draws on a recorded page.
 QVector<Drawn> drawField(TFolio* folio, const QString& oldText, const QString& value, int x = 100, int y = 100)
 {
     platform::TMetafile page(2100, 2970, 254, 254);
@@ -384,18 +391,7 @@ QVector<Drawn> drawField(TFolio* folio, const QString& oldText, const QString& v
         c.canvas().SetFont(f);
         FolioDrawText(c.canvas(), x, true, folio, nullptr, nullptr, value, oldText, y);
     }
-    QVector<Drawn> out;
-    int height = 0;
-    QMap<uint32_t, int> fonts;
-    for (const platform::TMetaRecord& r : page.Records()) {
-        if (r.Type == platform::emr::EXTCREATEFONTINDIRECTW)
-            fonts[r.Handle] = std::abs(r.Font.Height);
-        if (r.Type == platform::emr::SELECTOBJECT && fonts.contains(r.Handle))
-            height = fonts[r.Handle];
-        if (r.Type == platform::emr::EXTTEXTOUTW)
-            out << Drawn{r.Text, r.P1, height};
-    }
-    return out;
+    return RecordedTexts(page);
 }
 
 TEST(FieldText, CentredOnTheTemplateTextsWidthWithoutABox)
