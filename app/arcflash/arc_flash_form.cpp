@@ -283,16 +283,16 @@ TRowCell Label(const QString& text)
     return c;
 }
 
-// The PPE category of a studied row: a number from 0 to 4, "hors
-// classification" above; nothing for a row without an energy or a board the
-// study does not take (999).
-TRowCell PPECell(const TRecArcFlash& r)
+// The PPE category `ppe` of a studied row or case of energy `energy`: a
+// number from 0 to 4, "hors classification" above; nothing without an energy
+// or for a board the study does not take (999).
+TRowCell PPECell(double energy, int ppe)
 {
-    if (r.Ei == 0 || r.PPE < 0 || r.PPE == 999)
+    if (energy == 0 || ppe < 0 || ppe == 999)
         return Label(QString());
-    if (r.PPE <= 4)
-        return Figure(r.PPE, 0, QString(), false);
-    return Label(r.PPE == 5 ? QStringLiteral("hors classification") : QString());
+    if (ppe <= 4)
+        return Figure(ppe, 0, QString(), false);
+    return Label(ppe == 5 ? QStringLiteral("hors classification") : QString());
 }
 
 std::vector<TRowCell> RowCells(const TRecArcFlash& r, const QString& energy, const QString& distance)
@@ -328,7 +328,7 @@ std::vector<TRowCell> RowCells(const TRecArcFlash& r, const QString& energy, con
             Figure(r.ArcingTime, 2, QStringLiteral("ms")),
             Figure(r.Ei, 2, energy),
             Figure(r.WdLimit, 2, distance),
-            PPECell(r)};
+            PPECell(r.Ei, r.PPE)};
 }
 
 QStringList RowTexts(const TRecArcFlash& r, const QString& energy, const QString& distance)
@@ -358,14 +358,13 @@ int TArcFlashFormModel::CurrentRowOf(const std::vector<TRecArcFlash>& rows, int 
 QStringList TArcFlashFormModel::CaseTexts(const TRecArcFlashDetail& d) const
 {
     static const QStringList cases = {"(par défaut)", "Ia max", "Ia moyen", "Ia min"};
-    static const QStringList ppe = {"0", "1", "2", "3", "4", "hors classification"};
     const auto pick = [](const QStringList& l, int i) { return i >= 0 && i < l.size() ? l.at(i) : QString(); };
     return {pick(cases, d.StudyCase),
             Num(d.Ia, 2) + " kA",
             Num(d.ArcingTime, 2) + " ms",
             Num(d.Ei, 2) + " " + EnergyUnitText(),
             Num(d.WdLimit, 2) + " " + DistanceUnitText(),
-            d.Ei == 0 ? QString() : pick(ppe, d.PPE)};
+            PPECell(d.Ei, d.PPE).Text()};
 }
 
 bool TArcFlashFormModel::Export(const QString& fileName, QString* error) const

@@ -15,6 +15,22 @@
 
 namespace fer {
 
+namespace {
+
+// Widens the columns narrower than their titles in `font`; wider ones stay.
+void FitHeadings(TCustomFSpread8& grid, const QStringList& titles, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    for (int i = 0; i < titles.size(); ++i) {
+        // The caption and the header cell's margins and frame.
+        const int needed = metrics.horizontalAdvance(titles[i]) + 12;
+        if (grid.GetColWidthInPixels(i + 1) < needed)
+            grid.SetColWidthInPixels(i + 1, int16_t(std::min(needed, 32767)));
+    }
+}
+
+} // namespace
+
 QStringList SearchGridTitles(TSearchGrid grid)
 {
     switch (grid) {
@@ -158,22 +174,7 @@ void SetUpSearchGrid(TCustomFSpread8& grid, const QStringList& titles,
         grid.SetFontCells(*font);
         grid.SetFontHeaders(*font);
     }
-    FitSearchGridHeadings(grid, titles, font ? *font : grid.font());
-}
-
-int SearchHeadingWidth(const QString& title, const QFont& font)
-{
-    // The caption and the header cell's margins and frame.
-    return QFontMetrics(font).horizontalAdvance(title) + 12;
-}
-
-void FitSearchGridHeadings(TCustomFSpread8& grid, const QStringList& titles, const QFont& font)
-{
-    for (int i = 0; i < titles.size(); ++i) {
-        const int needed = SearchHeadingWidth(titles[i], font);
-        if (grid.GetColWidthInPixels(i + 1) < needed)
-            grid.SetColWidthInPixels(i + 1, int16_t(std::min(needed, 32767)));
-    }
+    FitHeadings(grid, titles, font ? *font : grid.font());
 }
 
 TSearchPickSources DataModulePickSources(TMDIChild& doc)

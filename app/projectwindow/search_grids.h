@@ -57,10 +57,6 @@ void SetUpSearchGridNumbers(TCustomFSpread8& grid, TSearchGrid kind);
 void SetUpSearchGrid(TCustomFSpread8& grid, const QStringList& titles,
                      const std::vector<std::pair<int, QString>>& pickLists = {}, const QFont* font = nullptr,
                      const QStringList& ids = {});
-// The width in pixels a column needs to show `title` whole in `font`.
-int SearchHeadingWidth(const QString& title, const QFont& font);
-// Widens the columns narrower than their titles; wider ones stay.
-void FitSearchGridHeadings(TCustomFSpread8& grid, const QStringList& titles, const QFont& font);
 
 // The data module's record datasets and the project's class file as sources.
 TSearchPickSources DataModulePickSources(TMDIChild& doc);

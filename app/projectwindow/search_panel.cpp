@@ -366,11 +366,10 @@ void TSearchPanel::RowMenu(TCustomFSpread8& grid, int row)
         bool shown;
         bool enabled;
     };
-    // The removal and the print belong to the circuit grid's data rows.
-    const bool rowShown = c.circuitRowShown;
+    // The removal and the print (a data row of the circuit grid) show only where they are offered.
     const std::vector<TEntry> entries{{kEdit, true, c.edit},   {kGoTo, true, c.goTo},
-                                      {QString(), rowShown, true}, {kSup, rowShown, c.sup},
-                                      {kPrint, rowShown, c.print}, {QString(), true, true},
+                                      {QString(), c.print, true}, {kSup, c.sup, c.sup},
+                                      {kPrint, c.print, c.print}, {QString(), true, true},
                                       {kClear, true, c.clear},     {kUp, true, c.up},
                                       {kDown, true, c.down}};
     QString picked;
@@ -399,7 +398,7 @@ void TSearchPanel::RowMenu(TCustomFSpread8& grid, int row)
         GoToRow(row);
     else if (picked == kSup && c.sup)
         RemoveFoundRows(grid, row);
-    else if (picked == kPrint && c.print && rowShown)
+    else if (picked == kPrint && c.print)
         PrintFoundCircuits();
     else if (picked == kClear && c.clear)
         ClearFoundRows(grid);

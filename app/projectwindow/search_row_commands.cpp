@@ -20,8 +20,7 @@ TFoundRowCommands FoundRowCommandsOf(TCustomFSpread8& grid, int row, bool circui
     c.goTo = onRow && (shown == TShowVision::tvTableur || shown == TShowVision::tvUnifTab ||
                        shown == TShowVision::tvUnifGen);
     c.sup = circuits && onRow;
-    c.print = circuits && rows > 0;
-    c.circuitRowShown = circuits && onRow;
+    c.print = circuits && onRow;
     c.clear = rows > 0;
     c.up = onRow && row > 1;
     c.down = onRow && row < rows;

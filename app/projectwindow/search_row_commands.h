@@ -22,9 +22,6 @@ struct TFoundRowCommands {
     bool up = false;    // "Déplacer vers le haut"
     bool down = false;  // "Déplacer vers le bas"
     bool print = false; // "Imprimer la sélection"
-    // "Retirer de la sélection", "Imprimer la sélection" and their separator
-    // are shown: in the circuit grid, on a data row.
-    bool circuitRowShown = false;
 };
 
 // What is offered on row `row` (1-based) of `grid`, the circuit grid when

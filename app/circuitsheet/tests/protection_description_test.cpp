@@ -36,23 +36,20 @@ TRecCir Protection(int kind, double calibre, float incc, float insur, const char
     return r;
 }
 
-// A protection whose device was released: no reference, no family, no rating;
-// the pole arrangement and the marks of the former device stay in the record.
-TRecCir Released(int kind)
-{
-    TRecCir r = Protection(kind, 0, 0, 0, "Q1", "");
-    r.DataForc.ProtFamille1.clear();
-    r.DataForc.ProtFamille2.clear();
-    r.DataForc.ProtFamille3.clear();
-    r.DataForc.RefInterne.clear();
-    return r;
-}
-
 TRecCir WithoutFamilies(TRecCir r)
 {
     r.DataForc.ProtFamille1.clear();
     r.DataForc.ProtFamille2.clear();
     r.DataForc.ProtFamille3.clear();
+    return r;
+}
+
+// A protection whose device was released: no reference, no family, no rating;
+// the pole arrangement and the marks of the former device stay in the record.
+TRecCir Released(int kind)
+{
+    TRecCir r = WithoutFamilies(Protection(kind, 0, 0, 0, "Q1", ""));
+    r.DataForc.RefInterne.clear();
     return r;
 }
 

@@ -507,6 +507,30 @@ TEST_F(ArcFlashStudyFixture, ThePrintedSettingIsRoundedHalfToEven)
     EXPECT_EQ(untouched.TripCur, 12.5);
 }
 
+// The PPE category of a study case: its number from 0 to 4, "hors
+// classification" for 5, nothing without an energy nor for a board the study
+// does not take (999) or a code out of range.
+TEST_F(ArcFlashStudyFixture, ACasesPPECategoryReadsAsItsNumberOrHorsClassification)
+{
+    TArcFlashStudy study(*window);
+    const TArcFlashFormModel model(study);
+    const struct {
+        double energy;
+        int ppe;
+        const char* shown;
+    } cases[] = {{4.2, 0, "0"}, {4.2, 2, "2"}, {4.2, 4, "4"}, {42, 5, "hors classification"},
+                 {4.2, 6, ""},  {4.2, 999, ""}, {4.2, -1, ""}, {0, 2, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ppe);
+        TRecArcFlashDetail d{};
+        d.Ei = c.energy;
+        d.PPE = std::int16_t(c.ppe);
+        const QStringList texts = model.CaseTexts(d);
+        ASSERT_EQ(texts.size(), 6);
+        EXPECT_EQ(texts[5], QString::fromUtf8(c.shown));
+    }
+}
+
 // The study window's units: a working distance of 610 mm shown as 24.02 in
 // and back to 610 mm; the default energy limit 1.2 cal/cm², that is
 // 1.2 × 4.184 = 5.02, shown 5.0 J/cm².

@@ -208,6 +208,20 @@ double Batch(const QString& stage, const QString& file, const QString& home, int
     return pravelo.exitStatus() == QProcess::NormalExit ? ms : -1;
 }
 
+// The project of a generated tree of `finals` finals written in `dir`
+// (tree<finals>.afr); empty when the sample writer failed (`error` says why).
+QString WriteTree(const QTemporaryDir& dir, int finals, QString& error)
+{
+    const QString ini = dir.filePath(QStringLiteral("tree%1.ini").arg(finals));
+    const QString model = dir.filePath(QStringLiteral("tree%1.afr").arg(finals));
+    {
+        QFile f(ini);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bench::TreeDescription(finals).toUtf8());
+    }
+    return WriteSampleProject(ini, model, QString(), &error) ? model : QString();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -240,29 +254,17 @@ int main(int argc, char** argv)
     // library, the program's files): that of a tree of ten finals, before
     // the openings measured.
     {
-        const QString ini = dir.filePath(QStringLiteral("tree10.ini"));
-        const QString model = dir.filePath(QStringLiteral("tree10.afr"));
-        QFile f(ini);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bench::TreeDescription(10).toUtf8());
-        f.close();
         QString error;
-        if (WriteSampleProject(ini, model, QString(), &error)) {
+        if (const QString model = WriteTree(dir, 10, error); !model.isEmpty()) {
             TProjectWindow w;
             if (w.Open(model))
                 w.Document().SetAffModified(false);
         }
     }
     for (int finals : sizes) {
-        const QString ini = dir.filePath(QStringLiteral("tree%1.ini").arg(finals));
-        const QString model = dir.filePath(QStringLiteral("tree%1.afr").arg(finals));
-        {
-            QFile f(ini);
-            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-            f.write(bench::TreeDescription(finals).toUtf8());
-        }
         QString error;
-        if (!WriteSampleProject(ini, model, QString(), &error)) {
+        const QString model = WriteTree(dir, finals, error);
+        if (model.isEmpty()) {
             std::fprintf(stderr, "tree of %d finals not written: %s\n", finals, qPrintable(error));
             return 1;
         }

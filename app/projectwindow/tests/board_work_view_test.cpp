@@ -307,9 +307,7 @@ TEST_F(BoardWorkViewWindow, APointerRestingOverTheRightmostColumnSeenScrollsTheG
     QDragEnterEvent enter(at, Qt::CopyAction, &motor, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &enter);
     EXPECT_TRUE(enter.isAccepted());
-    const qint64 cap = platform::test_support::kStateWaitCap.count();
-    while (scrolls.size() < 3 && clock.elapsed() < cap)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    platform::test_support::EventsUntil([&scrolls] { return scrolls.size() >= 3; });
     ASSERT_GE(scrolls.size(), 3u) << "the grid goes on scrolling while the pointer rests";
     for (size_t i = 1; i < scrolls.size(); ++i)
         EXPECT_GE(scrolls[i] - scrolls[i - 1], 200) << "a pause of 250 ms after scroll " << i;
@@ -317,9 +315,7 @@ TEST_F(BoardWorkViewWindow, APointerRestingOverTheRightmostColumnSeenScrollsTheG
     SetDragInProgress(false);
     const QTimer* replays = board->findChild<QTimer*>(QStringLiteral("DragDropTimer"));
     ASSERT_NE(replays, nullptr);
-    clock.restart();
-    while (replays->isActive() && clock.elapsed() < cap)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    platform::test_support::EventsUntil([replays] { return !replays->isActive(); });
     EXPECT_FALSE(replays->isActive()) << "the replays go on after the drag";
     const size_t seen = scrolls.size();
     QApplication::processEvents();

@@ -41,9 +41,6 @@ using namespace fer::test;
 
 namespace {
 
-// The events served until `done` holds (false when it never does).
-bool WaitUntil(const std::function<bool()>& done) { return platform::test_support::EventsUntil(done); }
-
 // A mark passed by address, as the circuit sheet passes it.
 struct Wide {
     explicit Wide(const QString& s)
@@ -461,7 +458,8 @@ TEST_F(GeneralMessages, ButtonsAndCircuitsDroppedGoUnderTheItemThePointerRestsOn
     EXPECT_FALSE(general->UnifGenGridDragOver(TUnifGen::TGeneralDrop::Circuits, at)); // a new cell
     EXPECT_EQ(general->Sel.Name, "C3");
     // Resting past the dwell, with no further move: TD1 is the selection, which takes circuits.
-    EXPECT_TRUE(WaitUntil([&] { return general->Sel.Name == "TD1"; })) << general->Sel.Name.toStdString();
+    EXPECT_TRUE(platform::test_support::EventsUntil([&] { return general->Sel.Name == "TD1"; }))
+        << general->Sel.Name.toStdString();
     EXPECT_TRUE(general->UnifGenGridDragOver(TUnifGen::TGeneralDrop::Circuits, at));
     EXPECT_EQ(general->Sel.Typ, TTypeSelection::ts_Tableau);
     EXPECT_EQ(general->Sel.Name, "TD1");

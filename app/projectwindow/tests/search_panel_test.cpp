@@ -344,9 +344,11 @@ TEST_F(SearchPanelWalk, RemovalAndPrintAreOfferedOnADataRowOnly)
         EXPECT_EQ(offered.contains("Editer..."), c.data);
         EXPECT_TRUE(offered.contains("Vider la sélection")) << "the grid has rows";
         const TFoundRowCommands commands = FoundRowCommandsOf(g, c.row, true, w->Document().ShowGrid());
-        EXPECT_EQ(commands.circuitRowShown, c.data);
-        EXPECT_FALSE(FoundRowCommandsOf(g, c.row, false, w->Document().ShowGrid()).circuitRowShown)
-            << "never in the distribution grid";
+        EXPECT_EQ(commands.sup, c.data);
+        EXPECT_EQ(commands.print, c.data);
+        const TFoundRowCommands distributions = FoundRowCommandsOf(g, c.row, false, w->Document().ShowGrid());
+        EXPECT_FALSE(distributions.sup) << "never in the distribution grid";
+        EXPECT_FALSE(distributions.print) << "never in the distribution grid";
     }
     pick = QStringLiteral("Imprimer la sélection");
     g.OnRightClick(&g, 1, 1, 3, 0, 0);

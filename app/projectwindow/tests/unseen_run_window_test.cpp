@@ -31,15 +31,14 @@ struct UnseenRunWindow : ProjectFolderTest {
     }
 };
 
-bool HasSearchGrids(const TMDIChild& doc)
+// The search grids and the symbol-library grid: how many of the five the window made.
+int SearchGridsMade(const TMDIChild& doc)
 {
-    return doc.FSprFindCir && doc.FSprFindDist && doc.FSprFindIndice && doc.FSprFindBiblio && doc.FSpreadBiblio;
-}
-
-bool HasNoSearchGrid(const TMDIChild& doc)
-{
-    return !doc.FSprFindCir && !doc.FSprFindDist && !doc.FSprFindIndice && !doc.FSprFindBiblio &&
-           !doc.FSpreadBiblio;
+    int made = 0;
+    for (const TCustomFSpread8* g :
+         {doc.FSprFindCir, doc.FSprFindDist, doc.FSprFindIndice, doc.FSprFindBiblio, doc.FSpreadBiblio})
+        made += g != nullptr;
+    return made;
 }
 
 } // namespace
@@ -51,7 +50,7 @@ TEST_F(UnseenRunWindow, MakesNoSearchGridAndItsViewsFindNone)
     const QString file = CopySample(dir);
     ASSERT_TRUE(w->Open(file));
     TMDIChild& doc = w->Document();
-    EXPECT_TRUE(HasNoSearchGrid(doc));
+    EXPECT_EQ(SearchGridsMade(doc), 0);
     w->show();
     TSearchPanel* panel = SearchPanelOf(doc);
     ASSERT_TRUE(panel);
@@ -65,7 +64,7 @@ TEST_F(UnseenRunWindow, MakesNoSearchGridAndItsViewsFindNone)
     EXPECT_EQ(TSymbolLibraryPanel::Of(doc), nullptr);
     doc.UpdateBiblio();
     QApplication::processEvents();
-    EXPECT_TRUE(HasNoSearchGrid(doc));
+    EXPECT_EQ(SearchGridsMade(doc), 0);
     // The work itself is that of any window.
     CalculGlobalAffaire(doc, false, false);
     QString inPlace;
@@ -78,5 +77,5 @@ TEST_F(UnseenRunWindow, AWindowOfAWatchedRunHasItsGrids)
     TProjectWindow::SetUnseenRun(true);
     TProjectWindow::SetUnseenRun(false);
     TProjectWindow w;
-    EXPECT_TRUE(HasSearchGrids(w.Document()));
+    EXPECT_EQ(SearchGridsMade(w.Document()), 5);
 }
