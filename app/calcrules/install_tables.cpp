@@ -5,6 +5,7 @@
 #include "calcrules/method_table_index.h"
 #include "calcrules/standards_file.h"
 #include "document/project_document.h"
+#include "helpers/data_file_faults.h"
 #include "services/folders.h"
 
 #include <initializer_list>
@@ -58,6 +59,7 @@ bool ChargeTablesModesPose(TProjectDocument& doc, QString& name, const QString& 
             t.nbTypPose = 0;
             t.nbTypCoef = 0;
             can.NormeLoad.clear();
+            ReportDataFileFault(defaut);
             throw EErrFichiersNormes(defaut);
         };
         const QString pse = cfgFolder + name + QStringLiteral(".pse");

@@ -157,6 +157,23 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
         ok = false;
         Problem(c, out, failure, step);
     }
+    // A step that threw before the save: the file was not written and the
+    // log still says why, beside it. A save that failed says so itself.
+    if (!ok && save && failure != bsNotSaved) {
+        const QString what =
+            step == QStringLiteral("calcul interrompu") ? QStringLiteral("le calcul") : QStringLiteral("le traitement");
+        const QString kept =
+            QStringLiteral("l'affaire n'a pas été enregistrée (%1 s'est arrêté avant la fin) : le fichier reste tel "
+                           "qu'il était")
+                .arg(what);
+        run(c.report, kept);
+        out.reason += QStringLiteral(" ; ") + kept;
+        try {
+            run(c.saveLog);
+        } catch (...) {
+            // the reason is on stderr already
+        }
+    }
     run(c.quit);
     return ok;
 }

@@ -3,6 +3,7 @@
 #include "calcrules/capacity_fit.h"
 #include "calcrules/install_tables.h"
 #include "calcrules/install_method.h"
+#include "helpers/data_file_faults.h"
 #include "platform/dataset/real48.h"
 
 #include <QDir>
@@ -217,6 +218,7 @@ TEST_F(InstallTables, EmptyAndCutTablesAreRefusedNamingTheFile)
         f.close();
         window->FLectureSeule = false;
         can().NormeLoad.clear();
+        ClearDataFileFaults();
         QString name = "C1510002";
         try {
             ChargeTablesModesPose(*window, name, folder);
@@ -224,6 +226,8 @@ TEST_F(InstallTables, EmptyAndCutTablesAreRefusedNamingTheFile)
         } catch (const EErrFichiersNormes& e) {
             EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(target))) << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.why))) << e.message().toStdString();
+            // Refused as the program's damaged data: a batch run ends saying so.
+            EXPECT_EQ(DataFileFaults(), QStringList{e.message()});
         }
         EXPECT_TRUE(can().NormeLoad.isEmpty());
     }

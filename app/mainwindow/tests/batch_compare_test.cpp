@@ -71,6 +71,7 @@ struct BatchRun {
             if (!saveError.isEmpty())
                 throw EFerError(saveError);
         };
+        c.saveLog = [this] { steps << QStringLiteral("log"); };
         c.quit = [this] { steps << QStringLiteral("quit"); };
         c.calculationResult = [this] { return calc; };
         c.report = [this](const QString& reason) { reports << reason; };
@@ -133,7 +134,16 @@ TEST(BatchCompare, TheStatusAndTheReasonTellHowTheRunEnded)
          QStringLiteral("l'affaire n'a pas été ouverte"), false},
         {"calculation throws",
          [](BatchRun&, TBatchCommands& c) { c.calculate = [] { throw EFerFile(QStringLiteral("C1510002.cof vide")); }; },
-         bsFailed, QStringLiteral("calcul interrompu : C1510002.cof vide"), false},
+         bsFailed,
+         QStringLiteral("calcul interrompu : C1510002.cof vide ; l'affaire n'a pas été enregistrée (le calcul s'est "
+                        "arrêté avant la fin) : le fichier reste tel qu'il était"),
+         false},
+        {"comparison throws",
+         [](BatchRun&, TBatchCommands& c) { c.compare = [] { throw EFerError(QStringLiteral("no such column: X")); }; },
+         bsFailed,
+         QStringLiteral("comparaison impossible : no such column: X ; l'affaire n'a pas été enregistrée (le traitement "
+                        "s'est arrêté avant la fin) : le fichier reste tel qu'il était"),
+         false},
         {"calculation stopped", [](BatchRun& r, TBatchCommands&) { r.calc.failure = QStringLiteral("source S1"); },
          bsFailed,
          QStringLiteral("calcul interrompu : source S1 ; l'affaire n'a pas été enregistrée (le calcul s'est arrêté "
@@ -188,6 +198,8 @@ TEST(BatchCompare, TheStatusAndTheReasonTellHowTheRunEnded)
         EXPECT_EQ(out.status, k.status);
         EXPECT_EQ(out.reason, k.reason);
         EXPECT_EQ(r.steps.contains(QStringLiteral("save")), k.saved);
+        // A project left as it was keeps the log of why beside it.
+        EXPECT_EQ(r.steps.contains(QStringLiteral("log")), !k.saved && k.status != bsNotOpened && k.status != bsOvertime);
         EXPECT_EQ(r.steps.last(), QStringLiteral("quit"));
         // Each problem is told as it is met (into the project's log).
         EXPECT_EQ(r.reports.join(QStringLiteral(" ; ")), k.reason);

@@ -398,8 +398,11 @@ TEST_F(BatchRun, DamagedProgramDataIsNamedAndTheCircuitsOnItSayWhy)
           "DiziModulaires25kA.dmi n'ont pas de courbes", "C4\tCircuit erroné"}},
         {"curves gone", "Base/DiziModulaires25kA.crb", true, 3,
          {"DiziModulaires25kA.crb est introuvable", "C2\tCircuit erroné"}},
-        {"coefficients emptied", "Config/C1510002.cof", false, 2,
-         {"SOURCE\tLe fichier", "C1510002.cof est endommagé : il ne contient aucun enregistrement"}},
+        {"coefficients emptied", "Config/C1510002.cof", false, 7,
+         {"SOURCE\tLe fichier", "C1510002.cof est endommagé : il ne contient aucun enregistrement",
+          "données du programme refusées"}},
+        {"methods emptied", "Config/C1510002.pse", false, 7,
+         {"C1510002.pse est endommagé : il ne contient aucun enregistrement", "données du programme refusées"}},
         {"device file gone", "Base/DiziModulaires25kA.dmi", true, 3,
          {"C1\tCircuit à recalculer : Le fichier de protection DiziModulaires25kA.dmi n'a pu être chargé"}},
     };
