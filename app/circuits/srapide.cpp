@@ -323,6 +323,8 @@ void TSRapide::RefreshRows()
         }
     }
     g.SetRowToSave(0);
+    FRowsDist = FCurAffaire->FCurDistrib.FName;
+    FShownGlyphs.clear();
     // Only the rows that hold data, or locks, are cleared: a board of
     // thousands of circuits has loaded only the rows seen so far.
     int32_t cols = 0, dataRows = 0;
@@ -392,17 +394,34 @@ void TSRapide::RefreshAfterReading()
         SelectActiveCircuit();
 }
 
+std::optional<TRowGlyph> TSRapide::RowGlyph(int32_t row)
+{
+    if (!FCurAffaire || row < 1)
+        return std::nullopt;
+    const auto index = size_t(row);
+    if (!FRowsDist.isEmpty() && FCurAffaire->FCurDistrib.FName != FRowsDist)
+        return index < FShownGlyphs.size() ? FShownGlyphs[index] : std::nullopt;
+    std::optional<TRowGlyph> glyph;
+    TRecCir rec{};
+    if (FRows->IsCircuitRow(row) && FRows->ReadRow(row, rec)) {
+        const int no = FCurAffaire->Circuits().NoItem(rec.DataSais.RepCir.text());
+        const TIdx* item = no > 0 ? FCurAffaire->Circuits().GetIdx(no) : nullptr;
+        glyph = TRowGlyph{item ? item->Etat : uint8_t(0), rec.DataSais.Verrou};
+    }
+    if (glyph && index >= FShownGlyphs.size())
+        FShownGlyphs.resize(index + 1);
+    if (index < FShownGlyphs.size())
+        FShownGlyphs[index] = glyph;
+    return glyph;
+}
+
 void TSRapide::PaintRowGlyphs(QPainter& p, const QRect& cell, int32_t row)
 {
     p.fillRect(cell.adjusted(1, 1, -1, -1), SpreadCircuits->palette().color(QPalette::Button));
-    if (!FCurAffaire || !FRows->IsCircuitRow(row))
+    const std::optional<TRowGlyph> glyph = RowGlyph(row);
+    if (!glyph)
         return;
-    TRecCir rec{};
-    if (!FRows->ReadRow(row, rec))
-        return;
-    const int no = FCurAffaire->Circuits().NoItem(rec.DataSais.RepCir.text());
-    const TIdx* item = no > 0 ? FCurAffaire->Circuits().GetIdx(no) : nullptr;
-    const uint8_t state = item ? item->Etat : 0;
+    const uint8_t state = glyph->state;
     const int dpi = SpreadCircuits->logicalDpiX() > 0 ? SpreadCircuits->logicalDpiX() : 96;
     const int m = 3 * dpi / 96;
     const int w = std::max(3, std::min(int(cell.width() / 5.5), cell.height()) - m);
@@ -429,7 +448,7 @@ void TSRapide::PaintRowGlyphs(QPainter& p, const QRect& cell, int32_t row)
                             QPoint(x + w / 2, top + w)}));
     next();
     p.drawPolygon(QPolygon({QPoint(x, top), QPoint(x + w, top), QPoint(x + w / 2, top + w)}));
-    if (rec.DataSais.Verrou) {
+    if (glyph->locked) {
         // A padlock at the right edge.
         const int left = cell.right() - w - m / 2;
         p.setPen(QPen(Qt::black, 1));

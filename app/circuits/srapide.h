@@ -5,6 +5,7 @@
 // row saved when it is left); the row below the last circuit enters a new one.
 #include "circuits/quick_entry_commands.h"
 #include "circuits/quick_entry_rows.h"
+#include "circuits/row_glyph.h"
 #include "controls/works.h"
 #include "platform/spread/spread_messages.h"
 #include "platform/spread/spread_types.h"
@@ -16,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFont;
@@ -82,6 +84,12 @@ public:
     void NewCircuitOfStyle(const QString& style);
     // The status glyphs of row `row` in its header cell `cell` (beside the row's number).
     void PaintRowGlyphs(QPainter& painter, const QRect& cell, int32_t row);
+    // What the glyphs of row `row` show (none: the row holds no circuit). Read
+    // from the row's circuit while the project's current distribution is the
+    // one the rows were read from; while a walk over the boards has moved it
+    // (the print counting its pages behind its dialog), the row's glyphs as
+    // last read, as its texts are.
+    std::optional<TRowGlyph> RowGlyph(int32_t row);
 
     // The active row holds a circuit.
     bool IsCircuitSelected();
@@ -197,6 +205,8 @@ private:
     bool FRefreshPending = false;
     int32_t FLockedTo = 0; // the last row that may carry locks of its own
     QPointer<TRowGlyphs> FGlyphs; // over the row headers, owned by them
+    QString FRowsDist;                              // the distribution the rows were read from
+    std::vector<std::optional<TRowGlyph>> FShownGlyphs; // each row's glyphs as last read
     bool FEntrerModeEdition = false; // a first click on the active cell was made
     QTimer* FSecondClick = nullptr;
     // A press inside the selected block: a drag starts once the mouse moves far enough.

@@ -2,6 +2,7 @@
 // page setup and the preview it starts), and the archive and transfer of a
 // project; the print windows are answered through the print hook.
 #include "projectwindow/mdi_child.h"
+#include "circuits/srapide.h"
 #include "catalogues/print_module.h"
 #include "platform/sql/sql_recordset.h"
 #include "helpers/fer_exceptions.h"
@@ -170,6 +171,40 @@ TEST_F(Printing, TheProjectWindowReadsUnderThePrintDialogAndStaysStillWhileThePa
     ASSERT_FALSE(paintingWhileDrawn.isEmpty());
     EXPECT_FALSE(paintingWhileDrawn.contains(true));
     EXPECT_TRUE(frame->updatesEnabled());
+}
+
+// The pages are counted before the dialog, board after board: the circuit
+// rows under it keep their own circuits' glyphs, not those of the board the
+// count ended on.
+TEST_F(Printing, TheCircuitRowsKeepTheirGlyphsUnderThePrintDialog)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    auto* sheet = dynamic_cast<TSRapide*>(child.FWorks[0]);
+    ASSERT_NE(sheet, nullptr);
+    const QString board = child.FCurDistrib.FName;
+    std::vector<std::optional<TRowGlyph>> before;
+    for (int row = 1; row <= 6; ++row)
+        before.push_back(sheet->RowGlyph(row));
+    ASSERT_TRUE(before[4].has_value()) << "the sample's first board has five circuits";
+    ASSERT_FALSE(before[5].has_value());
+    QString boardUnderTheDialog;
+    std::vector<std::optional<TRowGlyph>> under;
+    platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot&) {
+        boardUnderTheDialog = child.FCurDistrib.FName;
+        for (int row = 1; row <= 6; ++row)
+            under.push_back(sheet->RowGlyph(row));
+        platform::PrintAnswer a;
+        a.accepted = false;
+        return a;
+    });
+    PrintOnThePdfOutput(w, child);
+    // The count does move the project's current board: what the rows show must not follow it.
+    EXPECT_NE(boardUnderTheDialog, board);
+    EXPECT_EQ(under, before);
+    EXPECT_EQ(child.FCurDistrib.FName, board);
+    for (int row = 1; row <= 6; ++row)
+        EXPECT_EQ(sheet->RowGlyph(row), before[size_t(row - 1)]) << row;
 }
 
 TEST_F(Printing, PrintingToThePdfOutputWritesTheDossierFile)
