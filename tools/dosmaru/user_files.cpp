@@ -662,6 +662,18 @@ void TUserFiles::SaveUserFiles()
             Errors << refusal;
             continue;
         }
+        // None of the kinds asked for is in the folder (a kind written without
+        // its dot, say): the files saved before stay as they are.
+        const bool anyKind = std::any_of(m_kinds.cbegin(), m_kinds.cend(), [&](const QString& kind) {
+            return kind.compare(QLatin1String(".ini"), Qt::CaseInsensitive) == 0 ? !iniFiles(config, true).isEmpty()
+                                                                                 : !productFile(config, kind).isEmpty();
+        });
+        if (!anyKind) {
+            reasons << QStringLiteral("%1 : aucun fichier des sortes demandées (%2) ; les fichiers sauvegardés avant "
+                                      "restent tels qu'ils étaient.")
+                           .arg(nativeName(config), m_kinds.join(QStringLiteral(", ")));
+            continue;
+        }
         ClearUserFiles(user, true);
         if (::mkdir(QFile::encodeName(user).constData(), 0777) != 0 && errno != EEXIST) {
             Errors << QStringLiteral("Impossible de créer le dossier %1 : %2 ; rien n'y est sauvegardé.")

@@ -280,6 +280,28 @@ TEST(DosmaruProgram, SaveReplacesAnEarlierSaveAndSkipsEmptyKinds)
     EXPECT_EQ(files(inst.user()), QStringList({"pravelo.fbt", "pravelo.wpa"}));
 }
 
+// A save whose kinds find no file (written without their dots, or unknown)
+// saves nothing and leaves the earlier save whole, for the restore to take.
+TEST(DosmaruProgram, ASaveThatFindsNoneOfItsKindsLeavesTheEarlierSaveAsItWas)
+{
+    for (const char* kinds : {"wpa,sty", ".xyz", ""}) {
+        SCOPED_TRACE(kinds);
+        Installation inst;
+        setInstalledVersion("5.16", "21");
+        writeFile(inst.user() + "/pravelo.wpa", "saved before");
+        writeFile(inst.user() + "/pravelo.sty", "saved style");
+        const TRunResult r = runProgramSaying({"/P=pravelo", "/V=5.16.0.21", "/L=FRA", "/D=" + inst.tmp.path(),
+                                               QStringLiteral("/F=") + kinds, "/T=S"});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8("aucun fichier des sortes demandées")) &&
+                    r.err.contains(QString::fromUtf8("Rien n'a été sauvegardé")))
+            << r.err.toStdString();
+        EXPECT_EQ(readFile(inst.user() + "/pravelo.wpa"), QByteArray("saved before"));
+        EXPECT_EQ(readFile(inst.user() + "/pravelo.sty"), QByteArray("saved style"));
+        EXPECT_EQ(lastVersion(), QString());
+    }
+}
+
 TEST(DosmaruProgram, NothingHappensWithoutAnOperationOrARecordedVersion)
 {
     Installation inst;
