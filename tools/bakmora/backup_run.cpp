@@ -53,11 +53,11 @@ QList<TArchiveResult> RunBackup(const TBackupOptions& options, const QStringList
         if (const QStringList missing = given ? MissingListedFolders(options, folder) : QStringList();
             !missing.isEmpty()) {
             const bool one = missing.size() == 1;
-            const QString text = QStringLiteral("Le dossier « %1 » ne contient pas %2 « %3 » de la liste : %4 ne peut "
-                                                "être sauvegardé.")
+            const QString text = QStringLiteral("Le dossier « %1 » ne contient pas %2 « %3 » de la liste : %4.")
                                      .arg(shown, one ? QStringLiteral("le dossier") : QStringLiteral("les dossiers"),
                                           missing.join(QStringLiteral(" », « ")),
-                                          one ? QStringLiteral("il") : QStringLiteral("ils"));
+                                          one ? QStringLiteral("il ne peut être sauvegardé")
+                                              : QStringLiteral("ils ne peuvent être sauvegardés"));
             result.message = archived ? text : result.message + QLatin1Char('\n') + text;
             result.ok = false;
             if (hooks.showMessage)

@@ -628,8 +628,15 @@ TEST(BakmoraProgram, AMissingDataFolderOrListedFolderIsAFailureThatIsSaid)
     r = runBakmora({"pravelo", "5.16.0.21", tmp.path(), "Base,Projets"});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(r.err.contains(QString::fromUtf8("« Projets »"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("le dossier « Projets » de la liste : il ne peut être sauvegardé.")))
+        << r.err.toStdString();
     EXPECT_TRUE(QFileInfo::exists(tmp.path() + "/Backup/praveloBackup_Base,Projets.zip"));
+    r = runBakmora({"pravelo", "5.16.0.21", tmp.path(), "Base,Projets,Notes"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(
+        QString::fromUtf8("les dossiers « Projets », « Notes » de la liste : ils ne peuvent être sauvegardés.")))
+        << r.err.toStdString();
 
     // Letter case aside, a listed folder that exists is no failure.
     r = runBakmora({"pravelo", "5.16.0.21", tmp.path(), "base"});
