@@ -597,8 +597,14 @@ bool TSRapide::EditCirAtRow(int32_t row)
         return true;
     if (SpreadCircuits->IsEditing())
         SpreadCircuits->SetEditMode(false);
-    if (FCurAffaire->SaisCir(global))
+    if (FCurAffaire->SaisCir(global)) {
         RefreshRows();
+        // The editing bar and the results show the circuit as the sheet left it.
+        if (FCurAffaire->EditServices.AffectSelectorCir) {
+            FCurAffaire->FRecFer.DonEcranCir = TRecCir{};
+            FCurAffaire->EditServices.AffectSelectorCir(0, 0xF);
+        }
+    }
     return true;
 }
 

@@ -16,13 +16,16 @@
 #include "mainwindow/command_rules.h"
 #include "mainwindow/main_window.h"
 #include "platform/window_messages.h"
+#include "projectwindow/editing_bar.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_window.h"
 #include "records/tt_rec.h"
 #include "sample_projects_fixture.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <QMenu>
@@ -237,6 +240,38 @@ TEST_F(QuickEntryCommands, EditIsOfferedForTheCircuitSelectedAndOpensItsSheet)
     sheet->SpreadCircuits->SetActiveCell({1, sheet->Rows().Count() + 1});
     w.UpdateMenuItems();
     EXPECT_FALSE(edit->isEnabled()) << "the entry row holds no circuit";
+}
+
+// A circuit changed on its sheet: the editing bar above the rows shows it as
+// the sheet left it, not as it was when the sheet opened.
+TEST_F(QuickEntryCommands, TheEditingBarShowsTheCircuitAsItsSheetLeftIt)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("barre.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    TSRapide* sheet = SheetOf(*child);
+    ASSERT_NE(sheet, nullptr);
+    auto* frame = qobject_cast<TProjectWindow*>(child->parent());
+    ASSERT_TRUE(frame && frame->EditingBar());
+    sheet->SpreadCircuits->SetActiveCell({1, 1});
+    child->EditServices.AffectSelectorCir(1, 0);
+    const QString before = frame->EditingBar()->Length()->text();
+    child->SaisCir = [child](int num) {
+        // What the sheet's OK writes: the circuit with its new length.
+        TRecCir rec{};
+        EXPECT_TRUE(child->LitCir(num, rec));
+        rec.DataSais.Longueur = int16_t(rec.DataSais.Longueur + 1);
+        child->EcritCir(num, rec, false, nullptr);
+        child->FRecFer.DonEcranCir = rec;
+        return true;
+    };
+    EXPECT_TRUE(sheet->EditCirAtRow(1));
+    TRecCir now{};
+    ASSERT_TRUE(child->LitCir(child->NoCirLoc2Gbl(1), now));
+    const QString after = frame->EditingBar()->Length()->text();
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after.startsWith(QString::number(now.DataSais.Longueur))) << after.toStdString();
 }
 
 // The lock commands and the circuit menu of the sheet in the main window.
