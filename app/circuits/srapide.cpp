@@ -197,6 +197,9 @@ void TSRapide::FirstInit()
         g.View()->viewport()->setMouseTracking(true);
         // The status glyphs of each circuit beside its row number.
         FGlyphs = new TRowGlyphs(*this, *g.View()->verticalHeader());
+        // A double click on a row's number or glyphs opens its circuit's sheet too.
+        connect(g.View()->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
+                [this](int logical) { EditCirAtRow(logical + 1); });
     }
     g.OnEnterCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) {
         FOldValue = grid->GetData(col, row);

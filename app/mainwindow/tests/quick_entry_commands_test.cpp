@@ -25,9 +25,11 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QMenu>
 #include <QMdiSubWindow>
 
@@ -237,6 +239,12 @@ TEST_F(QuickEntryCommands, EditIsOfferedForTheCircuitSelectedAndOpensItsSheet)
     edit->trigger();
     EXPECT_EQ(opened, child->NoCirLoc2Gbl(2));
     EXPECT_EQ(child->Circuits().GetIdx(opened)->Repere.text(), "C2");
+    // A double click on a row's number opens its circuit's sheet as well.
+    opened = 0;
+    QHeaderView* numbers = sheet->SpreadCircuits->View()->verticalHeader();
+    QTest::mouseDClick(numbers->viewport(), Qt::LeftButton, {},
+                       QPoint(4, numbers->sectionViewportPosition(0) + numbers->sectionSize(0) / 2));
+    EXPECT_EQ(opened, child->NoCirLoc2Gbl(1));
     sheet->SpreadCircuits->SetActiveCell({1, sheet->Rows().Count() + 1});
     w.UpdateMenuItems();
     EXPECT_FALSE(edit->isEnabled()) << "the entry row holds no circuit";
