@@ -36,7 +36,6 @@ protected:
         platform::DialogTestHook::reset();
         SampleProjectsFixture::TearDown();
     }
-    static TSRapide* sheetOf(TMDIChild& child) { return dynamic_cast<TSRapide*>(child.FWorks[0]); }
     // A click on the sheet's cell of `row` in its second column, then the
     // command states' pass.
     void goToRow(TSRapide& sheet, int row)
@@ -76,10 +75,8 @@ TEST_F(CircuitNeighbourCommands, EachIsEnabledOnlyWhereTheSheetHasACircuitToGoTo
 {
     for (const TNeighbourCase& t : kNeighbourCases) {
         SCOPED_TRACE(t.name);
-        shown();
-        TMDIChild* child = openedCopy(QStringLiteral("Exemple.afr"));
-        ASSERT_NE(child, nullptr);
-        TSRapide* sheet = sheetOf(*child);
+        TMDIChild* child = nullptr;
+        TSRapide* sheet = quickEntryOfCopy(QStringLiteral("Exemple.afr"), child);
         ASSERT_NE(sheet, nullptr);
         // From the middle of TGBT, where both are enabled.
         goToRow(*sheet, 3);
@@ -106,10 +103,8 @@ TEST_F(CircuitNeighbourCommands, EachIsEnabledOnlyWhereTheSheetHasACircuitToGoTo
 
 TEST_F(CircuitNeighbourCommands, AnEnabledOneMovesTheRowAndTheStatesFollow)
 {
-    shown();
-    TMDIChild* child = openedCopy(QStringLiteral("Exemple.afr"));
-    ASSERT_NE(child, nullptr);
-    TSRapide* sheet = sheetOf(*child);
+    TMDIChild* child = nullptr;
+    TSRapide* sheet = quickEntryOfCopy(QStringLiteral("Exemple.afr"), child);
     ASSERT_NE(sheet, nullptr);
     goToRow(*sheet, 4);
     ASSERT_EQ(child->CurrentCir().DataSais.RepCir.text(), "C4");

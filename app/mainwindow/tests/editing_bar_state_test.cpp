@@ -37,7 +37,6 @@ protected:
         auto* frame = qobject_cast<TProjectWindow*>(child.parent());
         return frame ? frame->EditingBar() : nullptr;
     }
-    static TSRapide* gridOf(TMDIChild& child) { return dynamic_cast<TSRapide*>(child.FWorks[0]); }
     // A click on the grid's cell of `row` in its second column.
     static void goToRow(TSRapide& grid, int row)
     {
@@ -81,7 +80,7 @@ TEST_F(EditingBarState, TheBarShowsTheCurrentRowsCircuitFromTheOpeningAndGreysOn
     shown();
     TMDIChild& child = opened();
     TEditingBar* bar = barOf(child);
-    TSRapide* grid = gridOf(child);
+    TSRapide* grid = quickEntryOf(child);
     ASSERT_TRUE(bar && grid);
     ASSERT_EQ(grid->SpreadCircuits->ActiveRow(), 1);
     // Opened: the first circuit is the current row's, and the bar takes entries for it.
@@ -109,7 +108,7 @@ TEST_F(EditingBarState, AfterAPrintTheBarStillShowsTheCurrentRowsCircuit)
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
     TEditingBar* bar = barOf(child);
-    TSRapide* grid = gridOf(child);
+    TSRapide* grid = quickEntryOf(child);
     ASSERT_TRUE(bar && grid);
     goToRow(*grid, 3);
     ASSERT_EQ(child.CurrentCir().DataSais.RepCir.text(), "C3");
@@ -192,7 +191,7 @@ TEST_F(EditingBarState, AfterAPrintTheBarsCommandsActOnTheCurrentRowsCircuit)
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
     TEditingBar* bar = barOf(child);
-    TSRapide* grid = gridOf(child);
+    TSRapide* grid = quickEntryOf(child);
     ASSERT_TRUE(bar && grid);
     ASSERT_TRUE(child.PuisStd);
     // C1, a motor, rated from the standard receivers: the bar offers them.

@@ -2,7 +2,6 @@
 // page setup and the preview it starts), and the archive and transfer of a
 // project; the print windows are answered through the print hook.
 #include "projectwindow/mdi_child.h"
-#include "circuits/srapide.h"
 #include "catalogues/print_module.h"
 #include "platform/sql/sql_recordset.h"
 #include "helpers/fer_exceptions.h"
@@ -180,7 +179,7 @@ TEST_F(Printing, TheCircuitRowsKeepTheirGlyphsUnderThePrintDialog)
 {
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
-    auto* sheet = dynamic_cast<TSRapide*>(child.FWorks[0]);
+    TSRapide* sheet = quickEntryOf(child);
     ASSERT_NE(sheet, nullptr);
     const QString board = child.FCurDistrib.FName;
     std::vector<std::optional<TRowGlyph>> before;

@@ -69,13 +69,12 @@ protected:
         CircuitSheetOpener().Show = savedSheet;
         NewProjectFixture::TearDown();
     }
-    static TSRapide* SheetOf(TMDIChild& c) { return dynamic_cast<TSRapide*>(c.FWorks[0]); }
     // The entry row typed as the user types it: the receiver kind's style,
     // the consumption and the length; the grid completes and saves it.
     static QString TypeRow(TMDIChild& child, int kind, const QString& conso, int16_t length,
                            TContenu contenu = TContenu::tcNeant)
     {
-        TSRapide* sheet = SheetOf(child);
+        TSRapide* sheet = quickEntryOf(child);
         EXPECT_NE(sheet, nullptr);
         if (!sheet)
             return QString();

@@ -53,7 +53,7 @@ protected:
             return nullptr;
         w.ActFileSaveExecute(*child);
         QApplication::setActiveWindow(&w);
-        sheet = dynamic_cast<TSRapide*>(child->FWorks[0]);
+        sheet = quickEntryOf(*child);
         if (sheet)
             sheet->SpreadCircuits->View()->setFocus();
         QCoreApplication::processEvents();

@@ -58,7 +58,6 @@ protected:
         ChooseSortOptions = nullptr;
         SampleProjectsFixture::TearDown();
     }
-    static TSRapide* SheetOf(TMDIChild& c) { return dynamic_cast<TSRapide*>(c.FWorks[0]); }
     // A row as the user leaves it: the circuit's data with `edit` applied,
     // completed and saved by the sheet.
     static bool Type(TSRapide& sheet, int row, const std::function<void(TRecCir&)>& edit)
@@ -95,7 +94,7 @@ TEST_F(QuickEntryCommands, TypedCellsNewCircuitsStylesCopiesSortSaveAndReopen)
     const QString path = sampleCopy(QStringLiteral("saisie.afr"));
     TMDIChild* child = w.OpenOrCreateDocument(path, false, false);
     ASSERT_NE(child, nullptr);
-    TSRapide* sheet = SheetOf(*child);
+    TSRapide* sheet = quickEntryOf(*child);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->SpreadCircuits->MaxCols(), 29);
     int shownCols = 0;
@@ -133,7 +132,7 @@ TEST_F(QuickEntryCommands, TypedCellsNewCircuitsStylesCopiesSortSaveAndReopen)
     sheet->SelectBlock2CirArray(1, 2, rows);
     ASSERT_EQ(rows.Count(), 2);
     ASSERT_TRUE(DoCopyToClipBoard(*child, rows, false));
-    TSRapide* sheet2 = SheetOf(*second);
+    TSRapide* sheet2 = quickEntryOf(*second);
     ASSERT_NE(sheet2, nullptr);
     const int entry = sheet2->Rows().Count() + 1;
     sheet2->SpreadCircuits->SetActiveRow(entry);
@@ -194,8 +193,8 @@ TEST_F(QuickEntryCommands, ASavedProjectOpensWithItsBoardsCircuitsInTheSheet)
     TMDIChild* child = w.OpenOrCreateDocument(path, false, false);
     ASSERT_NE(child, nullptr);
     QCoreApplication::processEvents();
-    ASSERT_NE(SheetOf(*child), nullptr);
-    EXPECT_EQ(MarksShown(*SheetOf(*child)), (QStringList{"C1", "C2", "C3", "C4", "C5"}));
+    ASSERT_NE(quickEntryOf(*child), nullptr);
+    EXPECT_EQ(MarksShown(*quickEntryOf(*child)), (QStringList{"C1", "C2", "C3", "C4", "C5"}));
     child->SetAffModified(true);
     w.RunCommand(QStringLiteral("ActFileSave"), nullptr);
     child->SetAffModified(false);
@@ -207,7 +206,7 @@ TEST_F(QuickEntryCommands, ASavedProjectOpensWithItsBoardsCircuitsInTheSheet)
     TMDIChild* again = w.OpenOrCreateDocument(path, false, false);
     ASSERT_NE(again, nullptr);
     QCoreApplication::processEvents();
-    TSRapide* sheet = SheetOf(*again);
+    TSRapide* sheet = quickEntryOf(*again);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(again->FCurDistrib.FName, "TGBT");
     EXPECT_EQ(MarksShown(*sheet), (QStringList{"C1", "C2", "C3", "C4", "C5"}));
@@ -219,12 +218,10 @@ namespace {
 // opens the circuit sheet on that circuit; past the circuits it is not.
 TEST_F(QuickEntryCommands, EditIsOfferedForTheCircuitSelectedAndOpensItsSheet)
 {
-    TMainFerlan5& w = shown();
-    TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("editer.afr")), false, false);
-    ASSERT_NE(child, nullptr);
-    QCoreApplication::processEvents();
-    TSRapide* sheet = SheetOf(*child);
+    TMDIChild* child = nullptr;
+    TSRapide* sheet = quickEntryOfCopy(QStringLiteral("editer.afr"), child);
     ASSERT_NE(sheet, nullptr);
+    TMainFerlan5& w = *window;
     QAction* edit = w.Command(QStringLiteral("ActCirEdit"));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
@@ -254,11 +251,8 @@ TEST_F(QuickEntryCommands, EditIsOfferedForTheCircuitSelectedAndOpensItsSheet)
 // the sheet left it, not as it was when the sheet opened.
 TEST_F(QuickEntryCommands, TheEditingBarShowsTheCircuitAsItsSheetLeftIt)
 {
-    TMainFerlan5& w = shown();
-    TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("barre.afr")), false, false);
-    ASSERT_NE(child, nullptr);
-    QCoreApplication::processEvents();
-    TSRapide* sheet = SheetOf(*child);
+    TMDIChild* child = nullptr;
+    TSRapide* sheet = quickEntryOfCopy(QStringLiteral("barre.afr"), child);
     ASSERT_NE(sheet, nullptr);
     auto* frame = qobject_cast<TProjectWindow*>(child->parent());
     ASSERT_TRUE(frame && frame->EditingBar());
@@ -285,12 +279,10 @@ TEST_F(QuickEntryCommands, TheEditingBarShowsTheCircuitAsItsSheetLeftIt)
 // The lock commands and the circuit menu of the sheet in the main window.
 TEST_F(QuickEntryCommands, TheSheetsLockCommandsFollowItsSelectionAndItsMenuOffersThem)
 {
-    TMainFerlan5& w = shown();
-    TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("verrou.afr")), false, false);
-    ASSERT_NE(child, nullptr);
-    QCoreApplication::processEvents();
-    TSRapide* sheet = SheetOf(*child);
+    TMDIChild* child = nullptr;
+    TSRapide* sheet = quickEntryOfCopy(QStringLiteral("verrou.afr"), child);
     ASSERT_NE(sheet, nullptr);
+    TMainFerlan5& w = *window;
     sheet->SpreadCircuits->SetActiveCell({1, 2});
     TCommandContext before = w.CommandContext(child);
     EXPECT_TRUE(before.lockEnabled);
@@ -356,8 +348,8 @@ TEST_F(QuickEntryCommands, CircuitsOfAnotherProjectDroppedWithCtrlGoInAtTheActiv
     TMDIChild* first = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("glisse1.afr")), false, false);
     TMDIChild* second = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("glisse2.afr")), false, false);
     ASSERT_TRUE(first && second);
-    TSRapide* from = SheetOf(*first);
-    TSRapide* to = SheetOf(*second);
+    TSRapide* from = quickEntryOf(*first);
+    TSRapide* to = quickEntryOf(*second);
     ASSERT_TRUE(from && to);
     SetTabName(*first, "TD1");
     from->SpreadCircuits->SetSelectBlock({1, 1}, {-1, 2});
@@ -429,7 +421,7 @@ TEST_F(QuickEntryCommands, ATypicalBlockIsSavedFromTheSelectionAndInsertedAtTheA
     TMainFerlan5& w = shown();
     TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("blocs.afr")), false, false);
     ASSERT_NE(child, nullptr);
-    TSRapide* sheet = SheetOf(*child);
+    TSRapide* sheet = quickEntryOf(*child);
     ASSERT_NE(sheet, nullptr);
     QFile::remove(w.BlocksSchema()->FileName());
     w.BlocksSchema()->Load();

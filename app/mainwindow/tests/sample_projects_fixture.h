@@ -4,6 +4,7 @@
 #include "project_file_fixture.h"
 #include "startup_fixture.h"
 
+#include "circuits/srapide.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/mdi_child.h"
 #include "upstream/install_upstream.h"
@@ -94,6 +95,15 @@ protected:
         QCoreApplication::processEvents();
         return child;
     }
+    // The quick-entry sheet of a copy of the sample named `name` opened in a
+    // newly shown main window (none when it did not open); `child` its project window.
+    TSRapide* quickEntryOfCopy(const QString& name, TMDIChild*& child)
+    {
+        shown();
+        child = openedCopy(name);
+        return child ? quickEntryOf(*child) : nullptr;
+    }
+    static TSRapide* quickEntryOf(TMDIChild& child) { return dynamic_cast<TSRapide*>(child.FWorks[0]); }
     // Closes the window of `child` as Fichier › Fermer does and runs the
     // events of the close; true when the project is gone with them. The
     // deletions the close posted are run after.
