@@ -17,6 +17,7 @@
 #include "services/main_window_services.h"
 #include "platform/spread/spread_view.h"
 #include "document/project_document.h"
+#include "document/shown_circuit.h"
 #include "document/source_data.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/fer_exceptions.h"
@@ -603,10 +604,7 @@ bool TSRapide::EditCirAtRow(int32_t row)
     if (FCurAffaire->SaisCir(global)) {
         RefreshRows();
         // The editing bar and the results show the circuit as the sheet left it.
-        if (FCurAffaire->EditServices.AffectSelectorCir) {
-            FCurAffaire->FRecFer.DonEcranCir = TRecCir{};
-            FCurAffaire->EditServices.AffectSelectorCir(0, 0xF);
-        }
+        ShowActiveRowCircuitAgain(*FCurAffaire);
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "document/project_document.h"
 #include "document/record_write_batch.h"
 #include "document/sheet_write_batch.h"
+#include "document/shown_circuit.h"
 #include "globalcalc/result_page.h"
 #include "helpers/message_dialogs.h"
 #include "protection/breaker_data.h"
@@ -360,10 +361,7 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
     }
     // The walk went through other distributions and circuits: the circuit
     // shown in the results and the editing bar is again the active view's.
-    if (doc.EditServices.AffectSelectorCir) {
-        doc.FRecFer.DonEcranCir = TRecCir{};
-        doc.EditServices.AffectSelectorCir(0, 0xF);
-    }
+    ShowActiveRowCircuitAgain(doc);
     if (interactive)
         doc.EndUndo();
     else if (main)

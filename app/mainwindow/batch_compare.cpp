@@ -88,12 +88,13 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
         }
     }
     // What the step under way is called in a failure's reason, and the status it gives.
+    const QString calculating = QStringLiteral("calcul interrompu");
     QString step = QStringLiteral("préparation");
     int failure = bsFailed;
     try {
         run(c.enableSaveHistory);
         run(c.unlock);
-        step = QStringLiteral("calcul interrompu");
+        step = calculating;
         run(c.calculate);
         if (c.calculationResult) {
             const TBatchCalcResult r = c.calculationResult();
@@ -101,7 +102,7 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
                 Problem(c, out, bsNotCalculated, Listed(r.supplyFaults, QStringLiteral(" ; ")));
                 keepFile = QStringLiteral("rien n'a été calculé");
             } else if (!r.failure.isEmpty()) {
-                Problem(c, out, bsFailed, QStringLiteral("calcul interrompu : ") + r.failure);
+                Problem(c, out, bsFailed, calculating + QStringLiteral(" : ") + r.failure);
                 keepFile = QStringLiteral("le calcul s'est arrêté avant la fin");
             }
             if (const QString why = CalcResultReason(r); !why.isEmpty() && r.failure.isEmpty())
@@ -161,7 +162,7 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
     // log still says why, beside it. A save that failed says so itself.
     if (!ok && save && failure != bsNotSaved) {
         const QString what =
-            step == QStringLiteral("calcul interrompu") ? QStringLiteral("le calcul") : QStringLiteral("le traitement");
+            step == calculating ? QStringLiteral("le calcul") : QStringLiteral("le traitement");
         const QString kept =
             QStringLiteral("l'affaire n'a pas été enregistrée (%1 s'est arrêté avant la fin) : le fichier reste tel "
                            "qu'il était")

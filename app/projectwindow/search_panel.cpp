@@ -4,6 +4,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/list_indices.h"
 #include "controls/fspread8.h"
+#include "document/shown_circuit.h"
 #include "editing/current_distrib_ops.h"
 #include "helpers/message_dialogs.h"
 #include "platform/rtl/float_text.h"
@@ -351,10 +352,7 @@ void TSearchPanel::GoToRow(int row)
     if (no <= 0)
         return;
     m_doc.SendDocActive(platform::WM_MAKE_CIRCUIT_CURRENT, 0, no);
-    if (m_doc.EditServices.AffectSelectorCir) {
-        m_doc.FRecFer.DonEcranCir = TRecCir{};
-        m_doc.EditServices.AffectSelectorCir(0, 0xF);
-    }
+    ShowActiveRowCircuitAgain(m_doc);
 }
 
 void TSearchPanel::RowMenu(TCustomFSpread8& grid, int row)

@@ -558,18 +558,20 @@ void TUserFiles::ClearUserFiles(const QString& userFolder, bool fixedList)
     QDir().rmdir(userFolder);
 }
 
+QStringList TUserFiles::KindFiles(const QString& folder, const QString& kind) const
+{
+    if (kind.compare(QLatin1String(".ini"), Qt::CaseInsensitive) == 0)
+        return iniFiles(folder, true);
+    const QString file = productFile(folder, kind);
+    return file.isEmpty() ? QStringList() : QStringList{file};
+}
+
 bool TUserFiles::CopyProductFile(const QString& kind, const QString& from, const QString& to, QStringList* copied)
 {
     // Every entry of the kind: what cannot be copied (a link leading
     // nowhere, a special file, a folder) is said, not passed over.
-    QStringList sources;
-    if (kind.compare(QLatin1String(".ini"), Qt::CaseInsensitive) == 0) {
-        sources = iniFiles(from, true);
-    } else if (const QString file = productFile(from, kind); !file.isEmpty()) {
-        sources << file;
-    }
     bool done = true;
-    for (const QString& file : sources) {
+    for (const QString& file : KindFiles(from, kind)) {
         const QString target = to + QLatin1Char('/') + QFileInfo(file).fileName();
         if (!Usable(file) || (QFileInfo(target).isSymLink() && !Usable(target))) {
             done = false;
@@ -664,10 +666,8 @@ void TUserFiles::SaveUserFiles()
         }
         // None of the kinds asked for is in the folder (a kind written without
         // its dot, say): the files saved before stay as they are.
-        const bool anyKind = std::any_of(m_kinds.cbegin(), m_kinds.cend(), [&](const QString& kind) {
-            return kind.compare(QLatin1String(".ini"), Qt::CaseInsensitive) == 0 ? !iniFiles(config, true).isEmpty()
-                                                                                 : !productFile(config, kind).isEmpty();
-        });
+        const bool anyKind = std::any_of(m_kinds.cbegin(), m_kinds.cend(),
+                                         [&](const QString& kind) { return !KindFiles(config, kind).isEmpty(); });
         if (!anyKind) {
             reasons << QStringLiteral("%1 : aucun fichier des sortes demandées (%2) ; les fichiers sauvegardés avant "
                                       "restent tels qu'ils étaient.")

@@ -94,6 +94,9 @@ private:
     QString UserFolderRefusal(const QString& path) const;
     QString versionRegistryKey() const;
     QString productFile(const QString& folder, const QString& extension) const;
+    // The entries of one file kind in a folder (".ini": every ".ini" entry;
+    // another extension: the product's file with it, when there is one).
+    QStringList KindFiles(const QString& folder, const QString& kind) const;
 
     QString m_product;
     QString m_version;
