@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 using namespace bakmora;
+using platform::test_support::ScopedMode;
 using platform::test_support::WithoutPermissionOverride;
 
 namespace {
@@ -654,21 +655,6 @@ TEST(BakmoraRun, AFolderOfTheRegistryWithNothingToArchiveIsLeftAsItIs)
     EXPECT_FALSE(QFileInfo::exists(installed + "/Backup"));
 }
 
-namespace {
-
-// A path's mode for the life of the object, put back at its end (for the
-// temporary folders to be removed).
-struct LockedMode {
-    QString path;
-    LockedMode(const QString& p, mode_t mode) : path(p)
-    {
-        EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
-    }
-    ~LockedMode() { ::chmod(QFile::encodeName(path).constData(), 0755); }
-};
-
-} // namespace
-
 // A folder that cannot be listed (its permissions), where the masks could
 // choose files, is named with its cause as an unreadable file is: the rest
 // is archived and the folder fails. One the masks leave out says nothing.
@@ -697,7 +683,8 @@ TEST(BakmoraArchive, AnUnreadableFolderIsNamedAndTheRestIsArchived)
         hooks.showMessage = [&](const QString& m) { messages << m; };
         bool ran = false;
         {
-            const LockedMode locked(tmp.path() + "/" + c.locked, 0);
+            const ScopedMode locked(tmp.path() + "/" + c.locked, 0);
+            ASSERT_TRUE(locked.Set());
             ran = WithoutPermissionOverride([&] {
                 results = RunBackup(ReadArguments({"pravelo", "5.16", tmp.path(), c.list}), {tmp.path() + "/"},
                                     tmp.path() + "/bin/Bakmora", hooks);
@@ -740,7 +727,8 @@ TEST(BakmoraRun, AnUnreadableDataFolderIsSaidToBeUnreadable)
     hooks.showMessage = [&](const QString& m) { messages << m; };
     bool ran = false;
     {
-        const LockedMode locked(data, 0);
+        const ScopedMode locked(data, 0);
+        ASSERT_TRUE(locked.Set());
         ran = WithoutPermissionOverride([&] {
             results = RunBackup(ReadArguments({"pravelo", "5.16", data, "Base,Proj"}), {data + "/"},
                                 tmp.path() + "/bin/Bakmora", hooks);

@@ -956,21 +956,6 @@ TEST_F(DosmaruInstalled, AVersionWithoutItsKeyIsNamedAsTheCause)
     EXPECT_EQ(installedSettings(), settings);
 }
 
-namespace {
-
-// A folder's mode for the life of the object, put back at its end (for the
-// temporary folders to be removed).
-struct FolderMode {
-    QString folder;
-    FolderMode(const QString& path, mode_t mode) : folder(path)
-    {
-        EXPECT_EQ(::chmod(QFile::encodeName(folder).constData(), mode), 0) << folder.toStdString();
-    }
-    ~FolderMode() { ::chmod(QFile::encodeName(folder).constData(), 0755); }
-};
-
-} // namespace
-
 // What the user may not read is said with its cause (access refused), not
 // taken for a missing file or folder, and the run fails; nothing is lost:
 // the saved files stay saved, the configuration as it was.
@@ -1011,7 +996,8 @@ TEST(DosmaruProgram, WhatTheUserMayNotReadIsSaidAsSuch)
         bool done = true;
         bool ran = false;
         {
-            const FolderMode locked(folder, 0);
+            const platform::test_support::ScopedMode locked(folder, 0);
+            ASSERT_TRUE(locked.Set());
             ran = platform::test_support::WithoutPermissionOverride([&] { done = userFiles.Run(); });
         }
         if (!ran)
