@@ -71,8 +71,23 @@ void SetError(QString* out, const QString& text)
         *out = text;
 }
 
-// The file that a rename is about to replace, held open (-1 when there is none).
-int HoldReplaced(const QString& target) { return ::open(Native(target).constData(), O_RDONLY | O_CLOEXEC); }
+// The regular file that a rename is about to replace, held open (-1 when
+// there is none). Nothing else standing there is opened: the opening of a
+// named pipe waits for a writer, a device's may do anything, and a link is
+// what the rename replaces, not what it leads to.
+int HoldReplaced(const QString& target)
+{
+    const QByteArray native = Native(target);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 // Lets go of a replaced file on a thread of its own: when its last name is
 // gone, closing it drops its cached pages and frees its blocks, which takes

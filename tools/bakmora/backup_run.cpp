@@ -47,8 +47,9 @@ QList<TArchiveResult> RunBackup(const TBackupOptions& options, const QStringList
         if (!archived && hooks.showMessage)
             hooks.showMessage(result.message);
         // The list names sub-folders of the data folder given; the folders the
-        // registry adds hold what their masks find.
-        const bool given = !options.baseFolder.isEmpty() &&
+        // registry adds hold what their masks find. A folder that could not be
+        // listed has said so: its sub-folders are not said to be missing.
+        const bool given = result.listed && !options.baseFolder.isEmpty() &&
                            QDir::cleanPath(folder).compare(QDir::cleanPath(options.baseFolder), Qt::CaseInsensitive) == 0;
         if (const QStringList missing = given ? MissingListedFolders(options, folder) : QStringList();
             !missing.isEmpty()) {

@@ -19,8 +19,9 @@ struct TBackupHooks {
 // folder given (`options.baseFolder`) lacking one of the listed sub-folders
 // fails with its message (what it holds is archived still); the special
 // files a folder holds, and those removed while it is archived, are left
-// out and named in a message without failing it; a file that cannot be read
-// is left out and named, and fails the folder.
+// out and named in a message without failing it; a file that cannot be read,
+// or a folder that cannot be listed, is left out and named, and fails the
+// folder (a data folder that cannot be listed is said to be so).
 QList<TArchiveResult> RunBackup(const TBackupOptions& options, const QStringList& folders, const QString& programFile,
                                 const TBackupHooks& hooks);
 // The listed sub-folders (`options.folderItems`) that `folder` lacks, in

@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,31 +89,151 @@ TEntryKind kindOfError(int error)
     return error == ENOENT || error == ENOTDIR ? TEntryKind::Vanished : TEntryKind::Unreadable;
 }
 
-// Whether a chosen file can be read now: opened without waiting (a file
-// replaced by a named pipe since it was chosen does not hold the archive)
-// and without following a link, then closed; the archive opens it again
-// when it writes. The reason in `why` when not; `kind` tells a file that
-// vanished or that is no longer a regular file.
-bool canReadNow(const QString& path, TEntryKind* kind, QString* why)
+// Opens a chosen file for reading without waiting (a file replaced by a
+// named pipe since it was chosen does not hold the archive) and without
+// following a link: its descriptor when it is a regular file, else -1 with
+// the system's error in `error` (0 when it is not a regular file) and what
+// it is in `kind`.
+int openRegularFile(const QByteArray& path, TEntryKind* kind, int* error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        const int error = errno;
-        *kind = error == ELOOP ? TEntryKind::Link : kindOfError(error);
-        *why = platform::FileErrorText(error);
-        return false;
+        *error = errno;
+        *kind = *error == ELOOP ? TEntryKind::Link : kindOfError(*error);
+        return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        const int error = errno;
+        *error = errno;
         ::close(fd);
         *kind = TEntryKind::Unreadable;
-        *why = platform::FileErrorText(error);
+        return -1;
+    }
+    *kind = kindOf(st.st_mode);
+    if (*kind != TEntryKind::Regular) {
+        *error = 0;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether a chosen file can be read now (openRegularFile, then closed);
+// the reason in `why` when not.
+bool canReadNow(const QString& path, TEntryKind* kind, QString* why)
+{
+    int error = 0;
+    const int fd = openRegularFile(QFile::encodeName(path), kind, &error);
+    if (fd < 0) {
+        if (error != 0)
+            *why = platform::FileErrorText(error);
         return false;
     }
     ::close(fd);
-    *kind = kindOf(st.st_mode);
-    return *kind == TEntryKind::Regular;
+    return true;
+}
+
+// A chosen file as the archive reads it: opened only when the archive comes
+// to it, by openRegularFile, so that what stands under its name then is
+// looked at again in the opening itself: a named pipe or a device put in
+// its place since it was checked fails the writing (the file is then left
+// out) instead of holding it.
+struct TFileSource {
+    QByteArray path;
+    int fd = -1;
+    zip_error_t error {};
+};
+
+zip_int64_t readFileSource(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto* s = static_cast<TFileSource*>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN: {
+        TEntryKind kind = TEntryKind::Regular;
+        int error = 0;
+        s->fd = openRegularFile(s->path, &kind, &error);
+        if (s->fd < 0) {
+            zip_error_set(&s->error, ZIP_ER_OPEN, error != 0 ? error : EINVAL);
+            return -1;
+        }
+        return 0;
+    }
+    case ZIP_SOURCE_READ: {
+        const size_t wanted = size_t(std::min<zip_uint64_t>(length, 1 << 20));
+        ssize_t n;
+        do
+            n = ::read(s->fd, data, wanted);
+        while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            zip_error_set(&s->error, ZIP_ER_READ, errno);
+            return -1;
+        }
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        if (s->fd >= 0)
+            ::close(s->fd);
+        s->fd = -1;
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &s->error);
+        if (!st)
+            return -1;
+        zip_stat_init(st);
+        // Looked at without following a link; the opening checks it again.
+        struct stat sb {};
+        const int done = s->fd >= 0 ? ::fstat(s->fd, &sb) : ::lstat(s->path.constData(), &sb);
+        if (done == 0 && S_ISREG(sb.st_mode)) {
+            st->size = zip_uint64_t(sb.st_size);
+            st->mtime = sb.st_mtime;
+            st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        }
+        return zip_int64_t(sizeof *st);
+    }
+    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
+        auto* attributes = ZIP_SOURCE_GET_ARGS(zip_file_attributes_t, data, length, &s->error);
+        if (!attributes)
+            return -1;
+        // The file's permissions, as an archive of this system keeps them.
+        struct stat sb {};
+        const int done = s->fd >= 0 ? ::fstat(s->fd, &sb) : ::lstat(s->path.constData(), &sb);
+        if (done == 0 && S_ISREG(sb.st_mode)) {
+            attributes->valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
+            attributes->host_system = ZIP_OPSYS_UNIX;
+            attributes->external_file_attributes = zip_uint32_t(sb.st_mode) << 16;
+        }
+        return zip_int64_t(sizeof *attributes);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&s->error, data, length);
+    case ZIP_SOURCE_FREE:
+        if (s->fd >= 0)
+            ::close(s->fd);
+        zip_error_fini(&s->error);
+        delete s;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_GET_FILE_ATTRIBUTES,
+                                              ZIP_SOURCE_SUPPORTS, -1);
+    default:
+        zip_error_set(&s->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+// The source of one chosen file (null with the archive's error set).
+zip_source_t* fileSource(zip_t* za, const QString& path)
+{
+    auto* state = new TFileSource;
+    state->path = QFile::encodeName(path);
+    zip_error_init(&state->error);
+    zip_source_t* source = zip_source_function(za, readFileSource, state);
+    if (!source) {
+        zip_error_fini(&state->error);
+        delete state;
+    }
+    return source;
 }
 
 // Writes `files` (relative to `root`) into the new archive `zipName`; libzip
@@ -137,8 +259,7 @@ bool writeArchive(const QString& root, const QString& zipName, const QStringList
     state.names = &files;
     qint64 total = 0;
     for (const QString& relative : files) {
-        const QByteArray local = QFile::encodeName(root + QLatin1Char('/') + relative);
-        zip_source_t* source = zip_source_file(za, local.constData(), 0, -1);
+        zip_source_t* source = fileSource(za, root + QLatin1Char('/') + relative);
         const QByteArray entry = relative.toUtf8();
         const zip_int64_t index =
             source ? zip_file_add(za, entry.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
@@ -165,6 +286,12 @@ bool writeArchive(const QString& root, const QString& zipName, const QStringList
     if (progress)
         progress(files.last(), 100);
     return true;
+}
+
+TCheckedFilesHook& checkedFilesHook()
+{
+    static TCheckedFilesHook hook;
+    return hook;
 }
 
 } // namespace
@@ -217,50 +344,86 @@ QString ZipErrorText(int zipError, int systemError)
     return text;
 }
 
-QStringList ChooseFiles(const QString& folder, const TZipMasks& masks, QStringList* special, QStringList* vanished)
+QStringList ChooseFiles(const QString& folder, const TZipMasks& masks, QStringList* special, QStringList* vanished,
+                        QStringList* unreadableFolders)
 {
     const TMaskList include(masks.fileMask);
     const TMaskList exclude(masks.exclusionMask);
-    const QDir base(folder);
+    const QString root = QDir::cleanPath(folder);
     QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        if (info.isSymLink())
+    // The folder walked one folder at a time; links are not followed, and the
+    // folder's own "Backup" is not walked.
+    QStringList pending{QString()};
+    while (!pending.isEmpty()) {
+        const QString at = pending.takeLast();
+        const QString path = at.isEmpty() ? root : root + QLatin1Char('/') + at;
+        const QString prefix = at.isEmpty() ? QString() : at + QLatin1Char('/');
+        // A folder that cannot be listed hides the files the masks would
+        // choose in it: named with the cause, not passed over.
+        const auto unreadable = [&](int error) {
+            if (unreadableFolders && !at.isEmpty() && kindOfError(error) == TEntryKind::Unreadable &&
+                include.MayMatchBelow(at) && !exclude.TakesAllBelow(at))
+                *unreadableFolders << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(at),
+                                                                    platform::FileErrorText(error));
+        };
+        DIR* dir = ::opendir(QFile::encodeName(path).constData());
+        if (!dir) {
+            unreadable(errno);
             continue;
-        const QString relative = base.relativeFilePath(info.filePath());
-        if (!isArchivablePath(relative) || isBackupPath(relative))
-            continue;
-        if (!include.Matches(relative) || exclude.Matches(relative))
-            continue;
-        // A named pipe would keep the archive waiting for a writer, a
-        // device for ever: only regular files are archived. A file that
-        // cannot even be looked at is chosen, for its opening to say why.
-        switch (EntryKind(info.filePath())) {
-        case TEntryKind::Regular:
-        case TEntryKind::Unreadable:
-            files << relative;
-            break;
-        case TEntryKind::Special:
-            if (special)
-                *special << relative;
-            break;
-        case TEntryKind::Vanished:
-            if (vanished)
-                *vanished << relative;
-            break;
-        case TEntryKind::Link:
-        case TEntryKind::Folder:
-            break; // replaced since it was listed by what is never archived
         }
+        for (;;) {
+            errno = 0;
+            const dirent* entry = ::readdir(dir);
+            if (!entry) {
+                if (errno != 0)
+                    unreadable(errno);
+                break;
+            }
+            if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+                continue;
+            const QString relative = prefix + QFile::decodeName(entry->d_name);
+            if (!isArchivablePath(relative))
+                continue;
+            const TEntryKind kind = EntryKind(root + QLatin1Char('/') + relative);
+            if (kind == TEntryKind::Folder) {
+                if (!isBackupPath(relative + QLatin1Char('/')))
+                    pending << relative;
+                continue;
+            }
+            if (kind == TEntryKind::Link || isBackupPath(relative))
+                continue;
+            if (!include.Matches(relative) || exclude.Matches(relative))
+                continue;
+            // A named pipe would keep the archive waiting for a writer, a
+            // device for ever: only regular files are archived. A file that
+            // cannot even be looked at is chosen, for its opening to say why.
+            switch (kind) {
+            case TEntryKind::Regular:
+            case TEntryKind::Unreadable:
+                files << relative;
+                break;
+            case TEntryKind::Special:
+                if (special)
+                    *special << relative;
+                break;
+            case TEntryKind::Vanished:
+                if (vanished)
+                    *vanished << relative;
+                break;
+            case TEntryKind::Link:
+            case TEntryKind::Folder:
+                break;
+            }
+        }
+        ::closedir(dir);
     }
     std::sort(files.begin(), files.end());
     if (special)
         std::sort(special->begin(), special->end());
     if (vanished)
         std::sort(vanished->begin(), vanished->end());
+    if (unreadableFolders)
+        std::sort(unreadableFolders->begin(), unreadableFolders->end());
     return files;
 }
 
@@ -272,6 +435,8 @@ QString FreeZipName(const QString& backupFolder, const QString& productKey, cons
         name = stem + QStringLiteral("(%1).zip").arg(n);
     return name;
 }
+
+void SetCheckedFilesHook(TCheckedFilesHook hook) { checkedFilesHook() = std::move(hook); }
 
 TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, const QString& folderList,
                              const TZipMasks& masks, const TProgressFunction& progress)
@@ -291,6 +456,16 @@ TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, c
             return result;
         }
     }
+    // A folder this user may not list: nothing of it can be archived, and
+    // that is its cause (not folders missing from it).
+    if (DIR* dir = ::opendir(QFile::encodeName(root).constData())) {
+        ::closedir(dir);
+    } else if (const int error = errno; kindOfError(error) == TEntryKind::Unreadable) {
+        result.listed = false;
+        result.message = QStringLiteral("Le dossier « %1 » ne peut être lu (%2) : rien n'en est sauvegardé.")
+                             .arg(QDir::toNativeSeparators(root), platform::FileErrorText(error));
+        return result;
+    }
     // Each chosen file is opened first: one that cannot be read is named
     // and left out, and the others are archived.
     const auto readable = [&](const QStringList& chosen) {
@@ -309,37 +484,55 @@ TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, c
         }
         return kept;
     };
-    // What was left out for being unreadable fails the folder, and is said.
+    // What was left out for being unreadable (a file, or a folder that
+    // cannot be listed) fails the folder, and is said.
     const auto finish = [&](bool written) {
         std::sort(result.special.begin(), result.special.end());
         std::sort(result.vanished.begin(), result.vanished.end());
-        if (!result.unreadable.isEmpty()) {
-            const QString text = QStringLiteral("Fichiers illisibles laissés hors de la sauvegarde de « %1 » : %2.")
-                                     .arg(QDir::toNativeSeparators(root), result.unreadable.join(QStringLiteral(", ")));
-            result.message = result.message.isEmpty() ? text : result.message + QLatin1Char('\n') + text;
-        }
-        result.ok = written && result.unreadable.isEmpty();
+        QStringList texts;
+        if (!result.message.isEmpty())
+            texts << result.message;
+        if (!result.unreadableFolders.isEmpty())
+            texts << QStringLiteral("Dossiers illisibles laissés hors de la sauvegarde de « %1 » : %2.")
+                         .arg(QDir::toNativeSeparators(root), result.unreadableFolders.join(QStringLiteral(", ")));
+        if (!result.unreadable.isEmpty())
+            texts << QStringLiteral("Fichiers illisibles laissés hors de la sauvegarde de « %1 » : %2.")
+                         .arg(QDir::toNativeSeparators(root), result.unreadable.join(QStringLiteral(", ")));
+        result.message = texts.join(QLatin1Char('\n'));
+        result.ok = written && result.unreadable.isEmpty() && result.unreadableFolders.isEmpty();
         return result;
     };
-    QStringList files = readable(ChooseFiles(root, masks, &result.special, &result.vanished));
+    QStringList files =
+        readable(ChooseFiles(root, masks, &result.special, &result.vanished, &result.unreadableFolders));
     // A folder without a file to archive gets no "Backup" folder either.
     result.files = int(files.size());
     if (files.isEmpty())
         return finish(true);
-    if (!QFileInfo(backup).isDir() && !QDir().mkpath(backup)) {
+    const bool madeBackup = !QFileInfo(backup).isDir();
+    if (madeBackup && !QDir().mkpath(backup)) {
         result.message = QStringLiteral("Impossible de créer le dossier « %1 ».").arg(QDir::toNativeSeparators(backup));
         return finish(false);
     }
+    if (checkedFilesHook())
+        checkedFilesHook()(root, files);
     const QString zipName = FreeZipName(backup, productKey, folderList);
-    // A file removed or made unreadable while the archive is written fails
-    // that writing (nothing is left under the name): it is left out and the
-    // others are written again.
+    // A file removed, made unreadable or replaced by a special file while the
+    // archive is written fails that writing (nothing is left under the
+    // name): it is left out and the others are written again.
     for (;;) {
         QString failure;
         if (writeArchive(root, zipName, files, progress, &failure))
             break;
         const QStringList kept = readable(files);
-        if (kept.size() == files.size() || kept.isEmpty()) {
+        if (kept.isEmpty()) {
+            // Nothing is left to archive: as a folder without a file to
+            // archive, it gets no archive, and what went is named.
+            result.files = 0;
+            if (madeBackup)
+                QDir().rmdir(backup);
+            return finish(true);
+        }
+        if (kept.size() == files.size()) {
             result.files = int(kept.size());
             result.message = failure;
             return finish(false);

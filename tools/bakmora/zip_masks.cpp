@@ -117,6 +117,35 @@ bool TMaskList::Matches(const QString& relativePath) const
     return false;
 }
 
+namespace {
+
+// Whether `folder` is `outer` or lies below it (lower case, "/" separated;
+// an empty `outer` holds every folder).
+bool inFolder(const QString& folder, const QString& outer)
+{
+    return outer.isEmpty() || folder == outer || folder.startsWith(outer + QLatin1Char('/'));
+}
+
+} // namespace
+
+bool TMaskList::MayMatchBelow(const QString& relativeFolder) const
+{
+    const QString folder = relativeFolder.toLower();
+    for (const Item& item : m_items)
+        if (inFolder(folder, item.folder) || inFolder(item.folder, folder))
+            return true;
+    return false;
+}
+
+bool TMaskList::TakesAllBelow(const QString& relativeFolder) const
+{
+    const QString folder = relativeFolder.toLower();
+    for (const Item& item : m_items)
+        if ((item.pattern == QLatin1String("*") || item.pattern == QLatin1String("*.*")) && inFolder(folder, item.folder))
+            return true;
+    return false;
+}
+
 bool WildcardMatch(const QString& pattern, const QString& name)
 {
     // "*.*" stands for every name, with or without an extension.

@@ -32,6 +32,11 @@ public:
     explicit TMaskList(const QString& masks);
     // `relativePath` uses "/" separators.
     bool Matches(const QString& relativePath) const;
+    // Whether a file somewhere below the folder `relativeFolder` could match
+    // (its names aside).
+    bool MayMatchBelow(const QString& relativeFolder) const;
+    // Whether every file below the folder `relativeFolder` matches.
+    bool TakesAllBelow(const QString& relativeFolder) const;
     bool IsEmpty() const { return m_items.isEmpty(); }
 
 private:

@@ -122,15 +122,41 @@ bool openRegular(const QString& path, QFile& file, QString* why)
     return true;
 }
 
+// Why a copy may not replace `target`: what stands there, or what a link
+// there leads to, is not a regular file (a named pipe, a device, a folder),
+// or cannot be looked at; empty when nothing is there or a regular file is.
+// It is looked at without being opened.
+QString targetRefusal(const QString& target)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(target).constData(), &st) != 0)
+        return errno == ENOENT ? QString() : platform::FileErrorText(errno);
+    return kindText(st.st_mode);
+}
+
+// Why a folder cannot be listed and searched by this user (its
+// permissions); empty when it can.
+QString unreadableFolderText(const QString& folder)
+{
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), R_OK | X_OK, AT_EACCESS) == 0)
+        return QString();
+    return platform::FileErrorText(errno);
+}
+
 // A whole copy: written beside the target and renamed over it, so that a
 // failed copy leaves the earlier file as it was and a link standing in the
 // target's place is replaced, never written through. The source is read to
-// its end. False with the reason in `why`.
+// its end; a target that is not a regular file is refused before anything
+// is written. False with the reason in `why`.
 bool copyReplacing(const QString& source, const QString& target, QString* why)
 {
     QFile in;
     if (!openRegular(source, in, why))
         return false;
+    if (const QString refusal = targetRefusal(target); !refusal.isEmpty()) {
+        *why = refusal;
+        return false;
+    }
     platform::TAtomicFile out(target);
     if (!out.Open()) {
         *why = out.ErrorText();
@@ -166,8 +192,9 @@ qint64 settingsSize(const fer::TCertify& header)
     return current ? fer::fixedpart::kSourceNormaleOffset : 0;
 }
 
-// Why a folder is missing: not there, a link leading nowhere, not a folder;
-// empty when it is a folder.
+// Why a folder is missing: not there, a link leading nowhere, not a folder,
+// out of reach (a folder on its way this user may not search); empty when
+// it is a folder.
 QString missingFolderText(const QString& path)
 {
     const QFileInfo info(path);
@@ -178,6 +205,9 @@ QString missingFolderText(const QString& path)
             .arg(nativeName(path), nativeName(info.symLinkTarget()));
     if (info.exists())
         return QStringLiteral("« %1 » n'est pas un dossier").arg(nativeName(path));
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 && errno != ENOENT && errno != ENOTDIR)
+        return QStringLiteral("« %1 » : %2").arg(nativeName(path), platform::FileErrorText(errno));
     return QStringLiteral("« %1 » n'existe pas").arg(nativeName(path));
 }
 
@@ -329,6 +359,13 @@ bool TUserFiles::CheckSwitches()
     }
     if (const QString why = missingFolderText(m_dataFolder); !why.isEmpty()) {
         Errors << QStringLiteral("Dossier de données introuvable : %1 ; %2.").arg(why, nothing);
+        return false;
+    }
+    // A data folder this user may not read hides what it holds: said as
+    // such, not as folders missing from it.
+    if (const QString why = unreadableFolderText(m_dataFolder); !why.isEmpty()) {
+        Errors << QStringLiteral("Dossier de données illisible : « %1 » : %2 ; %3.")
+                      .arg(nativeName(m_dataFolder), why, nothing);
         return false;
     }
     m_dataRoot = QFileInfo(m_dataFolder).canonicalFilePath();
@@ -528,6 +565,10 @@ TUserFiles::TSettingsCheck TUserFiles::CheckSettingsFile(const QString& file, QS
         *why = r.why;
         return TSettingsCheck::NotAFile;
     }
+    if (r.size == 0) {
+        *why = QStringLiteral("fichier vide");
+        return TSettingsCheck::Empty;
+    }
     if (!r.hasHeader || !headerOfVersion(r.header, m_version)) {
         *why = QStringLiteral("fichier de paramètres d'une autre version que %1")
                    .arg(m_version.isEmpty() ? QStringLiteral("« »") : m_version);
@@ -606,6 +647,8 @@ QString TUserFiles::UserFolderRefusal(const QString& path) const
     struct stat st {};
     if (::stat(native.constData(), &st) != 0)
         return QStringLiteral("%1 : %2 : rien n'y est sauvegardé.").arg(nativeName(path), platform::FileErrorText(errno));
+    if (const QString why = unreadableFolderText(path); !why.isEmpty())
+        return QStringLiteral("%1 : %2 : rien n'y est sauvegardé, il reste tel qu'il était.").arg(nativeName(path), why);
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
         ::faccessat(AT_FDCWD, native.constData(), W_OK | X_OK, AT_EACCESS) != 0)
         return QStringLiteral("%1 : dossier en lecture seule : rien n'y est sauvegardé, il reste tel qu'il était.")
@@ -630,6 +673,12 @@ void TUserFiles::SaveUserFiles()
         }
         if (!firstTime(seen, config))
             continue;
+        if (const QString why = unreadableFolderText(config); !why.isEmpty()) {
+            Errors << QStringLiteral("%1 : %2 ; rien n'est sauvegardé de ce dossier, les fichiers sauvegardés avant "
+                                     "restent tels qu'ils étaient.")
+                          .arg(nativeName(config), why);
+            continue;
+        }
         // The checks come first: a settings file of another version, or one
         // the restore would refuse, leaves the files saved before as they are.
         const QString settings = productFile(config, QStringLiteral(".wpa"));
@@ -655,6 +704,12 @@ void TUserFiles::SaveUserFiles()
             Errors << QStringLiteral("%1 : ce fichier de paramètres est incomplet (%2), il n'est pas sauvegardé ; les "
                                      "fichiers sauvegardés avant restent tels qu'ils étaient.")
                           .arg(nativeName(settings), why);
+            continue;
+        }
+        if (check == TSettingsCheck::Empty) {
+            Errors << QStringLiteral("%1 : ce fichier de paramètres est vide (0 octet), il n'est pas sauvegardé ; les "
+                                     "fichiers sauvegardés avant restent tels qu'ils étaient.")
+                          .arg(nativeName(settings));
             continue;
         }
         const QString user = lookup.sibling;
@@ -770,6 +825,12 @@ void TUserFiles::RestoreUserFiles()
         const QString user = lookup.sibling;
         if (!QFileInfo(user).isDir() || !Usable(user))
             continue;
+        // Saved files this user may not read are not passed over in silence.
+        if (const QString why = unreadableFolderText(user); !why.isEmpty()) {
+            Errors << QStringLiteral("%1 : %2 : rien n'en est restauré, les fichiers sauvegardés y restent.")
+                          .arg(nativeName(user), why);
+            continue;
+        }
         // Every file copied back is cleared; a file that could not be leaves
         // the saved folder in place, the saved files copied back removed.
         QStringList copied;
@@ -792,6 +853,10 @@ void TUserFiles::RestoreUserFiles()
                                        ? QStringLiteral("%1 : ce fichier de paramètres est incomplet (%2), il n'est pas "
                                                         "restauré.")
                                              .arg(nativeName(settings), why)
+                                   : check == TSettingsCheck::Empty
+                                       ? QStringLiteral("%1 : ce fichier de paramètres est vide (0 octet), il n'est pas "
+                                                        "restauré.")
+                                             .arg(nativeName(settings))
                                        : QStringLiteral("%1 : %2 ; il n'est pas restauré.").arg(nativeName(settings), why));
                         done = false;
                         continue;

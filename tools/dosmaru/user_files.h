@@ -47,6 +47,7 @@ public:
         NotAFile,     // cannot be read as a file (a special file, a link leading nowhere ...)
         OtherVersion, // its header is not that of the version being installed
         Incomplete,   // cut short
+        Empty,        // holds nothing (0 byte)
     };
     // The two checks above on a file that is first found to be a regular
     // file (a named pipe or a device is never opened); `why` says a refusal.

@@ -4,6 +4,8 @@
 #include "zip_masks.h"
 
 #include "platform/registry/registry.h"
+#include "platform/testing/permission_override.h"
+#include "platform/testing/state_wait.h"
 #include "platform/zip/zip_archive.h"
 
 #include <QDir>
@@ -21,16 +23,15 @@
 #include <cstring>
 #include <functional>
 #include <map>
-#include <thread>
 
-#include <linux/capability.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 using namespace bakmora;
+using platform::test_support::ScopedMode;
+using platform::test_support::WithoutPermissionOverride;
 
 namespace {
 
@@ -119,28 +120,6 @@ struct UnixSocket {
             ::close(fd);
     }
 };
-
-// Runs `work` on a thread of its own that the files' permissions hold for,
-// as they hold for a user: the super-user's power to read and search any
-// file is dropped there. False when it could not be dropped (nothing ran).
-bool withoutPermissionOverride(const std::function<void()>& work)
-{
-    bool ran = false;
-    std::thread worker([&] {
-        __user_cap_header_struct header {_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] {};
-        if (::syscall(SYS_capget, &header, data) != 0)
-            return;
-        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-            data[capability / 32].effective &= ~(1u << (capability % 32));
-        if (::syscall(SYS_capset, &header, data) != 0)
-            return;
-        ran = true;
-        work();
-    });
-    worker.join();
-    return ran;
-}
 
 } // namespace
 
@@ -379,7 +358,7 @@ TEST(BakmoraArchive, AnUnreadableFileIsNamedAndTheRestIsArchived)
     QList<TArchiveResult> results;
     TBackupHooks hooks;
     hooks.showMessage = [&](const QString& m) { messages << m; };
-    const bool ran = withoutPermissionOverride([&] {
+    const bool ran = WithoutPermissionOverride([&] {
         results = RunBackup(ReadArguments({"pravelo", "5.16", tmp.path(), "Base"}), {tmp.path() + "/"},
                             tmp.path() + "/bin/Bakmora", hooks);
     });
@@ -674,4 +653,154 @@ TEST(BakmoraRun, AFolderOfTheRegistryWithNothingToArchiveIsLeftAsItIs)
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_TRUE(QFileInfo::exists(data + "/Backup/praveloBackup_Base.zip"));
     EXPECT_FALSE(QFileInfo::exists(installed + "/Backup"));
+}
+
+// A folder that cannot be listed (its permissions), where the masks could
+// choose files, is named with its cause as an unreadable file is: the rest
+// is archived and the folder fails. One the masks leave out says nothing.
+TEST(BakmoraArchive, AnUnreadableFolderIsNamedAndTheRestIsArchived)
+{
+    const struct {
+        const char* locked; // relative to the data folder
+        const char* list;
+        const char* said;   // empty: no word, the folder archived
+        QStringList gone;   // chosen files the lock hides
+    } cases[] = {
+        {"Base/sous", "Base", "Base/sous (accès refusé)", {"Base/sous/liste.txt"}},
+        {"Projets", "Base,Projets", "Projets (accès refusé)", {}},
+        {"Labels", "Base", "Labels (accès refusé)", {"Labels/etiq.lbl"}},
+        {"Other", "Base", "", {}},     // outside the masks
+        {"Base/BASE", "Base", "", {}}, // excluded
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locked);
+        QTemporaryDir tmp;
+        makeDataFolder(tmp.path());
+        writeFile(tmp.path() + "/Projets/p.afr", "project");
+        QStringList messages;
+        QList<TArchiveResult> results;
+        TBackupHooks hooks;
+        hooks.showMessage = [&](const QString& m) { messages << m; };
+        bool ran = false;
+        {
+            const ScopedMode locked(tmp.path() + "/" + c.locked, 0);
+            ASSERT_TRUE(locked.Set());
+            ran = WithoutPermissionOverride([&] {
+                results = RunBackup(ReadArguments({"pravelo", "5.16", tmp.path(), c.list}), {tmp.path() + "/"},
+                                    tmp.path() + "/bin/Bakmora", hooks);
+            });
+        }
+        if (!ran)
+            GTEST_SKIP() << "the permissions cannot be made to hold here";
+        ASSERT_EQ(results.size(), 1);
+        const QString said = messages.join('\n');
+        const QString zip = tmp.path() + "/Backup/praveloBackup_" + c.list + ".zip";
+        const auto entries = zipEntries(zip);
+        EXPECT_EQ(entries.count("Base/catalogue.dat"), 1u) << "the rest is archived";
+        for (const QString& name : c.gone)
+            EXPECT_EQ(entries.count(name), 0u) << name.toStdString();
+        if (QString(c.said).isEmpty()) {
+            EXPECT_TRUE(results[0].ok) << said.toStdString();
+            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(results[0].ok);
+        EXPECT_EQ(ExitStatus(results), 1);
+        EXPECT_TRUE(said.contains(QString::fromUtf8("Dossiers illisibles laissés hors de la sauvegarde de « ") +
+                                  tmp.path()) &&
+                    said.contains(QString::fromUtf8(c.said)))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains("ne contient pas")) << said.toStdString();
+    }
+}
+
+// A data folder the user cannot list is said to be so, not to lack the
+// listed folders; nothing is written into it and the run fails.
+TEST(BakmoraRun, AnUnreadableDataFolderIsSaidToBeUnreadable)
+{
+    QTemporaryDir tmp;
+    const QString data = tmp.path() + "/D";
+    makeDataFolder(data);
+    QStringList messages;
+    QList<TArchiveResult> results;
+    TBackupHooks hooks;
+    hooks.showMessage = [&](const QString& m) { messages << m; };
+    bool ran = false;
+    {
+        const ScopedMode locked(data, 0);
+        ASSERT_TRUE(locked.Set());
+        ran = WithoutPermissionOverride([&] {
+            results = RunBackup(ReadArguments({"pravelo", "5.16", data, "Base,Proj"}), {data + "/"},
+                                tmp.path() + "/bin/Bakmora", hooks);
+        });
+    }
+    if (!ran)
+        GTEST_SKIP() << "the permissions cannot be made to hold here";
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(ExitStatus(results), 1);
+    const QString said = messages.join('\n');
+    EXPECT_TRUE(said.contains(QString::fromUtf8("Le dossier « %1 » ne peut être lu (accès refusé)").arg(data)))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains("ne contient pas")) << said.toStdString();
+    EXPECT_EQ(QDir(data + "/Backup").entryList(QDir::Files), QStringList({"old.zip"}));
+}
+
+namespace {
+
+// The hook between the check of the chosen files and their reading, unset at the end.
+struct CheckedFilesHook {
+    explicit CheckedFilesHook(TCheckedFilesHook hook) { SetCheckedFilesHook(std::move(hook)); }
+    ~CheckedFilesHook() { SetCheckedFilesHook({}); }
+};
+
+} // namespace
+
+// A checked file replaced by a named pipe before the archive reads it does
+// not hold the backup: the archive looks at it again as it opens it, leaves
+// it out and names it; the rest is archived.
+TEST(BakmoraArchive, AFileSwappedForANamedPipeAfterItsCheckIsLeftOut)
+{
+    QTemporaryDir tmp;
+    makeDataFolder(tmp.path());
+    const QString swapped = tmp.path() + "/Base/noext";
+    QStringList checked;
+    const CheckedFilesHook hook([&](const QString&, const QStringList& files) {
+        checked = files;
+        QFile::remove(swapped);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(swapped).constData(), 0600), 0);
+    });
+    TArchiveResult r;
+    {
+        const platform::test_support::HangGuard guard("a backup reading a named pipe");
+        r = ArchiveFolder(tmp.path(), "pravelo", "Base", DefaultMasks("pravelo", {"Base"}));
+    }
+    EXPECT_TRUE(checked.contains("Base/noext"));
+    EXPECT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.special, QStringList({"Base/noext"}));
+    EXPECT_EQ(r.files, 4);
+    expectTheDataArchivedWithout(tmp.path(), {"Base/noext"}, {"Base/noext"});
+}
+
+// Every chosen file removed while the archive is written: nothing is left
+// to archive, so no archive is left under its name, and what went is named.
+TEST(BakmoraArchive, EveryFileRemovedWhileTheArchiveIsWrittenLeavesNoArchive)
+{
+    QTemporaryDir tmp;
+    makeDataFolder(tmp.path());
+    const QStringList chosen = ChooseFiles(tmp.path(), DefaultMasks("pravelo", {"Base"}));
+    ASSERT_EQ(chosen.size(), 5);
+    QStringList reported;
+    const TArchiveResult r =
+        ArchiveFolder(tmp.path(), "pravelo", "Base", DefaultMasks("pravelo", {"Base"}), [&](const QString& item, int) {
+            reported << item;
+            for (const QString& file : chosen)
+                QFile::remove(tmp.path() + "/" + file);
+        });
+    EXPECT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.vanished, chosen);
+    EXPECT_EQ(r.files, 0);
+    EXPECT_TRUE(r.zipFile.isEmpty()) << r.zipFile.toStdString();
+    EXPECT_EQ(QDir(tmp.path() + "/Backup").entryList(QDir::Files), QStringList({"old.zip"}));
+    for (const QString& item : reported)
+        EXPECT_TRUE(chosen.contains(item)) << item.toStdString();
 }

@@ -3,6 +3,7 @@
 
 #include "platform/files/durable_file.h"
 #include "platform/registry/registry.h"
+#include "platform/testing/permission_override.h"
 #include "records/certify.h"
 #include "records/fixed_part.h"
 
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -742,8 +744,20 @@ TEST(DosmaruSave, ASettingsFileReadsWholeWhenItHoldsItsLayout)
     }
 }
 
-// A named pipe is never opened (its opening would wait for a writer): it
-// is left out and named, the other files are saved or restored.
+namespace {
+
+// Names beginning with a dot in a folder: the temporaries of a copy cut short.
+QStringList temporaries(const QString& folder)
+{
+    return QDir(folder).entryList({".*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+// A named pipe is never opened (its opening would wait for a writer), as a
+// file to copy or as the file a copy would replace: it is left out and
+// named, no temporary is left beside it, the other files are saved or
+// restored.
 TEST(DosmaruProgram, ANamedPipeIsLeftOutAndNamed)
 {
     const struct {
@@ -751,12 +765,16 @@ TEST(DosmaruProgram, ANamedPipeIsLeftOutAndNamed)
         const char* file;
         const char* op;
     } cases[] = {{"cfg", "pravelo.wpa", "S"}, {"cfg", "Options.ini", "S"}, {"user", "pravelo.wpa", "R"},
-                 {"user", "Options.ini", "R"}};
+                 {"user", "Options.ini", "R"},
+                 // The file the copy would replace.
+                 {"cfg", "Options.ini", "R"}, {"cfg", "pravelo.wpa", "R"}, {"user", "Options.ini", "S"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.where) + "/" + c.file + " /T=" + c.op);
+        const bool restore = QString(c.op) == "R";
+        const bool target = (QString(c.where) == "cfg") == restore;
         Installation inst;
         setInstalledVersion("5.16", "21");
-        if (QString(c.op) == "R") {
+        if (restore || target) {
             ASSERT_EQ(runProgram(inst.args("5.16.0.21", "S")), 0);
             writeFile(inst.cfg() + "/Impression.INI", "[Print]\nB=shipped\n");
         }
@@ -765,11 +783,17 @@ TEST(DosmaruProgram, ANamedPipeIsLeftOutAndNamed)
         const TRunResult r = runProgramSaying(inst.args("5.16.0.21", c.op));
         EXPECT_EQ(r.code, 1);
         EXPECT_TRUE(r.err.contains(fifo) && r.err.contains(QString::fromUtf8("tube nommé"))) << r.err.toStdString();
-        EXPECT_TRUE(QFileInfo(fifo).exists()) << "the pipe stays where it was";
-        if (QString(c.op) == "R") {
-            // The other files are back; the pipe is still in the saved folder.
+        EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile()) << "the pipe stays where it was";
+        EXPECT_EQ(temporaries(inst.cfg()), QStringList());
+        EXPECT_EQ(temporaries(inst.user()), QStringList());
+        if (restore) {
+            // The other files are back; what was not restored is still in the saved folder.
             EXPECT_EQ(readFile(inst.cfg() + "/Impression.INI"), QByteArray("[Print]\nB=2\n"));
             EXPECT_EQ(QDir(inst.user()).entryList(QDir::Files | QDir::System), QStringList({c.file}));
+        } else if (target) {
+            // Saved again but the file the pipe stands for.
+            EXPECT_EQ(readFile(inst.user() + "/Impression.INI"), QByteArray("[Print]\nB=shipped\n"));
+            EXPECT_EQ(readFile(inst.user() + "/pravelo.wpa"), settingsFile(5, 16));
         } else if (QString(c.file) == "Options.ini") {
             // The kind after the one that failed is saved all the same.
             EXPECT_EQ(readFile(inst.user() + "/pravelo.wpa"), settingsFile(5, 16));
@@ -930,4 +954,125 @@ TEST_F(DosmaruInstalled, AVersionWithoutItsKeyIsNamedAsTheCause)
     EXPECT_FALSE(r.err.contains("Aucun dossier de configuration des langues")) << r.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(data() + "/UserFiles"));
     EXPECT_EQ(installedSettings(), settings);
+}
+
+// What the user may not read is said with its cause (access refused), not
+// taken for a missing file or folder, and the run fails; nothing is lost:
+// the saved files stay saved, the configuration as it was.
+TEST(DosmaruProgram, WhatTheUserMayNotReadIsSaidAsSuch)
+{
+    enum Where { UserFolder, ConfigFolder, DataFolder, LanguageFolder };
+    const struct {
+        Where where;
+        const char* op;
+        const char* label;
+        const char* notSaid; // what the words of another cause would say
+    } cases[] = {
+        {UserFolder, "R", "UserFiles unreadable, restore", nullptr},
+        {UserFolder, "S", "UserFiles unreadable, save", "lecture seule"},
+        {ConfigFolder, "S", "CFG unreadable, save", "aucun fichier de paramètres"},
+        {DataFolder, "R", "/D unreadable, restore", "n'existe pas"},
+        {DataFolder, "S", "/D unreadable, save", "n'existe pas"},
+        {LanguageFolder, "R", "the language's folder unreadable, restore", "n'existe pas"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Installation inst;
+        setInstalledVersion("5.16", "21");
+        ASSERT_EQ(runProgram(inst.args("5.16.0.21", "S")), 0);
+        // Changed since the save: a restore would put the saved content back.
+        writeFile(inst.cfg() + "/Options.ini", "[Options]\nA=changed\n");
+        if (QString(c.op) == "S") {
+            setInstalledVersion("5.16", "21");
+            writeFile(inst.user() + "/Options.ini", "saved before");
+        }
+        const QString folder = c.where == UserFolder     ? inst.user()
+                               : c.where == ConfigFolder ? inst.cfg()
+                               : c.where == DataFolder   ? inst.tmp.path()
+                                                         : inst.tmp.path() + "/FRA";
+        TSwitches switches;
+        ASSERT_TRUE(switches.ReadSwitches(inst.args("5.16.0.21", c.op)));
+        TUserFiles userFiles(switches);
+        bool done = true;
+        bool ran = false;
+        {
+            const platform::test_support::ScopedMode locked(folder, 0);
+            ASSERT_TRUE(locked.Set());
+            ran = platform::test_support::WithoutPermissionOverride([&] { done = userFiles.Run(); });
+        }
+        if (!ran)
+            GTEST_SKIP() << "the permissions cannot be made to hold here";
+        const QString said = userFiles.Errors.join('\n');
+        EXPECT_FALSE(done) << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::fromUtf8("accès refusé"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(folder)) << said.toStdString();
+        if (c.notSaid) {
+            EXPECT_FALSE(said.contains(QString::fromUtf8(c.notSaid))) << said.toStdString();
+        }
+        // Nothing lost: the configuration as the run found it, the saved files kept.
+        EXPECT_EQ(readFile(inst.cfg() + "/Options.ini"), QByteArray("[Options]\nA=changed\n"));
+        EXPECT_EQ(files(inst.user()), QStringList({"Impression.INI", "Options.ini", "pravelo.wpa"}));
+        if (QString(c.op) == "S") {
+            EXPECT_EQ(readFile(inst.user() + "/Options.ini"), QByteArray("saved before"));
+            EXPECT_EQ(lastVersion(), QString());
+        }
+    }
+}
+
+// An empty settings file (0 byte) is said to be empty, not to be of another
+// version; it is neither saved nor restored, and the run fails.
+TEST(DosmaruProgram, AnEmptySettingsFileIsSaidToBeEmpty)
+{
+    for (const char* op : {"S", "R"}) {
+        SCOPED_TRACE(op);
+        Installation inst;
+        setInstalledVersion("5.16", "21");
+        ASSERT_EQ(runProgram(inst.args("5.16.0.21", "S")), 0);
+        const QString empty = (QString(op) == "S" ? inst.cfg() : inst.user()) + "/pravelo.wpa";
+        writeFile(empty, QByteArray());
+        const TRunResult r = runProgramSaying(inst.args("5.16.0.21", op));
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.err.contains(empty + QString::fromUtf8(" : ce fichier de paramètres est vide (0 octet)")))
+            << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("autre version")) << r.err.toStdString();
+        // The good copy on the other side stays as it was.
+        const QString other = (QString(op) == "S" ? inst.user() : inst.cfg()) + "/pravelo.wpa";
+        EXPECT_EQ(readFile(other), settingsFile(5, 16));
+        EXPECT_TRUE(QFileInfo(empty).isFile());
+    }
+}
+
+// One configuration folder reached by two names (a link to it, a name
+// through a linked folder) is worked on once, by its real path: one saved
+// folder, and a saved settings file the restore refuses is said once.
+TEST(DosmaruRestore, OneConfigurationFolderReachedByTwoNamesIsTakenOnce)
+{
+    enum Spelling { LinkedConfig, ThroughALinkedFolder };
+    for (const Spelling spelling : {LinkedConfig, ThroughALinkedFolder}) {
+        SCOPED_TRACE(spelling == LinkedConfig ? "ENG/CFG a link to FRA/CFG" : "ENG's key through a linked folder");
+        Installation inst;
+        setInstalledVersion("5.16", "21");
+        const QString data = inst.tmp.path();
+        std::unique_ptr<InstalledLanguages> installed;
+        if (spelling == LinkedConfig) {
+            ASSERT_TRUE(QDir().mkpath(data + "/ENG"));
+            ASSERT_TRUE(QFile::link(data + "/FRA/CFG", data + "/ENG/CFG"));
+        } else {
+            ASSERT_TRUE(QFile::link(data + "/FRA", data + "/Alias"));
+            installed = std::make_unique<InstalledLanguages>(QStringList{"ENG"}, data + "/Alias/CFG");
+        }
+        QStringList args = inst.args("5.16.0.21", "S");
+        args[2] = "/L=FRA,ENG";
+        const TRunResult saved = runProgramSaying(args);
+        ASSERT_EQ(saved.code, 0) << saved.err.toStdString();
+        EXPECT_EQ(files(inst.user()), QStringList({"Impression.INI", "Options.ini", "pravelo.wpa"}));
+        EXPECT_FALSE(QFileInfo::exists(data + "/ENG/UserFiles")) << "one saved folder";
+        writeFile(inst.user() + "/pravelo.wpa", settingsFile(5, 16).left(300));
+        args[5] = "/T=R";
+        const TRunResult r = runProgramSaying(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err.count("incomplet"), 1) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QString::fromUtf8("restent dans")), 1) << r.err.toStdString();
+        EXPECT_EQ(files(inst.user()), QStringList({"pravelo.wpa"}));
+    }
 }
