@@ -28,8 +28,9 @@ double Fini(double v) { return std::isfinite(v) ? v : 0.0; }
 
 // A supply's loop impedances (Ω) as its record holds them.
 struct TBouclesSource {
-    double XPhN, R1PhN, XPhNMin, R0PhN; // phase-neutral: minimum currents, then maximum
-    double XPhPh, R1PhPh, XPh, R0PhPh;  // phase-phase minimum, phase reactance, phase-phase maximum
+    double XPhN, R1PhN, XPhNMin, R0PhN;   // phase-neutral: minimum currents, then maximum
+    double XPhPh, R1PhPh, XPh, R0PhPh;    // phase-phase minimum, phase reactance, phase-phase maximum
+    double XPhPe, R1PhPe, XPhPeMin, R0PhPe; // phase-PE: minimum currents, then maximum
 };
 
 } // namespace
@@ -400,8 +401,9 @@ void TSource::CalculIkBornes()
 
     // The loops of the supply and its link alone, before the network joins
     // them below: the fault loops taken from them count the network once.
-    const TBouclesSource sansReseau{FData.XPhNG,  FData.R1PhNG,  FData.XPhNGMin, FData.R0PhNG,
-                                    FData.XPhPhG, FData.R1PhPhG, FData.XPhG,     FData.R0PhPhG};
+    const TBouclesSource sansReseau{FData.XPhNG,  FData.R1PhNG,  FData.XPhNGMin,  FData.R0PhNG,
+                                    FData.XPhPhG, FData.R1PhPhG, FData.XPhG,      FData.R0PhPhG,
+                                    FData.XPhPeG, FData.R1PhPeG, FData.XPhPeMinG, FData.R0PhPeG};
 
     // The loops at the terminals, network included.
     cum(false, false, Triphase(c), false, 1, FData.XPhG, FData.R0PhPhG / g);
@@ -451,15 +453,20 @@ void TSource::CalculIkBornes()
     } else {
         double ipeMin = 0, ipeMax = 0;
         if (AvecPESepare(c) || (Code(c) == 7 && FData.CouplageTr != 1)) {
-            cum(true, true, false, false, k, FData.XPhPeG, FData.R1PhPeG);
-            ipeMin = IkDepuisRX(x, r, u1 * cmin);
+            // The PE loop of the supply and its link, the network joining it
+            // once, and the neutral earthing impedance of an impedant TN.
+            const TBouclesSource& b = sansReseau;
+            const double rn = FData.IsTnsImpedant ? double(FData.RnTns) : 0.0;
+            const double xn = FData.IsTnsImpedant ? double(FData.XnTns) : 0.0;
+            cum(true, true, false, false, k, b.XPhPe, b.R1PhPe);
+            ipeMin = IkDepuisRX(x + xn, r + rn, u1 * cmin);
             const double umax = (batterie && code >= 221) ? cmax * FData.UTransfo : u1 * cmax;
             ipeMax = IkDepuisRX(FData.XPhPeMinG, FData.R0PhPeG, umax);
             FKAsymPe = float(CalculKappa(doc, ipeMax, FData.XPhPeMinG, FData.R0PhPeG));
             if (uneSource)
                 xIcu = FData.XPhPeMinG, rIcu = FData.R0PhPeG;
             else
-                cum(false, true, false, true, 1, FData.XPhPeMinG, FData.R0PhPeG), xIcu = x, rIcu = r;
+                cum(false, true, false, true, 1, b.XPhPeMin, b.R0PhPe), xIcu = x + xn, rIcu = r + rn;
             icuLoop = true;
         }
         if (!batterie) {

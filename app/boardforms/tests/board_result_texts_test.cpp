@@ -51,7 +51,7 @@ TEST_F(BoardResultTexts, TheShortCircuitAndCurrentPagesShowUnitsAndTheCircuitPag
         {"ICCMaxTabTriN", "21161 A"},  {"IpN", "44438 A"},       {"KAsymN", "2.10"},       {"Ik2MaxN", "18326 A"},
         {"Ip2N", "38484 A"},           {"KAsym2N", "2.10"},      {"ICCMaxTabMonoN", "19759 A"}, {"IpMonoN", "39519 A"},
         {"KAsymMonoN", "2.00"},        {"IDTabN", "19759 A"},    {"IpPEN", "39519 A"},     {"KAsymPEN", "2.00"},
-        {"Ik3MinN", "17527 A"},        {"Ik2MinN", "15179 A"},   {"ICC1TabN", "15260 A"},  {"IfMinN", "12904 A"},
+        {"Ik3MinN", "17527 A"},        {"Ik2MinN", "15179 A"},   {"ICC1TabN", "15260 A"},  {"IfMinN", "15260 A"},
         {"DUamontTabN", "0.25 %"},     {"ICCMaxTabTriS", "0 A"}, {"IpS", "0 A"},           {"KAsymS", "0.00"},
         {"ICC1TabS", "0 A"},           {"DUamontTabS", "0.00 %"}, {"IAutoriseTab", "909.3 A"},
         {"IDispoTab", "778.0 A"},      {"SigmaITab", "131.6 A"},

@@ -15,6 +15,8 @@
 #include "sources/source.h"
 
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <cstring>
 
@@ -72,6 +74,8 @@ struct OlderProjectCables : SampleSizing, testing::WithParamInterface<const char
     RecordingLog log;
     QStringList shown;
     QMap<QString, QString> sampleCables; // the current sample's cables, calculated, by circuit
+    QMap<QString, TRecCir> sampleCircuits; // the current sample's circuits, calculated, by mark
+    QMap<QString, TRecTab> sampleBoards;   // its boards, calculated, by mark
 
     // The settings file too: the conversion reads the program's preferences from it.
     QStringList ConfigFiles() const override
@@ -98,6 +102,12 @@ struct OlderProjectCables : SampleSizing, testing::WithParamInterface<const char
             TRecCir rec{};
             ASSERT_TRUE(doc->LitCir(i, rec));
             sampleCables.insert(rec.DataSais.RepCir.text(), rec.DataResult.Cable.text());
+            sampleCircuits.insert(rec.DataSais.RepCir.text(), rec);
+        }
+        for (int i = 1; i <= doc->Tableaux().Count(); ++i) {
+            TRecTab t{};
+            ASSERT_TRUE(doc->LitTab(i, t));
+            sampleBoards.insert(t.TabData.RepTab.text(), t);
         }
         doc.reset();
         const QString copy = dir.filePath(QStringLiteral("%1.afr").arg(QLatin1String(GetParam())));
@@ -197,6 +207,93 @@ TEST_P(OlderProjectCables, AFamilyUnknownEvenToTheKeptRowsStopsTheRunAtTheSupply
         << qPrintable(log.byRef.value(QStringLiteral("SOURCE")).join(u'\n'));
     EXPECT_EQ(s.FData.TypKanTr.text(), QStringLiteral("INCONNU-1KV  (70°C)"));
 }
+
+// The standard receiver a motor circuit of the shipped table takes at the
+// first calculation: the row of its consumption, single-phase, at 231 V.
+struct TTableMotor {
+    int id = 0;
+    float rendement = 0;
+};
+
+TTableMotor TableMotor(const QString& consumption)
+{
+    TTableMotor m;
+    const QString name = QStringLiteral("older_project_receivers");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.pui"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT IDRec, Rendmnt FROM PuisStandard WHERE Fichier='Pravelo' AND TypRecept=1 AND "
+                                 "Consom=? COLLATE NOCASE AND (Polarite=1 OR Polarite=0) AND 231>=UnMin AND "
+                                 "231<=UnMax AND Is50Hz ORDER BY IDRec"));
+        q.addBindValue(consumption);
+        EXPECT_TRUE(q.exec());
+        if (q.next())
+            m = {q.value(0).toInt(), q.value(1).toFloat()};
+    }
+    QSqlDatabase::removeDatabase(name);
+    return m;
+}
+
+struct OlderProjectCurrents : OlderProjectCables {};
+
+// A converted project draws the currents of its current twin. The records
+// of 5.4 and older hold no standard receiver and no efficiency (both come to
+// 0 with the step to 5.5, the step to 5.6 has the circuits use the standard
+// receivers): at the first calculation a motor takes the row of its
+// consumption and the row's efficiency, as a fresh row of the grid does, and
+// draws its table's electric power: 2.2 kW at 0.76, 11.21 A in the twin,
+// 14.75 A; 1.1 kW at 0.72, 5.60 A, 7.78 A. A 5.5 record keeps its own
+// efficiency and draws the twin's current.
+TEST_P(OlderProjectCurrents, TheConvertedProjectDrawsItsTwinsCurrentsItsOlderMotorsAtTheirTablesEfficiency)
+{
+    ConvertAndCalculate(SampleTwins());
+    if (HasFatalFailure())
+        return;
+    const bool ownEfficiency = QLatin1String(GetParam()) == QLatin1String("Exemple_55");
+    ASSERT_EQ(doc->Circuits().Count(), sampleCircuits.size());
+    int motors = 0;
+    for (int i = 1; i <= doc->Circuits().Count(); ++i) {
+        TRecCir rec{};
+        ASSERT_TRUE(doc->LitCir(i, rec));
+        const QString mark = rec.DataSais.RepCir.text();
+        SCOPED_TRACE(mark.toStdString());
+        ASSERT_TRUE(sampleCircuits.contains(mark));
+        const TRecCir& twin = sampleCircuits[mark];
+        EXPECT_FLOAT_EQ(twin.Rendement, 1);
+        if (rec.DataSais.TypRecepteur == 1 && !ownEfficiency) {
+            ++motors;
+            const TTableMotor row = TableMotor(rec.DataSais.Consommation.text());
+            ASSERT_GT(row.id, 0) << rec.DataSais.Consommation.text().toStdString();
+            EXPECT_EQ(rec.IDPuisStd, row.id);
+            EXPECT_FLOAT_EQ(rec.Rendement, row.rendement);
+            EXPECT_NEAR(rec.DataResult.IBC, twin.DataResult.IBC / row.rendement, 0.01);
+        } else {
+            EXPECT_FLOAT_EQ(rec.Rendement, twin.Rendement);
+            EXPECT_NEAR(rec.DataResult.IBC, twin.DataResult.IBC, 1e-4 * twin.DataResult.IBC);
+        }
+    }
+    EXPECT_EQ(motors, ownEfficiency ? 0 : 2);
+    // The boards' balances: the twin's, or with the motors' table power
+    // (TGBT 131.60 A, TD1 3.91 A in the twin).
+    const QMap<QString, double> older{{QStringLiteral("TGBT"), 132.78}, {QStringLiteral("TD1"), 4.632}};
+    ASSERT_EQ(doc->Tableaux().Count(), sampleBoards.size());
+    for (int i = 1; i <= doc->Tableaux().Count(); ++i) {
+        TRecTab t{};
+        ASSERT_TRUE(doc->LitTab(i, t));
+        const QString mark = t.TabData.RepTab.text();
+        SCOPED_TRACE(mark.toStdString());
+        ASSERT_TRUE(sampleBoards.contains(mark) && older.contains(mark));
+        const double twin = sampleBoards[mark].BilanData.SigmaITab;
+        EXPECT_NEAR(t.BilanData.SigmaITab, ownEfficiency ? twin : older[mark], ownEfficiency ? 1e-4 * twin : 0.005);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OlderProjectCurrents,
+                         testing::Values("Exemple_55", "Exemple_54", "Exemple_53", "Exemple_52", "Exemple_50",
+                                         "Exemple_4x"));
 
 INSTANTIATE_TEST_SUITE_P(Versions, OlderProjectCables,
                          testing::Values("Exemple_54", "Exemple_53", "Exemple_52", "Exemple_50", "Exemple_4x"));

@@ -133,7 +133,11 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // the run's sums at the board's power factor, as the balancing works
         // them: TGBT's and TD1's mean installed power move by one float step
         // in Exemple (the sample kept them at its phases' power factor).
-        {"Exemple", 0x025c880a718dd3efull, 0x025c880a718dd3efull},
+        // The supply's least fault current to the PE takes the HV network
+        // once: its IDG and TGBT's IfMinN, 12 903.81 A, become 15 259.62 A,
+        // the least phase-neutral current of the same loop (Exemple2's
+        // network, in its given impedances, was counted once already).
+        {"Exemple", 0x69e8c35d3575b1aaull, 0x69e8c35d3575b1aaull},
         {"Exemple2", 0x4be03c8630c1b017ull, 0x4be03c8630c1b017ull},
         // The written tree's feeders declared for what their boards draw, and
         // the tripping bands read with the files' bounds in their order (the
@@ -144,7 +148,9 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // moved its 70 final circuits' limits from 90 A (their bands' end) to
         // 500 A, with the selective lengths that follow from them. The boards'
         // powers worked again from the run's sums (above) moved its boards'.
-        {"tree500", 0x2a71279a083002e1ull, 0x2a71279a083002e1ull},
+        // Its supply's least fault current to the PE and its main board's
+        // IfMinN move as Exemple's (the same supply).
+        {"tree500", 0x71447010cc186d84ull, 0x71447010cc186d84ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

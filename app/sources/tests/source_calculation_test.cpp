@@ -196,6 +196,65 @@ TEST_F(SourceCalc, ATnCMainBoardsFaultLoopIsItsPhaseNeutralLoop)
     }
 }
 
+// A main board with a protective conductor of its own: the fault loop to the
+// PE holds the HV network once, as the loops the supply's record hands to the
+// circuits downstream do. Worked by hand from the parts of the loop (mΩ):
+// the transformer (group A 3.472 + j10.64, group B by its load losses
+// 2.889 + j10.82),
+// the link out and back at the resistivity of the least currents (10 m, two
+// 240 mm² cables a conductor: 1.234 + j0.80), the network at 125 MVA
+// (0.141 + j1.404 a phase). TN-S: the supply's and link's part with the
+// network's homopolar share (group A twice a phase's, group B two thirds of
+// it), at 0.95 x 242.5 V. IT with its neutral: the double fault, the
+// supply's and link's part twice and the network's share as the group's
+// rule takes it for the divisor (group A once, group B twice). A PE of the
+// neutral's conductors gives the currents of the loop through the neutral,
+// with one transformer or two in parallel; the main board takes the figure.
+TEST_F(SourceCalc, AMainBoardsFaultLoopToItsPeHoldsTheNetworkOnce)
+{
+    struct TCase {
+        const char* what;
+        int code;     // the standard's code: 13 group A, 101 group B
+        uint8_t schema;
+        int sources;  // transformers in parallel
+        double idg;   // A, worked by hand; 0: not worked, compared with the neutral's loop
+    };
+    const TCase cases[] = {
+        {"TN-S, group A", 13, 3, 1, 15.26e3},       // |4.988 + j14.25|
+        {"TN-S, group B", 101, 3, 1, 17.39e3},      // |4.217 + j12.56|
+        {"IT with N, group A", 13, 4, 1, 8.390e3},  // |9.694 + j25.69|
+        {"IT with N, group B", 101, 4, 1, 8.696e3}, // |8.433 + j25.11|
+        {"TN-S, group A, two transformers", 13, 3, 2, 0},
+        {"TN-S, group B, two transformers", 101, 3, 2, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        can().DefVar.CODE_NORME = uint8_t(c.code);
+        TRecSource& r = src().FData;
+        // The supply without its PE: the fault loop closes through the neutral.
+        r = Transformer630();
+        r.Schema = c.schema;
+        r.NatureAlim = TContenu::tc3PN;
+        r.NbSourceMin = r.NbSourceMax = r.NbSources = int16_t(c.sources);
+        ASSERT_TRUE(Calcule()) << window->FRecCan.IErrDon;
+        const float throughNeutral = r.IDG;
+        // The same supply with a PE of the neutral's conductors.
+        r = Transformer630();
+        r.Schema = c.schema;
+        r.NbSourceMin = r.NbSourceMax = r.NbSources = int16_t(c.sources);
+        ASSERT_TRUE(Calcule()) << window->FRecCan.IErrDon;
+        if (c.idg > 0) {
+            EXPECT_3SF(r.IDG, c.idg);
+        }
+        EXPECT_FLOAT_EQ(r.IDG, throughNeutral);
+        if (c.schema == 3) {
+            EXPECT_FLOAT_EQ(r.IDG, r.ICCMonoG) << "the least phase-neutral current of the same loop";
+        }
+        EXPECT_LT(r.IDG, r.IfMaxG);
+        EXPECT_FLOAT_EQ(MainBoard().IfMinN, r.IDG);
+    }
+}
+
 // The PE loop of a link whose protective conductor is the PEN.
 TEST_F(SourceCalc, PenLinkLoopByStandardFamily)
 {

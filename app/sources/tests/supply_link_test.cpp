@@ -245,6 +245,26 @@ TEST_F(SupplyLink, MainBoardBreakerChosenAndSetForTheSmallestFaultCurrent)
     EXPECT_LE(t.NSData.INCCProtN, iMin / 1.0) << "the setting trips on the smallest fault current";
 }
 
+// The main board's breaker set for its smallest fault current, here the one
+// to a PE of one 35 mm² conductor: |12.83 + j14.65 mΩ| (the transformer, the
+// link's phase and PE out and back, the network's homopolar share once) at
+// 0.95 x 242.5 V, 11.83 kA. Each of the calculation's two passes takes the
+// device's 20 % tolerance off the current it starts from (the fault current,
+// then the first pass's setting).
+TEST_F(SupplyLink, MainBoardBreakerSetForTheFaultToAThinPe)
+{
+    TRecSource& r = src().FData;
+    r.NBTG = 1;
+    r.STG = 35;
+    CalculeAvecDisjoncteur([](TRecTab&) {});
+    const TRecTab t = MainBoard();
+    ASSERT_FALSE(t.NSData.RefInterneN.isEmpty()) << qPrintable(shown.join("\n"));
+    EXPECT_3SF(r.IDG, 11.83e3);
+    EXPECT_LT(r.IDG, TSource::MinNonNul4(r.Ik3MinG, r.Ik2MinG, 0, r.ICCMonoG));
+    EXPECT_FLOAT_EQ(t.IfMinN, r.IDG);
+    EXPECT_3SF(t.NSData.INCCProtN, 11.83e3 / 1.2 / 1.2);
+}
+
 // The trip class of the main board's breaker from the board's cos φ (a
 // starting current ratio of 1); a forced device keeps its class.
 TEST_F(SupplyLink, MainBoardBreakerTakesTheTripClassOfTheBoardsCosPhi)
