@@ -380,9 +380,8 @@ bool TMDIChild::BackupTargetFile(const QString& target)
             FOrigineVersion.Version = FAutentic.Version;
             FOrigineVersion.Revision = FAutentic.Revision;
             for (const char* ext : {".sty", ".rap", ".cfg", ".dev"}) {
-                const QString side = NameWithoutExtension(target) + QLatin1String(ext);
-                if (QFileInfo(side).isFile() &&
-                    platform::LinkOrCopyFile(side, NameWithoutExtension(name) + QLatin1String(ext)))
+                const QString side = ProjectSideFile(target, QLatin1String(ext));
+                if (QFileInfo(side).isFile() && platform::LinkOrCopyFile(side, ProjectSideFile(name, QLatin1String(ext))))
                     QFile::remove(side);
             }
         }
@@ -688,7 +687,7 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     saved = true;
     // The calculation log's file beside the target (a failure is of no consequence).
     if (QFileInfo(FWork.rap).isFile())
-        platform::CopyFileAtomically(FWork.rap, NameWithoutExtension(written) + QStringLiteral(".rap"));
+        platform::CopyFileAtomically(FWork.rap, ProjectSideFile(written, QStringLiteral(".rap")));
 
     if (!newName.isEmpty())
         FFileName = target;
