@@ -1445,6 +1445,8 @@ TEST_F(ProjectSave, TheNewFileOutlivesTheThreadThatCopiesIntoItHoweverTheSaveEnd
          [](TMDIChild&) { platform::SetWriteFailureHook([](const QString&) { return ENOSPC; }); }, false},
         {"saved, fast", true, {}, true},
         {"saved, compacting", false, {}, true},
+        {"thrown: a balancing that throws", true,
+         [](TMDIChild&) { throw EFerError(QStringLiteral("équilibrage impossible")); }, false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.label);
@@ -1482,7 +1484,10 @@ TEST_F(ProjectSave, TheNewFileOutlivesTheThreadThatCopiesIntoItHoweverTheSaveEnd
             return false;
         };
         messages.clear();
-        EXPECT_EQ(Save(*c, k.fast), k.saved) << messages.join("\n").toStdString();
+        if (std::strncmp(k.label, "thrown", 6) == 0)
+            EXPECT_THROW(Save(*c, k.fast), EFerError);
+        else
+            EXPECT_EQ(Save(*c, k.fast), k.saved) << messages.join("\n").toStdString();
         EXPECT_TRUE(started);
         EXPECT_EQ(targetKept, std::optional<bool>(true));
         // No temporary file stays, and a refused or failed save leaves the file as it was.
@@ -1491,13 +1496,22 @@ TEST_F(ProjectSave, TheNewFileOutlivesTheThreadThatCopiesIntoItHoweverTheSaveEnd
         if (!k.saved) {
             EXPECT_EQ(ReadAll(project.file), before);
         }
-        // The window notes its writes for no copy any more, and saves again.
+        // The window notes its writes for no copy any more, and saves again,
+        // its copy made ahead again: none is left that it would note them for.
         clearHooks();
         c->EquilibrerPhases = {};
         c->FOnlyRead = false;
         c->SetAffModified(true);
         SetC4Use(*c, 0.5f);
+        bool startedAgain = false;
+        SetWorkingCopyAheadHook([&](const char* step, int) { startedAgain |= std::strcmp(step, "started") == 0; });
         EXPECT_TRUE(Save(*c, k.fast)) << messages.join("\n").toStdString();
+        SetWorkingCopyAheadHook({});
+        EXPECT_TRUE(startedAgain);
+        c.reset();
+        auto again = Open();
+        ASSERT_TRUE(again);
+        EXPECT_FLOAT_EQ(C4Use(*again), 0.5f);
     }
 }
 
