@@ -20,12 +20,40 @@ QString ErrorText(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-// A later problem gives the status; the reasons add up.
+// A problem told as it is met; a report that cannot be made changes
+// nothing of how the run ends.
+void Tell(const TBatchCommands& c, const QString& reason)
+{
+    try {
+        run(c.report, reason);
+    } catch (...) {
+        // the reason still ends the run, on stderr
+    }
+}
+
+// The reasons add up.
+void AddReason(TBatchOutcome& out, const QString& reason)
+{
+    out.reason = out.reason.isEmpty() ? reason : out.reason + QStringLiteral(" ; ") + reason;
+}
+
+// A later problem gives the status.
 void Problem(const TBatchCommands& c, TBatchOutcome& out, int status, const QString& reason)
 {
-    run(c.report, reason);
+    Tell(c, reason);
     out.status = status;
-    out.reason = out.reason.isEmpty() ? reason : out.reason + QStringLiteral(" ; ") + reason;
+    AddReason(out, reason);
+}
+
+// The log beside the project file that is left as it was: a log that
+// cannot be written changes nothing of how the run ends.
+void SaveLogBesideTheFile(const TBatchCommands& c)
+{
+    try {
+        run(c.saveLog);
+    } catch (...) {
+        // the run's reason is told already
+    }
 }
 
 QString Listed(const QStringList& refs, const QString& separator = QStringLiteral(", "))
@@ -91,6 +119,17 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
     const QString calculating = QStringLiteral("calcul interrompu");
     QString step = QStringLiteral("préparation");
     int failure = bsFailed;
+    // Said once: the file was not saved, and why.
+    bool keptTold = false;
+    const auto keptAsItWas = [&](const QString& why) {
+        const QString kept =
+            QStringLiteral("l'affaire n'a pas été enregistrée (%1) : le fichier reste tel qu'il était").arg(why);
+        Tell(c, kept);
+        AddReason(out, kept);
+        keptTold = true;
+        // The log says why, beside the file.
+        SaveLogBesideTheFile(c);
+    };
     try {
         run(c.enableSaveHistory);
         run(c.unlock);
@@ -139,12 +178,7 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
                          : QStringLiteral("délai de traitement dépassé"));
         } else if (save && !keepFile.isEmpty()) {
             // The status stays the one of the problem; the file is as it was.
-            const QString kept =
-                QStringLiteral("l'affaire n'a pas été enregistrée (%1) : le fichier reste tel qu'il était").arg(keepFile);
-            run(c.report, kept);
-            out.reason += QStringLiteral(" ; ") + kept;
-            // The log says why, beside the file.
-            run(c.saveLog);
+            keptAsItWas(keepFile);
         } else if (save) {
             step = QStringLiteral("enregistrement impossible");
             failure = bsNotSaved;
@@ -160,21 +194,9 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
     }
     // A step that threw before the save: the file was not written and the
     // log still says why, beside it. A save that failed says so itself.
-    if (!ok && save && failure != bsNotSaved) {
-        const QString what =
-            step == calculating ? QStringLiteral("le calcul") : QStringLiteral("le traitement");
-        const QString kept =
-            QStringLiteral("l'affaire n'a pas été enregistrée (%1 s'est arrêté avant la fin) : le fichier reste tel "
-                           "qu'il était")
-                .arg(what);
-        run(c.report, kept);
-        out.reason += QStringLiteral(" ; ") + kept;
-        try {
-            run(c.saveLog);
-        } catch (...) {
-            // the reason is on stderr already
-        }
-    }
+    if (!ok && save && failure != bsNotSaved && !keptTold)
+        keptAsItWas(step == calculating ? QStringLiteral("le calcul s'est arrêté avant la fin")
+                                        : QStringLiteral("le traitement s'est arrêté avant la fin"));
     run(c.quit);
     return ok;
 }
