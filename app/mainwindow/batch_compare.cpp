@@ -1,7 +1,12 @@
 #include "mainwindow/batch_compare.h"
 
+#include "document/backup_names.h"
 #include "helpers/fer_exceptions.h"
 #include "mainwindow/command_line.h"
+#include "platform/files/durable_file.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace fer {
 
@@ -80,6 +85,18 @@ QString CalcResultReason(const TBatchCalcResult& r)
                      .arg(r.circuits)
                      .arg(Listed(r.inError));
     return parts.join(QStringLiteral(" ; "));
+}
+
+QString BatchFolderRefusal(const QString& projectFile)
+{
+    if (projectFile.isEmpty() || !QFileInfo(projectFile).isFile())
+        return {};
+    const QString written = SavedFileName(projectFile);
+    QString why;
+    if (platform::CanWriteBeside(written, &why))
+        return {};
+    return QStringLiteral("le dossier %1 ne peut pas être écrit (%2)")
+        .arg(QDir::toNativeSeparators(QFileInfo(written).absolutePath()), why);
 }
 
 bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& c,
