@@ -43,8 +43,10 @@ std::vector<TJournalEntry> ActionEntries(const QByteArray& journal, int64_t star
 {
     std::vector<TJournalEntry> entries;
     uint16_t marker = 0;
-    if (start < 0 || start + 2 > journal.size())
-        return ADD_FAILURE() << "no action at " << start, entries;
+    if (start < 0 || start + 2 > journal.size()) {
+        ADD_FAILURE() << "no action at " << start;
+        return entries;
+    }
     std::memcpy(&marker, journal.constData() + start, 2);
     EXPECT_EQ(marker, kUndoMarker);
     int64_t pos = journal.size();
@@ -52,8 +54,10 @@ std::vector<TJournalEntry> ActionEntries(const QByteArray& journal, int64_t star
         uint16_t tail = 0;
         std::memcpy(&tail, journal.constData() + pos - 2, 2);
         const int64_t at = pos - (int64_t(tail) + 8);
-        if (at < start + 2)
-            return ADD_FAILURE() << "an entry runs past the action's marker", std::vector<TJournalEntry>{};
+        if (at < start + 2) {
+            ADD_FAILURE() << "an entry runs past the action's marker";
+            return {};
+        }
         TJournalEntry e;
         std::memcpy(&e.offset, journal.constData() + at, 4);
         std::memcpy(&e.type, journal.constData() + at + 4, 2);
