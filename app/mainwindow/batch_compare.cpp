@@ -91,12 +91,15 @@ QString BatchFolderRefusal(const QString& projectFile)
 {
     if (projectFile.isEmpty() || !QFileInfo(projectFile).isFile())
         return {};
-    const QString written = SavedFileName(projectFile);
-    QString why;
-    if (platform::CanWriteBeside(written, &why))
-        return {};
-    return QStringLiteral("le dossier %1 ne peut pas être écrit (%2)")
-        .arg(QDir::toNativeSeparators(QFileInfo(written).absolutePath()), why);
+    // The project and its log go beside the file a link leads to; the dumps
+    // and the differences beside the name the run was given.
+    for (const QString& beside : {SavedFileName(projectFile), QFileInfo(projectFile).absoluteFilePath()}) {
+        QString why;
+        if (!platform::CanWriteBeside(beside, &why))
+            return QStringLiteral("le dossier %1 ne peut pas être écrit (%2)")
+                .arg(QDir::toNativeSeparators(QFileInfo(beside).absolutePath()), why);
+    }
+    return {};
 }
 
 bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& c,

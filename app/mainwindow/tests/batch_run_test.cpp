@@ -487,12 +487,12 @@ TEST_F(BatchRun, AFileAnotherRunHoldsIsLeftToItWithStatusOne)
     EXPECT_TRUE(WorkingFolders(end).isEmpty());
 }
 
-// A project in a folder the user cannot write (reached by its own name, or
-// through a link from a folder that can be written): the run can write none
-// of its files there, nor the project. It opens nothing and ends with status
-// 1, on one line that names the file and the folder's refusal; the file, and
-// the folder, stay as they were. As an ordinary user: the super-user writes
-// any folder.
+// A project in a folder the user cannot write, reached by its own name or
+// through a link from a folder that can be written, or a link in such a
+// folder: the run can write there neither the project and its log nor its
+// dumps. It opens nothing and ends with status 1, on one line that names the
+// file and the folder's refusal; the file, and the folders, stay as they
+// were. As an ordinary user: the super-user writes any folder.
 TEST_F(BatchRun, AProjectInAFolderThatCannotBeWrittenIsRefusedOnOneLine)
 {
     const QByteArray sample = SampleBytes();
@@ -515,9 +515,16 @@ TEST_F(BatchRun, AProjectInAFolderThatCannotBeWrittenIsRefusedOnOneLine)
         for (const auto& [folder, was] : opened)
             QFile::setPermissions(folder, was);
     });
-    for (const bool throughALink : {false, true}) {
-        SCOPED_TRACE(throughALink ? "through a link" : "by its own name");
-        QString locked;
+    enum TWhere { OwnName, LinkIntoLocked, LinkInLocked };
+    const struct {
+        const char* label;
+        TWhere where;
+    } cases[] = {{"by its own name", OwnName},
+                 {"through a link into a folder that cannot be written", LinkIntoLocked},
+                 {"through a link that stands in a folder that cannot be written", LinkInLocked}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.label);
+        QString stands, locked; // the file's folder, the one that cannot be written
         const auto prepare = [&](const QString& folder) {
             // The user's own folders, where the run keeps its settings and its working copy.
             const QDir env(QDir(folder).filePath(QStringLiteral("env")));
@@ -526,19 +533,23 @@ TEST_F(BatchRun, AProjectInAFolderThatCannotBeWrittenIsRefusedOnOneLine)
                     ASSERT_EQ(::chown(QFile::encodeName(env.filePath(sub)).constData(), 65534, 65534), 0);
                 }
             }
-            const QString project = QDir(folder).filePath(QStringLiteral("Exemple.afr"));
-            locked = folder;
-            if (throughALink) {
-                // The project moves into a folder of its own that cannot be
-                // written; the run's folder keeps a link to it.
-                locked = QDir(folder).filePath(QStringLiteral("fige"));
-                ASSERT_TRUE(QDir().mkpath(locked));
-                ASSERT_TRUE(QFile::rename(project, QDir(locked).filePath(QStringLiteral("Exemple.afr"))));
-                ASSERT_EQ(::symlink("fige/Exemple.afr", QFile::encodeName(project).constData()), 0);
+            stands = locked = folder;
+            if (k.where != OwnName) {
+                // The project moves into a folder of its own; the run's folder keeps a link to it.
+                const char* sub = k.where == LinkIntoLocked ? "fige" : "libre";
+                stands = QDir(folder).filePath(QLatin1String(sub));
+                ASSERT_TRUE(QDir().mkpath(stands));
+                const QString project = QDir(folder).filePath(QStringLiteral("Exemple.afr"));
+                ASSERT_TRUE(QFile::rename(project, QDir(stands).filePath(QStringLiteral("Exemple.afr"))));
+                ASSERT_EQ(::symlink((QByteArray(sub) + "/Exemple.afr").constData(), QFile::encodeName(project).constData()),
+                          0);
+                if (k.where == LinkIntoLocked)
+                    locked = stands;
             }
             if (root) {
-                // Another user's folder: the run's own one is given to the user.
-                ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+                // The user's folders, but for the one of another user.
+                for (const QString& f : {folder, stands})
+                    ASSERT_EQ(::chown(QFile::encodeName(f).constData(), 65534, 65534), 0);
                 ASSERT_EQ(::chown(QFile::encodeName(locked).constData(), 0, 0), 0);
                 ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                               QFileDevice::ExeOwner | QFileDevice::ReadOther |
@@ -548,17 +559,19 @@ TEST_F(BatchRun, AProjectInAFolderThatCannotBeWrittenIsRefusedOnOneLine)
             }
         };
         const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, QStringLiteral(FERLAN_STAGE_DIR), prepare);
-        const QStringList before = QDir(locked).entryList(QDir::Files | QDir::Hidden | QDir::System);
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         EXPECT_TRUE(end.ended);
         EXPECT_EQ(end.status, 1) << end.stderrText.toStdString();
         const QString file = Path(end, QStringLiteral("Exemple.afr"));
+        const QString named = k.where == LinkIntoLocked ? QFileInfo(locked).canonicalFilePath() : end.folder;
         const QString expected = QStringLiteral("Pravelo: %1 : l'affaire n'a pas été ouverte : le dossier %2 ne peut "
                                                 "pas être écrit (accès refusé) (code 1)\n")
-                                     .arg(file, throughALink ? QFileInfo(locked).canonicalFilePath() : end.folder);
+                                     .arg(file, named);
         EXPECT_EQ(end.stderrText.toStdString(), expected.toStdString());
-        EXPECT_EQ(Bytes(QDir(locked).filePath(QStringLiteral("Exemple.afr"))), sample);
-        EXPECT_EQ(before, QStringList{QStringLiteral("Exemple.afr")});
+        EXPECT_EQ(Bytes(QDir(stands).filePath(QStringLiteral("Exemple.afr"))), sample);
+        for (const QString& f : {end.folder, stands})
+            EXPECT_EQ(QDir(f).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Exemple.afr"})
+                << f.toStdString();
         EXPECT_TRUE(WorkingFolders(end).isEmpty());
     }
 }
