@@ -770,8 +770,8 @@ TEST_F(ProjectSave, ThroughALinkTheSideFilesAreReadAndWrittenBesideTheFileItLead
     QStringList expected{QStringLiteral("EARLIER LINES")};
     for (const QString& name : {linked, linked, project.file}) {
         SCOPED_TRACE(name.toStdString() + " after " + expected.join(", ").toStdString());
+        TLogDial log; // outlives the window that writes into it
         auto c = std::make_unique<TMDIChild>();
-        TLogDial log;
         log.CurDoc = c.get();
         c->SetLogDial(&log);
         QString opened = name;
