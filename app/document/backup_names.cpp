@@ -42,6 +42,11 @@ QString SavedFileName(const QString& name)
                             : (folder == QLatin1String("/") ? QString() : folder) + QLatin1Char('/') + at.mid(slash + 1);
 }
 
+QString ProjectSideFile(const QString& projectFile, const QString& ext)
+{
+    return NameWithoutExtension(SavedFileName(projectFile)) + ext;
+}
+
 bool FileNameTaken(const QString& name) { return QFileInfo::exists(name) || QFileInfo(name).isSymLink(); }
 
 QString NameWithoutExtension(const QString& fileName)

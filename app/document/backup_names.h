@@ -20,6 +20,11 @@ bool FileNameTaken(const QString& name);
 // a link, and the save's other files go beside the file it leads to. Links
 // that lead round in a circle give `name` itself.
 QString SavedFileName(const QString& name);
+// The side file of the project `projectFile` with the extension `ext`
+// (".rap", ".sty", ".cfg", ".dev"): beside the file a save of that name
+// writes (SavedFileName), where the save keeps the log, the backup and the
+// version backups. Read and written there alike, also through a link.
+QString ProjectSideFile(const QString& projectFile, const QString& ext);
 
 // The name without its last extension (the folder kept).
 QString NameWithoutExtension(const QString& fileName);

@@ -21,11 +21,11 @@ void TSaveOutput::EndAhead()
     m_ahead.Abandon();
 }
 
-bool TSaveOutput::StartAhead(const QString& target, const QString& workingCopy)
+bool TSaveOutput::StartAhead(const QString& workingCopy)
 {
-    if (m_noting || m_file || target.isEmpty() || workingCopy.isEmpty())
+    if (m_noting || m_file || m_target.isEmpty() || workingCopy.isEmpty())
         return false;
-    m_file.emplace(target);
+    m_file.emplace(m_target);
     if (!m_file->Open() || !m_ahead.Start(workingCopy, m_file->File().handle())) {
         m_file.reset();
         return false;
@@ -35,13 +35,11 @@ bool TSaveOutput::StartAhead(const QString& target, const QString& workingCopy)
     return true;
 }
 
-bool TSaveOutput::Open(const QString& target)
+bool TSaveOutput::Open()
 {
-    if (m_open && m_file->Target() == target)
+    if (m_open)
         return true;
-    EndAhead();
-    m_file.reset();
-    m_file.emplace(target);
+    m_file.emplace(m_target);
     m_open = m_file->Open();
     return m_open;
 }

@@ -1,7 +1,12 @@
 #include "mainwindow/batch_compare.h"
 
+#include "document/backup_names.h"
 #include "helpers/fer_exceptions.h"
 #include "mainwindow/command_line.h"
+#include "platform/files/durable_file.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace fer {
 
@@ -20,12 +25,40 @@ QString ErrorText(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-// A later problem gives the status; the reasons add up.
+// A problem told as it is met; a report that cannot be made changes
+// nothing of how the run ends.
+void Tell(const TBatchCommands& c, const QString& reason)
+{
+    try {
+        run(c.report, reason);
+    } catch (...) {
+        // the reason still ends the run, on stderr
+    }
+}
+
+// The reasons add up.
+void AddReason(TBatchOutcome& out, const QString& reason)
+{
+    out.reason = out.reason.isEmpty() ? reason : out.reason + QStringLiteral(" ; ") + reason;
+}
+
+// A later problem gives the status.
 void Problem(const TBatchCommands& c, TBatchOutcome& out, int status, const QString& reason)
 {
-    run(c.report, reason);
+    Tell(c, reason);
     out.status = status;
-    out.reason = out.reason.isEmpty() ? reason : out.reason + QStringLiteral(" ; ") + reason;
+    AddReason(out, reason);
+}
+
+// The log beside the project file that is left as it was: a log that
+// cannot be written changes nothing of how the run ends.
+void SaveLogBesideTheFile(const TBatchCommands& c)
+{
+    try {
+        run(c.saveLog);
+    } catch (...) {
+        // the run's reason is told already
+    }
 }
 
 QString Listed(const QStringList& refs, const QString& separator = QStringLiteral(", "))
@@ -52,6 +85,21 @@ QString CalcResultReason(const TBatchCalcResult& r)
                      .arg(r.circuits)
                      .arg(Listed(r.inError));
     return parts.join(QStringLiteral(" ; "));
+}
+
+QString BatchFolderRefusal(const QString& projectFile)
+{
+    if (projectFile.isEmpty() || !QFileInfo(projectFile).isFile())
+        return {};
+    // The project and its log go beside the file a link leads to; the dumps
+    // and the differences beside the name the run was given.
+    for (const QString& beside : {SavedFileName(projectFile), QFileInfo(projectFile).absoluteFilePath()}) {
+        QString why;
+        if (!platform::CanWriteBeside(beside, &why))
+            return QStringLiteral("le dossier %1 ne peut pas être écrit (%2)")
+                .arg(QDir::toNativeSeparators(QFileInfo(beside).absolutePath()), why);
+    }
+    return {};
 }
 
 bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& c,
@@ -91,6 +139,17 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
     const QString calculating = QStringLiteral("calcul interrompu");
     QString step = QStringLiteral("préparation");
     int failure = bsFailed;
+    // Said once: the file was not saved, and why.
+    bool keptTold = false;
+    const auto keptAsItWas = [&](const QString& why) {
+        const QString kept =
+            QStringLiteral("l'affaire n'a pas été enregistrée (%1) : le fichier reste tel qu'il était").arg(why);
+        Tell(c, kept);
+        AddReason(out, kept);
+        keptTold = true;
+        // The log says why, beside the file.
+        SaveLogBesideTheFile(c);
+    };
     try {
         run(c.enableSaveHistory);
         run(c.unlock);
@@ -139,12 +198,7 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
                          : QStringLiteral("délai de traitement dépassé"));
         } else if (save && !keepFile.isEmpty()) {
             // The status stays the one of the problem; the file is as it was.
-            const QString kept =
-                QStringLiteral("l'affaire n'a pas été enregistrée (%1) : le fichier reste tel qu'il était").arg(keepFile);
-            run(c.report, kept);
-            out.reason += QStringLiteral(" ; ") + kept;
-            // The log says why, beside the file.
-            run(c.saveLog);
+            keptAsItWas(keepFile);
         } else if (save) {
             step = QStringLiteral("enregistrement impossible");
             failure = bsNotSaved;
@@ -160,21 +214,9 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
     }
     // A step that threw before the save: the file was not written and the
     // log still says why, beside it. A save that failed says so itself.
-    if (!ok && save && failure != bsNotSaved) {
-        const QString what =
-            step == calculating ? QStringLiteral("le calcul") : QStringLiteral("le traitement");
-        const QString kept =
-            QStringLiteral("l'affaire n'a pas été enregistrée (%1 s'est arrêté avant la fin) : le fichier reste tel "
-                           "qu'il était")
-                .arg(what);
-        run(c.report, kept);
-        out.reason += QStringLiteral(" ; ") + kept;
-        try {
-            run(c.saveLog);
-        } catch (...) {
-            // the reason is on stderr already
-        }
-    }
+    if (!ok && save && failure != bsNotSaved && !keptTold)
+        keptAsItWas(step == calculating ? QStringLiteral("le calcul s'est arrêté avant la fin")
+                                        : QStringLiteral("le traitement s'est arrêté avant la fin"));
     run(c.quit);
     return ok;
 }

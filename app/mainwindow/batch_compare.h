@@ -69,6 +69,13 @@ struct TBatchCommands {
 bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& commands,
                      const std::function<bool()>& overtime, TBatchOutcome* outcome = nullptr);
 
+// Why a batch run on `projectFile` opens nothing: a folder it writes its
+// files into cannot be written ("le dossier … ne peut pas être écrit (accès
+// refusé)"): the one of the file a link leads to (the project saved, its
+// log), or the one of the name (the dumps, the differences). Empty when
+// both can, or when there is no such file (its opening says why).
+QString BatchFolderRefusal(const QString& projectFile);
+
 // The reason of a calculation result ("3 circuits non calculés sur 7 : C2, C3,
 // C4"); empty when every circuit has its calculated state.
 QString CalcResultReason(const TBatchCalcResult& result);

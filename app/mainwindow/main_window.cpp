@@ -1036,13 +1036,15 @@ void TMainFerlan5::deferredStart()
         if (compare) {
             // The version the file is in before the run opens (and may convert) it.
             TMDIChild::LitVersionEx(runFileName(), m_batchFileHeader);
+            m_batchRefusal = BatchFolderRefusal(runFileName());
             m_overtime = false;
             if (QString::compare(SwitchValue(items, QStringLiteral("/NOTIMELIMIT")), QLatin1String("Y"),
                                  Qt::CaseInsensitive) != 0)
                 m_compareTimer.start();
         }
         TSplashBox::FreeSplash();
-        ProcessCommandLine(items);
+        if (m_batchRefusal.isEmpty())
+            ProcessCommandLine(items);
     } catch (...) {
         // failures of the command line's processing are swallowed
     }
@@ -1086,7 +1088,9 @@ void TMainFerlan5::runBatch(const platform::TStringList& items)
     if (outcome.status == bsDone)
         return;
     QString reason = outcome.reason;
-    if (outcome.status == bsNotOpened) {
+    if (outcome.status == bsNotOpened && !m_batchRefusal.isEmpty()) {
+        reason += QStringLiteral(" : ") + m_batchRefusal;
+    } else if (outcome.status == bsNotOpened) {
         // What the boxes of the opening said about the file, first first
         // (a full disk, then the opening given up).
         const QString name = QFileInfo(runFileName()).fileName();

@@ -1108,6 +1108,7 @@ private:
     bool m_overtime = false;
     int m_batchStatus = 0; // exit status of a batch comparison run
     TCertify m_batchFileHeader{}; // the version header of the run's file before the run opened it
+    QString m_batchRefusal;       // why the run does not open its file (empty: it does)
     QStringList m_importAutoProblems; // what the import at the last opening refused or could not do
     bool m_runEndReported = false; // the line that tells how a run without a user ended is written
     // The reports of a run without a user, into the active project's log.

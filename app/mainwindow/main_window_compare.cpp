@@ -10,6 +10,7 @@
 
 #include "circuits/list_circuits.h"
 #include "editing/current_distrib_ops.h"
+#include "document/backup_names.h"
 #include "document/idx.h"
 #include "document/source_data.h"
 #include "sources/source.h"
@@ -260,10 +261,7 @@ TBatchCommands TMainFerlan5::BatchCommands()
             if (log->FLogName.isEmpty())
                 log->FLogName = child->FWork.rap;
             log->SaveToFile();
-            const QFileInfo project(file);
-            platform::CopyFileAtomically(log->FLogName,
-                                         project.absolutePath() + QLatin1Char('/') + project.completeBaseName() +
-                                             QStringLiteral(".rap"));
+            platform::CopyFileAtomically(log->FLogName, ProjectSideFile(file, QStringLiteral(".rap")));
         } catch (...) {
             // a log that cannot be written does not change the run's end
         }

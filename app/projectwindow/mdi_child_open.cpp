@@ -281,12 +281,14 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
             }
         }
     }
-    // What a save of this file that was cut short left beside it: the
-    // temporary files of the file, of its backup and of its side files.
+    // What a save of this file that was cut short left beside the file it
+    // writes (the one a link leads to): the temporary files of the file, of
+    // its backup and of its side files.
     {
-        QStringList written{name, SimpleBackupName(name, name.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive))};
+        const QString saved = SavedFileName(name);
+        QStringList written{saved, SimpleBackupName(saved, name.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive))};
         for (const char* ext : {".rap", ".sty", ".cfg", ".dev"})
-            written.append(NameWithoutExtension(name) + QLatin1String(ext));
+            written.append(ProjectSideFile(name, QLatin1String(ext)));
         platform::RemoveStaleTempFiles(written);
     }
     // Another window or instance holds the file: the sharing question.
@@ -573,7 +575,7 @@ void TMDIChild::PrepareOlderStyles(const QString& name)
     // one, the configuration folder's, and the user is told.
     if (QFileInfo(FWork.sty).isFile())
         return;
-    const QString side = NameWithoutExtension(name) + QStringLiteral(".sty");
+    const QString side = ProjectSideFile(name, QStringLiteral(".sty"));
     if (QFileInfo(side).isFile() && platform::CopyFileAtomically(side, FWork.sty))
         return;
     ShowMessageEx(QStringLiteral("La bibliothèque de styles de l'affaire n'a pas été trouvée."));
@@ -586,7 +588,7 @@ void TMDIChild::TakeProjectLog(const QString& name)
     // The project's calculation log goes on in the working folder, which the
     // save copies back beside the project: its file there is copied in and
     // the log reads it, the lines it holds already following.
-    const QString side = NameWithoutExtension(name) + QStringLiteral(".rap");
+    const QString side = ProjectSideFile(name, QStringLiteral(".rap"));
     if (QFileInfo(side).isFile())
         platform::CopyFileAtomically(side, FWork.rap);
     TLogDial* log = LogDial();

@@ -2,6 +2,7 @@
 // chunks become side files of the working folder or window data, the fixed
 // part goes into memory and the record area fills the record lists.
 #include "projectwindow/mdi_child.h"
+#include "document/backup_names.h"
 #include "document/project_archives.h"
 #include "document/working_folder.h"
 
@@ -246,8 +247,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
 
     // Styles.
     if (!QFileInfo(FWork.sty).isFile()) {
-        const QString oldSide = QFileInfo(FFileName).path() + QLatin1Char('/') +
-                                QFileInfo(FFileName).completeBaseName() + QStringLiteral(".sty");
+        const QString oldSide = ProjectSideFile(FFileName, QStringLiteral(".sty"));
         if (!FFileName.isEmpty() && QFileInfo(oldSide).isFile()) {
             platform::CopyFileAtomically(oldSide, FWork.sty);
         } else {
@@ -270,8 +270,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
     }
     // Configuration database.
     if (!QFileInfo(FWork.cfg).isFile()) {
-        const QString oldSide = QFileInfo(FFileName).path() + QLatin1Char('/') +
-                                QFileInfo(FFileName).completeBaseName() + QStringLiteral(".cfg");
+        const QString oldSide = ProjectSideFile(FFileName, QStringLiteral(".cfg"));
         if (!FFileName.isEmpty() && QFileInfo(oldSide).isFile())
             platform::CopyFileAtomically(oldSide, FWork.cfg);
         else

@@ -380,9 +380,8 @@ bool TMDIChild::BackupTargetFile(const QString& target)
             FOrigineVersion.Version = FAutentic.Version;
             FOrigineVersion.Revision = FAutentic.Revision;
             for (const char* ext : {".sty", ".rap", ".cfg", ".dev"}) {
-                const QString side = NameWithoutExtension(target) + QLatin1String(ext);
-                if (QFileInfo(side).isFile() &&
-                    platform::LinkOrCopyFile(side, NameWithoutExtension(name) + QLatin1String(ext)))
+                const QString side = ProjectSideFile(target, QLatin1String(ext));
+                if (QFileInfo(side).isFile() && platform::LinkOrCopyFile(side, ProjectSideFile(name, QLatin1String(ext))))
                     QFile::remove(side);
             }
         }
@@ -522,13 +521,18 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
             return QStringLiteral("le fichier est en lecture seule");
         return std::nullopt;
     };
-    TSaveOutput output(FWorkingCopyAhead);
+    // Through a symbolic link the save writes the file the link leads to: the
+    // link stays, the new file is made and the backup kept beside that file.
+    // The link is read once, here: the copy made ahead and the new file are
+    // for that file, however the link changes meanwhile.
+    const QString savedName = named.isEmpty() ? QString() : SavedFileName(named);
+    TSaveOutput output(FWorkingCopyAhead, savedName);
     // Records kept in memory go to the working copy at the save's copy,
     // unnoted: no copy is made ahead of them.
     if (!named.isEmpty() && !FTmpFileName.isEmpty() && !RecordWriteBatchOpen() && !KeptRecordWrites(FTmpFileName) &&
         !refusal()) {
         AwaitWorkingCopy(-1, 0);
-        output.StartAhead(SavedFileName(named), FTmpFileName);
+        output.StartAhead(FTmpFileName);
     }
     {
         const QScopedValueRollback ignore(FIgnorerAlerte, true);
@@ -596,9 +600,7 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
         FAffModified = modified;
     };
     target = QFileInfo(target).absoluteFilePath();
-    // Through a symbolic link the save writes the file the link leads to: the
-    // link stays, the new file is made and the backup kept beside that file.
-    QString written = SavedFileName(target);
+    QString written = savedName;
 
     // A compacting save compacts the configuration database while it copies the
     // records; however the save ends, the compaction has ended before it.
@@ -620,7 +622,7 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
                           folderGone ? TSaveFailure::FolderGone : TSaveFailure::WriteFailed, existed);
         return false;
     };
-    if (!output.Open(written))
+    if (!output.Open())
         return writeFailed(output.File().ErrorText(), output.File().ErrorCode());
     platform::TAtomicFile& out = output.File();
     QString error;
@@ -688,7 +690,7 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     saved = true;
     // The calculation log's file beside the target (a failure is of no consequence).
     if (QFileInfo(FWork.rap).isFile())
-        platform::CopyFileAtomically(FWork.rap, NameWithoutExtension(written) + QStringLiteral(".rap"));
+        platform::CopyFileAtomically(FWork.rap, ProjectSideFile(written, QStringLiteral(".rap")));
 
     if (!newName.isEmpty())
         FFileName = target;

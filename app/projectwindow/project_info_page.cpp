@@ -9,6 +9,7 @@
 #include "circuits/list_indices.h"
 #include "circuits/revision_indices_form.h"
 #include "controls/fspread8.h"
+#include "document/backup_names.h"
 #include "document/settings_file.h"
 #include "document/source_data.h"
 #include "helpers/country_names.h"
@@ -63,12 +64,10 @@ uint16_t Count16(int n) { return uint16_t(std::clamp(n, 0, 65535)); }
 QList<TComplementRow> ComplementaryFileRows(const QString& projectFile, const std::array<bool, 4>& included,
                                             bool sessionMEA, const std::function<bool(const QString&)>& exists)
 {
-    const QFileInfo info(projectFile);
-    const QString base = info.completeBaseName();
-    const QDir folder = info.absoluteDir();
+    const QString base = QFileInfo(projectFile).completeBaseName();
     const auto row = [&](const QString& designation, const QString& ext, int inclusion) {
         const QString file = base + ext;
-        const bool beside = !base.isEmpty() && exists && exists(folder.filePath(file));
+        const bool beside = !base.isEmpty() && exists && exists(ProjectSideFile(projectFile, ext));
         return TComplementRow{designation, file, beside || (inclusion >= 0 && included[size_t(inclusion)])};
     };
     QList<TComplementRow> rows{row(QStringLiteral("Bibliothèque de symboles l'affaire"), QStringLiteral(".bib"), 0),

@@ -1,4 +1,5 @@
 #include "settings/transfer_archive.h"
+#include "document/backup_names.h"
 
 #include "platform/zip/zip_archive.h"
 
@@ -106,7 +107,7 @@ void TTransferModel::ListeFichiers(const TTransferSources& s)
     const int projectNode = addNode(project.fileName(), TTransferKind::Project, root);
     addFile(projectNode, project.fileName(), s.projectFile, TTransferKind::Project, TTransferGroup::Project);
     // 2. The run report beside it.
-    const QString report = project.absoluteDir().filePath(project.completeBaseName() + QStringLiteral(".rap"));
+    const QString report = ProjectSideFile(s.projectFile, QStringLiteral(".rap"));
     if (Exists(report))
         addFile(projectNode, QFileInfo(report).fileName(), report, TTransferKind::File, TTransferGroup::Project);
     // 3. The board-diagram pictures, sorted and without repeats.

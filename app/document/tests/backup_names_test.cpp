@@ -104,3 +104,23 @@ TEST(SavedFileName, FollowsLinksToTheFileTheyLeadTo)
         EXPECT_EQ(SavedFileName(path(c.name)), path(c.written));
     }
 }
+
+// A project's side files stand beside the file its name leads to, named
+// after that file: through a link of another name too.
+TEST(ProjectSideFile, StandsBesideTheFileTheNameLeadsTo)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString root = QFileInfo(tmp.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/real")) && QDir().mkpath(root + QStringLiteral("/p")));
+    QFile f(root + QStringLiteral("/real/Proj.v2.afr"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_EQ(::symlink("../real/Proj.v2.afr", QFile::encodeName(root + QStringLiteral("/p/Lien.afr")).constData()), 0);
+    EXPECT_EQ(ProjectSideFile(root + QStringLiteral("/p/Lien.afr"), QStringLiteral(".rap")),
+              root + QStringLiteral("/real/Proj.v2.rap"));
+    EXPECT_EQ(ProjectSideFile(root + QStringLiteral("/real/Proj.v2.afr"), QStringLiteral(".sty")),
+              root + QStringLiteral("/real/Proj.v2.sty"));
+    EXPECT_EQ(ProjectSideFile(root + QStringLiteral("/p/Absent.afr"), QStringLiteral(".cfg")),
+              root + QStringLiteral("/p/Absent.cfg"));
+}

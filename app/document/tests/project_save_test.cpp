@@ -743,6 +743,105 @@ TEST_F(ProjectSave, ASaveThroughASymbolicLinkWritesTheFileItLeadsTo)
     EXPECT_EQ(c->FileName(), copy);
 }
 
+// Through a symbolic link, a project's side files stand beside the file the
+// link leads to, as its save writes it: the calculation log is read from
+// there at each opening and goes on there at each save, its earlier lines
+// kept; a save cut short left its temporary files there, and the opening
+// removes them. Nothing goes beside the link.
+TEST_F(ProjectSave, ThroughALinkTheSideFilesAreReadAndWrittenBesideTheFileItLeadsTo)
+{
+    const QString linked = dir.filePath("p/Proj.afr");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("p")));
+    ASSERT_EQ(::symlink("../Proj.afr", QFile::encodeName(linked).constData()), 0);
+    const QString rap = dir.filePath("Proj.rap");
+    WriteAll(rap, LogLinesToRtf({TLogLine(QStringLiteral("EARLIER LINES"), 0)}));
+    const QStringList cutShort{".Proj.afr.a1B2c3", ".Proj.~afr.d4E5f6", ".Proj.rap.g7H8i9", ".Proj.sty.j1K2l3"};
+    for (const QString& t : cutShort)
+        WriteAll(dir.filePath(t), "cut short");
+    const auto lines = [](const QString& file) {
+        QStringList out;
+        for (const TLogLine& l : LogLinesFromRtf(ReadAll(file)))
+            out << l.text;
+        return out;
+    };
+    // Two sessions through the link, a compacting save then a fast one, each
+    // adding its line; then the project opened by its own name.
+    const QStringList runs{QStringLiteral("RUN 1"), QStringLiteral("RUN 2")};
+    QStringList expected{QStringLiteral("EARLIER LINES")};
+    for (const QString& name : {linked, linked, project.file}) {
+        SCOPED_TRACE(name.toStdString() + " after " + expected.join(", ").toStdString());
+        TLogDial log; // outlives the window that writes into it
+        auto c = std::make_unique<TMDIChild>();
+        log.CurDoc = c.get();
+        c->SetLogDial(&log);
+        QString opened = name;
+        bool readOnly = false;
+        ASSERT_TRUE(c->OpenDocument(opened, readOnly, false)) << messages.join("\n").toStdString();
+        c->SetDocState(tsOperational);
+        EXPECT_EQ(log.Lines().join(" | ").toStdString(), expected.join(" | ").toStdString());
+        for (const QString& t : cutShort)
+            EXPECT_FALSE(QFileInfo::exists(dir.filePath(t))) << t.toStdString();
+        if (expected.size() <= runs.size()) {
+            const QString run = runs.at(expected.size() - 1);
+            log.AddLogLine(run, 2);
+            c->SetAffModified(true);
+            ASSERT_TRUE(Save(*c, expected.size() == 2)) << messages.join("\n").toStdString();
+            expected << run;
+            EXPECT_EQ(lines(rap).join(" | ").toStdString(), expected.join(" | ").toStdString());
+        }
+        c->SetLogDial(nullptr);
+        EXPECT_EQ(QDir(dir.filePath("p")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{"Proj.afr"});
+        EXPECT_TRUE(QFileInfo(linked).isSymLink());
+    }
+}
+
+// A project of another version saved in place keeps its original under its
+// version's name, its side files with it, beside the file it was read from:
+// opened through a link, beside the file the link leads to, the link left as
+// it was and nothing beside it.
+TEST_F(ProjectSave, AnOlderVersionSavedInPlaceKeepsItsOriginalUnderItsVersionsName)
+{
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("p")));
+    ASSERT_EQ(::symlink("../Proj.afr", QFile::encodeName(dir.filePath("p/Proj.afr")).constData()), 0);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("abs")));
+    ASSERT_EQ(::symlink(QFile::encodeName(project.file).constData(),
+                        QFile::encodeName(dir.filePath("abs/Proj.afr")).constData()),
+              0);
+    const QByteArray log = LogLinesToRtf({TLogLine(QStringLiteral("EARLIER LINES"), 0)});
+    const struct {
+        const char* opened;
+        bool fast;
+    } cases[] = {{"Proj.afr", true}, {"p/Proj.afr", true}, {"p/Proj.afr", false}, {"abs/Proj.afr", false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.opened) + (k.fast ? ", fast" : ", compacting"));
+        WriteAll(project.file, original);
+        WriteAll(dir.filePath("Proj.rap"), log);
+        for (const char* gone : {"Proj_V515.afr", "Proj_V515.rap", "Proj.~afr"})
+            QFile::remove(dir.filePath(gone));
+        const QString opened = dir.filePath(k.opened);
+        auto c = Open(opened);
+        ASSERT_TRUE(c);
+        c->FOrigineVersion.Revision = 15;
+        SetC4Use(*c, 0.25f);
+        ASSERT_TRUE(Save(*c, k.fast)) << messages.join("\n").toStdString();
+        EXPECT_EQ(ReadAll(dir.filePath("Proj_V515.afr")), original);
+        EXPECT_EQ(ReadAll(dir.filePath("Proj_V515.rap")), log);
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("Proj.~afr")));
+        EXPECT_EQ(c->FOrigineVersion.Revision, 16);
+        EXPECT_EQ(c->FileName(), opened);
+        const QDir linkFolder = QFileInfo(opened).absoluteDir();
+        if (linkFolder != QDir(dir.path())) {
+            EXPECT_TRUE(QFileInfo(opened).isSymLink());
+            EXPECT_EQ(linkFolder.entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Proj.afr"});
+        }
+        c.reset();
+        auto again = Open(project.file);
+        ASSERT_TRUE(again);
+        EXPECT_FLOAT_EQ(C4Use(*again), 0.25f);
+    }
+}
+
 TEST_F(ProjectSave, AFailedChunkSavesUnderTheNextFreeNameAndLeavesTheTarget)
 {
     auto c = Open();
@@ -1346,6 +1445,8 @@ TEST_F(ProjectSave, TheNewFileOutlivesTheThreadThatCopiesIntoItHoweverTheSaveEnd
          [](TMDIChild&) { platform::SetWriteFailureHook([](const QString&) { return ENOSPC; }); }, false},
         {"saved, fast", true, {}, true},
         {"saved, compacting", false, {}, true},
+        {"thrown: a balancing that throws", true,
+         [](TMDIChild&) { throw EFerError(QStringLiteral("équilibrage impossible")); }, false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.label);
@@ -1383,7 +1484,10 @@ TEST_F(ProjectSave, TheNewFileOutlivesTheThreadThatCopiesIntoItHoweverTheSaveEnd
             return false;
         };
         messages.clear();
-        EXPECT_EQ(Save(*c, k.fast), k.saved) << messages.join("\n").toStdString();
+        if (std::strncmp(k.label, "thrown", 6) == 0)
+            EXPECT_THROW(Save(*c, k.fast), EFerError);
+        else
+            EXPECT_EQ(Save(*c, k.fast), k.saved) << messages.join("\n").toStdString();
         EXPECT_TRUE(started);
         EXPECT_EQ(targetKept, std::optional<bool>(true));
         // No temporary file stays, and a refused or failed save leaves the file as it was.
@@ -1392,13 +1496,22 @@ TEST_F(ProjectSave, TheNewFileOutlivesTheThreadThatCopiesIntoItHoweverTheSaveEnd
         if (!k.saved) {
             EXPECT_EQ(ReadAll(project.file), before);
         }
-        // The window notes its writes for no copy any more, and saves again.
+        // The window notes its writes for no copy any more, and saves again,
+        // its copy made ahead again: none is left that it would note them for.
         clearHooks();
         c->EquilibrerPhases = {};
         c->FOnlyRead = false;
         c->SetAffModified(true);
         SetC4Use(*c, 0.5f);
+        bool startedAgain = false;
+        SetWorkingCopyAheadHook([&](const char* step, int) { startedAgain |= std::strcmp(step, "started") == 0; });
         EXPECT_TRUE(Save(*c, k.fast)) << messages.join("\n").toStdString();
+        SetWorkingCopyAheadHook({});
+        EXPECT_TRUE(startedAgain);
+        c.reset();
+        auto again = Open();
+        ASSERT_TRUE(again);
+        EXPECT_FLOAT_EQ(C4Use(*again), 0.5f);
     }
 }
 

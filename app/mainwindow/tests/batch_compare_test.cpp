@@ -79,6 +79,15 @@ struct BatchRun {
     }
 };
 
+// The calculation log beside the project, on a disk that refuses it.
+std::function<void()> LogThatThrows(BatchRun& r)
+{
+    return [&r] {
+        r.steps << QStringLiteral("log");
+        throw EFerFile(QStringLiteral("No space left on device"));
+    };
+}
+
 TEST(BatchCompare, RunsEveryStepInOrder)
 {
     BatchRun r;
@@ -187,6 +196,36 @@ TEST(BatchCompare, TheStatusAndTheReasonTellHowTheRunEnded)
          bsNotSaved, QStringLiteral("enregistrement impossible : No space left on device"), true},
         {"late", [](BatchRun& r, TBatchCommands&) { r.late = true; }, bsOvertime,
          QStringLiteral("délai de traitement dépassé : l'affaire n'a pas été enregistrée"), false},
+        // A log that cannot be written beside a file left as it was changes
+        // neither the status nor the reason.
+        {"records lost, the log not written",
+         [](BatchRun& r, TBatchCommands& c) {
+             c.readingLosses = [] { return QStringList{QStringLiteral("C3 : écarté")}; };
+             c.saveLog = LogThatThrows(r);
+         },
+         bsReadWithLoss,
+         QStringLiteral("affaire endommagée, réparée à la lecture avec des pertes : C3 : écarté ; l'affaire n'a pas été "
+                        "enregistrée (ce qui a été perdu à la lecture serait perdu dans le fichier aussi) : le fichier "
+                        "reste tel qu'il était"),
+         false},
+        {"program data refused, the log not written",
+         [](BatchRun& r, TBatchCommands& c) {
+             r.calc.dataFaults = {QStringLiteral("Normes.nrm : KIMAGPDJ = 5.6e-17")};
+             c.saveLog = LogThatThrows(r);
+         },
+         bsDataRefused,
+         QStringLiteral("données du programme refusées : Normes.nrm : KIMAGPDJ = 5.6e-17 ; l'affaire n'a pas été "
+                        "enregistrée (des données du programme ont été refusées) : le fichier reste tel qu'il était"),
+         false},
+        {"calculation throws, the log not written",
+         [](BatchRun& r, TBatchCommands& c) {
+             c.calculate = [] { throw EFerFile(QStringLiteral("C1510002.cof vide")); };
+             c.saveLog = LogThatThrows(r);
+         },
+         bsFailed,
+         QStringLiteral("calcul interrompu : C1510002.cof vide ; l'affaire n'a pas été enregistrée (le calcul s'est "
+                        "arrêté avant la fin) : le fichier reste tel qu'il était"),
+         false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -203,6 +242,40 @@ TEST(BatchCompare, TheStatusAndTheReasonTellHowTheRunEnded)
         EXPECT_EQ(r.steps.last(), QStringLiteral("quit"));
         // Each problem is told as it is met (into the project's log).
         EXPECT_EQ(r.reports.join(QStringLiteral(" ; ")), k.reason);
+    }
+}
+
+// A report that cannot be made (the project's log refusing its line) ends
+// the run as it would have ended: its status, its reason, and the program quits.
+TEST(BatchCompare, AReportThatThrowsChangesNothingOfTheRunsEnd)
+{
+    const struct {
+        const char* name;
+        std::function<void(BatchRun&, TBatchCommands&)> damage;
+        int status;
+    } cases[] = {
+        {"no project", [](BatchRun& r, TBatchCommands&) { r.project.clear(); }, bsNotOpened},
+        {"calculation throws",
+         [](BatchRun&, TBatchCommands& c) { c.calculate = [] { throw EFerFile(QStringLiteral("vide")); }; }, bsFailed},
+        {"records lost",
+         [](BatchRun&, TBatchCommands& c) { c.readingLosses = [] { return QStringList{QStringLiteral("C3")}; }; },
+         bsReadWithLoss},
+        {"save fails", [](BatchRun& r, TBatchCommands&) { r.saveError = QStringLiteral("disque plein"); }, bsNotSaved},
+        {"late", [](BatchRun& r, TBatchCommands&) { r.late = true; }, bsOvertime},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        BatchRun r;
+        TBatchCommands c = r.commands();
+        k.damage(r, c);
+        c.report = [](const QString&) { throw EFerFile(QStringLiteral("journal plein")); };
+        TBatchOutcome out;
+        EXPECT_NO_THROW(RunBatchCompare(params({QStringLiteral("/C=Y"), QStringLiteral("/SAVE=Y")}), c,
+                                        [&] { return r.late; }, &out));
+        EXPECT_EQ(out.status, k.status);
+        EXPECT_FALSE(out.reason.isEmpty());
+        EXPECT_FALSE(out.reason.contains(QStringLiteral("journal plein")));
+        EXPECT_EQ(r.steps.value(r.steps.size() - 1), QStringLiteral("quit"));
     }
 }
 

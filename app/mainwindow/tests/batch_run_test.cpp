@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -52,6 +53,9 @@ protected:
     QTemporaryDir dir;
     int m_stages = 0;
     int m_runs = 0;
+    // The run goes through this program and its arguments when set (another
+    // user's, say), the program's own command line after them.
+    QStringList m_runThrough;
 
     // Writes `bytes` as `name` in a folder of its own and runs the batch on it.
     BatchEnd Run(const QString& name, const QByteArray& bytes, const QString& stage = QStringLiteral(FERLAN_STAGE_DIR),
@@ -79,8 +83,12 @@ protected:
         QProcess pravelo;
         pravelo.setProcessEnvironment(env);
         pravelo.setWorkingDirectory(end.folder);
-        pravelo.start(stage + QStringLiteral("/bin/Pravelo"),
-                      {file, QStringLiteral("/C=Y"), QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y")});
+        const QStringList args{stage + QStringLiteral("/bin/Pravelo"), file, QStringLiteral("/C=Y"),
+                               QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y")};
+        if (m_runThrough.isEmpty())
+            pravelo.start(args.first(), args.mid(1));
+        else
+            pravelo.start(m_runThrough.first(), m_runThrough.mid(1) + args);
         EXPECT_TRUE(pravelo.waitForStarted(10000));
         end.ended = pravelo.waitForFinished(30000);
         if (!end.ended) {
@@ -477,6 +485,95 @@ TEST_F(BatchRun, AFileAnotherRunHoldsIsLeftToItWithStatusOne)
     EXPECT_EQ(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample);
     EXPECT_FALSE(QFileInfo::exists(Path(end, QStringLiteral("Exemple.~afr"))));
     EXPECT_TRUE(WorkingFolders(end).isEmpty());
+}
+
+// A project in a folder the user cannot write, reached by its own name or
+// through a link from a folder that can be written, or a link in such a
+// folder: the run can write there neither the project and its log nor its
+// dumps. It opens nothing and ends with status 1, on one line that names the
+// file and the folder's refusal; the file, and the folders, stay as they
+// were. As an ordinary user: the super-user writes any folder.
+TEST_F(BatchRun, AProjectInAFolderThatCannotBeWrittenIsRefusedOnOneLine)
+{
+    const QByteArray sample = SampleBytes();
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        if (!QFileInfo::exists(QStringLiteral("/usr/bin/setpriv")))
+            GTEST_SKIP() << "no setpriv to run as an ordinary user";
+        m_runThrough = {QStringLiteral("/usr/bin/setpriv"), QStringLiteral("--reuid=65534"),
+                        QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
+    }
+    // The user reaches the test's folder through the folders above it.
+    QList<std::pair<QString, QFileDevice::Permissions>> opened;
+    for (QString at = QFileInfo(dir.path()).canonicalFilePath(); root && at.size() > 1;
+         at = QFileInfo(at).absolutePath()) {
+        const QFileDevice::Permissions was = QFile::permissions(at);
+        if (!(was & QFileDevice::ExeOther) && QFile::setPermissions(at, was | QFileDevice::ExeOther))
+            opened.append({at, was});
+    }
+    const auto closeAgain = qScopeGuard([&] {
+        for (const auto& [folder, was] : opened)
+            QFile::setPermissions(folder, was);
+    });
+    enum TWhere { OwnName, LinkIntoLocked, LinkInLocked };
+    const struct {
+        const char* label;
+        TWhere where;
+    } cases[] = {{"by its own name", OwnName},
+                 {"through a link into a folder that cannot be written", LinkIntoLocked},
+                 {"through a link that stands in a folder that cannot be written", LinkInLocked}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.label);
+        QString stands, locked; // the file's folder, the one that cannot be written
+        const auto prepare = [&](const QString& folder) {
+            // The user's own folders, where the run keeps its settings and its working copy.
+            const QDir env(QDir(folder).filePath(QStringLiteral("env")));
+            for (const QString& sub : env.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                if (root) {
+                    ASSERT_EQ(::chown(QFile::encodeName(env.filePath(sub)).constData(), 65534, 65534), 0);
+                }
+            }
+            stands = locked = folder;
+            if (k.where != OwnName) {
+                // The project moves into a folder of its own; the run's folder keeps a link to it.
+                const char* sub = k.where == LinkIntoLocked ? "fige" : "libre";
+                stands = QDir(folder).filePath(QLatin1String(sub));
+                ASSERT_TRUE(QDir().mkpath(stands));
+                const QString project = QDir(folder).filePath(QStringLiteral("Exemple.afr"));
+                ASSERT_TRUE(QFile::rename(project, QDir(stands).filePath(QStringLiteral("Exemple.afr"))));
+                ASSERT_EQ(::symlink((QByteArray(sub) + "/Exemple.afr").constData(), QFile::encodeName(project).constData()),
+                          0);
+                if (k.where == LinkIntoLocked)
+                    locked = stands;
+            }
+            if (root) {
+                // The user's folders, but for the one of another user.
+                for (const QString& f : {folder, stands})
+                    ASSERT_EQ(::chown(QFile::encodeName(f).constData(), 65534, 65534), 0);
+                ASSERT_EQ(::chown(QFile::encodeName(locked).constData(), 0, 0), 0);
+                ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                              QFileDevice::ExeOther));
+            } else {
+                ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            }
+        };
+        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, QStringLiteral(FERLAN_STAGE_DIR), prepare);
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.status, 1) << end.stderrText.toStdString();
+        const QString file = Path(end, QStringLiteral("Exemple.afr"));
+        const QString named = k.where == LinkIntoLocked ? QFileInfo(locked).canonicalFilePath() : end.folder;
+        const QString expected = QStringLiteral("Pravelo: %1 : l'affaire n'a pas été ouverte : le dossier %2 ne peut "
+                                                "pas être écrit (accès refusé) (code 1)\n")
+                                     .arg(file, named);
+        EXPECT_EQ(end.stderrText.toStdString(), expected.toStdString());
+        EXPECT_EQ(Bytes(QDir(stands).filePath(QStringLiteral("Exemple.afr"))), sample);
+        for (const QString& f : {end.folder, stands})
+            EXPECT_EQ(QDir(f).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Exemple.afr"})
+                << f.toStdString();
+        EXPECT_TRUE(WorkingFolders(end).isEmpty());
+    }
 }
 
 TEST_F(BatchRun, ASaveCutShortAndAKilledRunLeaveNothingBehindTheNextRun)

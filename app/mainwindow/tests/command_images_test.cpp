@@ -119,6 +119,7 @@ struct TIconPictures {
     QList<QSize> actual;
     QList<QSize> available;
     QList<QImage> images;
+    QList<qreal> ratios; // of the pictures drawn for a screen of another pixel ratio
     bool operator==(const TIconPictures&) const = default;
 };
 
@@ -140,6 +141,15 @@ TIconPictures Pictures(const QIcon& icon)
     icon.paint(&painter, QRect(3, 3, 24, 24));
     painter.end();
     out.images << painted;
+    // On a screen of two or one and a half device pixels to the pixel: the
+    // picture of each size, its device pixels and its ratio.
+    for (const qreal ratio : {2.0, 1.5}) {
+        for (const int size : {16, 24}) {
+            const QPixmap p = icon.pixmap(QSize(size, size), ratio);
+            out.images << p.toImage();
+            out.ratios << p.devicePixelRatio();
+        }
+    }
     return out;
 }
 
