@@ -8,14 +8,21 @@
 
 namespace fer {
 
+bool SymbolLineBuilt(const TRecCir& rec) { return TSymbolLine::From(rec.DataUnif.Symboles) != TSymbolLine{}; }
+
 void SymbolesApresProtBase(TProjectDocument& doc, TRecCir& rec, uint8_t oldProtBase, uint8_t oldProtUC)
 {
     TBaseDAO* dao = doc.Dao();
     if (!dao)
         return;
     const uint8_t kind = rec.DataSais.ProtBase;
+    const bool built = SymbolLineBuilt(rec);
     dao->ReplaceSymbolProt(oldProtBase, oldProtUC, rec);
+    // The second device follows the new kind's block, on a line never built
+    // as on any other; the line itself is left to its builder.
     const TSymbolLine line = TSymbolLine::From(rec.DataUnif.Symboles);
+    if (!built)
+        TSymbolLine{}.To(rec.DataUnif.Symboles);
     TProt3 prot3;
     dao->GetProt3LineApp2(prot3, line, kind, rec.DataSais.ProtUC);
     TAppareil2Data a2 = rec.Appareil2Data;
@@ -34,7 +41,7 @@ void SymbolesApresProtBase(TProjectDocument& doc, TRecCir& rec, uint8_t oldProtB
 
 void SymbolesApresProtUC(TProjectDocument& doc, TRecCir& rec, uint8_t oldProtUC)
 {
-    if (TBaseDAO* dao = doc.Dao())
+    if (TBaseDAO* dao = doc.Dao(); dao && SymbolLineBuilt(rec))
         dao->ReplaceSymbolProt(rec.DataSais.ProtBase, oldProtUC, rec);
 }
 

@@ -1,6 +1,7 @@
 #include "circuitsheet/protection_rows.h"
 
 #include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/protection_kind_symbols.h"
 #include "document/project_document.h"
 #include "protection/protection_settings.h"
 #include "records/rec_cir.h"
@@ -151,9 +152,14 @@ void SetAppareil2Present(TCirFormModel& model, bool present)
     TBaseDAO* dao = model.CurDoc.Dao();
     model.EditField(QStringLiteral("Appareil2Present"), [present, dao](TRecCir& r) {
         r.Appareil2Data.Appareil2Present = present;
-        // The second device's symbol in the circuit's symbol line.
-        if (dao)
+        // The second device's symbol in the circuit's symbol line; a line
+        // never built gets it from the flag when it is built.
+        if (present && !SymbolLineBuilt(r)) {
+            if (r.Appareil2Data.TypeAppareil2 < 19)
+                r.Appareil2Data.TypeAppareil2 = 19;
+        } else if (dao) {
             dao->DoAppareil2(r, present, 0);
+        }
         if (!present) {
             r.Appareil2Data.TypeAppareil2 = 0;
             r.Appareil2Data.CalibreAppareil2 = 0;

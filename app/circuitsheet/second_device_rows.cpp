@@ -1,6 +1,7 @@
 #include "circuitsheet/second_device_rows.h"
 
 #include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/protection_kind_symbols.h"
 #include "document/project_document.h"
 #include "helpers/circuit_adjustments.h"
 #include "records/rec_cir.h"
@@ -25,7 +26,9 @@ void SetTypeAppareil2(TCirFormModel& model, uint8_t type)
         // Its symbol replaced where it stood.
         if (dao) {
             uint8_t position = dao->SupprimerSymbApp2(r, 0);
-            dao->AjouterSymbApp2(r, position);
+            // A line never built gets it when it is built.
+            if (SymbolLineBuilt(r))
+                dao->AjouterSymbApp2(r, position);
         }
         a.CalibreAppareil2 = calibre;
         a.NbPolesAppareil2 = poles;

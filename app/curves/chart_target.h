@@ -20,7 +20,8 @@ public:
     virtual ~TChartFolio() = default;
     // The page goes to the printer (not counted, previewed or exported).
     virtual bool Printing() const = 0;
-    // The folio template's horizontal and vertical ratios.
+    // The zoom of the chart's margins, gaps and offsets (given in pixels of
+    // the screen) across and down the page.
     virtual double RatioX() const { return 1; }
     virtual double RatioY() const { return 1; }
     // A pen width of the screen as the page draws it.

@@ -396,12 +396,14 @@ void AddIkLabels(bool grey)
     TOrvoChart& chart = *u.Chart;
     const TChartGrid& g = chart.Grid();
     const TProtGraphData& cir = u.Circuit;
-    const int m = chart.Folio() && chart.Folio()->Printing() ? 4 : 1;
+    // The labels' spacing in pixels of the screen, scaled to a folio's page.
+    const double m = chart.Folio() ? g.FFactZoomV : 1;
     const QString idAm = cir.IsPseudoChroMxAm ? QStringLiteral("IkMax Lim. Am=") : QStringLiteral("IkMax Am=");
     const QString idAv = cir.IsPseudoChroMxAv ? QStringLiteral("IkMax Lim. Av=") : QStringLiteral("IkMax Av=");
     const QString idMin = cir.IsPseudoChroMiAv ? QStringLiteral("IkMin Lim. Av=") : QStringLiteral("IkMin Av=");
     const int fontSize = g.FAttributs.FontSize;
-    int y = g.GetYToWinY(0.0013) - fontSize * m;
+    const int step = int(std::lround((fontSize + 6) * m));
+    int y = g.GetYToWinY(0.0013) - int(std::lround(fontSize * m));
     const auto label = [&](const QString& ident, double ka, int atY, std::uint32_t color) {
         TChartText& t = chart.Etiquettes().Add();
         const int x = g.GetXToWinX(ka);
@@ -424,19 +426,19 @@ void AddIkLabels(bool grey)
         lastCirY = y;
     }
     if (cir.IkMaxAv > 0) {
-        y -= (fontSize + 6) * m;
+        y -= step;
         label(idAv, cir.IkMaxAv / 1000, y, ink);
         lastCirY = y;
     }
     if (cir.IkMaxAm > 0) {
-        y -= (fontSize + 6) * m;
+        y -= step;
         label(idAm, u.Upstream.IkMaxAm / 1000, y, ink);
     }
     const TProtGraphData& add = u.Added;
     if (add.IkMinAv > 0 && std::nearbyint(add.IkMinAv) < std::nearbyint(cir.IkMinAv))
         label(idMin, add.IkMinAv / 1000, lastCirY, kTeal);
     if (add.IkMaxAv > 0 && std::nearbyint(add.IkMaxAv) < std::nearbyint(cir.IkMaxAv)) {
-        y -= (fontSize + 6) * m;
+        y -= step;
         label(idAv, add.IkMaxAv / 1000, y, kTeal);
     }
 }
@@ -649,8 +651,11 @@ void DrawChartTitle(const TChartTarget& target, const platform::TRect& rect, std
     platform::TRect r{0, 0, 1, 1};
     c->DrawText(text, r, platform::gdi::DT_CALCRECT | platform::gdi::DT_NOPREFIX);
     const int w = r.Width(), h = r.Height();
-    const int top = rect.Top + 5 + line * (h + 2);
-    platform::TRect at{rect.Right - 5 - w, top, rect.Right - 5, top + h};
+    // Its gaps in pixels of the screen, scaled to a folio's page.
+    const double z = target.Folio ? target.Folio->RatioY() : 1;
+    const int gap = int(std::lround(5 * z));
+    const int top = rect.Top + gap + line * (h + int(std::lround(2 * z)));
+    platform::TRect at{rect.Right - gap - w, top, rect.Right - gap, top + h};
     c->DrawText(text, at, format | platform::gdi::DT_NOPREFIX);
     c->RestoreDC();
 }

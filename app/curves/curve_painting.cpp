@@ -250,19 +250,19 @@ void TCourbes::PlaceLabel()
         int& stack = first < 5 ? chart.FLasPosYH : chart.FLasPosYB;
         int y = 0;
         if (stack == 0) {
-            y = Rnd(pf.Y + 5 + e.FDeltaPos.y() * zv);
+            y = Rnd(pf.Y + (5 + e.FDeltaPos.y()) * zv);
             stack = y;
         } else {
-            // One label under the other, in the target's own units: the height
-            // of the chart's first label and a gap of 15 screen pixels (a fixed
-            // number of device pixels put a folio's second label past the
-            // graph's bottom at a screen's resolution and over the first at a
-            // printer's).
+            // One label under the other: the height of the chart's first
+            // label (in the target's own units) and a gap of 15 screen pixels
+            // (the folio's zoom scales them, and the label's offset, to its
+            // page; a fixed number of device pixels put a folio's second label
+            // past the graph's bottom at a screen's resolution and over the
+            // first at a printer's).
             const TChartText* firstLabel = chart.Count() > 0 ? &chart.Items(0).Etiquette() : nullptr;
-            const int gap = chart.Folio() ? chart.Folio()->ComputeSize(15) : 15;
-            const double h = (firstLabel ? firstLabel->FRectgle.Height() : 0) + double(gap);
-            stack = stack + Rnd((h + e.FDeltaPos.y()) * zv);
-            y = stack + 3;
+            const double h = (firstLabel ? firstLabel->FRectgle.Height() : 0) + (15 + e.FDeltaPos.y()) * zv;
+            stack = stack + Rnd(h);
+            y = stack + Rnd(3 * zv);
         }
         e.FPosition = QPoint(x, y);
     }

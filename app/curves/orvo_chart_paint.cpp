@@ -205,6 +205,10 @@ void TChartGrid::BuildGrid(TOrvoChart* chart, platform::TCanvas* c)
     c->painter().setBrush(Qt::NoBrush);
     c->SetBkMode(platform::gdi::TRANSPARENT);
     const bool folio = chart && chart->Folio();
+    // The gaps between the grid and its texts, in pixels of the screen (the
+    // folio's zoom scales them to its page).
+    const auto gapX = [this](int pixels) { return Rnd(pixels * FFactZoomH); };
+    const auto gapY = [this](int pixels) { return Rnd(pixels * FFactZoomV); };
     const auto label = [&](bool onX, double value, int at) {
         const double v = value >= 10 ? std::nearbyint(value) : value;
         const QString text = QString::asprintf("%g", v);
@@ -213,9 +217,9 @@ void TChartGrid::BuildGrid(TOrvoChart* chart, platform::TCanvas* c)
         c->SetTextColor(Col(FAttributs.CoulAxes));
         const QSize sz = c->TextExtent(text);
         if (onX)
-            c->TextOut(at - sz.width() / 2, Bottom + sz.height() + 3, text);
+            c->TextOut(at - sz.width() / 2, Bottom + sz.height() + gapY(3), text);
         else
-            c->TextOut(Left - sz.width() - 10, at - sz.height() / 2, text);
+            c->TextOut(Left - sz.width() - gapX(10), at - sz.height() / 2, text);
         double& first = onX ? FFirstAxisX : FFirstAxisY;
         double& last = onX ? FLastAxisX : FLastAxisY;
         bool& pass = onX ? FPassX : FPassY;
@@ -280,8 +284,8 @@ void TChartGrid::BuildGrid(TOrvoChart* chart, platform::TCanvas* c)
     c->SetFont(bold);
     c->SetTextColor(Col(FAttributs.CoulAxes));
     const QSize sx = c->TextExtent(xTitle), sy = c->TextExtent(yTitle);
-    c->TextOut(Right - sx.width() - 3, Bottom + 3, xTitle);
-    c->TextOut(Left - sy.width() - 10, Top - sy.height() - 7, yTitle);
+    c->TextOut(Right - sx.width() - gapX(3), Bottom + gapY(3), xTitle);
+    c->TextOut(Left - sy.width() - gapX(10), Top - sy.height() - gapY(7), yTitle);
     if (failed) {
         const bool told = FFataleError;
         FFataleError = true;

@@ -34,10 +34,23 @@ class TFolioChartSide : public TChartFolio {
 public:
     explicit TFolioChartSide(TFerPrinterOutFolio& printer) : FPrinter(printer) {}
     bool Printing() const override { return FPrinter.State == psPrinting; }
+    // The chart's margins and offsets are pixels of a page shown at 96 dots
+    // an inch: scaled to the page's own resolution they keep the one layout
+    // in the preview at any zoom and on paper (at the PDF's 600 dots an inch
+    // the plot would otherwise run into its red message and its axis labels
+    // over the folio's frame).
+    double RatioX() const override { return PageScale(); }
+    double RatioY() const override { return PageScale(); }
     int ComputeSize(int size) const override { return FPrinter.ComputeSize(size); }
     bool ModePGO() const override { return ModePGOEnCours; }
 
 private:
+    double PageScale() const
+    {
+        const double dpi = FPrinter.PageDpi();
+        return dpi > 0 ? dpi / kReferenceDpi : 1;
+    }
+    static constexpr double kReferenceDpi = 96;
     TFerPrinterOutFolio& FPrinter;
 };
 

@@ -2,6 +2,11 @@
 // TGBT and TD1 each on one folio with their marks and cables, the general
 // diagram fitted on the page, and the project left as it was.
 #include "boarddiagram/tests/calculated_sample.h"
+#include "circuits/list_circuits.h"
+#include "catalogues/catalogue_databases.h"
+#include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/protection_kind_fields.h"
+#include "circuitsheet/protection_rows.h"
 #include "helpers/dxf_export_flag.h"
 #include "editing/diagram_order.h"
 #include "folios/fer_composite_printer.h"
@@ -30,6 +35,9 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -149,6 +157,54 @@ struct DiagramFolioPrinters : test::CalculatedSample {
         for (const QString& c : comments)
             n += c.startsWith(DxfMarker(dxfBeginBlock) + name) ? 1 : 0;
         return n;
+    }
+    // The vertical strokes a page draws at `x` (within `slack`), as spans of
+    // heights merged where they touch.
+    static QVector<QPair<int, int>> VerticalStrokes(const platform::TMetafile& page, int x, int slack)
+    {
+        namespace emr = platform::emr;
+        QVector<QPair<int, int>> spans;
+        const auto stroke = [&](QPoint a, QPoint b) {
+            if (std::abs(a.x() - x) <= slack && std::abs(b.x() - x) <= slack)
+                spans.append({std::min(a.y(), b.y()), std::max(a.y(), b.y())});
+        };
+        const auto polyline = [&](const QVector<QPoint>& points, int from, int count) {
+            for (int i = from + 1; i < from + count && i < points.size(); ++i)
+                stroke(points[i - 1], points[i]);
+        };
+        QPoint at;
+        for (const platform::TMetaRecord& r : page.Records()) {
+            if (r.Type == emr::MOVETOEX) {
+                at = r.P1;
+            } else if (r.Type == emr::LINETO) {
+                stroke(at, r.P1);
+                at = r.P1;
+            } else if (r.Type == emr::POLYLINE) {
+                polyline(r.Points, 0, int(r.Points.size()));
+            } else if (r.Type == emr::POLYPOLYLINE) {
+                int from = 0;
+                for (int n : r.Counts) {
+                    polyline(r.Points, from, n);
+                    from += n;
+                }
+            }
+        }
+        std::sort(spans.begin(), spans.end());
+        QVector<QPair<int, int>> merged;
+        for (const auto& s : spans)
+            if (!merged.isEmpty() && s.first <= merged.last().second + 1)
+                merged.last().second = std::max(merged.last().second, s.second);
+            else
+                merged.append(s);
+        return merged;
+    }
+    // Whether the strokes cover the heights from `top` to `bottom` without a gap.
+    static bool Covers(const QVector<QPair<int, int>>& strokes, int top, int bottom)
+    {
+        for (const auto& s : strokes)
+            if (s.first <= top && s.second >= bottom)
+                return true;
+        return false;
     }
 };
 
@@ -677,4 +733,103 @@ TEST_F(DiagramFolioPrinters, TheBoardsAttachedFoliosRetitleAndInsertFoliosAmongI
     EXPECT_TRUE(td1.contains(QStringLiteral("C7"))) << td1.join('|').toStdString();
     EXPECT_EQ(p->FolioName(), p->FSaveFolioName);
     EXPECT_TRUE(p->Errors.isEmpty()) << p->Errors.join('|').toStdString();
+}
+
+// A feeder whose device was changed on its sheet before its board's diagram
+// was ever drawn (the shipped sample's lines are built on first show): its
+// column on the folio is drawn as any column of its kind, the conductor
+// running from its device down to its cable. Changed to "Disjonct. C", C5
+// draws as C4 (also a C curve breaker of 63 A) does.
+TEST_F(DiagramFolioPrinters, AFeederWhoseDeviceChangedOnItsSheetIsDrawnWholeFromItsDeviceToItsCable)
+{
+    // Each change as the sheet's handlers make it.
+    struct Case {
+        const char* change;
+        std::function<void(TCirFormModel&)> apply;
+        bool likeC4;
+    };
+    const Case cases[] = {
+        {"its protection kind", [](TCirFormModel& m) { TProtectionKindFields(m).dxProtBaseChange(2); }, true},
+        {"its residual-current option",
+         [](TCirFormModel& m) { TProtectionKindFields(m).dxProtUCChange(m.RecCir.DataSais.ProtUC == 1 ? 2 : 1); },
+         false},
+        {"a second device", [](TCirFormModel& m) { SetAppareil2Present(m, true); }, false},
+    };
+    SetCatalogueDatabasesFolder(test::kShippedConfigFolder);
+    const QString base = Folders().RepBase();
+    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
+    struct TRestore {
+        QString base;
+        ~TRestore()
+        {
+            Folders().SetRepBase(base);
+            CloseCatalogueDatabases();
+        }
+    } restore{base};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        // A fresh copy of the calculated sample for each change.
+        dossier.SetDocAff(nullptr);
+        doc.reset();
+        QFile::remove(dir.filePath("copy.afr"));
+        OpenCopy();
+        ASSERT_TRUE(doc);
+        dossier.SetDocAff(doc.get());
+        // The sheet's handlers read the standard's tables and the catalogues.
+        const QDir config(test::kShippedConfigFolder);
+        for (const QString& f : config.entryList({QStringLiteral("C1510002.*"), QStringLiteral("Normes.nrm")}))
+            QFile::copy(config.filePath(f), dir.filePath("cfg/") + f);
+        TRecCir c5{};
+        ASSERT_TRUE(doc->LitCir(QStringLiteral("C5"), c5));
+        ASSERT_EQ(TSymbolLine::From(c5.DataUnif.Symboles), TSymbolLine{}) << "a line never drawn";
+        const int no = doc->Circuits().NoItem(QStringLiteral("C5"));
+        TCirFormModel sheet(*doc);
+        sheet.FirstInit(c5, no, false);
+        k.apply(sheet);
+        c5 = sheet.RecCir;
+        ASSERT_TRUE(sheet.FModified);
+        const bool secondDevice = c5.Appareil2Data.Appareil2Present;
+        ASSERT_TRUE(doc->EcritCir(no, c5, true, nullptr));
+        TPrintUnifTab* p = BoardPrinter(12);
+        ASSERT_GE(p->PageCount, 1) << p->Errors.join('|').toStdString();
+        p->State = psPreview;
+        const platform::TMetafile page = Page(*p, 1);
+        TBoardDiagram* model = p->Diagram(QStringLiteral("TGBT"));
+        ASSERT_TRUE(model);
+        const TSymboles& bib = model->Bib();
+        // TGBT's columns: its incoming line, then C1 to C5.
+        ASSERT_EQ(p->Folios[0].FirstColumn, 1);
+        ASSERT_EQ(model->SymbScr.Count(), 6);
+        const TSymbolLine& line = model->SymbScr.At(5).ColLine;
+        int device = 0, cable = 0, devices = 0;
+        for (int r = 1; r <= 10; ++r) {
+            const int f = bib.GetSymb(line[r]).FsFnc;
+            if (f == sfProtection) {
+                device = r;
+                ++devices;
+            }
+            if (f == sfContenu && !cable)
+                cable = r;
+        }
+        ASSERT_GT(device, 0) << "the device drawn";
+        ASSERT_GT(cable, device + 1);
+        EXPECT_EQ(devices, secondDevice ? 2 : 1);
+        if (k.likeC4) {
+            const TSymbolLine& c4 = model->SymbScr.At(4).ColLine;
+            for (int r = 1; r <= cable; ++r)
+                EXPECT_EQ(line[r], c4[r]) << "row " << r << ": as C4's column";
+        }
+        // The conductor: a vertical line in every cell between the device and
+        // the cable, drawn on the page as one stroke down the column's middle.
+        for (int r = device + 1; r < cable; ++r)
+            EXPECT_EQ(line[r], bib.Idc_Vrt()) << "row " << r;
+        const int s = p->Layout.SizeSymb;
+        const int x = p->Layout.ColumnX(6) + p->Layout.Cell.width() / 2;
+        const QVector<QPair<int, int>> strokes = VerticalStrokes(page, x, 2);
+        EXPECT_TRUE(Covers(strokes, p->Layout.RowY(device + 1) + 1, p->Layout.RowY(cable) - 1))
+            << "C5's conductor from row " << device + 1 << " (" << p->Layout.RowY(device + 1) << ") to row "
+            << cable << " (" << p->Layout.RowY(cable) << "), cells of " << s;
+        EXPECT_TRUE(p->Errors.isEmpty()) << p->Errors.join('|').toStdString();
+        delete p;
+    }
 }

@@ -8,6 +8,7 @@
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "circuitsheet/circuit_sheet_print.h"
+#include "print/framework/folio_run.h"
 #include "calculation/c_amont.h"
 #include "curves/circuit_curve_charts.h"
 #include "curves/joule_loss_records.h"
@@ -25,11 +26,13 @@
 #include "protection/selectivity_text.h"
 #include "calculated_sample_fixture.h"
 #include "drawn_texts.h"
+#include "pdf_words.h"
 
 #include "platform/gdi/canvas.h"
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -597,6 +600,110 @@ TEST_F(CurveFolios, TheSelectivityFolioStatesTheVerdictAndNamesEachCurve)
     EXPECT_GE(texts.count(QStringLiteral("C7")), 2) << "the band's top and C7's curve: " << all.toStdString();
     EXPECT_LT(own.Bottom, axis) << "C7's label within the graph";
     EXPECT_GE(own.Top, up.Bottom) << "C7's label under C5's";
+}
+
+// The selectivity folio of a circuit's sheet ("Imprimer la fiche", its
+// curves page) printed to the PDF file and read back word by word: every
+// text of the chart lies inside the folio's frame, whole, clear of the other
+// texts, and clear of the plot's top line; the time axis reads from 10000 s
+// down to 0.001 s. C4, without upstream device, states in red why the curves
+// cannot show its selectivity; C7 draws its curves against C5's with the
+// verdict.
+TEST_F(CurveFolios, ThePrintedSelectivityFolioKeepsEachTextInsideItsFrameClearOfTheOthers)
+{
+    using fer::test_support::TPdfWord;
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    TModeleDoc model;
+    ASSERT_TRUE(LoadDocModelLang(kSelectivite, 1036, model));
+    for (const char* mark : {"C4", "C7"}) {
+        SCOPED_TRACE(mark);
+        TRecCir rec{};
+        ASSERT_TRUE(child->LitCir(QString::fromLatin1(mark), rec));
+        QFile::remove(pdf());
+        QList<platform::PrintedPage> recorded;
+        QRectF frame;
+        {
+            platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+                platform::PrintAnswer a;
+                a.accepted = true;
+                return a;
+            });
+            TCircuitSheetPrintRun run;
+            run.interfaceLanguage = 1036;
+            run.run = [&frame](TPrinterOut& folio) {
+                PreviewOrPrint(folio, false);
+                if (auto* sel = dynamic_cast<TPrintSel*>(&folio))
+                    frame = ChartRectOf(*sel).toQRectF();
+            };
+            ASSERT_TRUE(PrintCircuitSheet(*child, rec, model, run));
+            recorded = platform::PrintTestHook::printedPages();
+        }
+        ASSERT_EQ(recorded.size(), 1);
+        ASSERT_TRUE(QFileInfo::exists(pdf()));
+        ASSERT_FALSE(frame.isEmpty());
+        // The frame from the page's units to the PDF's points.
+        const double toPoints = 72.0 / recorded[0].page.DpiX();
+        frame = QRectF(frame.topLeft() * toPoints, frame.bottomRight() * toPoints);
+        const QVector<TPdfWord> words = fer::test_support::PdfWords(pdf());
+        const auto text = [](const TPdfWord& w) {
+            return QStringLiteral("\"%1\" (%2, %3 - %4, %5)")
+                .arg(w.text)
+                .arg(w.box.left(), 0, 'f', 1)
+                .arg(w.box.top(), 0, 'f', 1)
+                .arg(w.box.right(), 0, 'f', 1)
+                .arg(w.box.bottom(), 0, 'f', 1);
+        };
+        // The chart's words: those on the frame or in it.
+        constexpr double slack = 0.5;
+        QVector<TPdfWord> chart;
+        for (const TPdfWord& w : words)
+            if (w.box.intersects(frame))
+                chart << w;
+        ASSERT_GT(chart.size(), 20);
+        const auto find = [&chart](const QString& t) -> const TPdfWord* {
+            for (const TPdfWord& w : chart)
+                if (w.text == t)
+                    return &w;
+            return nullptr;
+        };
+        for (const TPdfWord& w : chart)
+            EXPECT_TRUE(frame.adjusted(-slack, -slack, slack, slack).contains(w.box))
+                << text(w).toStdString() << " crosses the frame";
+        // Two words collide when they share more than a fifth of their height
+        // (a word's box holds its font's whole ascent and descent, of which
+        // the labels of neighbouring grid lines share a sliver).
+        for (int i = 0; i < chart.size(); ++i)
+            for (int j = i + 1; j < chart.size(); ++j) {
+                const QRectF both = chart[i].box.intersected(chart[j].box);
+                const double height = std::min(chart[i].box.height(), chart[j].box.height());
+                EXPECT_FALSE(both.width() > slack && both.height() > height / 5)
+                    << text(chart[i]).toStdString() << " over " << text(chart[j]).toStdString();
+            }
+        // The time axis, from 10000 s at the plot's top line down to 0.001 s.
+        for (const char* t : {"10000", "5000", "1000", "100", "10", "1", "0.1", "0.01", "0.005", "0.001"})
+            EXPECT_TRUE(find(QString::fromLatin1(t))) << t << " on the time axis";
+        const TPdfWord* top = find(QStringLiteral("10000"));
+        ASSERT_TRUE(top);
+        const double topLine = top->box.center().y();
+        for (const TPdfWord& w : chart) {
+            if (w.box.left() > top->box.right()) {
+                EXPECT_FALSE(w.box.top() < topLine - slack && w.box.bottom() > topLine + slack)
+                    << text(w).toStdString() << " runs across the plot's top line at " << topLine;
+            }
+        }
+        if (QLatin1String(mark) == QLatin1String("C4")) {
+            // Why the curves cannot show its selectivity, above the plot.
+            const TPdfWord* why = find(QStringLiteral("superposition"));
+            ASSERT_TRUE(why);
+            EXPECT_LT(why->box.bottom(), top->box.top()) << text(*why).toStdString();
+        } else {
+            // The verdict under the plot's top line.
+            const TPdfWord* verdict = find(QStringLiteral("partielle"));
+            ASSERT_TRUE(verdict);
+            EXPECT_GT(verdict->box.top(), topLine) << text(*verdict).toStdString();
+        }
+    }
 }
 
 TEST(CurveFolioPens, NamedPensTakeTheColoursOfTheirCurves)
