@@ -40,9 +40,7 @@ protected:
             FHolding = false;
             PostHeld();
             return false;
-        case QEvent::WindowUnblocked:
-            FHolding = true;
-            return false;
+        case QEvent::WindowUnblocked: FHolding = true; return false;
         case QEvent::UpdateRequest:
             if (!FHolding)
                 return false;

@@ -79,8 +79,7 @@ enum class PrintedPages { Dropped, Kept };
 // Sets the hook for a test's scope: every window is closed without printing.
 class ScopedPrintAnswers {
 public:
-    explicit ScopedPrintAnswers(PrintTestHook::Handler handler = nullptr,
-                                PrintedPages pages = PrintedPages::Dropped)
+    explicit ScopedPrintAnswers(PrintTestHook::Handler handler = nullptr, PrintedPages pages = PrintedPages::Dropped)
     {
         PrintTestHook::reset();
         PrintTestHook::setHandler(handler ? std::move(handler) : [](const PrintSnapshot&) { return PrintAnswer{}; });

@@ -122,13 +122,15 @@ protected:
         QFile::remove(pdf());
         TPrinted p;
         {
-            platform::ScopedPrintAnswers answers([&p](const platform::PrintSnapshot& s) {
-                if (s.kind == QLatin1String("print"))
-                    p.locations << s.location;
-                platform::PrintAnswer a;
-                a.accepted = true;
-                return a;
-            }, platform::PrintedPages::Kept);
+            platform::ScopedPrintAnswers answers(
+                [&p](const platform::PrintSnapshot& s) {
+                    if (s.kind == QLatin1String("print"))
+                        p.locations << s.location;
+                    platform::PrintAnswer a;
+                    a.accepted = true;
+                    return a;
+                },
+                platform::PrintedPages::Kept);
             entry();
             p.pages = platform::PrintTestHook::printedPages();
         }
