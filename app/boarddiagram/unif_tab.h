@@ -258,6 +258,10 @@ public:
     // their columns on the tooltip background, ten pixels a cell (three
     // cells wide with the pictures shown), eleven cells high; null when none.
     QPixmap GetDragImages();
+    // The picture of the columns of `records` as a drag shows it (from this
+    // diagram, the general diagram or the quick-entry sheet): ten pixels a
+    // cell, three cells a column with this diagram shown with its pictures.
+    QPixmap BlockDragPicture(const TCirArray& records) override;
     // A block dragged inside the grid and dropped: a symbol moved in its
     // column, a circuit or an associated circuit moved; the columns built
     // again from the project. The grid itself never moves the cells.

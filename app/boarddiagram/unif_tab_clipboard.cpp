@@ -75,6 +75,13 @@ QPixmap TUnifTab::GetDragImages()
     const auto [first, last] = selectedColumns();
     TCirArray records;
     SelBloc2CirArray(*FModel, first, last, false, records);
+    return BlockDragPicture(records);
+}
+
+QPixmap TUnifTab::BlockDragPicture(const TCirArray& records)
+{
+    if (!FCurAffaire)
+        return QPixmap();
     TBlockPicture picture;
     if (records.Count() == 0 || !GetImage(records, picture) || picture.columns < 1)
         return QPixmap();

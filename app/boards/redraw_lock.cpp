@@ -1,5 +1,7 @@
 #include "boards/redraw_lock.h"
 
+#include "helpers/frozen_painting.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -9,18 +11,21 @@ namespace fer {
 // A window on screen is painted when its top-level window takes the paint
 // request that its views' changes post. While the lock holds, that request
 // waits; the views keep marking what they change, so that at the release
-// only what changed is painted, with the next events.
+// only what changed is painted, with the next events. While a modal box is
+// up over the window, the requests go through: the window reads under the
+// box the user answers.
 class TPaintHold : public QObject {
 public:
-    explicit TPaintHold(QWidget& topLevel) : FTopLevel(&topLevel) { topLevel.installEventFilter(this); }
+    explicit TPaintHold(QWidget& topLevel) : FTopLevel(&topLevel), FHolding(!BlockedByAModalBox(topLevel))
+    {
+        topLevel.installEventFilter(this);
+    }
     ~TPaintHold() override
     {
         if (!FTopLevel)
             return;
         FTopLevel->removeEventFilter(this);
-        // The request held back is posted again, as the window had posted it.
-        if (FHeld)
-            QCoreApplication::postEvent(FTopLevel, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        PostHeld();
     }
     TPaintHold(const TPaintHold&) = delete;
     TPaintHold& operator=(const TPaintHold&) = delete;
@@ -28,15 +33,35 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == FTopLevel && event->type() == QEvent::UpdateRequest) {
+        if (watched != FTopLevel)
+            return false;
+        switch (event->type()) {
+        case QEvent::WindowBlocked:
+            FHolding = false;
+            PostHeld();
+            return false;
+        case QEvent::WindowUnblocked: FHolding = true; return false;
+        case QEvent::UpdateRequest:
+            if (!FHolding)
+                return false;
             FHeld = true;
             return true;
+        default: return false;
         }
-        return false;
     }
 
 private:
+    // The request held back is posted again, as the window had posted it.
+    void PostHeld()
+    {
+        if (!FHeld || !FTopLevel)
+            return;
+        FHeld = false;
+        QCoreApplication::postEvent(FTopLevel, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+
     QPointer<QWidget> FTopLevel;
+    bool FHolding = true;
     bool FHeld = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Holds a window's redrawing off while a list updates several of its views,
-// and gives it back as it was, also when the update fails.
+// and gives it back as it was, also when the update fails. A window on
+// screen paints while a modal box is up over it.
 #include <QWidget>
 
 namespace fer {

@@ -155,7 +155,10 @@ public:
     // The sheet whose grid (or its view) is `control`; none when it is not a sheet's.
     static const TSRapide* SheetOfControl(const QWidget* control);
     bool StartDrag();
-    QPixmap DragImage() const;
+    // What the drag of the selected block shows: the board diagram's picture
+    // of its circuits' columns (TUnifTab::GetImage), as a drag from either
+    // diagram shows it; null without a block or a circuit the diagram draws.
+    QPixmap GetDragImages();
     bool AcceptsDrag(const QMimeData* mime, Qt::KeyboardModifiers keys) const;
     // The pointer over `at` (inside the grid), or beyond it (`inside` false: a
     // negative column or row is the side it left by): the active cell follows;

@@ -75,26 +75,17 @@ bool TSRapide::InsideDragBlock(const TSS_CellCoord& cell) const
     return rows && cols && cell.Row >= 1;
 }
 
-QPixmap TSRapide::DragImage() const
+QPixmap TSRapide::GetDragImages()
 {
     const TCustomFSpread8& g = *SpreadCircuits;
-    platform::spread::SpreadView* view = g.View();
-    if (!view || !g.IsBlockSelected())
+    TWorks* board = FCurAffaire ? FCurAffaire->FWorks[int(TShowVision::tvUnifTab) - 1] : nullptr;
+    if (!board || !g.IsBlockSelected())
         return {};
-    // The block's rows as the sheet shows them, at most eleven of them.
+    // The block's circuits, drawn by the board diagram as the diagrams' drags show them.
     const TSS_SelBlock b = g.SelBlock();
-    const int first = std::max(1, b.UL.Row);
-    const int last = std::min({b.LR.Row < 0 ? FRows->Count() : b.LR.Row, FRows->Count(), first + 10});
-    if (last < first)
-        return {};
-    const QModelIndex a = view->model()->index(first - 1, 0), z = view->model()->index(last - 1, 0);
-    QRect area = view->visualRect(a).united(view->visualRect(z));
-    area.setLeft(0);
-    area.setRight(view->viewport()->width());
-    area = area.intersected(view->viewport()->rect());
-    if (area.isEmpty())
-        return {};
-    return view->viewport()->grab(area);
+    TCirArray records;
+    SelectBlock2CirArray(b.UL.Row, b.LR.Row, records);
+    return board->BlockDragPicture(records);
 }
 
 bool TSRapide::StartDrag()
@@ -113,7 +104,7 @@ bool TSRapide::StartDrag()
     data->setData(QString::fromLatin1(TCirsDragObject::kMimeType), QByteArray::number(data->FCircuits.Count()));
     QDrag drag(g.View()->viewport());
     drag.setMimeData(data);
-    const QPixmap image = DragImage();
+    const QPixmap image = GetDragImages();
     if (!image.isNull()) {
         drag.setPixmap(image);
         drag.setHotSpot(QPoint(0, 0));

@@ -1,8 +1,9 @@
 #pragma once
 // The circuit sheet's curve pages, "Sélectivité par courbes" (the circuit's
-// selectivity chart) and "Coordination Câble/Protection" (the thermal stress
-// of its conductors), drawn for the sheet's circuit when shown and under the
-// mouse; its tab "Pertes Joule" (the Joule-loss study, stored when the sheet
+// selectivity chart, whose page the sheet keeps hidden: the chart's circuit is
+// the one the curves window and Gradimo take) and "Coordination
+// Câble/Protection" (the thermal stress of its conductors), drawn for the
+// sheet's circuit when shown and under the mouse; its tab "Pertes Joule" (the Joule-loss study, stored when the sheet
 // is accepted); and the sheet's two selectivity buttons: "Association, Sélectivité"
 // (the selectivity program Gradimo for the circuit's two devices) and
 // "Affichage des courbes de sélectivité" (the curves window, kept above the

@@ -66,7 +66,13 @@ TSheetPageActions::~TSheetPageActions() = default;
 
 bool TSheetPageActions::Checked(TSheetPage page) const { return Action(page)->isChecked(); }
 
-void TSheetPageActions::Restore() { FStore->RestoreValues(); }
+void TSheetPageActions::Restore()
+{
+    FStore->RestoreValues();
+    // The selectivity curves live in the docked curves panel: their page is
+    // never offered, whatever was stored.
+    Action(TSheetPage::Selectivite)->setChecked(false);
+}
 
 void TSheetPageActions::Save() { FStore->SaveValues(); }
 
@@ -79,10 +85,8 @@ void TSheetPageActions::RestoreMainWindowSettings()
 
 bool TSheetPageActions::Allowed(TSheetPage page, uint8_t kind) const
 {
-    if (!Checked(page))
+    if (page == TSheetPage::Selectivite || !Checked(page))
         return false;
-    if (page == TSheetPage::Selectivite)
-        return FAutoriseSelectiviteVisible;
     if (page == TSheetPage::Coordination)
         return FAutoriseCoordinationVisible && kind != 10;
     return true;

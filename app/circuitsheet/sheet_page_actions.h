@@ -4,7 +4,9 @@
 // their states kept with the sheet's options ("Options\" of the main
 // window's storage). A page shows when its command is checked and the
 // sheet's own rules allow it (the compliance page on a project that may be
-// changed, the downstream page for the kinds that feed a distribution).
+// changed, the downstream page for the kinds that feed a distribution). The
+// page "Sélectivité par courbes" never shows: the selectivity curves live in
+// the docked curves panel, which the sheet's curves button shows.
 #include <QObject>
 
 #include <array>
@@ -37,18 +39,19 @@ public:
 
     QAction* Action(TSheetPage page) const { return FActions[static_cast<size_t>(page)]; }
     bool Checked(TSheetPage page) const;
-    // The checks as last stored, and stored again.
+    // The checks as last stored (the selectivity page's unchecked), and stored again.
     void Restore();
     void Save();
-    // With the checks restored: the curve pages the main window's settings
-    // offer (its selectivity curves and its coordination curves).
+    // With the checks restored: the curves the main window's settings offer
+    // (its selectivity curves, through the curves button and the pop-up's
+    // "Courbes de sélectivité"; its coordination curves, through their page).
     void RestoreMainWindowSettings();
     bool FAutoriseSelectiviteVisible = true;
     bool FAutoriseCoordinationVisible = true;
     // The page shows for a circuit of receiver kind `kind`: its command is
-    // checked, the selectivity page needs the selectivity curves and the
-    // coordination page the coordination curves, never for a kind-10
-    // circuit. (The sheet's own rules for the other pages come on top.)
+    // checked, the coordination page needs the coordination curves and never
+    // shows for a kind-10 circuit; the selectivity page never shows. (The
+    // sheet's own rules for the other pages come on top.)
     bool Allowed(TSheetPage page, uint8_t kind) const;
 
     // "Onglets": every command but the selectivity page's, which no menu offers.

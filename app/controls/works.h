@@ -9,6 +9,7 @@
 // view are calls of Message.
 #include "document/cur_distrib.h"
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 namespace fer {
 
+class TCirArray;
 class TCustomFSpread8;
 class TProjectDocument;
 struct TRecCir;
@@ -64,6 +66,14 @@ public:
                              const std::function<bool(TRecCir& rec, int32_t num, int32_t value)>& affect)
     {
         (void)etendue, (void)aValue, (void)undoText, (void)affect;
+    }
+    // What a drag of the circuits of `records` shows, whichever view they are
+    // dragged from: the board diagram's picture of their columns; null from
+    // the other views and when none of them is in the board diagram.
+    virtual QPixmap BlockDragPicture(const TCirArray& records)
+    {
+        (void)records;
+        return QPixmap();
     }
     // Clears the prepared distribution: the next activation rebuilds the view.
     void InitOldCurTab() { FOldCurTab = TCurDist{}; }

@@ -186,7 +186,8 @@ public:
     std::function<bool(TSource& source, bool normale)> FillSourceFromTemplate;
     std::function<bool(TSource& source, bool normale)> FillSourceFromBim;
     bool FIsNewRec = false;
-    // The supply dialog (subsystem 8): shows the supply, true when accepted.
+    // The supply's dialog (the project window gives TSource::Show): shows the
+    // supply, true when accepted.
     std::function<bool(TSource& source, bool flag)> ShowSourceDialog;
     int CellToDraw = 0;
     TOptCalcul FOptCalc{};
@@ -300,7 +301,7 @@ public:
     // The coordination-name file, made on first need (app/calculation owns its type).
     std::shared_ptr<TCoordFile> FCoordFile;
     bool ProcessingPaste = false;
-    // The distribution tree (subsystem 13): rebuilt now, or later while deletions run.
+    // The project window's distribution tree: rebuilt now, or later while deletions run.
     std::function<void()> RebuildTreeView;
     bool DelNotUpdateTreeView = false;
     bool FRebuildTreeViewLater = false;

@@ -4,7 +4,6 @@
 // grid scrolling one column or row when the pointer reaches its edge.
 #include "generaldiagram/unif_gen.h"
 
-#include "boarddiagram/block_picture.h"
 #include "boarddiagram/launch_pad.h"
 #include "boarddiagram/unif_tab.h"
 #include "controls/cir_button.h"
@@ -205,7 +204,7 @@ bool TUnifGen::UnifGenGridDragDrop(const QMimeData* mime, Qt::KeyboardModifiers 
 
 QPixmap TUnifGen::GetDragImages()
 {
-    auto* board = FCurAffaire ? dynamic_cast<TUnifTab*>(FCurAffaire->FWorks[int(TShowVision::tvUnifTab) - 1]) : nullptr;
+    TWorks* board = FCurAffaire ? FCurAffaire->FWorks[int(TShowVision::tvUnifTab) - 1] : nullptr;
     if (!FDiagram || !board)
         return QPixmap();
     // The block of the drag selected again, its circuits drawn by the board diagram.
@@ -213,10 +212,7 @@ QPixmap TUnifGen::GetDragImages()
     TCirArray records;
     const TSS_CellCoord active = UnifGenGrid->ActiveCell();
     SelectBlock2CirArray(*FCurAffaire, *FDiagram, SelectedBlock(), active.Col, active.Row, records);
-    TBlockPicture picture;
-    if (records.Count() == 0 || !board->GetImage(records, picture) || picture.columns < 1)
-        return QPixmap();
-    return DragPixmap(picture, 1.0);
+    return board->BlockDragPicture(records);
 }
 
 void TUnifGen::UnifGenGridStartDrag()

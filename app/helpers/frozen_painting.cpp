@@ -6,16 +6,11 @@
 
 namespace fer {
 
-namespace {
-
-// A modal box other than the window itself blocks it.
-bool blockedByAModalBox(const QWidget& window)
+bool BlockedByAModalBox(const QWidget& window)
 {
     const QWidget* modal = QApplication::activeModalWidget();
     return modal && modal != &window;
 }
-
-} // namespace
 
 // A widget whose updates were already off is left so, and is never turned on.
 TFrozenPainting::TFrozenPainting(QWidget& widget) : m_widget(&widget), m_window(widget.window())
@@ -23,7 +18,7 @@ TFrozenPainting::TFrozenPainting(QWidget& widget) : m_widget(&widget), m_window(
     if (!widget.updatesEnabled())
         return;
     m_window->installEventFilter(this);
-    setFrozen(!blockedByAModalBox(*m_window));
+    setFrozen(!BlockedByAModalBox(*m_window));
 }
 
 TFrozenPainting::~TFrozenPainting()

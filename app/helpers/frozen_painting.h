@@ -10,6 +10,11 @@ class QWidget;
 
 namespace fer {
 
+// A modal box other than `window` itself is up: it blocks the window. Whatever
+// holds a window's painting back lets it paint while it is so (the window then
+// receives QEvent::WindowBlocked, and QEvent::WindowUnblocked when the box closes).
+bool BlockedByAModalBox(const QWidget& window);
+
 class TFrozenPainting : public QObject {
 public:
     explicit TFrozenPainting(QWidget& widget);

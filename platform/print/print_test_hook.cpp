@@ -8,6 +8,7 @@ struct HookState {
     PrintTestHook::Handler handler;
     QList<PrintSnapshot> shown;
     QList<PrintedPage> pages;
+    bool keepPages = false;
 };
 
 HookState& state()
@@ -25,6 +26,7 @@ void PrintTestHook::reset()
     state().handler = nullptr;
     state().shown.clear();
     state().pages.clear();
+    state().keepPages = false;
 }
 
 bool PrintTestHook::active() { return state().handler != nullptr; }
@@ -39,9 +41,11 @@ std::optional<PrintAnswer> PrintTestHook::answer(const PrintSnapshot& shown)
 
 const QList<PrintSnapshot>& PrintTestHook::shown() { return state().shown; }
 
+void PrintTestHook::keepPrintedPages() { state().keepPages = true; }
+
 void PrintTestHook::pagePrinted(const TMetafile& page, const QRectF& target)
 {
-    if (active())
+    if (active() && state().keepPages)
         state().pages.append(PrintedPage{page, target});
 }
 

@@ -62,19 +62,29 @@ public:
     // Records the window and answers it; none without a handler.
     static std::optional<PrintAnswer> answer(const PrintSnapshot& shown);
     static const QList<PrintSnapshot>& shown();
-    // Keeps a copy of a recorded page played on a print's device (nothing
-    // without a handler); reset() forgets them.
+    // The recorded pages played on a print's device are kept only once a
+    // caller asks for them: a print answered through the hook (a benchmark's
+    // thousands of pages) otherwise holds no page longer than a user's print.
+    // reset() stops keeping them.
+    static void keepPrintedPages();
+    // Keeps a copy of a recorded page played on a print's device, while a
+    // handler is set and the pages are asked for; reset() forgets them.
     static void pagePrinted(const TMetafile& page, const QRectF& target);
     static const QList<PrintedPage>& printedPages();
 };
 
+// Whether a scope's prints keep the pages they play (PrintTestHook::printedPages).
+enum class PrintedPages { Dropped, Kept };
+
 // Sets the hook for a test's scope: every window is closed without printing.
 class ScopedPrintAnswers {
 public:
-    explicit ScopedPrintAnswers(PrintTestHook::Handler handler = nullptr)
+    explicit ScopedPrintAnswers(PrintTestHook::Handler handler = nullptr, PrintedPages pages = PrintedPages::Dropped)
     {
         PrintTestHook::reset();
         PrintTestHook::setHandler(handler ? std::move(handler) : [](const PrintSnapshot&) { return PrintAnswer{}; });
+        if (pages == PrintedPages::Kept)
+            PrintTestHook::keepPrintedPages();
     }
     ~ScopedPrintAnswers() { PrintTestHook::reset(); }
 };

@@ -2,13 +2,17 @@
 // holds, and at its release what changed is painted, not the whole window.
 #include "boards/redraw_lock.h"
 
+#include "platform/testing/state_wait.h"
 #include "platform/testing/test_application.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPaintEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -52,6 +56,17 @@ struct RedrawLock : ::testing::Test {
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     }
+    // Runs `during` while a modal box over the window is up, then closes it.
+    void WithAModalBox(const std::function<void()>& during)
+    {
+        QDialog box(window.get());
+        box.setModal(true);
+        QTimer::singleShot(0, &box, [&] {
+            during();
+            box.accept();
+        });
+        box.exec();
+    }
 };
 
 // How the lock is left: at the end of its scope, or by a failure in it.
@@ -83,6 +98,40 @@ TEST_P(RedrawLockLeft, AViewChangedUnderTheLockIsPaintedAtTheReleaseAndNoOtherIs
 }
 
 INSTANTIATE_TEST_SUITE_P(Leave, RedrawLockLeft, ::testing::Values(TLeave::Ends, TLeave::Fails));
+
+// A modal box over the window (a question of the update, a refusal of the
+// project's save) leaves the window reading under it: what changed paints
+// while the box is up, nested locks or not, and a lock taken under the box
+// holds nothing; once the box is closed the lock holds again.
+TEST_F(RedrawLock, TheWindowPaintsUnderAModalBoxWhileTheLockHolds)
+{
+    {
+        const TRedrawLock outer(host);
+        const TRedrawLock inner(changed);
+        changed->update();
+        Settle();
+        ASSERT_EQ(changed->paints, 0);
+        WithAModalBox([&] {
+            EXPECT_TRUE(platform::test_support::EventsUntil([&] { return changed->paints == 1; }))
+                << "the change held before the box";
+            untouched->update();
+            EXPECT_TRUE(platform::test_support::EventsUntil([&] { return untouched->paints == 1; }))
+                << "a change under the box";
+        });
+        changed->update();
+        Settle();
+        EXPECT_EQ(changed->paints, 1) << "painted under the lock after the box";
+    }
+    Settle();
+    EXPECT_EQ(changed->paints, 2);
+    EXPECT_EQ(untouched->paints, 1);
+    WithAModalBox([&] {
+        const TRedrawLock lock(host);
+        changed->update();
+        EXPECT_TRUE(platform::test_support::EventsUntil([&] { return changed->paints == 3; }))
+            << "a lock taken under the box";
+    });
+}
 
 TEST_F(RedrawLock, NestedLocksPaintOnlyAtTheOutermostRelease)
 {

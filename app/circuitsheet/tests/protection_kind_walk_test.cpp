@@ -127,7 +127,8 @@ struct ProtectionKindWalk : SampleSizing {
         EXPECT_TRUE(doc->LitCir(QLatin1String(mark), r)) << mark;
         return r;
     }
-    // The selectivity page's chart: its circuit and its texts as it draws now.
+    // The sheet's selectivity chart (its page hidden; its circuit the one the
+    // curves window takes): its circuit and its texts as it draws now.
     static const TSelCrbModel* SelectivityPage(TCirForm& f)
     {
         auto* view = f.findChild<TCurvesView*>(QStringLiteral("pbCrbesSelect"));
@@ -385,7 +386,7 @@ TEST_F(ProtectionKindWalk, AnotherProtectionKindPutsTheCircuitToRecalculateWithI
     EXPECT_EQ(idx->Etat, 2);
 }
 
-TEST_F(ProtectionKindWalk, TheSelectivityPageFollowsTheCircuitsStateThroughTheSheetsCalculation)
+TEST_F(ProtectionKindWalk, TheSelectivityChartFollowsTheCircuitsStateThroughTheSheetsCalculation)
 {
     const TCourbesChartScope scope;
     ASSERT_TRUE(Edit("C5", [&](TCirForm& f) {
@@ -401,14 +402,13 @@ TEST_F(ProtectionKindWalk, TheSelectivityPageFollowsTheCircuitsStateThroughTheSh
     ASSERT_EQ(Stored("C7").DataResult.EtatCir, 2) << "under a feeder that changed";
     const QString nonCalcule = QStringLiteral("Protection non conforme ou circuit non calculé.");
     Edit("C7", [&](TCirForm& f) {
-        f.SetActivePage(QStringLiteral("TSSelectivite"));
         EXPECT_EQ(SelectivityPage(f)->FRecCir.DataResult.EtatCir, 2);
         EXPECT_TRUE(PageTexts(f).contains(nonCalcule));
         f.BtnCalcul->click();
         const TRecCir& r = f.Model().RecCir;
         ASSERT_EQ(r.DataResult.EtatCir, 0) << f.Model().FMessageCalcul.toStdString();
         EXPECT_EQ(f.LblEtat->text(), "Circuit conforme");
-        // The page shows the circuit as it is now: its state and its verdict.
+        // The chart shows the circuit as it is now: its state and its verdict.
         EXPECT_EQ(SelectivityPage(f)->FRecCir.DataResult.EtatCir, 0);
         EXPECT_EQ(SelectivityPage(f)->FRecCir.DataResult.Selectivite.text(), r.DataResult.Selectivite.text());
         const QString verdict = TexteVerdictSelectivite(r.DataResult.Selectivite.text(), r.CtrlX1.LimSelect);
@@ -416,12 +416,6 @@ TEST_F(ProtectionKindWalk, TheSelectivityPageFollowsTheCircuitsStateThroughTheSh
         QStringList texts = PageTexts(f);
         EXPECT_FALSE(texts.contains(nonCalcule)) << texts.join('|').toStdString();
         EXPECT_TRUE(texts.contains(verdict)) << verdict.toStdString() << " in " << texts.join('|').toStdString();
-        // Another page and back: the same.
-        f.SetActivePage(QStringLiteral("TSCircuit"));
-        f.SetActivePage(QStringLiteral("TSSelectivite"));
-        texts = PageTexts(f);
-        EXPECT_FALSE(texts.contains(nonCalcule));
-        EXPECT_TRUE(texts.contains(verdict));
         f.BtnOK->click();
     });
 }

@@ -148,9 +148,10 @@ struct CurveSettings : TMainWindowServices {
     bool CoordinationVisible() const override { return coordination; }
 };
 
-// The selectivity page, the curves button and the pop-up's "Courbes de
-// sélectivité" show only with the main window's selectivity curves; the
-// coordination page and its command only with its coordination curves.
+// The curves button and the pop-up's "Courbes de sélectivité" show only with
+// the main window's selectivity curves, the selectivity page never (its curves
+// are the curves panel's); the coordination page and its command only with
+// the main window's coordination curves.
 TEST_F(SheetPageActions, TheCurvePagesFollowTheMainWindowsCurveSettings)
 {
     struct Case {
@@ -163,7 +164,8 @@ TEST_F(SheetPageActions, TheCurvePagesFollowTheMainWindowsCurveSettings)
         settings.coordination = c.coordination;
         TMainWindowServicesScope scope(&settings);
         auto form = Sheet("C5");
-        EXPECT_EQ(Offered(*form, "TSSelectivite"), c.selectivite);
+        EXPECT_FALSE(Offered(*form, "TSSelectivite"));
+        EXPECT_FALSE(form->PageActions().Checked(TSheetPage::Selectivite));
         EXPECT_EQ(Offered(*form, "TSCourbe"), c.coordination);
         QMenu* onglets = Onglets(*form);
         ASSERT_NE(onglets, nullptr);
@@ -186,6 +188,42 @@ TEST_F(SheetPageActions, TheCurvePagesFollowTheMainWindowsCurveSettings)
     }
 }
 
+// The page "Sélectivité par courbes" never shows once the sheet's options are
+// restored, whatever the stored checks, on any circuit's sheet, and the sheet
+// never goes to it; the curves button is offered.
+TEST_F(SheetPageActions, TheSelectivityPageNeverShowsAfterTheOptionsAreRestored)
+{
+    CurveSettings settings;
+    TMainWindowServicesScope scope(&settings);
+    {
+        // Every check stored on, the selectivity page's too.
+        TCirForm form(*doc, nullptr);
+        for (int i = 0; i < kSheetPageCount; ++i)
+            form.PageActions().Action(static_cast<TSheetPage>(i))->setChecked(true);
+        form.PageActions().Save();
+    }
+    for (const char* mark : {"C5", "C4", "C3"}) {
+        SCOPED_TRACE(mark);
+        auto form = Sheet(mark);
+        EXPECT_FALSE(form->PageActions().Checked(TSheetPage::Selectivite));
+        EXPECT_FALSE(form->PageActions().Allowed(TSheetPage::Selectivite, 1));
+        EXPECT_FALSE(Offered(*form, "TSSelectivite"));
+        form->SetActivePage(QStringLiteral("TSSelectivite"));
+        EXPECT_EQ(form->ActivePage(), QStringLiteral("TSCircuit"));
+        // A page command toggled shows the pages again: not that one.
+        QAction* textes = Command(*Onglets(*form), "ActTextesVisibles");
+        ASSERT_NE(textes, nullptr);
+        textes->trigger();
+        textes->trigger();
+        EXPECT_FALSE(Offered(*form, "TSSelectivite"));
+        // The curves themselves are offered.
+        auto* curves = form->findChild<QToolButton*>(QStringLiteral("CrbSelectiviteBtn"));
+        ASSERT_NE(curves, nullptr);
+        EXPECT_TRUE(curves->isVisibleTo(form.get()));
+        form->done(QDialog::Rejected);
+    }
+}
+
 // A busbar circuit (receiver kind 10) has no coordination page, nor its
 // command; the next circuit of another kind has both again.
 TEST_F(SheetPageActions, ABusbarCircuitHasNoCoordinationPage)
@@ -193,7 +231,7 @@ TEST_F(SheetPageActions, ABusbarCircuitHasNoCoordinationPage)
     test_support::AddBusbarCircuit(*doc);
     auto busbar = Sheet("CJ1");
     EXPECT_FALSE(Offered(*busbar, "TSCourbe"));
-    EXPECT_TRUE(Offered(*busbar, "TSSelectivite"));
+    EXPECT_FALSE(Offered(*busbar, "TSSelectivite"));
     QMenu* onglets = Onglets(*busbar);
     ASSERT_NE(onglets, nullptr);
     EXPECT_FALSE(Command(*onglets, "ActCoordinationVisible")->isVisible());

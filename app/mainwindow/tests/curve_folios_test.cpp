@@ -89,11 +89,13 @@ protected:
     // to a new PDF file; the recorded pages played on the printer in `recorded`.
     QStringList printed(TMDIChild& child, QList<platform::PrintedPage>* recorded = nullptr)
     {
-        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-            platform::PrintAnswer a;
-            a.accepted = true;
-            return a;
-        });
+        platform::ScopedPrintAnswers answers(
+            [](const platform::PrintSnapshot&) {
+                platform::PrintAnswer a;
+                a.accepted = true;
+                return a;
+            },
+            recorded ? platform::PrintedPages::Kept : platform::PrintedPages::Dropped);
         QFile::remove(pdf());
         win->ActFilePrintExecute(child);
         if (recorded)

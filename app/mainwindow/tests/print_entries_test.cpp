@@ -122,13 +122,15 @@ protected:
         QFile::remove(pdf());
         TPrinted p;
         {
-            platform::ScopedPrintAnswers answers([&p](const platform::PrintSnapshot& s) {
-                if (s.kind == QLatin1String("print"))
-                    p.locations << s.location;
-                platform::PrintAnswer a;
-                a.accepted = true;
-                return a;
-            });
+            platform::ScopedPrintAnswers answers(
+                [&p](const platform::PrintSnapshot& s) {
+                    if (s.kind == QLatin1String("print"))
+                        p.locations << s.location;
+                    platform::PrintAnswer a;
+                    a.accepted = true;
+                    return a;
+                },
+                platform::PrintedPages::Kept);
             entry();
             p.pages = platform::PrintTestHook::printedPages();
         }
@@ -253,6 +255,7 @@ TEST_F(PrintEntries, TheCircuitSheetsPrintsWriteTheProjectsPdfWithAndWithoutItsP
     TMDIChild& child = calculated();
     const TCircuitPrintModels& models = CircuitPrintModels();
     ASSERT_GE(models.Selectivite.IdxModel, 0);
+    ASSERT_GE(models.CourbeI2t.IdxModel, 0);
     std::unique_ptr<TCirForm> form = sheet(child, QStringLiteral("C3"));
     TSheetPrintMenu& menu = form->PrintMenu();
     // Each model the menu offers (those the program database holds).
@@ -279,9 +282,11 @@ TEST_F(PrintEntries, TheCircuitSheetsPrintsWriteTheProjectsPdfWithAndWithoutItsP
             expectPrinted(printedBy([a] { a->trigger(); }), item.model->TitreDocument, QString::fromUtf8(item.figure),
                           preview);
         }
-        // "Imprimer la fiche" on the curves' page: the selectivity model; on the first page the sheet.
-        form->SetActivePage(QStringLiteral("TSSelectivite"));
-        expectPrinted(printedBy([&menu] { menu.Imprimer->trigger(); }), models.Selectivite.TitreDocument,
+        // "Imprimer la fiche" on the coordination curves' page: the cable and
+        // protection model; on the first page the sheet.
+        form->SetActivePage(QStringLiteral("TSCourbe"));
+        ASSERT_EQ(form->ActivePage(), QStringLiteral("TSCourbe"));
+        expectPrinted(printedBy([&menu] { menu.Imprimer->trigger(); }), models.CourbeI2t.TitreDocument,
                       QStringLiteral("\\bC3\\b"), preview);
         form->SetActivePage(QStringLiteral("TSCircuit"));
         expectPrinted(printedBy([&menu] { menu.Imprimer->trigger(); }), models.ImpEcran.TitreDocument, kC3Current,

@@ -2,6 +2,8 @@
 // cells saved with their undo steps, a circuit entered on the entry row, a
 // style typed on a row, rows copied into a second project, the circuits
 // sorted, the project saved and opened again.
+#include "boarddiagram/block_picture.h"
+#include "boarddiagram/unif_tab.h"
 #include "circuits/circuit_clipboard.h"
 #include "circuits/list_circuits.h"
 #include "circuits/srapide.h"
@@ -23,6 +25,9 @@
 #include "sample_projects_fixture.h"
 
 #include <QDragMoveEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -413,6 +418,39 @@ TEST_F(QuickEntryCommands, CircuitsOfAnotherProjectDroppedWithCtrlGoInAtTheActiv
     ASSERT_EQ(marks.size(), 7);
     EXPECT_FALSE(marks.mid(5).contains("C6"));
     EXPECT_EQ(CircuitsOf(*first, "TD1").size(), 2) << "the source project keeps its circuits";
+}
+
+// The picture a drag of the sheet's block shows is the board diagram's
+// drawing of its circuits' columns (as a drag from either diagram shows it):
+// ten pixels a column, eleven cells high, never a grab of the sheet's rows.
+TEST_F(QuickEntryCommands, TheDragPictureIsTheBoardDiagramsDrawingOfTheBlocksCircuits)
+{
+    TMDIChild* child = nullptr;
+    TSRapide* sheet = quickEntryOfCopy(QStringLiteral("glisse.afr"), child);
+    ASSERT_TRUE(sheet && child);
+    auto* board = dynamic_cast<TUnifTab*>(child->FWorks[int(TShowVision::tvUnifTab) - 1]);
+    ASSERT_NE(board, nullptr);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double u = 10.0 * (screen ? screen->logicalDotsPerInchX() : 96.0) / 96.0;
+    EXPECT_TRUE(sheet->GetDragImages().isNull()) << "no block selected";
+    struct Case {
+        int first, last, columns;
+    };
+    for (const Case c : {Case{1, 3, 3}, Case{2, 2, 1}}) {
+        SCOPED_TRACE(testing::Message() << "rows " << c.first << " to " << c.last);
+        sheet->SpreadCircuits->SetSelectBlock({1, c.first}, {-1, c.last});
+        const QPixmap dragged = sheet->GetDragImages();
+        ASSERT_FALSE(dragged.isNull());
+        TCirArray records;
+        sheet->SelectBlock2CirArray(c.first, c.last, records);
+        TBlockPicture picture;
+        ASSERT_TRUE(board->GetImage(records, picture));
+        EXPECT_EQ(picture.columns, c.columns);
+        EXPECT_EQ(dragged.width(), int(std::lround(u * c.columns)));
+        EXPECT_EQ(dragged.height(), int(std::lround(u * 11)));
+        EXPECT_EQ(dragged.toImage().convertToFormat(QImage::Format_ARGB32),
+                  DragPixmap(picture, 1.0).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 // A selected block saved as a typical block, then inserted at a row of a board.

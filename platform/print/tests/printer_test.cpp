@@ -286,6 +286,45 @@ TEST(PrintTestHook, RecordsWhatWasShownAndGivesTheAnswer)
     EXPECT_TRUE(PrintTestHook::shown().isEmpty());
 }
 
+// A print answered through the hook keeps the pages it plays only when the
+// caller asked for them: a long print (a benchmark's dossier) holds none.
+TEST(PrintTestHook, KeepsThePrintedPagesOnlyWhenAskedForThem)
+{
+    const TMetafile page(100, 50, 96, 96);
+    const QRectF target(0, 0, 200, 100);
+    const struct {
+        const char* what;
+        PrintedPages pages;
+        qsizetype kept;
+    } cases[] = {
+        {"the pages not asked for", PrintedPages::Dropped, 0},
+        {"the pages asked for", PrintedPages::Kept, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ScopedPrintAnswers answers(nullptr, c.pages);
+            PrintTestHook::pagePrinted(page, target);
+            PrintTestHook::pagePrinted(page, target);
+            ASSERT_EQ(PrintTestHook::printedPages().size(), c.kept);
+            if (c.kept > 0) {
+                EXPECT_EQ(PrintTestHook::printedPages().front().target, target);
+            }
+        }
+        EXPECT_TRUE(PrintTestHook::printedPages().isEmpty()) << "forgotten with the scope";
+    }
+    // Asked for, then no handler: a print without the hook keeps nothing;
+    // a reset stops keeping them for the next handler.
+    PrintTestHook::keepPrintedPages();
+    PrintTestHook::pagePrinted(page, target);
+    EXPECT_TRUE(PrintTestHook::printedPages().isEmpty());
+    PrintTestHook::reset();
+    PrintTestHook::setHandler([](const PrintSnapshot&) { return PrintAnswer{}; });
+    PrintTestHook::pagePrinted(page, target);
+    EXPECT_TRUE(PrintTestHook::printedPages().isEmpty());
+    PrintTestHook::reset();
+}
+
 } // namespace
 
 namespace {

@@ -285,7 +285,7 @@ TEST_F(SpreadViewTest, APrintedCellsTextIsAtTheGridsFontSizeInsideItsCell)
     QTemporaryDir dir;
     QPdfWriter pdf(dir.filePath("grid.pdf"));
     pdf.setResolution(600);
-    platform::ScopedPrintAnswers answers;
+    platform::ScopedPrintAnswers answers(nullptr, platform::PrintedPages::Kept);
     ASSERT_TRUE(SSPrint(&s, "Grille", &f, 0, 0, nullptr, &pdf));
     ASSERT_EQ(platform::PrintTestHook::printedPages().size(), 1);
     const platform::PrintedPage& printed = platform::PrintTestHook::printedPages().front();
@@ -342,7 +342,7 @@ TEST_F(SpreadViewTest, ThePagesCountedAreThePagesPrintedInEitherOrientation)
         QTemporaryDir dir;
         QPdfWriter pdf(dir.filePath("grid.pdf"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        platform::ScopedPrintAnswers answers;
+        platform::ScopedPrintAnswers answers(nullptr, platform::PrintedPages::Kept);
         ASSERT_TRUE(SSPrint(&s, "Grille", &f, 0, 0, nullptr, &pdf));
         printed.push_back(size_t(platform::PrintTestHook::printedPages().size()));
         EXPECT_EQ(size_t(SSGetPrintPageCount(&s)), printed.back());
