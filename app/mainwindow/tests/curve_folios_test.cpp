@@ -626,11 +626,13 @@ TEST_F(CurveFolios, ThePrintedSelectivityFolioKeepsEachTextInsideItsFrameClearOf
         QList<platform::PrintedPage> recorded;
         QRectF frame;
         {
-            platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-                platform::PrintAnswer a;
-                a.accepted = true;
-                return a;
-            });
+            platform::ScopedPrintAnswers answers(
+                [](const platform::PrintSnapshot&) {
+                    platform::PrintAnswer a;
+                    a.accepted = true;
+                    return a;
+                },
+                platform::PrintedPages::Kept);
             TCircuitSheetPrintRun run;
             run.interfaceLanguage = 1036;
             run.run = [&frame](TPrinterOut& folio) {

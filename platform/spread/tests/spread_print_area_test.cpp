@@ -75,7 +75,7 @@ TEST(SpreadPrintArea, AZoomedPrintHoldsThePageOverItsZoomAcrossAndDown)
     QTemporaryDir dir;
     QPdfWriter pdf(dir.filePath("grid.pdf"));
     pdf.setPageSize(QPageSize(QPageSize::A4));
-    platform::ScopedPrintAnswers answers;
+    platform::ScopedPrintAnswers answers(nullptr, platform::PrintedPages::Kept);
     ASSERT_TRUE(SSPrint(&s, "Grille", &zoomed, 0, 0, nullptr, &pdf));
     EXPECT_EQ(platform::PrintTestHook::printedPages().size(), SSGetPrintPageCount(&s));
     EXPECT_GT(SSGetPrintPageCount(&s), plainAcross);
