@@ -79,7 +79,8 @@ inline QString UnreadableCellText() { return QString(QChar(0xFFFD)); }
 // none is kept as an empty list), and a file past the limits above is
 // refused as soon as it passes them. Nothing encloses a cell of a text file:
 // each is read by its place in its row, and one whose text holds a control
-// character (a tab aside) is a cell that could not be read.
+// character (a tab aside), wherever in the text, is a cell that could not be
+// read; so is a data cell of a workbook.
 bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExchangeRows& rows, QString* error,
                       TExchangeFaults* faults = nullptr);
 

@@ -15,6 +15,7 @@
 #include "exchange/impexp_models.h"
 #include "exchange/import_marks.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -83,6 +84,14 @@ private:
     // The upstream busbars the rows gave their circuits: each taken when the
     // circuit's distribution has that busbar, refused at its row otherwise.
     void takeUpstreamBusbars(TKindRun& run);
+    // The other names of records the rows gave their circuits (the board,
+    // the distribution fed, the busbar made), once every kind's rows are in:
+    // each taken as the record it names holds it (record_names.h), refused at
+    // its row otherwise; then the upstream busbars.
+    void takeNamedRecords(std::vector<TKindRun>& runs);
+    // Every row the import refuses without a line of its own yet (a record
+    // the checks refuse, a locked one) said at its row.
+    void sayRefusedRows(std::vector<TKindRun>& runs);
     void checkRuns(std::vector<TKindRun>& runs);
     void carryTransformerLoad(std::vector<TKindRun>& runs, TKindRun& circuits, int row1);
     void writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& model);
@@ -95,6 +104,10 @@ private:
     TMarkList FMarks;
     // The entries of records a row was refused for (a mark held by another).
     std::vector<int> FDuplicateMarks;
+    // The entries whose row's refusal is said already, and the line of the
+    // file that named each entry.
+    std::vector<int> FSaidMarks;
+    QHash<int, int> FLineOfMark;
     bool FCreate = false;
     bool FRan = false;
     TImpExpModels& FModels;

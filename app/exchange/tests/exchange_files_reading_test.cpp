@@ -75,7 +75,8 @@ TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
         {"empty rows inside", "a\r\n\r\n;;\r\nb\r\n", {{"a"}, {}, {}, {"b"}}},
         {"empty rows after", "a\r\n\r\n;;\r\n  \r\n", {{"a"}}},
         {"a lone CR inside a cell leaves it unread", "a\rb;c\r\n", {{Unread, "c"}}},
-        {"a CR at the end of a cell is a blank of it", "a\r;c\r\n", {{"a\r", "c"}}},
+        {"a CR at the end of a cell leaves it unread too", "a\r;c\r\n", {{Unread, "c"}}},
+        {"so do a vertical tab and a form feed beside a value", "\v77;77\f;7\x7f\r\n", {{Unread, Unread, Unread}}},
         {"U+0001 encloses nothing: the separator ends its cell", "\x01x;y\x01;z\r\n", {{Unread, Unread, "z"}}},
         {"U+0001 doubled is no character", "\x01" "a\x01\x01" "b\x01\r\n", {{Unread}}},
         {"U+0001 never runs over a line end", "\x01l1\r\nl2\x01;z\r\n", {{Unread}, {Unread, "z"}}},
@@ -99,7 +100,7 @@ TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
     }
     // Texts of separators, line ends, U+0001 and blanks: the rows are the
     // grid parser's without any mark around a cell, empty and trailing rows
-    // kept as said above, a cell holding a control character unread.
+    // kept as said above, a cell holding a control character anywhere unread.
     QRandomGenerator random(130);
     const char alphabet[] = {'a', ';', '\r', '\n', '\x01', ' ', 'b'};
     for (int i = 0; i < 600; ++i) {
@@ -114,7 +115,7 @@ TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
             platform::fromCp1252(bytes), QString(), QStringLiteral(";"), QStringLiteral("\r\n")));
         for (QStringList& r : expected)
             for (QString& c : r)
-                if (c.trimmed().contains(QChar(1)) || c.trimmed().contains(QLatin1Char('\r')))
+                if (c.contains(QChar(1)) || c.contains(QLatin1Char('\r')))
                     c = Unread;
         EXPECT_EQ(rows, expected) << Shown(rows) << " / " << Shown(expected);
     }
@@ -141,6 +142,10 @@ TEST(ExchangeTextReading, ACellHoldingAControlCharacterIsNamedWhereItIs)
          "colonne 2 : caractère de contrôle U+0000 en position 2", {"C1", ""}},
         {"DEL", "RepCir;Longueur\r\nC1;7\x7f\r\n", 0, 1, "colonne 2 : caractère de contrôle U+007F en position 2",
          {"C1", ""}},
+        {"a vertical tab before a length", "RepCir;Longueur\r\nC3;\v77\r\n", 0, 1,
+         "colonne 2 : caractère de contrôle U+000B en position 1", {"C3", ""}},
+        {"a form feed after a mark", "RepCir;Longueur\r\nC3\f;77\r\n", 0, 0,
+         "colonne 1 : caractère de contrôle U+000C en position 3", {"", "77"}},
         {"in the title row only", "Rep\x01" "Cir;Longueur\r\nC1;77\r\n", 0, -1, nullptr, {"C1", "77"}},
         {"a tab", "RepCir;Longueur\r\nC1;\t77\t\r\n", 0, -1, nullptr, {"C1", "\t77\t"}},
     };
@@ -303,6 +308,12 @@ TEST(ExchangeWorkbookReading, EachUnreadableCellIsNamedWhereItIs)
          "(ligne 2, colonne 2) : nombre illisible '1,5kW'", nullptr},
         {"a Boolean that is none", sst, Cell("A2", "s", "1") + Cell("B2", "b", "7"),
          "(ligne 2, colonne 2) : valeur booléenne illisible '7'", nullptr},
+        {"an inline text holding a control character", sst, Cell("A2", "s", "1") + Inline("B2", "&#x1a;C2"),
+         "cellule B2 de la feuille 'Feuil1' (ligne 2, colonne 2) : caractère de contrôle U+001A en position 1", nullptr},
+        {"a shared text ending with a vertical tab", QStringLiteral("<?xml version=\"1.0\"?><sst><si><t>RepCir</t></si>"
+                                                                    "<si><t>C1</t></si><si><t>C3&#xb;</t></si></sst>"),
+         Cell("A2", "s", "1") + Cell("B2", "s", "2"), "(ligne 2, colonne 2) : caractère de contrôle U+000B en position 3",
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
