@@ -120,6 +120,46 @@ bool namesAnotherRecord(const QString& field)
     return false;
 }
 
+// The distributions above `board` in the project, by their normal feeders,
+// nearest first: each distribution's name and its feeding circuit's mark.
+void walkUpstream(TProjectDocument& doc, const QString& board,
+                  const std::function<bool(const QString& distribution, const QString& feeder)>& step)
+{
+    QString at = board;
+    QStringList seen;
+    while (!at.isEmpty() && RecordNamed(seen, at).isEmpty() && seen.size() < 10000) {
+        seen << at;
+        const QStringList feeders = DistributionFeeders(doc, at);
+        if (feeders.isEmpty())
+            return;
+        for (const QString& feeder : feeders)
+            if (step(at, feeder))
+                return;
+        TRecCir feeder{};
+        if (!doc.LitCir(feeders.first(), feeder))
+            return;
+        at = feeder.DataSais.TabAmont.text();
+    }
+}
+
+// Whether the circuit `mark` feeds `board` or a distribution above it.
+bool feedsUpstreamOf(TProjectDocument& doc, const QString& mark, const QString& board)
+{
+    bool found = false;
+    walkUpstream(doc, board, [&](const QString&, const QString& feeder) { return found = SameRecordName(feeder, mark); });
+    return found;
+}
+
+// Whether `distribution` is above `board` in the project.
+bool distributionAbove(TProjectDocument& doc, const QString& board, const QString& distribution)
+{
+    bool found = false;
+    walkUpstream(doc, board, [&](const QString& at, const QString&) {
+        return found = !SameRecordName(at, board) && SameRecordName(at, distribution);
+    });
+    return found;
+}
+
 QString newGuidText() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
 
 // The key fields of a kind: by identifier, or by reference (joined by ";").
@@ -683,18 +723,28 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
                 if (circuitField && namesAnotherRecord(f->FieldName)) {
                     const bool busbar = f->FieldName.compare(QLatin1String("JdbAmont"), Qt::CaseInsensitive) == 0;
                     const bool board = f->FieldName.compare(QLatin1String("TabAmont"), Qt::CaseInsensitive) == 0;
+                    // The distribution a circuit feeds is not left without its feeder.
+                    const bool fed = f->FieldName.compare(QLatin1String("RepAval"), Qt::CaseInsensitive) == 0 &&
+                                     !oldText.trimmed().isEmpty();
                     if (!isNew && SameRecordName(value, oldText))
                         continue;
-                    if (!value.trimmed().isEmpty() || board) {
+                    if (!value.trimmed().isEmpty() || board || fed) {
                         (busbar ? run.busbarsGiven : run.namesGiven)
                             .push_back({target, line + (model.ExpTitre ? 1 : 0), cells[c], value.trimmed(), f->FieldName,
                                         isNew});
                         continue;
                     }
                 }
-                // A record's own reference is its name without the spaces around it.
-                if (f->FieldName.compare(referenceField(run.kind), Qt::CaseInsensitive) == 0 && owner == run.merged.get())
+                // A record's own reference is its name without the spaces
+                // around it, and it always has one.
+                if (f->FieldName.compare(referenceField(run.kind), Qt::CaseInsensitive) == 0 && owner == run.merged.get()) {
                     value = value.trimmed();
+                    if (value.isEmpty()) {
+                        run.report << ImportRefusalLine(line + (model.ExpTitre ? 1 : 0), cells[c], f->FieldName,
+                                                        QStringLiteral("est vide"));
+                        continue;
+                    }
+                }
                 owner->Edit();
                 f->SetText(value);
                 if (!isNew && f->AsString() == oldText) {
@@ -932,12 +982,20 @@ void TImportByModel::takeNamedRecords(std::vector<TKindRun>& runs)
                 continue;
             const int receiver = run.value(given.row1, QStringLiteral("TypRecepteur")).toInt();
             const bool circuit = TKindRun::isCircuitKind(receiver);
+            const QString mark = run.value(given.row1, QStringLiteral("RepCir"));
             QString taken, refusal;
             if (given.field.compare(QLatin1String("TabAmont"), Qt::CaseInsensitive) == 0) {
                 taken = board(given.value);
                 if (taken.isEmpty())
                     taken = trunking(given.value);
                 refusal = QStringLiteral("ne nomme aucun tableau ni aucune canalisation préfabriquée de l'affaire");
+                // A feeder is not put on the distribution it feeds, nor under it.
+                if (!taken.isEmpty() && FDoc && !given.isNew && feedsUpstreamOf(*FDoc, mark, taken)) {
+                    refusal = QStringLiteral("mettrait le circuit %1 sous la distribution qu'il alimente (bouclage)").arg(mark);
+                    taken.clear();
+                }
+            } else if (given.value.isEmpty()) {
+                refusal = QStringLiteral("est vide : le circuit alimente %1").arg(run.value(given.row1, given.field));
             } else if (!circuit) {
                 // An associated circuit names its circuit and its busbar its own way.
                 taken = given.value;
@@ -950,6 +1008,14 @@ void TImportByModel::takeNamedRecords(std::vector<TKindRun>& runs)
                     refusal = QStringLiteral("ne nomme aucune canalisation préfabriquée de l'affaire");
                 } else {
                     refusal = QStringLiteral("ne peut nommer une distribution : ce circuit n'en alimente aucune");
+                }
+                // A circuit does not feed its own distribution, nor one above it.
+                const QString own = run.value(given.row1, QStringLiteral("TabAmont"));
+                if (!taken.isEmpty() && FDoc && (SameRecordName(taken, own) || distributionAbove(*FDoc, own, taken))) {
+                    refusal = QStringLiteral("est la distribution du circuit %1 ou l'une de celles qui l'alimentent "
+                                             "(bouclage)")
+                                  .arg(mark);
+                    taken.clear();
                 }
             } else if (receiver == 10) {
                 // A busbar circuit's downstream busbar is the name it gives its busbar.

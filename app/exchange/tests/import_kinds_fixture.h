@@ -138,8 +138,6 @@ struct ImportKinds : SampleWindowTest {
         for (int r = 0; r < rows.size(); ++r) {
             sheet += QStringLiteral("<row r=\"%1\">").arg(r + 1);
             for (int c = 0; c < rows[r].size(); ++c) {
-                if (rows[r][c].isEmpty())
-                    continue;
                 QString text;
                 for (const QChar ch : rows[r][c])
                     text += ch.unicode() < 0x20 || (ch.unicode() >= 0x7F && ch.unicode() < 0xA0)

@@ -71,6 +71,8 @@ struct NameCase {
     const char* aval;  // the distribution it feeds afterwards; none: not looked at
     bool lengthTaken;
     QStringList said; // the fragments of the row's line; none: nothing said of the row
+    // Also from a workbook (where an empty cell at a row's end is no cell: the row says nothing there).
+    bool workbook = true;
 };
 
 const QString kUnknownBoard =
@@ -101,6 +103,19 @@ const NameCase kNameCases[] = {
     {"a busbar for a feeder", "C5", 6, QStringLiteral("NOPE"), "TGBT", "TD1", true,
      {QStringLiteral("la valeur 'NOPE' du champ JdBAval ne nomme aucun jeu de barres"),
       QStringLiteral("la valeur de l'affaire est conservée")}},
+    // No circuit under the distribution it feeds, no distribution left without its feeder, no circuit without its mark.
+    {"a feeder put on the board it feeds", "C5", 1, QStringLiteral(" td1"), "TGBT", "TD1", true,
+     {QStringLiteral("la valeur 'td1' du champ TabAmont mettrait le circuit C5 sous la distribution qu'il alimente "
+                     "(bouclage), la valeur de l'affaire est conservée")}},
+    {"a feeder feeding its own board", "C5", 5, QStringLiteral(" tgbt "), "TGBT", "TD1", true,
+     {QStringLiteral("la valeur 'tgbt' du champ RepAval est la distribution du circuit C5 ou l'une de celles qui "
+                     "l'alimentent (bouclage)")}},
+    {"a feeder's distribution emptied", "C5", 5, QString(), "TGBT", "TD1", true,
+     {QStringLiteral("la valeur '' du champ RepAval est vide : le circuit alimente TD1, la valeur de l'affaire est "
+                     "conservée")},
+     false},
+    {"a mark emptied", "C1", 2, QStringLiteral(" "), "TGBT", nullptr, true,
+     {QStringLiteral("la valeur '' du champ RepCir est vide, la valeur de l'affaire est conservée")}},
     // A text longer than its field is refused whole, never cut.
     {"a mark longer than its field", "C1", 2, QString(40, QLatin1Char('M')), "TGBT", nullptr, true,
      {QStringLiteral("du champ RepCir a plus des "), QStringLiteral("la valeur de l'affaire est conservée")}},
@@ -139,6 +154,8 @@ TEST_F(ImportNames, ANameOfAnotherRecordIsTheRecordItNamesOrRefusedAtItsRowFromT
         fileType(name, type);
         for (const NameCase& c : kNameCases) {
             SCOPED_TRACE(std::string(type == 2 ? "workbook: " : "CSV: ") + c.what);
+            if (type == 2 && !c.workbook)
+                continue;
             QList<QStringList> rows = exported;
             int line = 0;
             for (int i = 1; i < rows.size(); ++i)
