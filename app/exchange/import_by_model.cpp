@@ -109,15 +109,16 @@ QString referenceField(int kind)
     }
 }
 
-// The circuit fields that name another record: the board or busbar trunking
-// the circuit is on, its upstream busbar, the distribution it feeds and the
-// busbar it makes.
-bool namesAnotherRecord(const QString& field)
+// The fields of a kind's records that name another record: for a circuit
+// the board or busbar trunking it is on, its upstream busbar, the
+// distribution it feeds and the busbar it makes; for a board or a busbar
+// trunking its feeders; for a cable route its ends; for a UPS its board.
+bool namesAnotherRecord(int kind, const QString& field)
 {
-    for (const char* name : {"TabAmont", "JdbAmont", "RepAval", "JdBAval"})
-        if (field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    static const char* const names[] = {"", "", "CircAmontN;CircAmontS", "CircAmontKan", "TabAmont;JdbAmont;RepAval;JdBAval",
+                                        "Tenant;Aboutissant", "", "RepTab"};
+    return kind >= 0 && kind < 8 &&
+           QString::fromLatin1(names[kind]).split(QLatin1Char(';')).contains(field, Qt::CaseInsensitive);
 }
 
 // The distributions above `board` in the project, by their normal feeders,
@@ -720,7 +721,12 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
                 // holds is kept; another is taken once every kind's rows are
                 // in (a later row may make the record it names), as the
                 // record it names holds it, or refused at its row.
-                if (circuitField && namesAnotherRecord(f->FieldName)) {
+                if (owner == run.merged.get() && namesAnotherRecord(run.kind, f->FieldName) && !circuitField) {
+                    if (!isNew && SameRecordName(value, oldText))
+                        continue;
+                    value = value.trimmed();
+                }
+                if (circuitField && namesAnotherRecord(run.kind, f->FieldName)) {
                     const bool busbar = f->FieldName.compare(QLatin1String("JdbAmont"), Qt::CaseInsensitive) == 0;
                     const bool board = f->FieldName.compare(QLatin1String("TabAmont"), Qt::CaseInsensitive) == 0;
                     // The distribution a circuit feeds is not left without its feeder.

@@ -150,19 +150,23 @@ struct ImportKinds : SampleWindowTest {
             }
             sheet += QStringLiteral("</row>");
         }
+        zipped(path, {{QStringLiteral("[Content_Types].xml"), QStringLiteral("<?xml version=\"1.0\"?><Types/>")},
+                      {QStringLiteral("xl/workbook.xml"), QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet "
+                                                                         "name=\"Feuil1\"/></sheets></workbook>")},
+                      {QStringLiteral("xl/worksheets/sheet1.xml"),
+                       QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData>%1</sheetData></worksheet>").arg(sheet)}});
+    }
+    // A zip archive (a workbook) of the entries and their texts.
+    void zipped(const QString& path, const std::vector<std::pair<QString, QString>>& entries)
+    {
         std::vector<platform::TZipSource> parts;
-        const auto part = [&](const QString& entry, const QString& text) {
+        for (const auto& [entry, text] : entries) {
             const QString file = dir.filePath(QStringLiteral("part%1").arg(parts.size()));
             QFile f(file);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(text.toUtf8());
             parts.push_back({file, entry});
-        };
-        part(QStringLiteral("[Content_Types].xml"), QStringLiteral("<?xml version=\"1.0\"?><Types/>"));
-        part(QStringLiteral("xl/workbook.xml"),
-             QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"Feuil1\"/></sheets></workbook>"));
-        part(QStringLiteral("xl/worksheets/sheet1.xml"),
-             QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData>%1</sheetData></worksheet>").arg(sheet));
+        }
         QFile::remove(path);
         ASSERT_TRUE(platform::ZipNamedFiles(path, parts));
     }

@@ -814,25 +814,17 @@ TEST_F(ImportKinds, AWorkbookCellThatCannotBeReadIsRefusedAtItsRowAndField)
                        "<c r=\"E2\"><v>36</v></c></row>"
                        "<row r=\"3\"><c r=\"B3\" t=\"inlineStr\"><is><t>TGBT</t></is></c>"
                        "<c r=\"C3\" t=\"inlineStr\"><is><t>C2</t></is></c><c r=\"E3\"><v>x7</v></c></row>");
-    std::vector<platform::TZipSource> parts;
-    const auto part = [&](const QString& entry, const QString& text) {
-        const QString path = dir.filePath(QStringLiteral("part%1").arg(parts.size()));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text.toUtf8());
-        parts.push_back({path, entry});
-    };
-    part(QStringLiteral("[Content_Types].xml"), QStringLiteral("<?xml version=\"1.0\"?><Types/>"));
-    part(QStringLiteral("xl/workbook.xml"),
-         QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"Feuil1\"/><sheet name=\"Autres\"/>"
-                        "</sheets></workbook>"));
-    part(QStringLiteral("xl/worksheets/sheet1.xml"),
-         QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData>%1</sheetData></worksheet>").arg(sheet));
-    part(QStringLiteral("xl/worksheets/sheet2.xml"),
-         QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
-                        "</sheetData></worksheet>"));
-    part(QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("<?xml version=\"1.0\"?><sst><si><t>x</t></si></sst>"));
-    ASSERT_TRUE(platform::ZipNamedFiles(dir.filePath(QStringLiteral("T_CI.XLSX")), parts));
+    zipped(dir.filePath(QStringLiteral("T_CI.XLSX")),
+           {{QStringLiteral("[Content_Types].xml"), QStringLiteral("<?xml version=\"1.0\"?><Types/>")},
+            {QStringLiteral("xl/workbook.xml"),
+             QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"Feuil1\"/><sheet name=\"Autres\"/>"
+                            "</sheets></workbook>")},
+            {QStringLiteral("xl/worksheets/sheet1.xml"),
+             QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData>%1</sheetData></worksheet>").arg(sheet)},
+            {QStringLiteral("xl/worksheets/sheet2.xml"),
+             QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
+                            "</sheetData></worksheet>")},
+            {QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("<?xml version=\"1.0\"?><sst><si><t>x</t></si></sst>")}});
     run(name, 1);
     EXPECT_EQ(circuit(QStringLiteral("C1")).DataSais.Consommation.text(), c1.DataSais.Consommation.text());
     EXPECT_EQ(circuit(QStringLiteral("C1")).DataSais.Longueur, 36) << "the row's other cells are taken";

@@ -31,12 +31,12 @@ struct ImportNames : ImportKinds {
         m->tTypFic = type;
         models->Save(*m);
     }
-    void writeAs(int type, const QList<QStringList>& rows)
+    void writeAs(int type, const QList<QStringList>& rows, int kind = 4)
     {
         if (type == 2)
-            workbook(dir.filePath(QStringLiteral("T_CI.XLSX")), rows);
+            workbook(QString(file(kind)).replace(QStringLiteral(".CSV"), QStringLiteral(".XLSX")), rows);
         else
-            write(file(4), rows);
+            write(file(kind), rows);
     }
     // The line of the report that begins with "Ligne <line> : " and holds every
     // fragment; empty when none.
@@ -292,4 +292,57 @@ TEST_F(ImportNames, ACircuitGivenAnotherUpstreamBusbarIsMarkedForRecalculation)
     EXPECT_EQ(after.DataHors.FlagImporte & 2, 2) << "written with its recalculation asked";
     EXPECT_EQ(after.DataResult.EtatCir, 2);
     EXPECT_TRUE(log().contains(QStringLiteral("circuits : repère=C4 - à recalculer=Oui"))) << log().toStdString();
+}
+
+// A board's feeder is a name of another record too: spelt otherwise it is
+// the circuit it names, kept as the board holds it; one that names no
+// circuit leaves the row out, said at its row.
+TEST_F(ImportNames, ABoardsFeederIsMatchedByTheSameRuleOrItsRowSaid)
+{
+    const QStringList fields = {"GUID", "RepTab", "CircAmontN", "DesiTab"};
+    const QString name = model({{2, fields}});
+    run(name, 0);
+    const QList<QStringList> exported = read(file(2));
+    ASSERT_EQ(board(QStringLiteral("TD1")).TabData.CircAmontN.text(), QStringLiteral("C5"));
+    const int circuits = Doc().Circuits().Count();
+    const struct {
+        const char* what;
+        const char* feeder;
+        const char* desi; // the board's designation afterwards; none: the row is not taken
+        const char* said;
+    } cases[] = {
+        {"spelt otherwise", " c5 ", "Atelier nord", nullptr},
+        {"no such circuit", "C9", nullptr, "TD1 non importé (Circuit amont Normal inexistant), ligne non importée"},
+    };
+    for (const int type : {1, 2}) {
+        fileType(name, type);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(type == 2 ? "workbook: " : "CSV: ") + c.what);
+            QList<QStringList> rows = exported;
+            int line = 0;
+            for (int i = 1; i < rows.size(); ++i)
+                if (rows[i].value(1) == QLatin1String("TD1")) {
+                    rows[i][2] = QLatin1String(c.feeder);
+                    rows[i][3] = QStringLiteral("Atelier nord");
+                    line = i + 1;
+                }
+            ASSERT_GT(line, 1);
+            const QString before = board(QStringLiteral("TD1")).TabData.DesiTab.text();
+            writeAs(type, rows, 2);
+            Doc().LogDial()->Clear();
+            run(name, 1);
+            const TRecTab td1 = board(QStringLiteral("TD1"));
+            EXPECT_EQ(td1.TabData.CircAmontN.text(), QStringLiteral("C5"));
+            EXPECT_EQ(td1.TabData.DesiTab.text(), c.desi ? QString::fromUtf8(c.desi) : before);
+            if (c.said) {
+                EXPECT_FALSE(lineSaying(line, {QString::fromUtf8(c.said)}).isEmpty()) << log().toStdString();
+            } else {
+                EXPECT_FALSE(saysLine(line)) << log().toStdString();
+            }
+            EXPECT_EQ(Doc().Circuits().Count(), circuits);
+        }
+    }
+    const std::unique_ptr<TMDIChild> again = SavedAndReadAgain();
+    EXPECT_TRUE(again->RecordRepairs().isEmpty()) << again->RecordRepairs().join('\n').toStdString();
+    EXPECT_EQ(again->Circuits().Count(), circuits);
 }
