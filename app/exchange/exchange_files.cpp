@@ -124,11 +124,15 @@ public:
             FPendingCR = false;
             Char(QLatin1Char('\r'));
         }
-        if (FRefusal.isEmpty() && (!FField.isEmpty() || !FRow.isEmpty()))
+        if (FRefusal.isEmpty() && (!FField.isEmpty() || !FRow.isEmpty())) {
             EndRow();
+            FEndless = true;
+        }
         return FRefusal.isEmpty();
     }
     const QString& Refusal() const { return FRefusal; }
+    // The file's last line has no line end.
+    bool Endless() const { return FEndless; }
 
 private:
     void Char(QChar c)
@@ -167,7 +171,7 @@ private:
     TExchangeRows& FRows;
     QStringList FRow;
     QString FField;
-    bool FPendingCR = false;
+    bool FPendingCR = false, FEndless = false;
     qint64 FLines = 0, FBlanks = 0, FFilled = 0;
     QString FRefusal;
 };
@@ -188,8 +192,9 @@ QString controlCharacterIn(const QString& cell)
 
 // Reads a delimited text file a piece at a time: its encoding by its
 // byte-order mark, else UTF-8 when the whole file is, else Windows-1252.
-bool ReadDelimitedFile(const QString& fileName, QChar separator, TExchangeRows& rows, QString* error)
+bool ReadDelimitedFile(const QString& fileName, QChar separator, TExchangeRows& rows, QString* error, bool& endless)
 {
+    endless = false;
     const auto fail = [&](const QString& why) {
         rows.clear();
         if (error)
@@ -248,6 +253,7 @@ bool ReadDelimitedFile(const QString& fileName, QChar separator, TExchangeRows& 
     }
     if (!reader.Finish())
         return fail(QStringLiteral("Le fichier %1 n'est pas importé : %2").arg(fileName, reader.Refusal()));
+    endless = reader.Endless();
     return true;
 }
 
@@ -358,8 +364,24 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
     }
     if (model.tTypFic == 0 || model.tTypFic == 1) {
         const QString separator = ImpExpColumnSeparator(model);
-        if (!ReadDelimitedFile(fileName, separator.isEmpty() ? QLatin1Char('\t') : separator.at(0), rows, error))
+        bool endless = false;
+        if (!ReadDelimitedFile(fileName, separator.isEmpty() ? QLatin1Char('\t') : separator.at(0), rows, error, endless))
             return false;
+        // A last line without its line end and with fewer cells than the
+        // title row is the end of a cut file: it is not read, and said.
+        if (endless && model.ExpTitre && rows.size() >= 2) {
+            const qsizetype widest = rows.first().size();
+            if (rows.last().size() < widest) {
+                said.LeftOut << QStringLiteral("Fichier %1 : sa dernière ligne (ligne %2) s'arrête après %3 cellule(s) sur "
+                                               "%4, sans fin de ligne : le fichier semble coupé, cette ligne n'est pas "
+                                               "importée")
+                                    .arg(fileName)
+                                    .arg(rows.size())
+                                    .arg(rows.last().size())
+                                    .arg(widest);
+                rows.removeLast();
+            }
+        }
         // A cell holding a control character is not read: it stays in its
         // place, its field named where it is (the title row is not read).
         const int titleRow = model.ExpTitre ? 1 : 0;

@@ -121,6 +121,42 @@ TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
     }
 }
 
+// With a title row, a last line that has no line end and fewer cells than
+// the title is the end of a cut file: it is left out and said; a whole last
+// line without its end, or a short one with its end, is a row.
+TEST(ExchangeTextReading, TheCutLastLineOfAFileIsLeftOutAndSaid)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        TExchangeRows expected;
+        bool said;
+    } cases[] = {
+        {"cut in a value", "RepCir;Consommation;Longueur\r\nC1;2.2kW;35\r\nC3;7", {{"C1", "2.2kW", "35"}}, true},
+        {"cut after a separator", "RepCir;Consommation;Longueur\r\nC1;2.2kW;35\r\nC3;", {{"C1", "2.2kW", "35"}}, true},
+        {"a whole last line without its end", "RepCir;Consommation;Longueur\r\nC1;2.2kW;35\r\nC3;7.5kW;42",
+         {{"C1", "2.2kW", "35"}, {"C3", "7.5kW", "42"}}, false},
+        {"a short last line with its end", "RepCir;Consommation;Longueur\r\nC1;2.2kW;35\r\nC3;7\r\n",
+         {{"C1", "2.2kW", "35"}, {"C3", "7"}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = Write(dir, QStringLiteral("k.CSV"), c.bytes);
+        TExchangeRows rows;
+        TExchangeFaults faults;
+        QString error;
+        ASSERT_TRUE(ReadExchangeFile(Model(1, true), file, rows, &error, &faults)) << error.toStdString();
+        EXPECT_EQ(rows, c.expected) << Shown(rows);
+        ASSERT_EQ(faults.LeftOut.size(), c.said ? 1 : 0);
+        if (c.said) {
+            EXPECT_TRUE(faults.LeftOut[0].contains(QStringLiteral("sa dernière ligne (ligne 3) s'arrête après 2 cellule(s) "
+                                                                  "sur 3, sans fin de ligne : le fichier semble coupé")))
+                << faults.LeftOut[0].toStdString();
+        }
+    }
+}
+
 // A cell of a text file holding a control character is not read: it is
 // named by its data row, its column and the character, and the cells after
 // it keep their places; the title row is not read.
