@@ -962,19 +962,24 @@ void TImportByModel::takeNamedRecords(std::vector<TKindRun>& runs)
 {
     // The distributions as the import leaves them: its own rows of boards
     // and busbar trunking when it reads them, and the project's.
-    QStringList boards, trunkings;
+    // By RecordNameKey, the first of a name.
+    QHash<QString, QString> boards, trunkings;
     for (const TKindRun& r : runs)
         if (r.kind == 2 || r.kind == 3)
-            for (int row1 = 1; row1 <= r.merged->RecordCount(); ++row1)
-                (r.kind == 2 ? boards : trunkings) << r.value(row1, referenceField(r.kind));
+            for (int row1 = 1; row1 <= r.merged->RecordCount(); ++row1) {
+                const QString name = r.value(row1, referenceField(r.kind));
+                QHash<QString, QString>& names = r.kind == 2 ? boards : trunkings;
+                if (!RecordNameKey(name).isEmpty() && !names.contains(RecordNameKey(name)))
+                    names.insert(RecordNameKey(name), name);
+            }
     const auto board = [&](const QString& name) {
-        QString found = RecordNamed(boards, name);
+        QString found = boards.value(RecordNameKey(name));
         if (found.isEmpty() && FDoc)
             found = ProjectBoardName(*FDoc, name);
         return found;
     };
     const auto trunking = [&](const QString& name) {
-        QString found = RecordNamed(trunkings, name);
+        QString found = trunkings.value(RecordNameKey(name));
         if (found.isEmpty() && FDoc)
             found = ProjectBusbarName(*FDoc, name);
         return found;

@@ -1501,9 +1501,12 @@ void TLayoutImportRun::RelinkBusbarCircuits()
 void TLayoutImportRun::DeleteNotImportedCircuits()
 {
     TListCircuits& list = FDoc.Circuits();
+    QSet<QString> modified;
+    for (const QString& m : FCirsModifies)
+        modified.insert(RecordNameKey(m));
     const auto imported = [&](const TRecCir& rec) {
         const QString key = FByGuid && !rec.CirEx.GUID.isEmpty() ? rec.CirEx.GUID.text() : rec.DataSais.RepCir.text();
-        return !RecordNamed(FCirsModifies, key).isEmpty();
+        return !RecordNameKey(key).isEmpty() && modified.contains(RecordNameKey(key));
     };
     // The distributions that imported circuits hang from, up to the supply.
     QSet<QString> used;
