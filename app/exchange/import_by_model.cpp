@@ -819,6 +819,20 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
                 run.report << QStringLiteral("Ligne %1 : la valeur du champ %2 est illisible, ligne non importée")
                                   .arg(line + (model.ExpTitre ? 1 : 0))
                                   .arg(why);
+                // The record the row names by what it gives whole is kept
+                // from the deletion of the unmatched; a row that names none
+                // stops that deletion for its kind.
+                int named = 0;
+                if (run.byGuid && run.unreadable(line, idName).isEmpty() && !run.cell(cells, idName).isEmpty())
+                    named = run.byId.value(RecordNameKey(run.cell(cells, idName)), 0);
+                const QStringList parts = keyFields(code, false);
+                if (!named && !parts.isEmpty() &&
+                    std::all_of(parts.begin(), parts.end(), [&](const QString& k) { return run.unreadable(line, k).isEmpty(); }))
+                    named = run.byKey.value(RecordNameKey(run.keyOf(cells)), 0);
+                if (named > 0 && run.mark[size_t(named - 1)] >= 0)
+                    FNamedMarks.push_back(run.mark[size_t(named - 1)]);
+                else if (run.kind >= 0 && run.kind < 8 && FUnreadLine[size_t(run.kind)] == 0)
+                    FUnreadLine[size_t(run.kind)] = line + (model.ExpTitre ? 1 : 0);
                 continue;
             }
         }
@@ -877,6 +891,9 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
                 // The circuit the row named stays as it is: neither written nor deleted as unmatched.
                 if (target > 0 && target <= int(run.mark.size()) && run.mark[size_t(target - 1)] >= 0)
                     FDuplicateMarks.push_back(run.mark[size_t(target - 1)]);
+                // Nor is the circuit whose mark it gives deleted.
+                if (other <= int(run.mark.size()) && run.mark[size_t(other - 1)] >= 0)
+                    FNamedMarks.push_back(run.mark[size_t(other - 1)]);
                 continue;
             }
         }
@@ -1154,6 +1171,9 @@ void TImportByModel::checkRuns(std::vector<TKindRun>& runs)
         e.ATraiter = false;
         e.ResultImport = 3;
     }
+    // A record a refused row named is not deleted as unmatched.
+    for (int m : FNamedMarks)
+        FMarks[size_t(m)].ToDelete = false;
 }
 
 void TImportByModel::sayRefusedRows(std::vector<TKindRun>& runs)
@@ -1414,6 +1434,8 @@ void TImportByModel::Execute(const TImpExpModel& model)
     FDuplicateMarks.clear();
     FSaidMarks.clear();
     FLineOfMark.clear();
+    FNamedMarks.clear();
+    FUnreadLine.fill(0);
     FRan = false;
     FDoc = FProject.Document();
     FCreate = model.Creation;
@@ -1573,8 +1595,22 @@ void TImportByModel::Execute(const TImpExpModel& model)
             }
         if (FDoc)
             FDoc->FConserverRepere = end.keep;
-        if (model.Suppression)
+        if (model.Suppression) {
+            // A kind with a row that could not be read deletes nothing: that row may name any record.
+            for (int kind = 0; kind < 8; ++kind)
+                if (FUnreadLine[size_t(kind)] > 0) {
+                    const QString line = QStringLiteral("Les %1 que le fichier ne nomme pas ne sont pas supprimés : la ligne "
+                                                        "%2 n'a pu être lue")
+                                             .arg(KindDisplayName(kind))
+                                             .arg(FUnreadLine[size_t(kind)]);
+                    FProject.Log(QString(), line, 0);
+                    Problems << line;
+                    for (TMajRepere& e : FMarks)
+                        if (e.TypeEntity == kind)
+                            e.ToDelete = false;
+                }
             deleteUnmatched();
+        }
         WriteImportReport(FMarks, model.Suppression,
                           [this](const QString& ref, const QString& text, int kind) { FProject.Log(ref, text, kind); });
         TreeOk = FProject.AfterImport();

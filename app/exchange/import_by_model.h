@@ -17,6 +17,7 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -108,6 +109,11 @@ private:
     // file that named each entry.
     std::vector<int> FSaidMarks;
     QHash<int, int> FLineOfMark;
+    // The entries of records a refused row named (never deleted as
+    // unmatched), and by kind the first line that could not be read and
+    // named no record (0: none).
+    std::vector<int> FNamedMarks;
+    std::array<int, 8> FUnreadLine{};
     bool FCreate = false;
     bool FRan = false;
     TImpExpModels& FModels;

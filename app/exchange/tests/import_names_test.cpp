@@ -346,3 +346,73 @@ TEST_F(ImportNames, ABoardsFeederIsMatchedByTheSameRuleOrItsRowSaid)
     EXPECT_TRUE(again->RecordRepairs().isEmpty()) << again->RecordRepairs().join('\n').toStdString();
     EXPECT_EQ(again->Circuits().Count(), circuits);
 }
+
+// With a model that deletes the records its file does not name, a refused
+// row's circuit is never deleted: one refused for the mark it gives (its
+// board being none), one whose mark cannot be read but whose identifier
+// names it; a row that names no record at all deletes nothing of its kind,
+// and says so. A circuit the file truly leaves out is deleted.
+TEST_F(ImportNames, ARefusedRowsCircuitIsNeverDeletedAsUnmatched)
+{
+    const QStringList fields = {"GUID", "TabAmont", "RepCir", "Longueur"};
+    const QString name = model({{4, fields}}, false, true);
+    run(name, 0);
+    const QList<QStringList> exported = read(file(4));
+    const int circuits = Doc().Circuits().Count();
+    const struct {
+        const char* what;
+        bool byReference; // the identifiers left out of the file
+        const char* ref;
+        int column;
+        QString cell;
+        int idColumnToo; // another cell made unreadable (-1: none)
+        const char* said;
+    } cases[] = {
+        {"a board that is none, by reference", true, "C1", 1, QStringLiteral("TD9"), -1,
+         "le repère C1 est déjà celui d'un autre circuit de TGBT, ligne non importée"},
+        {"a mark that cannot be read, by identifier", false, "C3", 2, QStringLiteral("\x01" "C3"), -1,
+         "la valeur du champ RepCir"},
+        {"nothing that can be read names the circuit", false, "C4", 2, QStringLiteral("\x01" "C4"), 0,
+         "la valeur du champ RepCir"},
+    };
+    for (const int type : {1, 2}) {
+        fileType(name, type);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(type == 2 ? "workbook: " : "CSV: ") + c.what);
+            QList<QStringList> rows = exported;
+            int line = 0;
+            for (int i = 1; i < rows.size(); ++i) {
+                if (c.byReference)
+                    rows[i][0].clear();
+                if (rows[i].value(2) == QLatin1String(c.ref)) {
+                    rows[i][c.column] = c.cell;
+                    if (c.idColumnToo >= 0)
+                        rows[i][c.idColumnToo] = QStringLiteral("\x01") + rows[i][c.idColumnToo];
+                    line = i + 1;
+                }
+            }
+            ASSERT_GT(line, 1);
+            writeAs(type, rows);
+            Doc().LogDial()->Clear();
+            run(name, 1);
+            EXPECT_EQ(Doc().Circuits().Count(), circuits) << log().toStdString();
+            EXPECT_GT(Doc().Circuits().NoItem(QLatin1String(c.ref)), 0);
+            EXPECT_FALSE(lineSaying(line, {QString::fromUtf8(c.said)}).isEmpty()) << log().toStdString();
+            if (c.idColumnToo >= 0) {
+                EXPECT_TRUE(log().contains(QStringLiteral("Les circuits que le fichier ne nomme pas ne sont pas supprimés "
+                                                          ": la ligne %1 n'a pu être lue")
+                                               .arg(line)))
+                    << log().toStdString();
+            }
+        }
+    }
+    // A circuit the file leaves out is deleted, as the model asks.
+    fileType(name, 1);
+    QList<QStringList> rows = exported;
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const QStringList& r) { return r.value(2) == QLatin1String("C6"); }),
+               rows.end());
+    write(file(4), rows);
+    run(name, 1);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits - 1);
+    EXPECT_LE(Doc().Circuits().NoItem(QStringLiteral("C6")), 0);
+}
