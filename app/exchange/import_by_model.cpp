@@ -1369,7 +1369,10 @@ void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& 
                 } else {
                     e.ATraiter = false;
                     DataOk = false;
-                    run.report << (error.isEmpty() ? QStringLiteral("%1 : écriture impossible").arg(e.Text) : error);
+                    // Said at the row that asked it, when a row did.
+                    const QString why = error.isEmpty() ? QStringLiteral("%1 : écriture impossible").arg(e.Text) : error;
+                    const int line = FLineOfMark.value(m, 0);
+                    run.report << (line > 0 ? QStringLiteral("Ligne %1 : %2").arg(line).arg(why) : why);
                 }
             }
             for (const QString& line : run.report) {

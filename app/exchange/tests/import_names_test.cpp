@@ -342,6 +342,23 @@ TEST_F(ImportNames, ABoardsFeederIsMatchedByTheSameRuleOrItsRowSaid)
             EXPECT_EQ(Doc().Circuits().Count(), circuits);
         }
     }
+    // A row whose record cannot be written is said at that row too.
+    fileType(name, 1);
+    QList<QStringList> rows = exported;
+    int line = 0;
+    for (int i = 1; i < rows.size(); ++i)
+        if (rows[i].value(1) == QLatin1String("TD1")) {
+            rows[i][1] = QStringLiteral("TGBT");
+            line = i + 1;
+        }
+    write(file(2), rows);
+    Doc().LogDial()->Clear();
+    run(name, 1);
+    EXPECT_GT(Doc().Tableaux().NoItem(QStringLiteral("TD1")), 0);
+    EXPECT_FALSE(lineSaying(line, {QStringLiteral("Le repère TGBT est déjà utilisé pour une autre distribution, TD1 n'est "
+                                                  "pas renommé")})
+                     .isEmpty())
+        << log().toStdString();
     const std::unique_ptr<TMDIChild> again = SavedAndReadAgain();
     EXPECT_TRUE(again->RecordRepairs().isEmpty()) << again->RecordRepairs().join('\n').toStdString();
     EXPECT_EQ(again->Circuits().Count(), circuits);
