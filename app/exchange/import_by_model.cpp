@@ -1100,7 +1100,7 @@ void TImportByModel::takeUpstreamBusbars(TKindRun& run)
     if (!field)
         return;
     // The busbars of the distributions as the rows leave them: the busbar
-    // circuits by distribution and busbar name (upper case).
+    // circuits by distribution and busbar name (by RecordNameKey).
     const auto key = [](const QString& distribution, const QString& busbar) {
         return RecordNameKey(distribution) + QLatin1Char('\n') + RecordNameKey(busbar);
     };

@@ -10,6 +10,9 @@
 // run goes to the journal (kind ioImportText).
 // A cell is converted against the value of the record it is applied to, so
 // that a number the file holds in an unreadable form leaves the record's.
+// A cell that names another record (a board, a busbar, a feeder) is taken
+// as the record it names holds it (record_names.h), or refused at its row;
+// every row the import does not take is said at its row.
 // A failure while the files are read writes nothing.
 #include "exchange/exchange_files.h"
 #include "exchange/impexp_models.h"
