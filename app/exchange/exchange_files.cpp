@@ -124,11 +124,15 @@ public:
             FPendingCR = false;
             Char(QLatin1Char('\r'));
         }
-        if (FRefusal.isEmpty() && (!FField.isEmpty() || !FRow.isEmpty()))
+        if (FRefusal.isEmpty() && (!FField.isEmpty() || !FRow.isEmpty())) {
             EndRow();
+            FEndless = true;
+        }
         return FRefusal.isEmpty();
     }
     const QString& Refusal() const { return FRefusal; }
+    // The file's last line has no line end.
+    bool Endless() const { return FEndless; }
 
 private:
     void Char(QChar c)
@@ -167,22 +171,18 @@ private:
     TExchangeRows& FRows;
     QStringList FRow;
     QString FField;
-    bool FPendingCR = false;
+    bool FPendingCR = false, FEndless = false;
     qint64 FLines = 0, FBlanks = 0, FFilled = 0;
     QString FRefusal;
 };
 
-// Why a cell of a delimited text cannot be taken: a control character
-// (other than a tab) inside its text, named with its place in the cell;
-// empty when the cell may be read. Blanks around the text are no part of it.
+// Why a cell's text cannot be taken: a control character (other than a
+// tab) anywhere in it, also beside its value (a vertical tab, a form feed,
+// a lone carriage return), named with its place in the cell; empty when the
+// cell may be read.
 QString controlCharacterIn(const QString& cell)
 {
-    qsizetype first = 0, last = cell.size() - 1;
-    while (first <= last && cell[first].isSpace())
-        ++first;
-    while (last >= first && cell[last].isSpace())
-        --last;
-    for (qsizetype i = first; i <= last; ++i)
+    for (qsizetype i = 0; i < cell.size(); ++i)
         if (cell[i].category() == QChar::Other_Control && cell[i] != QLatin1Char('\t'))
             return QStringLiteral("caractère de contrôle U+%1 en position %2")
                 .arg(QString::number(cell[i].unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')))
@@ -192,8 +192,9 @@ QString controlCharacterIn(const QString& cell)
 
 // Reads a delimited text file a piece at a time: its encoding by its
 // byte-order mark, else UTF-8 when the whole file is, else Windows-1252.
-bool ReadDelimitedFile(const QString& fileName, QChar separator, TExchangeRows& rows, QString* error)
+bool ReadDelimitedFile(const QString& fileName, QChar separator, TExchangeRows& rows, QString* error, bool& endless)
 {
+    endless = false;
     const auto fail = [&](const QString& why) {
         rows.clear();
         if (error)
@@ -252,6 +253,7 @@ bool ReadDelimitedFile(const QString& fileName, QChar separator, TExchangeRows& 
     }
     if (!reader.Finish())
         return fail(QStringLiteral("Le fichier %1 n'est pas importé : %2").arg(fileName, reader.Refusal()));
+    endless = reader.Endless();
     return true;
 }
 
@@ -362,8 +364,24 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
     }
     if (model.tTypFic == 0 || model.tTypFic == 1) {
         const QString separator = ImpExpColumnSeparator(model);
-        if (!ReadDelimitedFile(fileName, separator.isEmpty() ? QLatin1Char('\t') : separator.at(0), rows, error))
+        bool endless = false;
+        if (!ReadDelimitedFile(fileName, separator.isEmpty() ? QLatin1Char('\t') : separator.at(0), rows, error, endless))
             return false;
+        // A last line without its line end and with fewer cells than the
+        // title row is the end of a cut file: it is not read, and said.
+        if (endless && model.ExpTitre && rows.size() >= 2) {
+            const qsizetype widest = rows.first().size();
+            if (rows.last().size() < widest) {
+                said.LeftOut << QStringLiteral("Fichier %1 : sa dernière ligne (ligne %2) s'arrête après %3 cellule(s) sur "
+                                               "%4, sans fin de ligne : le fichier semble coupé, cette ligne n'est pas "
+                                               "importée")
+                                    .arg(fileName)
+                                    .arg(rows.size())
+                                    .arg(rows.last().size())
+                                    .arg(widest);
+                rows.removeLast();
+            }
+        }
         // A cell holding a control character is not read: it stays in its
         // place, its field named where it is (the title row is not read).
         const int titleRow = model.ExpTitre ? 1 : 0;
@@ -421,16 +439,20 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
                                                    : QString());
         }
         const int titleRow = model.ExpTitre ? 1 : 0;
+        // A cell of the first sheet named by its place, with what is wrong with it.
+        const auto placeOf = [&first](int32_t col, int32_t row, const QString& why) {
+            return QStringLiteral("cellule %1 de la feuille '%2' (ligne %3, colonne %4) : %5")
+                .arg(SpreadXlsx::cellName(col, row), first)
+                .arg(row)
+                .arg(col)
+                .arg(why);
+        };
         for (const platform::spread::XlsxFault& f : cellFaults) {
             if (f.row < 1 || f.col < 1) {
                 said.Remarks << QStringLiteral("Classeur %1, feuille '%2' : %3").arg(fileName, first, f.why);
                 continue;
             }
-            const QString where = QStringLiteral("cellule %1 de la feuille '%2' (ligne %3, colonne %4) : %5")
-                                      .arg(SpreadXlsx::cellName(f.col, f.row), first)
-                                      .arg(f.row)
-                                      .arg(f.col)
-                                      .arg(f.why);
+            const QString where = placeOf(f.col, f.row, f.why);
             if (f.row <= titleRow) {
                 said.Remarks << QStringLiteral("Classeur %1, titre de la colonne %2 illisible, %3")
                                     .arg(fileName)
@@ -465,6 +487,13 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
             while (row.size() < c.col)
                 row << QString();
             row[c.col - 1] = c.text;
+            // A data cell whose text holds a control character is not read, as in a text file.
+            if (c.row <= titleRow || c.text == UnreadableCellText())
+                continue;
+            if (const QString why = controlCharacterIn(c.text); !why.isEmpty()) {
+                said.Cells.insert(TExchangeFaults::Key(c.row - 1 - titleRow, c.col - 1), placeOf(c.col, c.row, why));
+                row[c.col - 1] = UnreadableCellText();
+            }
         }
     } else {
         if (error)

@@ -78,8 +78,11 @@ inline QString UnreadableCellText() { return QString(QChar(0xFFFD)); }
 // rows kept are those up to its last row holding a value (a row that holds
 // none is kept as an empty list), and a file past the limits above is
 // refused as soon as it passes them. Nothing encloses a cell of a text file:
-// each is read by its place in its row, and one whose text holds a control
-// character (a tab aside) is a cell that could not be read.
+// each is read by its place in its row (with a title row, a last line that
+// has no line end and fewer cells than the title is the end of a cut file:
+// it is left out, and said), and one whose text holds a control
+// character (a tab aside), wherever in the text, is a cell that could not be
+// read; so is a data cell of a workbook.
 bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExchangeRows& rows, QString* error,
                       TExchangeFaults* faults = nullptr);
 

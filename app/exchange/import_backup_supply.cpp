@@ -6,6 +6,7 @@
 #include "document/source_data.h"
 #include "document/afr_list_items.h"
 #include "document/idx.h"
+#include "exchange/record_names.h"
 #include "platform/dataset/field.h"
 #include "records/rec_tab.h"
 #include "records/tt_rec.h"
@@ -24,7 +25,7 @@ QString NewBackupMainBoard(TProjectDocument& doc, TJvKprFerDataset* boards,
         QString found;
         for (int r = 1; upstream && name && r <= boards->RecordCount() && found.isEmpty(); ++r) {
             boards->SetRecNo(r);
-            if (SameRef(upstream->AsString().trimmed(), ref.trimmed()) && (!written || written(r)))
+            if (SameRecordName(upstream->AsString(), ref) && (!written || written(r)))
                 found = name->AsString().trimmed();
         }
         if (keep >= 1)

@@ -11,6 +11,7 @@
 #include "exchange/import_marks.h"
 #include "exchange/import_value_checks.h"
 #include "exchange/import_write_back.h"
+#include "exchange/record_names.h"
 
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
@@ -108,6 +109,58 @@ QString referenceField(int kind)
     }
 }
 
+// The fields of a kind's records that name another record: for a circuit
+// the board or busbar trunking it is on, its upstream busbar, the
+// distribution it feeds and the busbar it makes; for a board or a busbar
+// trunking its feeders; for a cable route its ends; for a UPS its board.
+bool namesAnotherRecord(int kind, const QString& field)
+{
+    static const char* const names[] = {"", "", "CircAmontN;CircAmontS", "CircAmontKan", "TabAmont;JdbAmont;RepAval;JdBAval",
+                                        "Tenant;Aboutissant", "", "RepTab"};
+    return kind >= 0 && kind < 8 &&
+           QString::fromLatin1(names[kind]).split(QLatin1Char(';')).contains(field, Qt::CaseInsensitive);
+}
+
+// The distributions above `board` in the project, by their normal feeders,
+// nearest first: each distribution's name and its feeding circuit's mark.
+void walkUpstream(TProjectDocument& doc, const QString& board,
+                  const std::function<bool(const QString& distribution, const QString& feeder)>& step)
+{
+    QString at = board;
+    QStringList seen;
+    while (!at.isEmpty() && RecordNamed(seen, at).isEmpty() && seen.size() < 10000) {
+        seen << at;
+        const QStringList feeders = DistributionFeeders(doc, at);
+        if (feeders.isEmpty())
+            return;
+        for (const QString& feeder : feeders)
+            if (step(at, feeder))
+                return;
+        TRecCir feeder{};
+        if (!doc.LitCir(feeders.first(), feeder))
+            return;
+        at = feeder.DataSais.TabAmont.text();
+    }
+}
+
+// Whether the circuit `mark` feeds `board` or a distribution above it.
+bool feedsUpstreamOf(TProjectDocument& doc, const QString& mark, const QString& board)
+{
+    bool found = false;
+    walkUpstream(doc, board, [&](const QString&, const QString& feeder) { return found = SameRecordName(feeder, mark); });
+    return found;
+}
+
+// Whether `distribution` is above `board` in the project.
+bool distributionAbove(TProjectDocument& doc, const QString& board, const QString& distribution)
+{
+    bool found = false;
+    walkUpstream(doc, board, [&](const QString& at, const QString&) {
+        return found = !SameRecordName(at, board) && SameRecordName(at, distribution);
+    });
+    return found;
+}
+
 QString newGuidText() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
 
 // The key fields of a kind: by identifier, or by reference (joined by ";").
@@ -172,6 +225,8 @@ TImportFieldLimits storageLimits(const platform::TField& f, int listCount)
     // The records keep most of their numbers in single precision.
     case TFieldType::ftFloat:
     case TFieldType::ftSingle: l.Min = -double(std::numeric_limits<float>::max()); l.Max = double(std::numeric_limits<float>::max()); break;
+    case TFieldType::ftString:
+    case TFieldType::ftWideString: l.MaxLength = std::max(f.Size(), 0); break;
     default: break;
     }
     return l;
@@ -312,20 +367,24 @@ struct TImportByModel::TKindRun {
     std::vector<int> mark;
     std::vector<std::vector<std::uint16_t>> changed, changedConf;
     std::vector<bool> recalc;
-    // Merged rows by identifier, by reference key, by reference alone (upper case).
+    // Merged rows by identifier, by reference key, by reference alone (by RecordNameKey).
     QHash<QString, int> byId, byKey, byRef;
     QStringList report;
     // The number of codes of each field's list, by field name (0: none).
     QHash<QString, int> listCounts;
-    // The upstream busbars rows give their circuits, taken once every row is
-    // in: the merged row, the line shown, the cell and the text it becomes.
+    // The names of other records rows give their circuits (the upstream
+    // busbar, the board, the distribution fed, the busbar made), taken once
+    // every kind's rows are in: the merged row, the line shown, the cell, the
+    // text it becomes, the field, and whether the row made the circuit.
     struct TBusbarGiven {
         int row1 = 0;
         int line = 0;
         QString cell;
         QString value;
+        QString field;
+        bool isNew = false;
     };
-    std::vector<TBusbarGiven> busbarsGiven;
+    std::vector<TBusbarGiven> busbarsGiven, namesGiven;
 
     // The text of the model's column `name` in a file row, "" when the model
     // has none or the file's cell could not be read.
@@ -395,13 +454,13 @@ struct TImportByModel::TKindRun {
     }
     void indexRow(int row1)
     {
-        const QString id = kind == 0 || kind == 6 ? QString() : guidOf(row1);
-        if (!id.isEmpty() && !byId.contains(id.toUpper()))
-            byId.insert(id.toUpper(), row1);
-        const QString key = keyOf(row1).toUpper();
+        const QString id = kind == 0 || kind == 6 ? QString() : RecordNameKey(guidOf(row1));
+        if (!id.isEmpty() && !byId.contains(id))
+            byId.insert(id, row1);
+        const QString key = RecordNameKey(keyOf(row1));
         if (!byKey.contains(key))
             byKey.insert(key, row1);
-        const QString ref = value(row1, referenceField(kind)).toUpper();
+        const QString ref = RecordNameKey(value(row1, referenceField(kind)));
         if (!ref.isEmpty() && !byRef.contains(ref))
             byRef.insert(ref, row1);
     }
@@ -418,20 +477,20 @@ struct TImportByModel::TKindRun {
     std::vector<bool> dropped;
 
     // The circuits (receiver kinds 1 to 10) by their mark as it now stands
-    // (upper case): a circuit's mark is the project's, whatever its board.
+    // (by RecordNameKey): a circuit's mark is the project's, whatever its board.
     QHash<QString, QList<int>> circuitMarks;
     static bool isCircuitKind(int receiver) { return receiver >= 1 && receiver <= 10; }
     void noteCircuitMark(int row1)
     {
         if (kind != 4 || !isCircuitKind(value(row1, QStringLiteral("TypRecepteur")).toInt()))
             return;
-        const QString ref = value(row1, QStringLiteral("RepCir")).toUpper();
+        const QString ref = RecordNameKey(value(row1, QStringLiteral("RepCir")));
         if (!ref.isEmpty() && !circuitMarks[ref].contains(row1))
             circuitMarks[ref] << row1;
     }
     void forgetCircuitMark(int row1, const QString& ref)
     {
-        const auto it = circuitMarks.find(ref.toUpper());
+        const auto it = circuitMarks.find(RecordNameKey(ref));
         if (it != circuitMarks.end()) {
             it->removeAll(row1);
             if (it->isEmpty())
@@ -441,7 +500,7 @@ struct TImportByModel::TKindRun {
     // The first circuit other than `row1` whose mark is `ref`, 0 when none.
     int circuitHolding(const QString& ref, int row1) const
     {
-        for (int r : circuitMarks.value(ref.toUpper()))
+        for (int r : circuitMarks.value(RecordNameKey(ref)))
             if (r != row1)
                 return r;
         return 0;
@@ -657,12 +716,40 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
                                           .arg(cells[c].trimmed().left(40), f->FieldName, *limited);
                         value = *limited;
                     }
-                // Another upstream busbar is taken once every row is in (a
-                // later row may make it), when the circuit's board has it.
-                if (circuitField && f->FieldName.compare(QLatin1String("JdbAmont"), Qt::CaseInsensitive) == 0 &&
-                    !value.trimmed().isEmpty() && value.trimmed().compare(oldText.trimmed(), Qt::CaseInsensitive) != 0) {
-                    run.busbarsGiven.push_back({target, line + (model.ExpTitre ? 1 : 0), cells[c], value});
-                    continue;
+                // A name of another record: the upstream busbar, the board,
+                // the distribution fed, the busbar made. The one the record
+                // holds is kept; another is taken once every kind's rows are
+                // in (a later row may make the record it names), as the
+                // record it names holds it, or refused at its row.
+                if (owner == run.merged.get() && namesAnotherRecord(run.kind, f->FieldName) && !circuitField) {
+                    if (!isNew && SameRecordName(value, oldText))
+                        continue;
+                    value = value.trimmed();
+                }
+                if (circuitField && namesAnotherRecord(run.kind, f->FieldName)) {
+                    const bool busbar = f->FieldName.compare(QLatin1String("JdbAmont"), Qt::CaseInsensitive) == 0;
+                    const bool board = f->FieldName.compare(QLatin1String("TabAmont"), Qt::CaseInsensitive) == 0;
+                    // The distribution a circuit feeds is not left without its feeder.
+                    const bool fed = f->FieldName.compare(QLatin1String("RepAval"), Qt::CaseInsensitive) == 0 &&
+                                     !oldText.trimmed().isEmpty();
+                    if (!isNew && SameRecordName(value, oldText))
+                        continue;
+                    if (!value.trimmed().isEmpty() || board || fed) {
+                        (busbar ? run.busbarsGiven : run.namesGiven)
+                            .push_back({target, line + (model.ExpTitre ? 1 : 0), cells[c], value.trimmed(), f->FieldName,
+                                        isNew});
+                        continue;
+                    }
+                }
+                // A record's own reference is its name without the spaces
+                // around it, and it always has one.
+                if (f->FieldName.compare(referenceField(run.kind), Qt::CaseInsensitive) == 0 && owner == run.merged.get()) {
+                    value = value.trimmed();
+                    if (value.isEmpty()) {
+                        run.report << ImportRefusalLine(line + (model.ExpTitre ? 1 : 0), cells[c], f->FieldName,
+                                                        QStringLiteral("est vide"));
+                        continue;
+                    }
                 }
                 owner->Edit();
                 f->SetText(value);
@@ -732,6 +819,20 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
                 run.report << QStringLiteral("Ligne %1 : la valeur du champ %2 est illisible, ligne non importée")
                                   .arg(line + (model.ExpTitre ? 1 : 0))
                                   .arg(why);
+                // The record the row names by what it gives whole is kept
+                // from the deletion of the unmatched; a row that names none
+                // stops that deletion for its kind.
+                int named = 0;
+                if (run.byGuid && run.unreadable(line, idName).isEmpty() && !run.cell(cells, idName).isEmpty())
+                    named = run.byId.value(RecordNameKey(run.cell(cells, idName)), 0);
+                const QStringList parts = keyFields(code, false);
+                if (!named && !parts.isEmpty() &&
+                    std::all_of(parts.begin(), parts.end(), [&](const QString& k) { return run.unreadable(line, k).isEmpty(); }))
+                    named = run.byKey.value(RecordNameKey(run.keyOf(cells)), 0);
+                if (named > 0 && run.mark[size_t(named - 1)] >= 0)
+                    FNamedMarks.push_back(run.mark[size_t(named - 1)]);
+                else if (run.kind >= 0 && run.kind < 8 && FUnreadLine[size_t(run.kind)] == 0)
+                    FUnreadLine[size_t(run.kind)] = line + (model.ExpTitre ? 1 : 0);
                 continue;
             }
         }
@@ -740,7 +841,7 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
             target = run.merged->RecordCount() > 0 ? 1 : 0;
         } else {
             if (run.byGuid && !run.cell(cells, idName).isEmpty())
-                target = run.byId.value(run.cell(cells, idName).toUpper(), 0);
+                target = run.byId.value(RecordNameKey(run.cell(cells, idName)), 0);
             // A supply row is the project's supply of its kind (normal or
             // backup), whatever its reference says; a row that gives no kind
             // is found by its reference.
@@ -750,13 +851,13 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
                     if (run.value(r, QStringLiteral("TypeGen")) == run.cell(cells, QStringLiteral("TypeGen")))
                         target = r;
             if (!target && !byKind)
-                target = run.byKey.value(run.keyOf(cells).toUpper(), 0);
+                target = run.byKey.value(RecordNameKey(run.keyOf(cells)), 0);
             if (!target && FDoc && run.kind == 2) {
                 // The main board of the normal supply, under a new reference.
                 const QString up = run.cell(cells, QStringLiteral("CircAmontN"));
                 const TSourceData* normal = FDoc->SourceNormale();
-                if (!up.isEmpty() && normal && up.compare(normal->FData.Repere.text(), Qt::CaseInsensitive) == 0)
-                    target = run.byRef.value(FDoc->RepereTGBTN().toUpper(), 0);
+                if (!up.isEmpty() && normal && SameRecordName(up, normal->FData.Repere.text()))
+                    target = run.byRef.value(RecordNameKey(FDoc->RepereTGBTN()), 0);
             }
             if (!target && FDoc && run.kind == 4) {
                 // A circuit feeding a distribution of the project is that distribution's feeder.
@@ -765,7 +866,7 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
                 if ((receiver == 6 || receiver == 7 || receiver == 9) && !aval.isEmpty())
                     for (const QString& feeder : DistributionFeeders(*FDoc, aval))
                         if (!target)
-                            target = run.byRef.value(feeder.toUpper(), 0);
+                            target = run.byRef.value(RecordNameKey(feeder), 0);
             }
         }
         const int shownLine = line + (model.ExpTitre ? 1 : 0);
@@ -790,6 +891,9 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
                 // The circuit the row named stays as it is: neither written nor deleted as unmatched.
                 if (target > 0 && target <= int(run.mark.size()) && run.mark[size_t(target - 1)] >= 0)
                     FDuplicateMarks.push_back(run.mark[size_t(target - 1)]);
+                // Nor is the circuit whose mark it gives deleted.
+                if (other <= int(run.mark.size()) && run.mark[size_t(other - 1)] >= 0)
+                    FNamedMarks.push_back(run.mark[size_t(other - 1)]);
                 continue;
             }
         }
@@ -843,6 +947,7 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
             int m = run.mark[size_t(target - 1)];
             if (m < 0)
                 m = addMark(run, target, false);
+            FLineOfMark.insert(m, shownLine);
             TMajRepere& e = FMarks[size_t(m)];
             const QString ref = run.kind == 0 || run.kind == 6 ? QString() : run.value(target, referenceField(run.kind));
             if (!ref.isEmpty()) {
@@ -867,8 +972,124 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
                               .arg(QString::fromUtf8(ex.what()));
         }
     }
-    takeUpstreamBusbars(run);
     return true;
+}
+
+void TImportByModel::takeNamedRecords(std::vector<TKindRun>& runs)
+{
+    // The distributions as the import leaves them: its own rows of boards
+    // and busbar trunking when it reads them, and the project's.
+    // By RecordNameKey, the first of a name.
+    QHash<QString, QString> boards, trunkings;
+    for (const TKindRun& r : runs)
+        if (r.kind == 2 || r.kind == 3)
+            for (int row1 = 1; row1 <= r.merged->RecordCount(); ++row1) {
+                const QString name = r.value(row1, referenceField(r.kind));
+                QHash<QString, QString>& names = r.kind == 2 ? boards : trunkings;
+                if (!RecordNameKey(name).isEmpty() && !names.contains(RecordNameKey(name)))
+                    names.insert(RecordNameKey(name), name);
+            }
+    const auto board = [&](const QString& name) {
+        QString found = boards.value(RecordNameKey(name));
+        if (found.isEmpty() && FDoc)
+            found = ProjectBoardName(*FDoc, name);
+        return found;
+    };
+    const auto trunking = [&](const QString& name) {
+        QString found = trunkings.value(RecordNameKey(name));
+        if (found.isEmpty() && FDoc)
+            found = ProjectBusbarName(*FDoc, name);
+        return found;
+    };
+    for (TKindRun& run : runs) {
+        if (run.kind != 4)
+            continue;
+        for (const TKindRun::TBusbarGiven& given : run.namesGiven) {
+            platform::TField* field = run.merged->FindField(given.field);
+            if (!field)
+                continue;
+            const int receiver = run.value(given.row1, QStringLiteral("TypRecepteur")).toInt();
+            const bool circuit = TKindRun::isCircuitKind(receiver);
+            const QString mark = run.value(given.row1, QStringLiteral("RepCir"));
+            QString taken, refusal;
+            if (given.field.compare(QLatin1String("TabAmont"), Qt::CaseInsensitive) == 0) {
+                taken = board(given.value);
+                if (taken.isEmpty())
+                    taken = trunking(given.value);
+                refusal = QStringLiteral("ne nomme aucun tableau ni aucune canalisation préfabriquée de l'affaire");
+                // A feeder is not put on the distribution it feeds, nor under it.
+                if (!taken.isEmpty() && FDoc && !given.isNew && feedsUpstreamOf(*FDoc, mark, taken)) {
+                    refusal = QStringLiteral("mettrait le circuit %1 sous la distribution qu'il alimente (bouclage)").arg(mark);
+                    taken.clear();
+                }
+            } else if (given.value.isEmpty()) {
+                refusal = QStringLiteral("est vide : le circuit alimente %1").arg(run.value(given.row1, given.field));
+            } else if (!circuit) {
+                // An associated circuit names its circuit and its busbar its own way.
+                taken = given.value;
+            } else if (given.field.compare(QLatin1String("RepAval"), Qt::CaseInsensitive) == 0) {
+                if (receiver == 6 || receiver == 9) {
+                    taken = board(given.value);
+                    refusal = QStringLiteral("ne nomme aucun tableau de l'affaire");
+                } else if (receiver == 7) {
+                    taken = trunking(given.value);
+                    refusal = QStringLiteral("ne nomme aucune canalisation préfabriquée de l'affaire");
+                } else {
+                    refusal = QStringLiteral("ne peut nommer une distribution : ce circuit n'en alimente aucune");
+                }
+                // A circuit does not feed its own distribution, nor one above it.
+                const QString own = run.value(given.row1, QStringLiteral("TabAmont"));
+                if (!taken.isEmpty() && FDoc && (SameRecordName(taken, own) || distributionAbove(*FDoc, own, taken))) {
+                    refusal = QStringLiteral("est la distribution du circuit %1 ou l'une de celles qui l'alimentent "
+                                             "(bouclage)")
+                                  .arg(mark);
+                    taken.clear();
+                }
+            } else if (receiver == 10) {
+                // A busbar circuit's downstream busbar is the name it gives its busbar.
+                taken = given.value;
+            } else {
+                refusal = QStringLiteral("ne nomme aucun jeu de barres : seul un circuit jeu de barres en crée un");
+            }
+            const int m = run.mark[size_t(given.row1 - 1)];
+            if (taken.isEmpty()) {
+                // A circuit the row would make on no distribution is not made.
+                if (given.isNew && given.field.compare(QLatin1String("TabAmont"), Qt::CaseInsensitive) == 0) {
+                    QString shown = given.cell.trimmed();
+                    run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 %4, ligne non importée")
+                                      .arg(given.line)
+                                      .arg(shown.left(40), field->FieldName, refusal);
+                    if (m >= 0) {
+                        FMarks[size_t(m)].ATraiter = false;
+                        FSaidMarks.push_back(m);
+                    }
+                    run.dropped[size_t(given.row1 - 1)] = true;
+                } else {
+                    run.report << ImportRefusalLine(given.line, given.cell, field->FieldName, refusal);
+                }
+                continue;
+            }
+            run.merged->SetRecNo(given.row1);
+            const QString before = field->AsString();
+            run.merged->Edit();
+            field->SetText(taken);
+            if (field->AsString() == before) {
+                run.merged->Cancel();
+                continue;
+            }
+            run.merged->Post();
+            NoteChangedField(run.changed[size_t(given.row1 - 1)], *field);
+            if (!noRecalc(run.code, field->FieldName)) {
+                run.recalc[size_t(given.row1 - 1)] = true;
+                if (m >= 0)
+                    FMarks[size_t(m)].ARecalculer = true;
+            }
+            // The circuit's key follows its board.
+            if (m >= 0)
+                FMarks[size_t(m)].KeyRep = run.keyOf(given.row1);
+        }
+        takeUpstreamBusbars(run);
+    }
 }
 
 void TImportByModel::takeUpstreamBusbars(TKindRun& run)
@@ -879,9 +1100,9 @@ void TImportByModel::takeUpstreamBusbars(TKindRun& run)
     if (!field)
         return;
     // The busbars of the distributions as the rows leave them: the busbar
-    // circuits by distribution and busbar name (upper case).
+    // circuits by distribution and busbar name (by RecordNameKey).
     const auto key = [](const QString& distribution, const QString& busbar) {
-        return distribution.trimmed().toUpper() + QLatin1Char('\n') + busbar.trimmed().toUpper();
+        return RecordNameKey(distribution) + QLatin1Char('\n') + RecordNameKey(busbar);
     };
     QHash<QString, QList<int>> busbars;
     for (int r = 1; r <= run.merged->RecordCount(); ++r) {
@@ -892,17 +1113,20 @@ void TImportByModel::takeUpstreamBusbars(TKindRun& run)
     for (const TKindRun::TBusbarGiven& given : run.busbarsGiven) {
         const QString board = run.value(given.row1, QStringLiteral("TabAmont"));
         const QList<int> holders = busbars.value(key(board, given.value));
-        const bool known = std::any_of(holders.begin(), holders.end(), [&given](int r) { return r != given.row1; });
+        const auto holder = std::find_if(holders.begin(), holders.end(), [&given](int r) { return r != given.row1; });
         // An associated circuit names its circuit's busbar its own way: it is taken as given.
-        if (TKindRun::isCircuitKind(run.value(given.row1, QStringLiteral("TypRecepteur")).toInt()) && !known) {
+        const bool circuit = TKindRun::isCircuitKind(run.value(given.row1, QStringLiteral("TypRecepteur")).toInt());
+        if (circuit && holder == holders.end()) {
             run.report << ImportRefusalLine(given.line, given.cell, field->FieldName,
                                             QStringLiteral("ne nomme aucun jeu de barres de %1").arg(board));
             continue;
         }
+        // The busbar as its busbar circuit names it.
+        const QString taken = circuit ? run.value(*holder, QStringLiteral("JdBAval")) : given.value;
         run.merged->SetRecNo(given.row1);
         const QString before = field->AsString();
         run.merged->Edit();
-        field->SetText(given.value);
+        field->SetText(taken);
         if (field->AsString() == before) {
             run.merged->Cancel();
             continue;
@@ -947,6 +1171,31 @@ void TImportByModel::checkRuns(std::vector<TKindRun>& runs)
         e.ATraiter = false;
         e.ResultImport = 3;
     }
+    // A record a refused row named is not deleted as unmatched.
+    for (int m : FNamedMarks)
+        FMarks[size_t(m)].ToDelete = false;
+}
+
+void TImportByModel::sayRefusedRows(std::vector<TKindRun>& runs)
+{
+    for (TKindRun& run : runs)
+        for (int r = 1; r <= int(run.mark.size()); ++r) {
+            const int m = run.mark[size_t(r - 1)];
+            const int line = m < 0 ? 0 : FLineOfMark.value(m, 0);
+            if (line <= 0 || run.dropped[size_t(r - 1)])
+                continue;
+            const TMajRepere& e = FMarks[size_t(m)];
+            if (e.ATraiter || e.ToDelete ||
+                std::find(FSaidMarks.begin(), FSaidMarks.end(), m) != FSaidMarks.end() ||
+                std::find(FDuplicateMarks.begin(), FDuplicateMarks.end(), m) != FDuplicateMarks.end())
+                continue;
+            // Refused by the checks with their reason, else locked against changes.
+            const QString motif = e.ResultImport != 0 ? ImportMotif(run.kind, e.ResultImport, e.ResultImportEx)
+                                                      : QStringLiteral("élément verrouillé");
+            run.report << QStringLiteral("Ligne %1 : %2 non importé (%3), ligne non importée")
+                              .arg(line)
+                              .arg(e.Text.isEmpty() ? run.keyOf(r) : e.Text, motif.isEmpty() ? QStringLiteral("refusé") : motif);
+        }
 }
 
 // A circuit feeding an LV/LV transformer carries its load into the
@@ -964,7 +1213,7 @@ void TImportByModel::carryTransformerLoad(std::vector<TKindRun>& runs, TKindRun&
     TRecCir cir{};
     if (!ds.GetRec(-1, &cir, kFerCirsSize))
         return;
-    const int b = boards->byRef.value(cir.CtrlX2.RepAval.text().trimmed().toUpper(), 0);
+    const int b = boards->byRef.value(RecordNameKey(cir.CtrlX2.RepAval.text()), 0);
     if (b < 1 || b > boards->merged->RecordCount())
         return;
     // A feeder without a consumption leaves the transformer's power as it is.
@@ -1007,7 +1256,7 @@ bool TImportByModel::writeNewBackupSupply(std::vector<TKindRun>& runs, TKindRun&
         return false;
     const QString ref = rec.Repere.text().trimmed();
     const TSourceData* normal = FDoc->SourceNormale();
-    if (ref.isEmpty() || (normal && ref.compare(normal->FData.Repere.text().trimmed(), Qt::CaseInsensitive) == 0)) {
+    if (ref.isEmpty() || (normal && SameRecordName(ref, normal->FData.Repere.text()))) {
         error = QStringLiteral(
                     "La source de secours '%1' doit avoir un repère autre que celui de la source normale : "
                     "elle n'est pas créée")
@@ -1051,7 +1300,7 @@ bool TImportByModel::RebuildCircuitFromStyle(TKindRun& run, int row1, const TImp
         run.merged->SetRecNo(r);
         if (!run.merged->GetRec(-1, &a, kFerCirsSize) || (a.DataSais.TypRecepteur >= 1 && a.DataSais.TypRecepteur <= 10))
             continue;
-        if (a.CtrlX2.RepAval.text().trimmed().compare(ref, Qt::CaseInsensitive) == 0 &&
+        if (SameRecordName(a.CtrlX2.RepAval.text(), ref) &&
             std::find(positions.begin(), positions.end(), int(a.DataUnif.PosCirAss)) != positions.end())
             run.dropped[size_t(r - 1)] = true;
     }
@@ -1120,7 +1369,10 @@ void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& 
                 } else {
                     e.ATraiter = false;
                     DataOk = false;
-                    run.report << (error.isEmpty() ? QStringLiteral("%1 : écriture impossible").arg(e.Text) : error);
+                    // Said at the row that asked it, when a row did.
+                    const QString why = error.isEmpty() ? QStringLiteral("%1 : écriture impossible").arg(e.Text) : error;
+                    const int line = FLineOfMark.value(m, 0);
+                    run.report << (line > 0 ? QStringLiteral("Ligne %1 : %2").arg(line).arg(why) : why);
                 }
             }
             for (const QString& line : run.report) {
@@ -1183,6 +1435,10 @@ void TImportByModel::Execute(const TImpExpModel& model)
     Problems.clear();
     FMarks.clear();
     FDuplicateMarks.clear();
+    FSaidMarks.clear();
+    FLineOfMark.clear();
+    FNamedMarks.clear();
+    FUnreadLine.fill(0);
     FRan = false;
     FDoc = FProject.Document();
     FCreate = model.Creation;
@@ -1217,8 +1473,7 @@ void TImportByModel::Execute(const TImpExpModel& model)
             if (!ReadExchangeFile(model, run.file, run.rows, &error, &run.faults)) {
                 if (error.isEmpty())
                     error = QStringLiteral("Impossible d'ouvrir le fichier %1").arg(run.file);
-                if (ShowMessage)
-                    ShowMessage(error);
+                // Said once: by the box that ends the run, which names the problems.
                 FProject.Log(QString(), error, 0);
                 Problems << error;
                 DataOk = false;
@@ -1288,8 +1543,10 @@ void TImportByModel::Execute(const TImpExpModel& model)
         throw;
     }
     // Phase two: the checks, then the records written back in one undoable step.
+    takeNamedRecords(runs);
     FProject.Progress(QStringLiteral("Recherche des incohérences"), 0, 0);
     checkRuns(runs);
+    sayRefusedRows(runs);
     FProject.BeginUndo(QStringLiteral("Import"));
     {
         struct TEnd {
@@ -1324,7 +1581,7 @@ void TImportByModel::Execute(const TImpExpModel& model)
                 (e.TypeEntity == 2 ? boards : busbars) << e.NewRep;
         FProject.CompleteUpstreamData(boards, busbars);
         if (FDoc && std::any_of(FMarks.begin(), FMarks.end(), [](const TMajRepere& e) {
-                return e.TypeEntity == 1 && e.Existant && e.ATraiter && e.OldRep.compare(e.NewRep, Qt::CaseInsensitive) != 0;
+                return e.TypeEntity == 1 && e.Existant && e.ATraiter && !SameRecordName(e.OldRep, e.NewRep);
             }))
             RenumberSourceBoards(*FDoc, FMarks);
         // A supply whose main board took another reference is calculated again.
@@ -1334,15 +1591,29 @@ void TImportByModel::Execute(const TImpExpModel& model)
                 if (!data || data->ARecalculerSrc() || (!normal && !FDoc->SecoursExiste()))
                     continue;
                 const QString now = normal ? FDoc->RepereTGBTN() : FDoc->RepereTGBTS();
-                if (now.compare(normal ? mainN : mainS, Qt::CaseInsensitive) != 0) {
+                if (!SameRecordName(now, normal ? mainN : mainS)) {
                     data->SetRecalculerSource(true);
                     FDoc->EcritSource(normal);
                 }
             }
         if (FDoc)
             FDoc->FConserverRepere = end.keep;
-        if (model.Suppression)
+        if (model.Suppression) {
+            // A kind with a row that could not be read deletes nothing: that row may name any record.
+            for (int kind = 0; kind < 8; ++kind)
+                if (FUnreadLine[size_t(kind)] > 0) {
+                    const QString line = QStringLiteral("Les %1 que le fichier ne nomme pas ne sont pas supprimés : la ligne "
+                                                        "%2 n'a pu être lue")
+                                             .arg(KindDisplayName(kind))
+                                             .arg(FUnreadLine[size_t(kind)]);
+                    FProject.Log(QString(), line, 0);
+                    Problems << line;
+                    for (TMajRepere& e : FMarks)
+                        if (e.TypeEntity == kind)
+                            e.ToDelete = false;
+                }
             deleteUnmatched();
+        }
         WriteImportReport(FMarks, model.Suppression,
                           [this](const QString& ref, const QString& text, int kind) { FProject.Log(ref, text, kind); });
         TreeOk = FProject.AfterImport();

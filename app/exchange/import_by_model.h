@@ -10,12 +10,17 @@
 // run goes to the journal (kind ioImportText).
 // A cell is converted against the value of the record it is applied to, so
 // that a number the file holds in an unreadable form leaves the record's.
+// A cell that names another record (a board, a busbar, a feeder) is taken
+// as the record it names holds it (record_names.h), or refused at its row;
+// every row the import does not take is said at its row.
 // A failure while the files are read writes nothing.
 #include "exchange/exchange_files.h"
 #include "exchange/impexp_models.h"
 #include "exchange/import_marks.h"
 
+#include <QHash>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -83,6 +88,14 @@ private:
     // The upstream busbars the rows gave their circuits: each taken when the
     // circuit's distribution has that busbar, refused at its row otherwise.
     void takeUpstreamBusbars(TKindRun& run);
+    // The other names of records the rows gave their circuits (the board,
+    // the distribution fed, the busbar made), once every kind's rows are in:
+    // each taken as the record it names holds it (record_names.h), refused at
+    // its row otherwise; then the upstream busbars.
+    void takeNamedRecords(std::vector<TKindRun>& runs);
+    // Every row the import refuses without a line of its own yet (a record
+    // the checks refuse, a locked one) said at its row.
+    void sayRefusedRows(std::vector<TKindRun>& runs);
     void checkRuns(std::vector<TKindRun>& runs);
     void carryTransformerLoad(std::vector<TKindRun>& runs, TKindRun& circuits, int row1);
     void writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& model);
@@ -95,6 +108,15 @@ private:
     TMarkList FMarks;
     // The entries of records a row was refused for (a mark held by another).
     std::vector<int> FDuplicateMarks;
+    // The entries whose row's refusal is said already, and the line of the
+    // file that named each entry.
+    std::vector<int> FSaidMarks;
+    QHash<int, int> FLineOfMark;
+    // The entries of records a refused row named (never deleted as
+    // unmatched), and by kind the first line that could not be read and
+    // named no record (0: none).
+    std::vector<int> FNamedMarks;
+    std::array<int, 8> FUnreadLine{};
     bool FCreate = false;
     bool FRan = false;
     TImpExpModels& FModels;

@@ -1,5 +1,7 @@
 #include "exchange/import_checks.h"
 
+#include "exchange/record_names.h"
+
 #include "controls/record_dataset.h"
 #include "platform/dataset/field.h"
 
@@ -17,8 +19,8 @@ QString cell(TJvKprFerDataset* ds, const QString& name)
     return f ? f->AsString().trimmed() : QString();
 }
 
-// The first row of a merged dataset whose `field` is `value` (letter case
-// ignored), 0 when none; the dataset's current row stays.
+// The first row of a merged dataset whose `field` names `value` (as
+// record_names.h matches names), 0 when none; the dataset's current row stays.
 int rowOf(TJvKprFerDataset* ds, const QString& field, const QString& value)
 {
     if (!ds || value.isEmpty())
@@ -30,7 +32,7 @@ int rowOf(TJvKprFerDataset* ds, const QString& field, const QString& value)
     int found = 0;
     for (int r = 1; r <= ds->RecordCount() && !found; ++r) {
         ds->SetRecNo(r);
-        if (f->AsString().trimmed().compare(value, Qt::CaseInsensitive) == 0)
+        if (SameRecordName(f->AsString(), value))
             found = r;
     }
     if (keep >= 1)
@@ -51,7 +53,7 @@ struct TChecker {
         if (holds(ds(1), QStringLiteral("Repere"), ref))
             return 0;
         const QString own = normal ? d.NormalSupply : d.BackupSupply;
-        return !ref.isEmpty() && ref.compare(own, Qt::CaseInsensitive) == 0 ? 0 : 2;
+        return !ref.isEmpty() && SameRecordName(ref, own) ? 0 : 2;
     }
     int findCircuit(const QString& ref) const
     {
@@ -194,9 +196,9 @@ int CheckImportedData(const TImportCheckData& data, TMarkList& marks)
     QHash<QString, int> index;
     for (int i = int(marks.size()) - 1; i >= 0; --i) {
         const QString k = QString::number(marks[size_t(i)].TypeEntity) + QLatin1Char('|');
-        index.insert(k + marks[size_t(i)].GUID.toUpper(), i);
+        index.insert(k + RecordNameKey(marks[size_t(i)].GUID), i);
         if (!marks[size_t(i)].KeyRep.isEmpty() || marks[size_t(i)].TypeEntity == 0 || marks[size_t(i)].TypeEntity == 6)
-            index.insert(k + marks[size_t(i)].KeyRep.toUpper(), i);
+            index.insert(k + RecordNameKey(marks[size_t(i)].KeyRep), i);
     }
     const TChecker checker{data};
     int accepted = 0;
@@ -212,7 +214,7 @@ int CheckImportedData(const TImportCheckData& data, TMarkList& marks)
             checker.check(kind, result, detail, fedBySource);
             if (result == 0)
                 ++accepted;
-            const int m = index.value(QString::number(kind) + QLatin1Char('|') + key.toUpper(), -1);
+            const int m = index.value(QString::number(kind) + QLatin1Char('|') + RecordNameKey(key), -1);
             if (m < 0)
                 continue;
             TMajRepere& e = marks[size_t(m)];

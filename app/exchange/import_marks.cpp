@@ -1,6 +1,7 @@
 #include "exchange/import_marks.h"
 
 #include "exchange/import_by_model.h"
+#include "exchange/record_names.h"
 
 namespace fer {
 
@@ -15,8 +16,7 @@ int FindRepIndex(const TMarkList& list, const QString& ref, int kind)
 int FindRepByKind(const TMarkList& list, const QString& key, int kind)
 {
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].TypeEntity == kind && (list[i].GUID.compare(key, Qt::CaseInsensitive) == 0 ||
-                                           list[i].KeyRep.compare(key, Qt::CaseInsensitive) == 0))
+        if (list[i].TypeEntity == kind && (SameRecordName(list[i].GUID, key) || SameRecordName(list[i].KeyRep, key)))
             return int(i);
     return -1;
 }

@@ -38,7 +38,7 @@ using TMarkList = std::vector<TMajRepere>;
 
 // The first entry of `kind` whose item text is `ref` exactly, -1 when none.
 int FindRepIndex(const TMarkList& list, const QString& ref, int kind);
-// The first entry of `kind` whose GUID or KeyRep is `key` (letter case ignored), -1 when none.
+// The first entry of `kind` whose GUID or KeyRep is `key` (as record_names.h matches names), -1 when none.
 int FindRepByKind(const TMarkList& list, const QString& key, int kind);
 
 // The report's reason for an entry that was not imported.

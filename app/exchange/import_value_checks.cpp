@@ -44,8 +44,12 @@ QString valueText(double v) { return QString::number(v, 'g', 12); }
 QString ImportValueRefusal(const TExchField& field, const TImportFieldLimits& limits, const TExchOptions& options,
                            const QString& cell, const QString& converted, const QString& current)
 {
-    if (field.Type == TExchFieldType::Text || field.Type == TExchFieldType::Other)
+    if (field.Type == TExchFieldType::Text || field.Type == TExchFieldType::Other) {
+        if (field.Type == TExchFieldType::Text && limits.MaxLength > 0 && converted.size() > limits.MaxLength &&
+            converted != current)
+            return QStringLiteral("a plus des %1 caractères du champ").arg(limits.MaxLength);
         return {};
+    }
     const QString typed = cell.trimmed();
     if (typed.isEmpty())
         return QStringLiteral("est vide");

@@ -2,7 +2,8 @@
 // Whether a cell of an imported file may be assigned to its field: a number
 // field takes only a readable, finite number its storage can hold (an empty
 // cell, "inf", "NaN", "abc" or NUL bytes are not numbers); a coded field takes
-// only a code of its list; a Boolean only 0, 1 or its texts; a circuit's
+// only a code of its list; a Boolean only 0, 1 or its texts; a text only
+// what its field holds whole (never cut); a circuit's
 // receiver kind stays on the side of the circuit lists it is on (a circuit
 // does not become an associated circuit, nor the reverse). A refused cell
 // leaves the record's value as it was and is named in the import's report.
@@ -21,6 +22,8 @@ struct TImportFieldLimits {
     std::optional<double> Min, Max;
     // The number of codes of the field's list (0: the field has none).
     int ListCount = 0;
+    // The most characters a text field holds (0: no limit known).
+    int MaxLength = 0;
 };
 
 // The reason `cell` is refused for the field; empty when it may be assigned.

@@ -2,6 +2,7 @@
 
 #include "exchange/import_cable_sections.h"
 #include "exchange/import_device_files.h"
+#include "exchange/record_names.h"
 
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
@@ -180,7 +181,7 @@ bool writeBoard(TProjectDocument& doc, const TImportedRow& r, QString& error)
     if (ref.isEmpty())
         return false;
     BringBoardDeviceFiles(doc, rec);
-    if (!SameRef(ref, oldRef) && !renameDistribution(doc, list, r.ProjectRow, rec, oldRef, ref, error))
+    if (!SameRecordName(ref, oldRef) && !renameDistribution(doc, list, r.ProjectRow, rec, oldRef, ref, error))
         return false;
     doc.EcritTabKan(ref, TTRec::from(rec));
     followTransformerPower(doc, rec);
@@ -214,7 +215,7 @@ bool writeBusbar(TProjectDocument& doc, const TImportedRow& r, QString& error)
     const QString ref = rec.KanData.RepKan.text();
     if (ref.isEmpty())
         return false;
-    if (!SameRef(ref, oldRef))
+    if (!SameRecordName(ref, oldRef))
         return renameDistribution(doc, list, r.ProjectRow, rec, oldRef, ref, error);
     doc.EcritKan(r.ProjectRow, rec);
     return true;
@@ -313,7 +314,7 @@ bool writeCircuit(TProjectDocument& doc, const TImportedRow& r, QString& error)
         markWrittenCircuit(doc, rec);
     }
     // A renamed circuit: its index item follows, and what names it with it.
-    if (TIdx* item = list.GetIdx(index); item && !SameRef(item->Repere.text(), rec.DataSais.RepCir.text()))
+    if (TIdx* item = list.GetIdx(index); item && !SameRecordName(item->Repere.text(), rec.DataSais.RepCir.text()))
         store.MajIdx(list, index, item->IdxSeek, &rec);
     return doc.EcritCir(associated ? kAssocCirBase + index : index, rec, false, &old);
 }
@@ -444,11 +445,11 @@ bool writeSupply(TProjectDocument& doc, const TImportedRow& r)
         merged.ARecalculer = true;
     data->FData = merged;
     const QString ref = merged.Repere.text();
-    if (!SameRef(ref, oldRef) && !oldRef.isEmpty()) {
+    if (!SameRecordName(ref, oldRef) && !oldRef.isEmpty()) {
         // A renamed supply: the boards it feeds name it anew.
-        if (SameRef(data->FTabAval.TabData.CircAmontN.text(), oldRef))
+        if (SameRecordName(data->FTabAval.TabData.CircAmontN.text(), oldRef))
             data->FTabAval.TabData.CircAmontN.setText(ref.left(25));
-        if (SameRef(data->FTabAval.TabData.CircAmontS.text(), oldRef))
+        if (SameRecordName(data->FTabAval.TabData.CircAmontS.text(), oldRef))
             data->FTabAval.TabData.CircAmontS.setText(ref.left(25));
         TAfrListItems& boards = doc.TableauxItems();
         for (int i = 1; i <= boards.Count(); ++i) {
@@ -456,11 +457,11 @@ bool writeSupply(TProjectDocument& doc, const TImportedRow& r)
             if (!doc.LitTab(i, tab))
                 continue;
             bool changed = false;
-            if (normal && SameRef(tab.TabData.CircAmontN.text(), oldRef)) {
+            if (normal && SameRecordName(tab.TabData.CircAmontN.text(), oldRef)) {
                 tab.TabData.CircAmontN.setText(ref.left(25));
                 changed = true;
             }
-            if (!normal && SameRef(tab.TabData.CircAmontS.text(), oldRef)) {
+            if (!normal && SameRecordName(tab.TabData.CircAmontS.text(), oldRef)) {
                 tab.TabData.CircAmontS.setText(ref.left(25));
                 changed = true;
             }
@@ -514,11 +515,12 @@ QStringList DistributionFeeders(TProjectDocument& doc, const QString& ref)
 {
     QStringList feeders;
     TRecordStore store(doc);
-    if (const int b = doc.TableauxItems().NoItem(ref); b > 0) {
+    const QString name = RecordNameLookup(ref);
+    if (const int b = name.isEmpty() ? 0 : doc.TableauxItems().NoItem(name); b > 0) {
         TRecTab rec{};
         if (doc.LitTab(b, rec))
             feeders << rec.TabData.CircAmontN.text() << rec.TabData.CircAmontS.text();
-    } else if (const int k = doc.KanaPrefsItems().NoItem(ref); k > 0) {
+    } else if (const int k = name.isEmpty() ? 0 : doc.KanaPrefsItems().NoItem(name); k > 0) {
         TRecKan rec{};
         if (store.ReadRecord(doc.KanaPrefsItems(), k, &rec))
             feeders << rec.KanData.CircAmontKan.text();
@@ -582,7 +584,7 @@ bool NewImportedUPS(TProjectDocument& doc, const QString& guid, const QString& r
     TAfrListItems& boards = doc.TableauxItems();
     int b = guid.isEmpty() ? 0 : boards.NoItemByGUID(guid);
     if (b <= 0)
-        b = ref.isEmpty() ? 0 : boards.NoItem(ref);
+        b = RecordNameLookup(ref).isEmpty() ? 0 : boards.NoItem(RecordNameLookup(ref));
     TRecTab t{};
     if (b <= 0 || !doc.LitTab(b, t))
         return false;
@@ -595,18 +597,29 @@ bool NewImportedUPS(TProjectDocument& doc, const QString& guid, const QString& r
 
 bool ProjectHasCircuit(TProjectDocument& doc, const QString& ref)
 {
-    return !ref.isEmpty() && (doc.Circuits().NoItem(ref) > 0 || doc.CircuitsAsso().NoItem(ref) > 0);
+    const QString name = RecordNameLookup(ref);
+    return !name.isEmpty() && (doc.Circuits().NoItem(name) > 0 || doc.CircuitsAsso().NoItem(name) > 0);
 }
 
-bool ProjectHasBoard(TProjectDocument& doc, const QString& ref)
+namespace {
+
+QString listedName(TAfrListItems& list, const QString& ref)
 {
-    return !ref.isEmpty() && doc.TableauxItems().NoItem(ref) > 0;
+    const QString name = RecordNameLookup(ref);
+    const int no = name.isEmpty() ? 0 : list.NoItem(name);
+    const TIdx* item = no > 0 ? list.GetIdx(no) : nullptr;
+    return item ? item->Repere.text() : QString();
 }
 
-bool ProjectHasBusbar(TProjectDocument& doc, const QString& ref)
-{
-    return !ref.isEmpty() && doc.KanaPrefsItems().NoItem(ref) > 0;
-}
+} // namespace
+
+QString ProjectBoardName(TProjectDocument& doc, const QString& ref) { return listedName(doc.TableauxItems(), ref); }
+
+QString ProjectBusbarName(TProjectDocument& doc, const QString& ref) { return listedName(doc.KanaPrefsItems(), ref); }
+
+bool ProjectHasBoard(TProjectDocument& doc, const QString& ref) { return !ProjectBoardName(doc, ref).isEmpty(); }
+
+bool ProjectHasBusbar(TProjectDocument& doc, const QString& ref) { return !ProjectBusbarName(doc, ref).isEmpty(); }
 
 bool ProjectBoardLocked(TProjectDocument& doc, const QString& ref)
 {

@@ -62,7 +62,11 @@ TRecCir NewImportedCircuit(TProjectDocument& doc, const QString& style, std::uin
 // The UPS of the project board found by `guid`, else by `ref`; false when none.
 bool NewImportedUPS(TProjectDocument& doc, const QString& guid, const QString& ref, TRecASI& rec);
 
-// Project lookups by reference (letter case ignored).
+// Project lookups by reference (as record_names.h matches names); the
+// name the project gives the board or busbar trunking `ref` names (empty
+// when none).
+QString ProjectBoardName(TProjectDocument& doc, const QString& ref);
+QString ProjectBusbarName(TProjectDocument& doc, const QString& ref);
 bool ProjectHasCircuit(TProjectDocument& doc, const QString& ref);
 bool ProjectHasBoard(TProjectDocument& doc, const QString& ref);
 bool ProjectHasBusbar(TProjectDocument& doc, const QString& ref);

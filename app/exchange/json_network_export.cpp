@@ -6,6 +6,7 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "exchange/json_network_texts.h"
+#include "exchange/record_names.h"
 #include "helpers/misc_helpers.h"
 #include "records/rec_cir.h"
 #include "records/rec_source.h"
@@ -144,7 +145,7 @@ void TJsonNetworkExport::ExportSource(const TRecSource& src)
 void TJsonNetworkExport::ExportDistribution(const QString& name, bool)
 {
     for (const QString& walked : FWalking)
-        if (QString::compare(walked, name, Qt::CaseInsensitive) == 0)
+        if (SameRecordName(walked, name))
             throw std::runtime_error(
                 QStringLiteral("La distribution %1 est alimentée par un de ses propres circuits : "
                                "l'arborescence forme une boucle")
@@ -161,7 +162,7 @@ void TJsonNetworkExport::ExportDistribution(const QString& name, bool)
             continue;
         if (idx->Cir.ModeCir != 1 && idx->Cir.ModeCir != 2)
             continue;
-        if (QString::compare(idx->Cir.TabAmont.text(), name, Qt::CaseInsensitive) != 0)
+        if (!SameRecordName(idx->Cir.TabAmont.text(), name))
             continue;
         const QString aval = idx->Cir.RepAval.text();
         const std::uint8_t recept = idx->Recept;

@@ -127,9 +127,13 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
             keepFile = QStringLiteral("ce qui a été perdu à la lecture serait perdu dans le fichier aussi");
         }
     }
-    // An import that left part of its file aside: the project is not what the file asked.
+    // An import that left part of its file aside: the project is not what the
+    // file asked, and the run ends with that status whatever the calculation
+    // then finds.
+    bool importIncomplete = false;
     if (c.importProblems) {
         if (const QStringList refused = c.importProblems(); !refused.isEmpty()) {
+            importIncomplete = true;
             Problem(c, out, bsFailed,
                     QStringLiteral("importation incomplète : %1").arg(Listed(refused, QStringLiteral(" ; "))));
             keepFile = QStringLiteral("l'importation n'a pas pris tout son fichier");
@@ -157,17 +161,21 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
         run(c.calculate);
         if (c.calculationResult) {
             const TBatchCalcResult r = c.calculationResult();
+            // What the calculation finds adds its reason; an incomplete import keeps its status.
+            const auto found = [&](int status, const QString& reason) {
+                Problem(c, out, importIncomplete ? int(bsFailed) : status, reason);
+            };
             if (!r.supplyFaults.isEmpty()) {
-                Problem(c, out, bsNotCalculated, Listed(r.supplyFaults, QStringLiteral(" ; ")));
+                found(bsNotCalculated, Listed(r.supplyFaults, QStringLiteral(" ; ")));
                 keepFile = QStringLiteral("rien n'a été calculé");
             } else if (!r.failure.isEmpty()) {
-                Problem(c, out, bsFailed, calculating + QStringLiteral(" : ") + r.failure);
+                found(bsFailed, calculating + QStringLiteral(" : ") + r.failure);
                 keepFile = QStringLiteral("le calcul s'est arrêté avant la fin");
             }
             if (const QString why = CalcResultReason(r); !why.isEmpty() && r.failure.isEmpty())
-                Problem(c, out, bsNotCalculated, why);
+                found(bsNotCalculated, why);
             if (!r.dataFaults.isEmpty()) {
-                Problem(c, out, bsDataRefused,
+                found(bsDataRefused,
                         QStringLiteral("données du programme refusées : %1").arg(Listed(r.dataFaults, QStringLiteral(" ; "))));
                 keepFile = QStringLiteral("des données du programme ont été refusées");
             }

@@ -9,6 +9,7 @@
 #include "projectwindow/mdi_child.h"
 #include "catalogues/irve_catalogue.h"
 #include "curves/joule_loss_records.h"
+#include "exchange/record_names.h"
 #include "helpers/jet_db_helpers.h"
 #include "helpers/number_helpers.h"
 #include "helpers/record_field_lists.h"
@@ -95,11 +96,11 @@ struct TFill {
     bool selecting() const { return marks && !marks->isEmpty(); }
     bool takesDistribution(const TIdx* idx) const
     {
-        return !selecting() || (idx && marks->contains(idx->Repere.text(), Qt::CaseInsensitive));
+        return !selecting() || (idx && !RecordNamed(*marks, idx->Repere.text()).isEmpty());
     }
     bool takesCircuit(const TIdx* idx) const
     {
-        return !selecting() || (idx && marks->contains(idx->Cir.TabAmont.text(), Qt::CaseInsensitive));
+        return !selecting() || (idx && !RecordNamed(*marks, idx->Cir.TabAmont.text()).isEmpty());
     }
 
     template <typename R>

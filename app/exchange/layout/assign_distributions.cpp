@@ -6,6 +6,7 @@
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "exchange/layout/implant_form_model.h"
+#include "exchange/record_names.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
@@ -28,12 +29,12 @@ void ApplyDistributionAssignments(TProjectDocument& doc, const std::vector<TDist
     QSet<QString> used;
     for (const TDistributionAssignment& row : rows) {
         const QString chosen = row.Project;
-        if (chosen.isEmpty() || used.contains(chosen.toUpper()))
+        if (chosen.isEmpty() || used.contains(RecordNameKey(chosen)))
             continue;
-        used.insert(chosen.toUpper());
+        used.insert(RecordNameKey(chosen));
         QString name = row.Imported.left(25);
         const auto& rename = LayoutImportHost().RenameDistribution;
-        if (!SameRef(chosen, name) && !(rename && rename(doc, chosen, name)))
+        if (!SameRecordName(chosen, name) && !(rename && rename(doc, chosen, name)))
             continue;
         TTRec rec{};
         if (!doc.LitTabKan(name, rec))

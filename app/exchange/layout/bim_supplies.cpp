@@ -1,5 +1,6 @@
 #include "exchange/layout/bim_supplies.h"
 
+#include "exchange/record_names.h"
 #include "document/project_document.h"
 #include "helpers/misc_helpers.h"
 #include "records/rec_tab.h"
@@ -9,11 +10,6 @@
 
 namespace fer {
 
-namespace {
-
-bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-} // namespace
 
 QString SupplyNatureLabel(int nature)
 {
@@ -39,7 +35,7 @@ bool UpdateSupplyRecord(const TSourceBim& bim, TRecSource& rec, const TMetalFami
             changed = true;
         }
     };
-    if (!Same(rec.Repere.text(), bim.SrcRepere.left(25)))
+    if (!SameRecordName(rec.Repere.text(), bim.SrcRepere.left(25)))
         text(rec.Repere, bim.SrcRepere, 25);
     if (!bim.NameNorme.isEmpty())
         text(rec.NameNorme, bim.NameNorme, 12);
@@ -113,7 +109,7 @@ bool UpdateSupplyRecord(const TSourceBim& bim, TRecSource& rec, const TMetalFami
 QString BackupMainBoardName(const TSourceBim& n, const TSourceBim& s)
 {
     const bool otherConductors = n.SrcCabContenu != s.SrcCabContenu || n.SrcSchema != s.SrcSchema;
-    const bool sharedBoard = s.RepereTGBT.isEmpty() || Same(s.RepereTGBT, n.RepereTGBT);
+    const bool sharedBoard = s.RepereTGBT.isEmpty() || SameRecordName(s.RepereTGBT, n.RepereTGBT);
     if (otherConductors || (n.SrcUTransfo != s.SrcUTransfo && sharedBoard))
         return QStringLiteral("TGBTS");
     return s.RepereTGBT.toUpper();
@@ -125,7 +121,7 @@ void RelinkSupplyMainBoard(TProjectDocument& doc, const TSourceBim& bim, const Q
     if (bim.RepereTGBT.isEmpty())
         return;
     const QString fed = doc.TabSuivCir(supplyRef);
-    if (!fed.isEmpty() && !Same(fed, bim.RepereTGBT) && rename) {
+    if (!fed.isEmpty() && !SameRecordName(fed, bim.RepereTGBT) && rename) {
         QString target = bim.RepereTGBT.left(25);
         rename(fed, target);
     }

@@ -9,6 +9,7 @@
 #include "exchange/exchange_history.h"
 #include "exchange/layout/bim_supplies.h"
 #include "exchange/layout/spac_import.h"
+#include "exchange/record_names.h"
 #include "platform/rtl/date_time.h"
 #include "records/exchange_history_record.h"
 #include "services/main_window_services.h"
@@ -225,7 +226,7 @@ void TImplantFormModel::SelectTreeDistribution(bool normal, TLayoutTreeNode& nod
     selected = -1;
     if (checked)
         for (size_t i = 0; i < list.size() && selected < 0; ++i)
-            if (SameRef(list[i].RepereTGBT, node.Ref))
+            if (SameRecordName(list[i].RepereTGBT, node.Ref))
                 selected = int(i);
 }
 
@@ -297,7 +298,7 @@ bool TImplantFormModel::ImportSupplies()
 
 bool TImplantFormModel::CheckGuid(const TRecSource& rec, const TSourceBim& bim) const
 {
-    if (bim.SrcGUID_.compare(rec.GUID.text(), Qt::CaseInsensitive) == 0)
+    if (SameRecordName(bim.SrcGUID_, rec.GUID.text()))
         return true;
     return !AskGuidMismatch || AskGuidMismatch();
 }
@@ -348,7 +349,7 @@ bool TImplantFormModel::UpdateProjectSupplies()
         if (!host.InitBackupSupply || !host.InitBackupSupply(*FDoc, board, work))
             return false;
         // A backup given a main board of its own is not hung on the export's.
-        relink = SameRef(board, FSourcesBim.SrcSecours.RepereTGBT);
+        relink = SameRecordName(board, FSourcesBim.SrcSecours.RepereTGBT);
     }
     return apply(FSourcesBim.SrcSecours, work, false, relink);
 }

@@ -16,6 +16,7 @@
 #include "exchange/import_device_files.h"
 #include "exchange/layout/layout_files.h"
 #include "exchange/layout/implant_form_model.h"
+#include "exchange/record_names.h"
 #include "helpers/rec_array.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
@@ -257,7 +258,7 @@ bool TLayoutImportRun::DistributionKnown(const QString& tableau) const
     if (FDoc.TableauxItems().NoItem(tableau.left(kRefLength)) > 0 ||
         FDoc.KanaPrefsItems().NoItem(tableau.left(kRefLength)) > 0)
         return true;
-    const auto row = FKnown.TabRow.constFind(tableau.toUpper());
+    const auto row = FKnown.TabRow.constFind(RecordNameKey(tableau));
     if (row == FKnown.TabRow.cend())
         return false;
     const TLayoutGrid& tab = FGrids.Tab;
@@ -268,9 +269,9 @@ bool TLayoutImportRun::DistributionKnown(const QString& tableau) const
         return false;
     const QString supplyN = FDoc.SourceNormale() ? FDoc.SourceNormale()->FData.Repere.text() : QString();
     const QString supplyS = FDoc.SourceSecours() ? FDoc.SourceSecours()->FData.Repere.text() : QString();
-    if ((!supplyN.isEmpty() && SameRef(up, supplyN)) || (!supplyS.isEmpty() && SameRef(up, supplyS)))
+    if ((!supplyN.isEmpty() && SameRecordName(up, supplyN)) || (!supplyS.isEmpty() && SameRecordName(up, supplyS)))
         return true;
-    if (const auto t = FKnown.Treatment.constFind(up.toUpper()); t != FKnown.Treatment.cend())
+    if (const auto t = FKnown.Treatment.constFind(RecordNameKey(up)); t != FKnown.Treatment.cend())
         return *t > 0;
     // An upstream circuit that the project already has.
     return FDoc.Circuits().NoItem(up.left(kRefLength)) > 0;
@@ -297,16 +298,16 @@ bool TLayoutImportRun::CheckImportedCircuits()
     FKnown.TabRow.clear();
     FKnown.Treatment.clear();
     for (int r = FGrids.Tab.RowCount() - 1; r >= 0; --r)
-        FKnown.TabRow.insert(FGrids.Tab.Cell(r, TabCol::Tableau).toUpper(), r);
+        FKnown.TabRow.insert(RecordNameKey(FGrids.Tab.Cell(r, TabCol::Tableau)), r);
     for (int r = cir.RowCount() - 1; r >= 0; --r)
-        FKnown.Treatment.insert(cir.Cell(r, CirCol::Circuit).toUpper(), cir.Cell(r, CirCol::Traitement).toInt());
+        FKnown.Treatment.insert(RecordNameKey(cir.Cell(r, CirCol::Circuit)), cir.Cell(r, CirCol::Traitement).toInt());
     QHash<QString, std::vector<int>> byCircuit;
     for (int x = 0; x < rec.RowCount(); ++x)
-        byCircuit[rec.Cell(x, RecCol::Circuit).toUpper()].push_back(x);
+        byCircuit[RecordNameKey(rec.Cell(x, RecCol::Circuit))].push_back(x);
     QHash<QString, std::vector<int>> onBusbar;
     for (int o = 0; o < cir.RowCount(); ++o)
         if (!cir.Cell(o, CirCol::JdbAmont).isEmpty())
-            onBusbar[cir.Cell(o, CirCol::JdbAmont).toUpper()].push_back(o);
+            onBusbar[RecordNameKey(cir.Cell(o, CirCol::JdbAmont))].push_back(o);
     std::vector<int> drop;
     QSet<int> dropped;
     // A circuit left out takes the circuits of its busbar with it, each said.
@@ -320,7 +321,7 @@ bool TLayoutImportRun::CheckImportedCircuits()
                 Log(ref, why, 2);
         }
         if (!ref.isEmpty())
-            for (int o : onBusbar.value(ref.toUpper()))
+            for (int o : onBusbar.value(RecordNameKey(ref)))
                 if (!dropped.contains(o)) {
                     drop.push_back(o), dropped.insert(o);
                     const QString why2 = QStringLiteral("circuit non importé : il est sur le jeu de barres du circuit %1, "
@@ -362,7 +363,7 @@ bool TLayoutImportRun::CheckImportedCircuits()
         TContenu c = TContenu(cir.Cell(r, CirCol::Contenu).toInt());
         int lastKind = 0;
         const QString ref = cir.Cell(r, CirCol::Circuit);
-        for (int x : byCircuit.value(ref.toUpper())) {
+        for (int x : byCircuit.value(RecordNameKey(ref))) {
             lastKind = rec.Cell(x, RecCol::Recepteur).toInt();
             if (lastKind != 11)
                 c = MergeContenu(TContenu(rec.Cell(x, RecCol::Alim).toInt()), c);
@@ -417,7 +418,7 @@ bool TLayoutImportRun::ImportDistributions()
     std::vector<int> boardRowsToDelete;
     const auto takeCircuitRow = [&](const QString& ref, TCirImpl& out) {
         for (int c = 0; c < cir.RowCount(); ++c)
-            if (SameRef(cir.Cell(c, CirCol::Circuit), ref)) {
+            if (SameRecordName(cir.Cell(c, CirCol::Circuit), ref)) {
                 out = TCirImpl::Of(cir, c);
                 CheckCircuitRefLengths(out);
                 cir.DeleteRow(c);
@@ -440,11 +441,11 @@ bool TLayoutImportRun::ImportDistributions()
             continue;
         }
         const TIdx* item = board > 0 ? FDoc.TableauxItems().GetIdx(board) : nullptr;
-        const bool fedN = SameRef(t.CircAmontN, supplyN) ||
-                          (item && t.TypeTableau == ttt_Tableau && SameRef(item->Distrib.AmontN.text(), supplyN));
+        const bool fedN = SameRecordName(t.CircAmontN, supplyN) ||
+                          (item && t.TypeTableau == ttt_Tableau && SameRecordName(item->Distrib.AmontN.text(), supplyN));
         const bool fedS = t.CircAmontN.isEmpty() &&
-                          (SameRef(t.CircAmontS, supplyS) ||
-                           (item && t.TypeTableau == ttt_Tableau && SameRef(item->Distrib.AmontS.text(), supplyS)));
+                          (SameRecordName(t.CircAmontS, supplyS) ||
+                           (item && t.TypeTableau == ttt_Tableau && SameRecordName(item->Distrib.AmontS.text(), supplyS)));
         if (hasUpstream && (fedN || fedS)) {
             if (board <= 0) {
                 // A main board is never created here.
@@ -472,7 +473,7 @@ bool TLayoutImportRun::ImportDistributions()
                 changed = true;
             }
             const QString oldGuid = rec.TabEx.GUID.text();
-            if (!t.GUID.isEmpty() && !SameRef(oldGuid, t.GUID)) {
+            if (!t.GUID.isEmpty() && !SameRecordName(oldGuid, t.GUID)) {
                 if (!oldGuid.isEmpty())
                     FDoc.RemplaceGUIDFromTab(oldGuid, t.GUID);
                 rec.TabEx.GUID.setText(t.GUID.left(40));
@@ -480,7 +481,7 @@ bool TLayoutImportRun::ImportDistributions()
                     it->GUID.setText(t.GUID.left(40));
                 changed = true;
             }
-            if (!SameRef(rec.TabData.RepTab.text(), t.Tableau)) {
+            if (!SameRecordName(rec.TabData.RepTab.text(), t.Tableau)) {
                 const QString old = rec.TabData.RepTab.text();
                 rec.TabData.RepTab.setText(t.Tableau);
                 if (TIdx* it = FDoc.TableauxItems().GetIdx(board))
@@ -564,7 +565,7 @@ bool TLayoutImportRun::ImportDistributions()
         TTableauImpl fed;
         for (int r = 0; r < tab.RowCount(); ++r) {
             const TTableauImpl t = TTableauImpl::Of(tab, r);
-            if (SameRef(t.CircAmontN, feeder.Circuit) || SameRef(t.CircAmontS, feeder.Circuit)) {
+            if (SameRecordName(t.CircAmontN, feeder.Circuit) || SameRecordName(t.CircAmontS, feeder.Circuit)) {
                 fed = t;
                 CheckDistributionRefLength(fed);
                 break;
@@ -687,14 +688,14 @@ void TLayoutImportRun::BuildDistribution(uint8_t kind, uint8_t typeDistrib, cons
         tab.TabData.TabNeutre = neutre;
         tab.HorsData.ModeTab = mode;
         tab.TabData.DesiTab.setText((t.Tableau.isEmpty() ? cirImpl.Designation : t.Designation).left(50));
-        if (!SameRef(tab.TabData.RepTab.text(), ref)) {
+        if (!SameRecordName(tab.TabData.RepTab.text(), ref)) {
             if (!tab.TabData.RepTab.isEmpty())
                 Log(tab.TabData.RepTab.text(), QStringLiteral("L'importation a changé le repère ") + ref);
             tab.TabData.RepTab.setText(ref.left(kRefLength));
             changed = true;
         }
         const QString upN = t.Tableau.isEmpty() ? cirImpl.Circuit : t.CircAmontN;
-        if (!SameRef(tab.TabData.CircAmontN.text(), upN) || !SameRef(tab.TabData.CircAmontS.text(), t.CircAmontS))
+        if (!SameRecordName(tab.TabData.CircAmontN.text(), upN) || !SameRecordName(tab.TabData.CircAmontS.text(), t.CircAmontS))
             changed = true;
         tab.TabData.CircAmontN.setText(upN.left(kRefLength));
         tab.TabData.CircAmontS.setText(t.CircAmontS.left(kRefLength));
@@ -729,7 +730,7 @@ void TLayoutImportRun::BuildDistribution(uint8_t kind, uint8_t typeDistrib, cons
         kan.KanData.LongKan = LayoutLength(t.LongueurCEP, FUnit);
         if (!t.GUID.isEmpty())
             kan.KanEx.GUID.setText(t.GUID.left(40));
-        changed = changed || !SameRef(kan.KanData.RepKan.text(), ref);
+        changed = changed || !SameRecordName(kan.KanData.RepKan.text(), ref);
         kan.KanData.RepKan.setText(ref.left(kRefLength));
         QString up = !t.CircAmontS.isEmpty() ? t.CircAmontS : t.CircAmontN;
         if (t.Tableau.isEmpty())
@@ -751,7 +752,7 @@ void TLayoutImportRun::BuildDistribution(uint8_t kind, uint8_t typeDistrib, cons
     // The feeding circuit, written with the others.
     const QString supplyN = FDoc.SourceNormale() ? FDoc.SourceNormale()->FData.Repere.text() : QString();
     const QString supplyS = FDoc.SourceSecours() ? FDoc.SourceSecours()->FData.Repere.text() : QString();
-    if (t.CircAmontN.isEmpty() && supplyN.isEmpty() && SameRef(t.CircAmontS, supplyS))
+    if (t.CircAmontN.isEmpty() && supplyN.isEmpty() && SameRecordName(t.CircAmontS, supplyS))
         return;
     feeder.DataSais.TypRecepteur = kind;
     feeder.DebR.tRec = kind;
@@ -835,7 +836,7 @@ void TLayoutImportRun::ApplyImportedCircuit(TRecCir& rec, const TCirImpl& c, con
     rec.DataSais.zDesiCir.setText(c.Designation.left(50));
     rec.ReperesApp.RepereProt.setText(c.RepereProt.left(25));
     rec.DataSais.RepereCable.setText(c.RepereCable.left(25));
-    if (rcp && SameRef(rcp->Circuit, rec.DataSais.RepCir.text())) {
+    if (rcp && SameRecordName(rcp->Circuit, rec.DataSais.RepCir.text())) {
         rec.DataSais.Consommation.setText(rcp->Consommation.left(12));
         rec.ContenuRecepteur = TContenu(rcp->Alim);
         rec.DataSais.CosPhi = rcp->CosPhi;
@@ -876,7 +877,7 @@ bool TLayoutImportRun::CircuitChangedByImport(const TRecCir& a, const TRecCir& b
 {
     const auto& s = a.DataSais;
     const auto& t = b.DataSais;
-    const auto diff = [](const auto& x, const auto& y) { return !SameRef(x.text(), y.text()); };
+    const auto diff = [](const auto& x, const auto& y) { return !SameRecordName(x.text(), y.text()); };
     return diff(s.TabAmont, t.TabAmont) || diff(s.RepCir, t.RepCir) || diff(s.JdbAmont, t.JdbAmont) ||
            a.DataForc.SPHForce != b.DataForc.SPHForce || a.DataForc.SPH != b.DataForc.SPH || s.CabMode != t.CabMode ||
            diff(s.TypCable, t.TypCable) || s.Longueur != t.Longueur || s.CabContenu != t.CabContenu ||
@@ -981,7 +982,7 @@ bool TLayoutImportRun::ImportTerminalCircuits()
     QHash<QString, std::vector<int>> byCircuit;
     for (int x = 0; x < recs.RowCount(); ++x)
         if (recs.Cell(x, RecCol::AffectCEP).isEmpty() && !recs.Cell(x, RecCol::Tableau).isEmpty())
-            byCircuit[recs.Cell(x, RecCol::Circuit).toUpper()].push_back(x);
+            byCircuit[RecordNameKey(recs.Cell(x, RecCol::Circuit))].push_back(x);
     std::vector<int> usedRows;
     for (int row = 0; row < cir.RowCount(); ++row) {
         if (Aborted())
@@ -1025,7 +1026,7 @@ bool TLayoutImportRun::ImportTerminalCircuits()
         std::vector<int> used;
         bool locked = exists && rec.DataSais.Verrou;
         bool sameKind = true;
-        for (int x : byCircuit.value(c.Circuit.toUpper())) {
+        for (int x : byCircuit.value(RecordNameKey(c.Circuit))) {
             const TReceptImpl r = TReceptImpl::Of(recs, x);
             used.push_back(x);
             if (SpacRules && !locked && r.Recepteur == 0) {
@@ -1120,7 +1121,7 @@ bool TLayoutImportRun::ImportTerminalCircuits()
             }
         }
         if (locked) {
-            if (!SameRef(rec.DataSais.RepCir.text(), c.Circuit)) {
+            if (!SameRecordName(rec.DataSais.RepCir.text(), c.Circuit)) {
                 Log(rec.DataSais.RepCir.text(), QStringLiteral("L'importation a changé le repère ") + c.Circuit);
                 rec.DataSais.RepCir.setText(c.Circuit.left(kRefLength));
             }
@@ -1241,8 +1242,8 @@ int TLayoutImportRun::FindAssociated(const QString& circuit, const QString& boar
     TListCircuits& asso = FDoc.CircuitsAsso();
     for (int i = 1; i <= asso.Count(); ++i) {
         TRecCir a{};
-        if (FDoc.LitCirAss(i, a) && SameRef(a.DataSais.RepCir.text(), circuit) &&
-            SameRef(a.DataSais.TabAmont.text(), board))
+        if (FDoc.LitCirAss(i, a) && SameRecordName(a.DataSais.RepCir.text(), circuit) &&
+            SameRecordName(a.DataSais.TabAmont.text(), board))
             return i;
     }
     return 0;
@@ -1302,7 +1303,7 @@ bool TLayoutImportRun::WriteCircuitWithStyle(TRecCir& rec, int index, bool updat
         // An imported associated circuit of that place stands for the style's.
         for (Built& b : FBuilt)
             if (!b.written && b.rec.DataSais.TypRecepteur == 11 &&
-                SameRef(b.rec.CtrlX2.RepAval.text(), rec.DataSais.RepCir.text()) &&
+                SameRecordName(b.rec.CtrlX2.RepAval.text(), rec.DataSais.RepCir.text()) &&
                 b.rec.DataUnif.PosCirAss == a.DataUnif.PosCirAss) {
                 a = b.rec;
                 b.written = true;
@@ -1376,7 +1377,7 @@ void TLayoutImportRun::WriteImportedCircuits()
             FDoc.LitCir(index, old);
             BringCircuitDeviceFiles(FDoc, rec);
             // The index item follows a reference the import changed.
-            if (TIdx* item = list.GetIdx(index); item && !SameRef(item->Repere.text(), rec.DataSais.RepCir.text()))
+            if (TIdx* item = list.GetIdx(index); item && !SameRecordName(item->Repere.text(), rec.DataSais.RepCir.text()))
                 store.MajIdx(list, index, item->IdxSeek, &rec);
             FDoc.EcritCir(index, rec, false, &old);
             Log(rec.DataSais.RepCir.text(), QStringLiteral("Ecriture du circuit\t\t") + kUpdate);
@@ -1500,9 +1501,12 @@ void TLayoutImportRun::RelinkBusbarCircuits()
 void TLayoutImportRun::DeleteNotImportedCircuits()
 {
     TListCircuits& list = FDoc.Circuits();
+    QSet<QString> modified;
+    for (const QString& m : FCirsModifies)
+        modified.insert(RecordNameKey(m));
     const auto imported = [&](const TRecCir& rec) {
         const QString key = FByGuid && !rec.CirEx.GUID.isEmpty() ? rec.CirEx.GUID.text() : rec.DataSais.RepCir.text();
-        return FCirsModifies.contains(key, Qt::CaseInsensitive);
+        return !RecordNameKey(key).isEmpty() && modified.contains(RecordNameKey(key));
     };
     // The distributions that imported circuits hang from, up to the supply.
     QSet<QString> used;
@@ -1510,7 +1514,7 @@ void TLayoutImportRun::DeleteNotImportedCircuits()
         TRecCir rec{};
         if (!FDoc.LitCir(i, rec) || !imported(rec))
             continue;
-        QString board = rec.DataSais.TabAmont.text().toUpper();
+        QString board = RecordNameKey(rec.DataSais.TabAmont.text());
         for (int guard = 0; guard < 100 && !board.isEmpty() && !used.contains(board); ++guard) {
             used.insert(board);
             TTRec d{};
@@ -1521,7 +1525,7 @@ void TLayoutImportRun::DeleteNotImportedCircuits()
             TRecCir feeder{};
             if (up.isEmpty() || !FDoc.LitCir(up, feeder))
                 break;
-            board = feeder.DataSais.TabAmont.text().toUpper();
+            board = RecordNameKey(feeder.DataSais.TabAmont.text());
         }
     }
     for (int pass = 0; pass < 2; ++pass)
@@ -1535,7 +1539,7 @@ void TLayoutImportRun::DeleteNotImportedCircuits()
             if (pass == 0 && !feeder) {
                 Log(rec.DataSais.RepCir.text(), QStringLiteral("Suppression du circuit"));
                 FDoc.EffaceCir(uint16_t(i), false, true, false, false);
-            } else if (pass == 1 && feeder && !used.contains(rec.CtrlX2.RepAval.text().toUpper())) {
+            } else if (pass == 1 && feeder && !used.contains(RecordNameKey(rec.CtrlX2.RepAval.text()))) {
                 Log(rec.CtrlX2.RepAval.text(), QStringLiteral("Suppression de la distribution"));
                 FDoc.EffaceCir(uint16_t(i), false, true, false, false);
             }

@@ -1,5 +1,7 @@
 #include "exchange/layout/layout_trees.h"
 
+#include "exchange/record_names.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -7,24 +9,22 @@ namespace fer {
 
 namespace {
 
-bool Same(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
-
 class TTreeBuilder {
 public:
     TTreeBuilder(const TLayoutGrids& g, const TLayoutTreeOptions& o) : G(g), O(o)
     {
         for (int r = 0; r < G.Cir.RowCount(); ++r) {
-            Circuits.insert(G.Cir.Cell(r, CirCol::Circuit).toUpper());
-            OfBoard[G.Cir.Cell(r, CirCol::Tableau).toUpper()].push_back(r);
+            Circuits.insert(RecordNameKey(G.Cir.Cell(r, CirCol::Circuit)));
+            OfBoard[RecordNameKey(G.Cir.Cell(r, CirCol::Tableau))].push_back(r);
         }
         for (int x = 0; x < G.Rec.RowCount(); ++x) {
-            Receivers[G.Rec.Cell(x, RecCol::Circuit).toUpper()].push_back(x);
+            Receivers[RecordNameKey(G.Rec.Cell(x, RecCol::Circuit))].push_back(x);
             if (!G.Rec.Cell(x, RecCol::AffectCEP).isEmpty())
-                OnTrunking[G.Rec.Cell(x, RecCol::AffectCEP).toUpper()].push_back(x);
+                OnTrunking[RecordNameKey(G.Rec.Cell(x, RecCol::AffectCEP))].push_back(x);
         }
         for (int r = 0; r < G.Tab.RowCount(); ++r)
             if (!Upstream(r).isEmpty())
-                Fed[Upstream(r).toUpper()].push_back(r);
+                Fed[RecordNameKey(Upstream(r))].push_back(r);
     }
 
     std::vector<TLayoutTreeNode> Roots()
@@ -48,7 +48,7 @@ public:
 
 private:
     QString Upstream(int r) const { return G.Tab.Cell(r, O.Normal ? TabCol::CircAmontN : TabCol::CircAmontS); }
-    bool IsCircuit(const QString& ref) const { return !ref.isEmpty() && Circuits.contains(ref.toUpper()); }
+    bool IsCircuit(const QString& ref) const { return !ref.isEmpty() && Circuits.contains(RecordNameKey(ref)); }
     bool InProject(const TLayoutTreeNode& n) const { return O.InProject && O.InProject(n.DistribKind, n.Ref, n.Guid); }
     bool OnNetwork(int c) const
     {
@@ -90,14 +90,14 @@ private:
             --Depth;
             return;
         }
-        for (int c : OfBoard.value(d.toUpper())) {
+        for (int c : OfBoard.value(RecordNameKey(d))) {
             if (!OnNetwork(c))
                 continue;
             const QString jdb = G.Cir.Cell(c, CirCol::JdbAmont);
-            if (busbar.isEmpty() ? !jdb.isEmpty() : !Same(jdb, busbar))
+            if (busbar.isEmpty() ? !jdb.isEmpty() : !SameRecordName(jdb, busbar))
                 continue;
             const QString ref = G.Cir.Cell(c, CirCol::Circuit);
-            const std::vector<int> fed = ref.isEmpty() ? std::vector<int>() : Fed.value(ref.toUpper());
+            const std::vector<int> fed = ref.isEmpty() ? std::vector<int>() : Fed.value(RecordNameKey(ref));
             if (G.Cir.Cell(c, CirCol::Traitement).toInt() == 4) {
                 TLayoutTreeNode n = CircuitNode(c, QStringLiteral("Circuit jeu de barres"));
                 AddBelow(n, d, ref);
@@ -130,8 +130,8 @@ private:
                 if (!style.isEmpty())
                     kind += QLatin1Char(' ') + (number && no > 0 && O.StyleName ? O.StyleName(no) : style);
                 TLayoutTreeNode n = CircuitNode(c, kind);
-                for (int x : Receivers.value(ref.toUpper())) {
-                    if (!Same(G.Rec.Cell(x, RecCol::Tableau), d))
+                for (int x : Receivers.value(RecordNameKey(ref))) {
+                    if (!SameRecordName(G.Rec.Cell(x, RecCol::Tableau), d))
                         continue;
                     TLayoutTreeNode rn;
                     rn.Ref = G.Rec.Cell(x, RecCol::ID);
@@ -145,7 +145,7 @@ private:
             }
         }
         if (busbar.isEmpty())
-            for (int x : OnTrunking.value(d.toUpper())) {
+            for (int x : OnTrunking.value(RecordNameKey(d))) {
                 TLayoutTreeNode rn;
                 rn.Ref = G.Rec.Cell(x, RecCol::ID);
                 rn.Amont = d;
@@ -184,7 +184,7 @@ void CollectBelow(const TLayoutTreeNode& node, QStringList& out)
             CollectBelow(c, out);
     }
     for (const TLayoutTreeNode& c : node.Children)
-        if (c.Kind == QLatin1String("Distribution") && Unchecked(c) && !out.contains(c.Ref, Qt::CaseInsensitive))
+        if (c.Kind == QLatin1String("Distribution") && Unchecked(c) && RecordNamed(out, c.Ref).isEmpty())
             out << c.Ref;
 }
 
@@ -237,7 +237,7 @@ const TLayoutTreeNode* SelectedDistribution(const std::vector<TLayoutTreeNode>& 
 TLayoutTreeNode* FindLayoutNode(std::vector<TLayoutTreeNode>& roots, const QString& ref)
 {
     for (TLayoutTreeNode& n : roots) {
-        if (n.Selected.has_value() && Same(n.Ref, ref))
+        if (n.Selected.has_value() && SameRecordName(n.Ref, ref))
             return &n;
         if (TLayoutTreeNode* c = FindLayoutNode(n.Children, ref))
             return c;
@@ -251,7 +251,7 @@ QStringList LeftOutDistributions(const std::vector<TLayoutTreeNode>& normal, con
     QStringList out;
     for (const TLayoutTreeNode& root : normal)
         if (Unchecked(root)) {
-            if (!out.contains(root.Ref, Qt::CaseInsensitive))
+            if (RecordNamed(out, root.Ref).isEmpty())
                 out << root.Ref;
             CollectBelow(root, out);
         }
@@ -259,7 +259,7 @@ QStringList LeftOutDistributions(const std::vector<TLayoutTreeNode>& normal, con
         return out;
     for (const TLayoutTreeNode& root : backup) {
         if (root.Selected.value_or(false)) {
-            if (out.contains(root.Ref, Qt::CaseInsensitive)) {
+            if (!RecordNamed(out, root.Ref).isEmpty()) {
                 out.removeAll(root.Ref);
                 QStringList below;
                 DistributionsBelow(root, below);
@@ -269,9 +269,9 @@ QStringList LeftOutDistributions(const std::vector<TLayoutTreeNode>& normal, con
         } else {
             bool uncheckedInNormal = false;
             for (const TLayoutTreeNode& n : normal)
-                uncheckedInNormal = uncheckedInNormal || (Same(n.Ref, root.Ref) && Unchecked(n));
+                uncheckedInNormal = uncheckedInNormal || (SameRecordName(n.Ref, root.Ref) && Unchecked(n));
             if (uncheckedInNormal) {
-                if (!out.contains(root.Ref, Qt::CaseInsensitive))
+                if (RecordNamed(out, root.Ref).isEmpty())
                     out << root.Ref;
                 CollectBelow(root, out);
             }
@@ -284,15 +284,15 @@ void PruneLeftOut(TLayoutGrids& grids, const QStringList& leftOut)
 {
     if (leftOut.isEmpty())
         return;
-    const auto in = [&](const QString& ref) { return leftOut.contains(ref, Qt::CaseInsensitive); };
+    const auto in = [&](const QString& ref) { return !RecordNamed(leftOut, ref).isEmpty(); };
     for (int r = grids.Tab.RowCount() - 1; r >= 0; --r)
         if (in(grids.Tab.Cell(r, TabCol::Tableau)))
             grids.Tab.DeleteRow(r);
     QSet<QString> feeders;
     for (int r = 0; r < grids.Tab.RowCount(); ++r)
-        feeders.insert(grids.Tab.Cell(r, TabCol::CircAmontN).toUpper());
+        feeders.insert(RecordNameKey(grids.Tab.Cell(r, TabCol::CircAmontN)));
     for (int r = grids.Cir.RowCount() - 1; r >= 0; --r)
-        if (in(grids.Cir.Cell(r, CirCol::Tableau)) && !feeders.contains(grids.Cir.Cell(r, CirCol::Circuit).toUpper()))
+        if (in(grids.Cir.Cell(r, CirCol::Tableau)) && !feeders.contains(RecordNameKey(grids.Cir.Cell(r, CirCol::Circuit))))
             grids.Cir.DeleteRow(r);
 }
 
@@ -306,7 +306,7 @@ std::vector<const TLayoutTreeNode*> UnmatchedDistributions(const std::vector<TLa
         const TLayoutTreeNode* n = FirstChecked(roots);
         if (n && !(inProject && inProject(n->DistribKind, n->Ref))) {
             for (const TLayoutTreeNode* o : out)
-                if (Same(o->Ref, n->Ref))
+                if (SameRecordName(o->Ref, n->Ref))
                     return;
             out.push_back(n);
         }

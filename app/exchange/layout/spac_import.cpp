@@ -1,6 +1,7 @@
 #include "exchange/layout/spac_import.h"
 
 #include "exchange/layout/layout_files.h"
+#include "exchange/record_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,7 +89,7 @@ void SpacToLayoutRows(const TSpacGrids& spac, TLayoutGrids& out,
     }
     const auto lineOf = [&](const QString& ref) -> const TCirSpac* {
         for (const TCirSpac& l : lines)
-            if (l.Repere.compare(ref, Qt::CaseInsensitive) == 0)
+            if (SameRecordName(l.Repere, ref))
                 return &l;
         return nullptr;
     };
@@ -125,7 +126,7 @@ void SpacToLayoutRows(const TSpacGrids& spac, TLayoutGrids& out,
         if (distributionKind(u.Recepteur)) {
             boardRow(u.Repere.isEmpty() ? line->Repere : u.Repere,
                      u.Repere.isEmpty() ? line->Designation : u.Designation, *line, u.Recepteur);
-            handled.insert(line->Repere.toUpper());
+            handled.insert(RecordNameKey(line->Repere));
             continue;
         }
         QStringList x(23);
@@ -143,7 +144,7 @@ void SpacToLayoutRows(const TSpacGrids& spac, TLayoutGrids& out,
     }
     for (const TCirSpac& l : lines) {
         const uint8_t kind = styleKind ? styleKind(l.Style) : 0;
-        if (distributionKind(kind) && !handled.contains(l.Repere.toUpper()))
+        if (distributionKind(kind) && !handled.contains(RecordNameKey(l.Repere)))
             boardRow(l.Repere, l.Designation, l, kind);
         QStringList c(29);
         c[CirCol::Tableau - 1] = l.Amont;

@@ -75,7 +75,8 @@ TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
         {"empty rows inside", "a\r\n\r\n;;\r\nb\r\n", {{"a"}, {}, {}, {"b"}}},
         {"empty rows after", "a\r\n\r\n;;\r\n  \r\n", {{"a"}}},
         {"a lone CR inside a cell leaves it unread", "a\rb;c\r\n", {{Unread, "c"}}},
-        {"a CR at the end of a cell is a blank of it", "a\r;c\r\n", {{"a\r", "c"}}},
+        {"a CR at the end of a cell leaves it unread too", "a\r;c\r\n", {{Unread, "c"}}},
+        {"so do a vertical tab and a form feed beside a value", "\v77;77\f;7\x7f\r\n", {{Unread, Unread, Unread}}},
         {"U+0001 encloses nothing: the separator ends its cell", "\x01x;y\x01;z\r\n", {{Unread, Unread, "z"}}},
         {"U+0001 doubled is no character", "\x01" "a\x01\x01" "b\x01\r\n", {{Unread}}},
         {"U+0001 never runs over a line end", "\x01l1\r\nl2\x01;z\r\n", {{Unread}, {Unread, "z"}}},
@@ -99,7 +100,7 @@ TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
     }
     // Texts of separators, line ends, U+0001 and blanks: the rows are the
     // grid parser's without any mark around a cell, empty and trailing rows
-    // kept as said above, a cell holding a control character unread.
+    // kept as said above, a cell holding a control character anywhere unread.
     QRandomGenerator random(130);
     const char alphabet[] = {'a', ';', '\r', '\n', '\x01', ' ', 'b'};
     for (int i = 0; i < 600; ++i) {
@@ -114,9 +115,45 @@ TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
             platform::fromCp1252(bytes), QString(), QStringLiteral(";"), QStringLiteral("\r\n")));
         for (QStringList& r : expected)
             for (QString& c : r)
-                if (c.trimmed().contains(QChar(1)) || c.trimmed().contains(QLatin1Char('\r')))
+                if (c.contains(QChar(1)) || c.contains(QLatin1Char('\r')))
                     c = Unread;
         EXPECT_EQ(rows, expected) << Shown(rows) << " / " << Shown(expected);
+    }
+}
+
+// With a title row, a last line that has no line end and fewer cells than
+// the title is the end of a cut file: it is left out and said; a whole last
+// line without its end, or a short one with its end, is a row.
+TEST(ExchangeTextReading, TheCutLastLineOfAFileIsLeftOutAndSaid)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        TExchangeRows expected;
+        bool said;
+    } cases[] = {
+        {"cut in a value", "RepCir;Consommation;Longueur\r\nC1;2.2kW;35\r\nC3;7", {{"C1", "2.2kW", "35"}}, true},
+        {"cut after a separator", "RepCir;Consommation;Longueur\r\nC1;2.2kW;35\r\nC3;", {{"C1", "2.2kW", "35"}}, true},
+        {"a whole last line without its end", "RepCir;Consommation;Longueur\r\nC1;2.2kW;35\r\nC3;7.5kW;42",
+         {{"C1", "2.2kW", "35"}, {"C3", "7.5kW", "42"}}, false},
+        {"a short last line with its end", "RepCir;Consommation;Longueur\r\nC1;2.2kW;35\r\nC3;7\r\n",
+         {{"C1", "2.2kW", "35"}, {"C3", "7"}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = Write(dir, QStringLiteral("k.CSV"), c.bytes);
+        TExchangeRows rows;
+        TExchangeFaults faults;
+        QString error;
+        ASSERT_TRUE(ReadExchangeFile(Model(1, true), file, rows, &error, &faults)) << error.toStdString();
+        EXPECT_EQ(rows, c.expected) << Shown(rows);
+        ASSERT_EQ(faults.LeftOut.size(), c.said ? 1 : 0);
+        if (c.said) {
+            EXPECT_TRUE(faults.LeftOut[0].contains(QStringLiteral("sa dernière ligne (ligne 3) s'arrête après 2 cellule(s) "
+                                                                  "sur 3, sans fin de ligne : le fichier semble coupé")))
+                << faults.LeftOut[0].toStdString();
+        }
     }
 }
 
@@ -141,6 +178,10 @@ TEST(ExchangeTextReading, ACellHoldingAControlCharacterIsNamedWhereItIs)
          "colonne 2 : caractère de contrôle U+0000 en position 2", {"C1", ""}},
         {"DEL", "RepCir;Longueur\r\nC1;7\x7f\r\n", 0, 1, "colonne 2 : caractère de contrôle U+007F en position 2",
          {"C1", ""}},
+        {"a vertical tab before a length", "RepCir;Longueur\r\nC3;\v77\r\n", 0, 1,
+         "colonne 2 : caractère de contrôle U+000B en position 1", {"C3", ""}},
+        {"a form feed after a mark", "RepCir;Longueur\r\nC3\f;77\r\n", 0, 0,
+         "colonne 1 : caractère de contrôle U+000C en position 3", {"", "77"}},
         {"in the title row only", "Rep\x01" "Cir;Longueur\r\nC1;77\r\n", 0, -1, nullptr, {"C1", "77"}},
         {"a tab", "RepCir;Longueur\r\nC1;\t77\t\r\n", 0, -1, nullptr, {"C1", "\t77\t"}},
     };
@@ -303,6 +344,12 @@ TEST(ExchangeWorkbookReading, EachUnreadableCellIsNamedWhereItIs)
          "(ligne 2, colonne 2) : nombre illisible '1,5kW'", nullptr},
         {"a Boolean that is none", sst, Cell("A2", "s", "1") + Cell("B2", "b", "7"),
          "(ligne 2, colonne 2) : valeur booléenne illisible '7'", nullptr},
+        {"an inline text holding a control character", sst, Cell("A2", "s", "1") + Inline("B2", "&#x1a;C2"),
+         "cellule B2 de la feuille 'Feuil1' (ligne 2, colonne 2) : caractère de contrôle U+001A en position 1", nullptr},
+        {"a shared text ending with a vertical tab", QStringLiteral("<?xml version=\"1.0\"?><sst><si><t>RepCir</t></si>"
+                                                                    "<si><t>C1</t></si><si><t>C3&#xb;</t></si></sst>"),
+         Cell("A2", "s", "1") + Cell("B2", "s", "2"), "(ligne 2, colonne 2) : caractère de contrôle U+000B en position 3",
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,6 +18,7 @@
 #include "document/source_data.h"
 #include "exchange/exchange_history.h"
 #include "exchange/forms/import_form.h"
+#include "import_kinds_fixture.h"
 #include "exchange/impexp_models.h"
 #include "folios/exchange_printed_text.h"
 #include "platform/rtl/cp1252.h"
@@ -46,184 +47,6 @@ using namespace fer::test;
 
 namespace {
 
-struct ImportKinds : SampleWindowTest {
-    std::unique_ptr<TShippedDataModule> module;
-    std::unique_ptr<TImpExpModels> models;
-    // The shipped manufacturer files, until the guard returned goes.
-    struct TRepBaseRestore {
-        QString base;
-        ~TRepBaseRestore() { Folders().SetRepBase(base); }
-    };
-    static TRepBaseRestore ShippedManufacturerFiles()
-    {
-        TRepBaseRestore restore{Folders().RepBase()};
-        Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
-        return restore;
-    }
-    void SetUp() override
-    {
-        SampleWindowTest::SetUp();
-        module = std::make_unique<TShippedDataModule>(QStringLiteral("FRA"));
-        models = std::make_unique<TImpExpModels>(module->module.TranslateDataBase, QStringLiteral("FRA"));
-        models->Report = [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
-        InstallLayoutImportHost();
-        // The printed forms of the fields, as the program installs them.
-        InstallExchangePrintedText();
-    }
-    void TearDown() override
-    {
-        ExchangePrintedText = {};
-        models.reset();
-        module.reset();
-        SampleWindowTest::TearDown();
-    }
-    // A CSV model "Essai <codes>" exchanging the kinds with their fields, export and import.
-    QString model(const std::vector<std::pair<int, QStringList>>& kinds, bool creation = false, bool deletion = false)
-    {
-        QString name = QStringLiteral("Essai");
-        for (const auto& k : kinds)
-            name += QLatin1Char(' ') + QString::number(k.first) + QLatin1Char(':') + k.second.join(QLatin1Char(','));
-        if (creation)
-            name += QStringLiteral(" C");
-        if (deletion)
-            name += QStringLiteral(" S");
-        if (models->ModelNamed(name))
-            return name;
-        const std::optional<int> id = models->Create(name);
-        EXPECT_TRUE(id);
-        std::optional<TImpExpModel> m = models->Model(*id);
-        EXPECT_TRUE(m);
-        m->tTypFic = 1;
-        m->tExport = 2;
-        m->ExpTitre = true;
-        m->ExpListes = 2;
-        m->Creation = creation;
-        m->Suppression = deletion;
-        static const char* const codes[] = {"ETD", "GEN", "TAB", "KAN", "CI", "CHE", "PAR", "ASI"};
-        for (const auto& k : kinds) {
-            m->Kinds[size_t(k.first)] = true;
-            m->FileNames[size_t(k.first)] = QStringLiteral("T_%1").arg(QLatin1String(codes[k.first]));
-            models->SetFields(*id, QLatin1String(codes[k.first]), k.second);
-        }
-        models->Save(*m);
-        return name;
-    }
-    QString file(int kind)
-    {
-        static const char* const codes[] = {"ETD", "GEN", "TAB", "KAN", "CI", "CHE", "PAR", "ASI"};
-        return dir.filePath(QStringLiteral("T_%1.CSV").arg(QLatin1String(codes[kind])));
-    }
-    // Runs the model: 0 export, 1 import.
-    void run(const QString& name, int operation)
-    {
-        ShowImport(&Doc(), nullptr, [&](TImportFrm& form) {
-            form.SetModelExport(name);
-            EXPECT_EQ(form.ModelExport(), name);
-            form.ChoixExportImport = [operation] { return operation; };
-            form.ExecModelExecute();
-            return 1;
-        });
-    }
-    QList<QStringList> read(const QString& path)
-    {
-        QFile f(path);
-        QList<QStringList> rows;
-        if (!f.open(QIODevice::ReadOnly))
-            return rows;
-        const QStringList lines = platform::fromCp1252(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        for (const QString& l : lines)
-            rows << l.split(QLatin1Char(';'));
-        return rows;
-    }
-    void write(const QString& path, const QList<QStringList>& rows)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QStringList lines;
-        for (const QStringList& r : rows)
-            lines << r.join(QLatin1Char(';'));
-        f.write(platform::toCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    }
-    void undo() { Doc().FProjectUndo->Journal().Undo(1); }
-    QString log() { return Doc().LogDial()->Lines().join(QLatin1Char('\n')); }
-
-    TRecTab board(const QString& ref)
-    {
-        TRecTab t{};
-        const int i = Doc().Tableaux().NoItem(ref);
-        if (i > 0)
-            Doc().LitTab(i, t);
-        return t;
-    }
-    TRecCir circuit(const QString& ref)
-    {
-        TRecCir c{};
-        Doc().LitCir(ref, c);
-        return c;
-    }
-    template <typename R>
-    bool listRecord(uint8_t tRec, const std::function<bool(const R&)>& take, R& out)
-    {
-        TRecordStore store(Doc());
-        TAfrListItems* list = store.ListOfRecType(tRec);
-        for (int i = 1; list && i <= list->Count(); ++i) {
-            R r{};
-            if (store.ReadRecord(*list, i, &r) && take(r)) {
-                out = r;
-                return true;
-            }
-        }
-        return false;
-    }
-    int count(uint8_t tRec)
-    {
-        TRecordStore store(Doc());
-        TAfrListItems* list = store.ListOfRecType(tRec);
-        return list ? list->Count() : -1;
-    }
-
-    // One kind's round trip: the export's cell of column `column` in the row
-    // whose column `keyColumn` holds `key` (the first data row when empty) set
-    // to `value`, imported: `get` reads `value`; one undo: the old value.
-    struct Trip {
-        const char* what;
-        int kind;
-        QStringList fields;
-        int keyColumn;
-        const char* key;
-        int column;
-        const char* value;
-        std::function<QString(ImportKinds&)> get;
-    };
-    void roundTrip(const Trip& t)
-    {
-        SCOPED_TRACE(t.what);
-        const QString name = model({{t.kind, t.fields}});
-        run(name, 0);
-        QList<QStringList> rows = read(file(t.kind));
-        ASSERT_GE(rows.size(), 2) << "nothing exported";
-        EXPECT_EQ(rows[0], t.fields);
-        int row = 1;
-        if (*t.key)
-            while (row < rows.size() && rows[row].value(t.keyColumn) != QLatin1String(t.key))
-                ++row;
-        ASSERT_LT(row, rows.size()) << "no row " << t.key;
-        const QString before = t.get(*this);
-        ASSERT_NE(before, QLatin1String(t.value));
-        rows[row][t.column] = QString::fromUtf8(t.value);
-        write(file(t.kind), rows);
-        const size_t entries = TGestionExchangeHistory::Of(&Doc()).Entries().size();
-        run(name, 1);
-        EXPECT_EQ(t.get(*this), QString::fromUtf8(t.value));
-        EXPECT_TRUE(log().contains(QStringLiteral("Eléments importés dans les")));
-        std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&Doc()).Entries();
-        ASSERT_EQ(journal.size(), entries + 1);
-        EXPECT_EQ(journal.back().IOType, TIOType::ioImportText);
-        undo();
-        EXPECT_EQ(t.get(*this), before);
-        EXPECT_TRUE(TGestionExchangeHistory::Of(&Doc()).Entries().back().IOCanceled);
-    }
-};
 
 TEST_F(ImportKinds, AChangedValueComesBackAndOneUndoRestoresIt)
 {
@@ -991,25 +814,17 @@ TEST_F(ImportKinds, AWorkbookCellThatCannotBeReadIsRefusedAtItsRowAndField)
                        "<c r=\"E2\"><v>36</v></c></row>"
                        "<row r=\"3\"><c r=\"B3\" t=\"inlineStr\"><is><t>TGBT</t></is></c>"
                        "<c r=\"C3\" t=\"inlineStr\"><is><t>C2</t></is></c><c r=\"E3\"><v>x7</v></c></row>");
-    std::vector<platform::TZipSource> parts;
-    const auto part = [&](const QString& entry, const QString& text) {
-        const QString path = dir.filePath(QStringLiteral("part%1").arg(parts.size()));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text.toUtf8());
-        parts.push_back({path, entry});
-    };
-    part(QStringLiteral("[Content_Types].xml"), QStringLiteral("<?xml version=\"1.0\"?><Types/>"));
-    part(QStringLiteral("xl/workbook.xml"),
-         QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"Feuil1\"/><sheet name=\"Autres\"/>"
-                        "</sheets></workbook>"));
-    part(QStringLiteral("xl/worksheets/sheet1.xml"),
-         QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData>%1</sheetData></worksheet>").arg(sheet));
-    part(QStringLiteral("xl/worksheets/sheet2.xml"),
-         QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
-                        "</sheetData></worksheet>"));
-    part(QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("<?xml version=\"1.0\"?><sst><si><t>x</t></si></sst>"));
-    ASSERT_TRUE(platform::ZipNamedFiles(dir.filePath(QStringLiteral("T_CI.XLSX")), parts));
+    zipped(dir.filePath(QStringLiteral("T_CI.XLSX")),
+           {{QStringLiteral("[Content_Types].xml"), QStringLiteral("<?xml version=\"1.0\"?><Types/>")},
+            {QStringLiteral("xl/workbook.xml"),
+             QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"Feuil1\"/><sheet name=\"Autres\"/>"
+                            "</sheets></workbook>")},
+            {QStringLiteral("xl/worksheets/sheet1.xml"),
+             QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData>%1</sheetData></worksheet>").arg(sheet)},
+            {QStringLiteral("xl/worksheets/sheet2.xml"),
+             QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
+                            "</sheetData></worksheet>")},
+            {QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("<?xml version=\"1.0\"?><sst><si><t>x</t></si></sst>")}});
     run(name, 1);
     EXPECT_EQ(circuit(QStringLiteral("C1")).DataSais.Consommation.text(), c1.DataSais.Consommation.text());
     EXPECT_EQ(circuit(QStringLiteral("C1")).DataSais.Longueur, 36) << "the row's other cells are taken";

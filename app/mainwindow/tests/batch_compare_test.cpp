@@ -179,6 +179,26 @@ TEST(BatchCompare, TheStatusAndTheReasonTellHowTheRunEnded)
          QStringLiteral("importation incomplète : C5 : écriture impossible ; l'affaire n'a pas été enregistrée "
                         "(l'importation n'a pas pris tout son fichier) : le fichier reste tel qu'il était"),
          false},
+        {"import incomplete, then a circuit in error: the import's status",
+         [](BatchRun& r, TBatchCommands& c) {
+             c.importProblems = [] { return QStringList{QStringLiteral("Ligne 4 : 1e40kW ramenée à 999999kW")}; };
+             r.calc.inError = {QStringLiteral("C3")};
+         },
+         bsFailed,
+         QStringLiteral("importation incomplète : Ligne 4 : 1e40kW ramenée à 999999kW ; 1 circuit(s) en erreur sur 7 : C3 "
+                        "; l'affaire n'a pas été enregistrée (l'importation n'a pas pris tout son fichier) : le fichier "
+                        "reste tel qu'il était"),
+         false},
+        {"import incomplete, then program data refused: the import's status",
+         [](BatchRun& r, TBatchCommands& c) {
+             c.importProblems = [] { return QStringList{QStringLiteral("C5 : écriture impossible")}; };
+             r.calc.dataFaults = {QStringLiteral("Normes.nrm : KIMAGPDJ = 5.6e-17")};
+         },
+         bsFailed,
+         QStringLiteral("importation incomplète : C5 : écriture impossible ; données du programme refusées : Normes.nrm : "
+                        "KIMAGPDJ = 5.6e-17 ; l'affaire n'a pas été enregistrée (des données du programme ont été "
+                        "refusées) : le fichier reste tel qu'il était"),
+         false},
         {"program data refused",
          [](BatchRun& r, TBatchCommands&) { r.calc.dataFaults = {QStringLiteral("Normes.nrm : KIMAGPDJ = 5.6e-17")}; },
          bsDataRefused,

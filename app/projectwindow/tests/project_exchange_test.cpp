@@ -108,18 +108,6 @@ struct ProjectExchange : SampleWindowTest {
         return out;
     }
     TRecCir circuit(const QString& ref) { return find(ref).value_or(TRecCir{}); }
-    // The project saved, then a copy of its file opened: the window reading it.
-    std::unique_ptr<TMDIChild> savedAndReadAgain()
-    {
-        QString saved;
-        EXPECT_TRUE(Doc().WriteFile(saved));
-        const QString copy = dir.filePath(QStringLiteral("Relu.afr"));
-        QFile::remove(copy);
-        EXPECT_TRUE(QFile::copy(Doc().FileName(), copy));
-        auto again = std::make_unique<TMDIChild>();
-        again->SetFileName(copy);
-        return again;
-    }
     QString log() { return Doc().LogDial()->Lines().join(QLatin1Char('\n')); }
 };
 
@@ -406,7 +394,7 @@ TEST_F(ProjectExchange, EveryBadValueIsNamedAtItsRowAndLeavesTheFieldAsItWas)
     Doc().LogDial()->Clear();
     write(file, withCell(exported, QStringLiteral("C1"), 6, QStringLiteral("12")));
     run(QStringLiteral("Circuits CSV"), 1);
-    const std::unique_ptr<TMDIChild> again = savedAndReadAgain();
+    const std::unique_ptr<TMDIChild> again = SavedAndReadAgain();
     EXPECT_TRUE(again->RecordRepairs().isEmpty()) << again->RecordRepairs().join('\n').toStdString();
     EXPECT_EQ(again->Circuits().Count(), Doc().Circuits().Count());
 }
@@ -489,7 +477,7 @@ TEST_F(ProjectExchange, AMarkTheProjectHoldsOnAnyBoardIsRefusedAtItsRow)
         }
     }
     // The project saved reads back without a repair.
-    const std::unique_ptr<TMDIChild> again = savedAndReadAgain();
+    const std::unique_ptr<TMDIChild> again = SavedAndReadAgain();
     EXPECT_TRUE(again->RecordRepairs().isEmpty()) << again->RecordRepairs().join('\n').toStdString();
 }
 
@@ -561,7 +549,40 @@ TEST_F(ProjectExchange, AnImportInTheWindowEndsWithItsBox)
     // The identifier the supply got is the project's: saved and read back.
     const QString guid = Doc().FNormale->FData.GUID.text();
     ASSERT_FALSE(guid.isEmpty());
-    const std::unique_ptr<TMDIChild> again = savedAndReadAgain();
+    const std::unique_ptr<TMDIChild> again = SavedAndReadAgain();
     ASSERT_TRUE(again->FNormale);
     EXPECT_EQ(again->FNormale->FData.GUID.text(), guid);
+}
+
+// A file the import cannot take (more rows of values than a project may
+// hold) is said once: by the box that ends the run, at a project's opening
+// and from the dialog alike, and it is the run's problem.
+TEST_F(ProjectExchange, AFileOverTheRowLimitIsSaidOnceByTheBoxThatEndsTheRun)
+{
+    const QString file = dir.filePath(QStringLiteral("Circuits.CSV"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("GUID;TabAmont;RepCir;Consommation;Longueur;JdbAmont;TypRecepteur;ProtCalibre;RepAval;JdBAval;ModeCir\r\n");
+        f.write(QByteArray(";TGBT;C1;2.2kW;35;;1;13;;;1\r\n").repeated(65537));
+    }
+    const int length = this->length(QStringLiteral("C1"));
+    const QString limit = QStringLiteral("il a plus de 65536 lignes de valeurs");
+    for (const bool opening : {true, false}) {
+        SCOPED_TRACE(opening ? "at the opening" : "from the dialog");
+        QStringList shown, problems;
+        platform::AnswerDialogsWith(shown, mrOk);
+        if (opening)
+            ImportExportAveugle(Doc(), QStringLiteral("Circuits CSV"), kAveugleAuto, nullptr, false, &problems);
+        else
+            run(QStringLiteral("Circuits CSV"), 1);
+        platform::DialogTestHook::reset();
+        ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(shown[0].count(limit), 1) << shown[0].toStdString();
+        if (opening) {
+            ASSERT_EQ(problems.size(), 1) << problems.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(problems[0].contains(limit));
+        }
+        EXPECT_EQ(this->length(QStringLiteral("C1")), length);
+    }
 }

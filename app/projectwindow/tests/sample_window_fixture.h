@@ -9,6 +9,8 @@
 #include "sample_project_fixture.h"
 
 #include <QApplication>
+#include <QFile>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace fer::test {
@@ -34,6 +36,18 @@ struct SampleWindowTest : ProjectFolderTest {
         ProjectFolderTest::TearDown();
     }
     TMDIChild& Doc() { return w->Document(); }
+    // The project saved, then a copy of its file opened: the window reading it.
+    std::unique_ptr<TMDIChild> SavedAndReadAgain()
+    {
+        QString saved;
+        EXPECT_TRUE(Doc().WriteFile(saved));
+        const QString copy = dir.filePath(QStringLiteral("Relu.afr"));
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(Doc().FileName(), copy));
+        auto again = std::make_unique<TMDIChild>();
+        again->SetFileName(copy);
+        return again;
+    }
 };
 
 } // namespace fer::test
