@@ -66,6 +66,24 @@ void NoteChangedField(std::vector<std::uint16_t>& positions, const platform::TFi
         positions.push_back(std::uint16_t(f.Index()));
 }
 
+// Writes `taken` into `field` of the merged row `row1`; true when that
+// changed the field, which is then noted among the row's changed fields.
+bool WriteTakenField(TJvKprFerDataset& merged, std::vector<std::uint16_t>& changed, int row1, platform::TField& field,
+                     const QString& taken)
+{
+    merged.SetRecNo(row1);
+    const QString before = field.AsString();
+    merged.Edit();
+    field.SetText(taken);
+    if (field.AsString() == before) {
+        merged.Cancel();
+        return false;
+    }
+    merged.Post();
+    NoteChangedField(changed, field);
+    return true;
+}
+
 // The fields whose change needs no recalculation, by the merged dataset's signature.
 bool noRecalc(const QString& signature, const QString& field)
 {
@@ -1069,16 +1087,8 @@ void TImportByModel::takeNamedRecords(std::vector<TKindRun>& runs)
                 }
                 continue;
             }
-            run.merged->SetRecNo(given.row1);
-            const QString before = field->AsString();
-            run.merged->Edit();
-            field->SetText(taken);
-            if (field->AsString() == before) {
-                run.merged->Cancel();
+            if (!WriteTakenField(*run.merged, run.changed[size_t(given.row1 - 1)], given.row1, *field, taken))
                 continue;
-            }
-            run.merged->Post();
-            NoteChangedField(run.changed[size_t(given.row1 - 1)], *field);
             if (!noRecalc(run.code, field->FieldName)) {
                 run.recalc[size_t(given.row1 - 1)] = true;
                 if (m >= 0)
@@ -1123,16 +1133,8 @@ void TImportByModel::takeUpstreamBusbars(TKindRun& run)
         }
         // The busbar as its busbar circuit names it.
         const QString taken = circuit ? run.value(*holder, QStringLiteral("JdBAval")) : given.value;
-        run.merged->SetRecNo(given.row1);
-        const QString before = field->AsString();
-        run.merged->Edit();
-        field->SetText(taken);
-        if (field->AsString() == before) {
-            run.merged->Cancel();
+        if (!WriteTakenField(*run.merged, run.changed[size_t(given.row1 - 1)], given.row1, *field, taken))
             continue;
-        }
-        run.merged->Post();
-        NoteChangedField(run.changed[size_t(given.row1 - 1)], *field);
         run.recalc[size_t(given.row1 - 1)] = true;
         if (const int m = run.mark[size_t(given.row1 - 1)]; m >= 0)
             FMarks[size_t(m)].ARecalculer = true;

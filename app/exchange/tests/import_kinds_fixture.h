@@ -102,13 +102,7 @@ struct ImportKinds : SampleWindowTest {
     // Runs the model: 0 export, 1 import.
     void run(const QString& name, int operation)
     {
-        ShowImport(&Doc(), nullptr, [&](TImportFrm& form) {
-            form.SetModelExport(name);
-            EXPECT_EQ(form.ModelExport(), name);
-            form.ChoixExportImport = [operation] { return operation; };
-            form.ExecModelExecute();
-            return 1;
-        });
+        RunExchangeModel(Doc(), name, operation);
     }
     QList<QStringList> read(const QString& path)
     {

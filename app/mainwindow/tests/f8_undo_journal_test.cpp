@@ -12,7 +12,6 @@
 #include "document/project_file_layout.h"
 #include "sample_projects_fixture.h"
 
-#include "platform/dialogs/dialog_test_hook.h"
 
 #include <QFile>
 #include <QMap>
@@ -72,16 +71,7 @@ protected:
     void SetUp() override
     {
         SampleProjectsFixture::SetUp();
-        installShippedData();
-        if (HasFatalFailure())
-            return;
-        platform::DialogTestHook::setHandler(
-            [](const platform::DialogSnapshot&) { return platform::DialogAnswer{mrYes, std::nullopt, QString()}; });
-    }
-    void TearDown() override
-    {
-        platform::DialogTestHook::reset();
-        SampleProjectsFixture::TearDown();
+        installShippedDataAnsweringYes();
     }
 };
 

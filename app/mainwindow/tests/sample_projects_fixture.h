@@ -5,9 +5,12 @@
 #include "startup_fixture.h"
 
 #include "circuits/srapide.h"
+#include "helpers/message_dialogs.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/mdi_child.h"
 #include "upstream/install_upstream.h"
+
+#include "platform/dialogs/dialog_test_hook.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,6 +57,14 @@ protected:
             }
         }
     }
+    // The shipped data installed (installShippedData), every dialog answered
+    // Yes and its texts kept in `answeredDialogs`.
+    void installShippedDataAnsweringYes()
+    {
+        installShippedData();
+        platform::AnswerDialogsWith(answeredDialogs, mrYes);
+    }
+    QStringList answeredDialogs;
     // A writable copy of the sample project named `name` in the projects folder.
     QString sampleCopy(const QString& name)
     {

@@ -46,13 +46,7 @@ struct ProjectExchange : SampleWindowTest {
     // Runs the model with the operation chosen (0 export, 1 import, -1 cancel).
     void run(const QString& name, int operation)
     {
-        ShowImport(&Doc(), nullptr, [&](TImportFrm& form) {
-            form.SetModelExport(name);
-            EXPECT_EQ(form.ModelExport(), name);
-            form.ChoixExportImport = [operation] { return operation; };
-            form.ExecModelExecute();
-            return 1;
-        });
+        RunExchangeModel(Doc(), name, operation);
     }
     QStringList lines(const QString& file)
     {

@@ -4,7 +4,9 @@
 // may have left one, which would ask for a count of new circuits).
 #include "catalogues/catalogue_databases.h"
 #include "circuits/srapide.h"
+#include "exchange/forms/import_form.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_exchange.h"
 #include "projectwindow/project_window.h"
 #include "sample_project_fixture.h"
 
@@ -49,5 +51,18 @@ struct SampleWindowTest : ProjectFolderTest {
         return again;
     }
 };
+
+// Runs the import and export model `name` of `window` from its dialog, the
+// operation chosen: 0 export, 1 import, -1 cancel.
+inline void RunExchangeModel(TMDIChild& window, const QString& name, int operation)
+{
+    ShowImport(&window, nullptr, [&](TImportFrm& form) {
+        form.SetModelExport(name);
+        EXPECT_EQ(form.ModelExport(), name);
+        form.ChoixExportImport = [operation] { return operation; };
+        form.ExecModelExecute();
+        return 1;
+    });
+}
 
 } // namespace fer::test

@@ -919,6 +919,23 @@ TEST(DosmaruProgram, AConfigurationFolderOutsideTheDataFolderIsNamedForWhatItIs)
     EXPECT_FALSE(QFileInfo::exists(outside.path() + "/UserFiles"));
 }
 
+namespace {
+
+// The saving run `args` done, the saved settings file in `user` cut: the
+// restore of the same languages refuses it and says so once.
+void ExpectARefusedSettingsFileSaidOnce(QStringList args, const QString& user)
+{
+    writeFile(user + "/pravelo.wpa", settingsFile(5, 16).left(300));
+    args[5] = "/T=R";
+    const TRunResult r = runProgramSaying(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.count("incomplet"), 1) << r.err.toStdString();
+    EXPECT_EQ(r.err.count(QString::fromUtf8("restent dans")), 1) << r.err.toStdString();
+    EXPECT_EQ(files(user), QStringList({"pravelo.wpa"}));
+}
+
+} // namespace
+
 // Two languages whose configuration is one folder work on it once: a
 // settings file the restore refuses is said once.
 TEST(DosmaruRestore, TwoLanguagesOfOneFolderRestoreItOnce)
@@ -929,13 +946,7 @@ TEST(DosmaruRestore, TwoLanguagesOfOneFolderRestoreItOnce)
     QStringList args = inst.args("5.16.0.21", "S");
     args[2] = "/L=FRA,ENG";
     ASSERT_EQ(runProgram(args), 0);
-    writeFile(inst.user() + "/pravelo.wpa", settingsFile(5, 16).left(300));
-    args[5] = "/T=R";
-    const TRunResult r = runProgramSaying(args);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err.count("incomplet"), 1) << r.err.toStdString();
-    EXPECT_EQ(r.err.count(QString::fromUtf8("restent dans")), 1) << r.err.toStdString();
-    EXPECT_EQ(files(inst.user()), QStringList({"pravelo.wpa"}));
+    ExpectARefusedSettingsFileSaidOnce(args, inst.user());
 }
 
 // A version the installation has no key for: the missing key is named as
@@ -1067,12 +1078,6 @@ TEST(DosmaruRestore, OneConfigurationFolderReachedByTwoNamesIsTakenOnce)
         ASSERT_EQ(saved.code, 0) << saved.err.toStdString();
         EXPECT_EQ(files(inst.user()), QStringList({"Impression.INI", "Options.ini", "pravelo.wpa"}));
         EXPECT_FALSE(QFileInfo::exists(data + "/ENG/UserFiles")) << "one saved folder";
-        writeFile(inst.user() + "/pravelo.wpa", settingsFile(5, 16).left(300));
-        args[5] = "/T=R";
-        const TRunResult r = runProgramSaying(args);
-        EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.err.count("incomplet"), 1) << r.err.toStdString();
-        EXPECT_EQ(r.err.count(QString::fromUtf8("restent dans")), 1) << r.err.toStdString();
-        EXPECT_EQ(files(inst.user()), QStringList({"pravelo.wpa"}));
+        ExpectARefusedSettingsFileSaidOnce(args, inst.user());
     }
 }
