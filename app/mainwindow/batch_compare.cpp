@@ -143,17 +143,9 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
     const QString calculating = QStringLiteral("calcul interrompu");
     QString step = QStringLiteral("préparation");
     int failure = bsFailed;
-    // Said once: the file was not saved, and why.
-    bool keptTold = false;
-    const auto keptAsItWas = [&](const QString& why) {
-        const QString kept =
-            QStringLiteral("l'affaire n'a pas été enregistrée (%1) : le fichier reste tel qu'il était").arg(why);
-        Tell(c, kept);
-        AddReason(out, kept);
-        keptTold = true;
-        // The log says why, beside the file.
-        SaveLogBesideTheFile(c);
-    };
+    // Why the file stays as it was: said once, after the run's steps
+    // (empty: it was saved, or no save was asked).
+    QString keptBecause;
     try {
         run(c.enableSaveHistory);
         run(c.unlock);
@@ -206,7 +198,7 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
                          : QStringLiteral("délai de traitement dépassé"));
         } else if (save && !keepFile.isEmpty()) {
             // The status stays the one of the problem; the file is as it was.
-            keptAsItWas(keepFile);
+            keptBecause = keepFile;
         } else if (save) {
             step = QStringLiteral("enregistrement impossible");
             failure = bsNotSaved;
@@ -220,11 +212,19 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
         ok = false;
         Problem(c, out, failure, step);
     }
-    // A step that threw before the save: the file was not written and the
-    // log still says why, beside it. A save that failed says so itself.
-    if (!ok && save && failure != bsNotSaved && !keptTold)
-        keptAsItWas(step == calculating ? QStringLiteral("le calcul s'est arrêté avant la fin")
-                                        : QStringLiteral("le traitement s'est arrêté avant la fin"));
+    // A step that threw before the save: the file was not written. A save
+    // that failed says so itself.
+    if (!ok && save && failure != bsNotSaved)
+        keptBecause = step == calculating ? QStringLiteral("le calcul s'est arrêté avant la fin")
+                                          : QStringLiteral("le traitement s'est arrêté avant la fin");
+    if (!keptBecause.isEmpty()) {
+        const QString kept =
+            QStringLiteral("l'affaire n'a pas été enregistrée (%1) : le fichier reste tel qu'il était").arg(keptBecause);
+        Tell(c, kept);
+        AddReason(out, kept);
+        // The log says why, beside the file.
+        SaveLogBesideTheFile(c);
+    }
     run(c.quit);
     return ok;
 }

@@ -5,12 +5,11 @@
 --
 -- Sources:
 --  - sections: IEC 60228 nominal cross-sections 0.5 to 1000 mm²
---    (../shared/data/conductors-transformers.tsv, block iec60228_standard_sections);
+--    (the series of IEC 60228, Tables 1 to 4);
 --    offered (IsAutorise) from 1.5 to 630 mm²;
 --  - reduced sections (SectionReduite, SectionReduiteUni): IEC 60364-5-54 Table 54.2,
 --    protective conductor of the same metal as the line conductor: S up to 16 mm²,
 --    16 mm² up to 35 mm², then S/2 raised to the next standard section
---    (lv-installation-rules.tsv, block pe_minimum_cross_section);
 --  - real sections (SectionReelle): the nominal section, except 47.5 mm² for the
 --    50 mm² size, the real section the calculation engine gives that size;
 --  - sizing constants: the metric defaults of the cable catalogue object.
@@ -72,10 +71,9 @@ INSERT INTO ConstCablesTable VALUES (13, 'MM2', 'SectionMin', '1.5 mm²', 1.5);
 
 -- Catalogue cables, one row per cable of a manufacturer (a family at one section).
 -- Rc: IEC 60228 class 2 maximum d.c. resistance at 20 °C, ohm/km
--- (conductors-transformers.tsv, block iec60228_max_dc_resistance_20C); Xc: 50 Hz
--- reactance in ohm/km of the maker table of that file (multi-core or single-core
--- unarmoured column, block lv_cable_reactance_50Hz), 0.08 ohm/km (the file's
--- generic multi-core figure) where the table has none.
+-- (IEC 60228 Table 2); Xc: 50 Hz reactance in ohm/km as cable makers publish it
+-- for 0.6/1 kV PVC-insulated cables (multi-core or single-core unarmoured),
+-- 0.08 ohm/km (the usual multi-core figure) where such a table has none.
 -- Diametre and Poids are NOT published figures: they come from our own
 -- estimate, D = round(1.6 × sqrt(n × S) + 5) mm and
 -- Poids = round(n × S × m + 0.5 × D²) kg/km (m = 8.9 copper, 2.7 aluminium),
@@ -89,7 +87,7 @@ INSERT INTO ConstCablesTable VALUES (13, 'MM2', 'SectionMin', '1.5 mm²', 1.5);
 -- IEC 60364-5-52 cover for the insulation (B.52.14 in air, B.52.15 in the
 -- ground, both from 10 °C): PVC (70 °C conductor) up to 60 °C, XLPE (90 °C)
 -- up to 80 °C, in air as in the ground
--- (../shared/data/iec60364-5-52-corrections.tsv).
+-- (IEC 60364-5-52 Tables B.52.14 and B.52.15).
 CREATE TABLE CablesTable (
   ID INTEGER PRIMARY KEY, IsAutorise BIT, FamilleCable TEXT(30) COLLATE NOCASE, TempMax BYTE,
   SectionCommerciale TEXT(25) COLLATE NOCASE, SectionTxt TEXT(15) COLLATE NOCASE, SectionReelle DOUBLE,

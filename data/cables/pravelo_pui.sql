@@ -1,8 +1,8 @@
 -- The program's standard receivers (share/ferlan/Config/Pravelo.pui), product key
 -- "Pravelo", names in French (FRA).
 -- Sources: motor rated outputs of the IEC 60072-1 series; transformer ratings
--- of EU Regulation 548/2014 Annex I (conductors-transformers.tsv, block
--- eu548_liquid_immersed_max_losses); 16, 20 and 32 A socket outlets. The cos φ,
+-- of Commission Regulation (EU) No 548/2014, Annex I (the tables of
+-- liquid-immersed transformers' maximum losses); 16, 20 and 32 A socket outlets. The cos φ,
 -- efficiencies, starting data and utilisation factors are typical values of
 -- our own. A motor's PElectrique is the electric power it draws (rated output
 -- divided by its efficiency), in W; a transformer's is its rating in VA.

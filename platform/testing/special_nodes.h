@@ -1,0 +1,58 @@
+#pragma once
+// The odd kinds of file the path tests put where a program expects a file:
+// each one a private node in the test's own folder (a named pipe, a socket,
+// a device), never one of the machine's own under /dev, so that a program
+// that wrongly writes through a link harms nothing but the test's folder.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace platform::test_support {
+
+inline bool MakePipe(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
+
+// A socket bound at `path` (the socket itself closed: the name stays).
+inline bool MakeSocket(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address {};
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+// A character device of the test's own (the numbers of the null device, so
+// that a program that opened it would read nothing and write nowhere). False
+// where this user may not make devices: the caller skips its device cases.
+inline bool MakeDevice(const QString& path)
+{
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+}
+
+inline bool MakeLink(const QString& target, const QString& path)
+{
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+// Whether `path` is still the character device MakeDevice made.
+inline bool IsStillDevice(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+} // namespace platform::test_support
