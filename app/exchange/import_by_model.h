@@ -14,7 +14,16 @@
 // as the record it names holds it (record_names.h), or refused at its row;
 // every row the import does not take is said at its row.
 // A failure while the files are read writes nothing.
+//
+// The run is in units by what they do: the files' rows (import_file_rows.h),
+// the kinds' fields (import_kind_fields.h), one kind's run (import_kind_run.h),
+// the matching and merge of its rows (import_matching.cpp), the values a row
+// gives (here), the names of other records (import_named_records.h), the
+// checks of the merged rows (import_run_checks.cpp), the writing back and the
+// deletion (import_write_runs.cpp), and the project held against itself
+// before the import's result stands (import_project_check.h).
 #include "exchange/exchange_files.h"
+#include "exchange/import_file_rows.h"
 #include "exchange/impexp_models.h"
 #include "exchange/import_marks.h"
 
@@ -31,26 +40,6 @@ class TExchangeProject;
 class TJvKprFerDataset;
 class TProjectDocument;
 struct TImportedRow;
-
-// The number of rows to read: found by halving between the first and the
-// last row, an empty probed row closing the range; 0 for no filled row.
-int TrimEmptyGridRows(const TExchangeRows& rows);
-// The circuit rows of associated circuits (an empty "Style" or a
-// "TypRecepteur" of 11) moved after the others, each group in its order;
-// nothing without both columns among `fields` (the model's, by position).
-// `lines`, when given, holds each row's line in the file and moves with it.
-void MoveAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields, std::vector<int>* lines = nullptr);
-// Removes the associated-circuit rows a model without associated circuits
-// must not import: an empty "Style" with a "TypRecepteur" of 11, or of 0 when
-// circuits are matched by identifier and `associatedGuid` knows the row's
-// "GUID". The number of rows removed (`lines`, when given, loses theirs).
-int DropAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields, bool byGuid,
-                              const std::function<bool(const QString&)>& associatedGuid,
-                              std::vector<int>* lines = nullptr);
-// A fresh dataset of a kind's records (with the display formats of the program's).
-std::unique_ptr<TJvKprFerDataset> NewKindDataset(const QString& code);
-// "informations", "sources", "tableaux", ... by kind index; empty otherwise.
-QString KindDisplayName(int kind);
 
 // The cached main-board numbers of the supplies the import matched (at most
 // two), looked up again after a supply took another reference.

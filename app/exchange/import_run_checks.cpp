@@ -1,0 +1,106 @@
+#include "exchange/import_kind_run.h"
+
+#include "exchange/exchange_dataset_fields.h"
+#include "exchange/exchange_history.h"
+#include "exchange/exchange_kinds.h"
+#include "exchange/exchange_project.h"
+#include "exchange/export_by_model.h"
+#include "exchange/export_field_text.h"
+#include "exchange/import_backup_supply.h"
+#include "exchange/import_checks.h"
+#include "exchange/import_file_rows.h"
+#include "exchange/import_kind_fields.h"
+#include "exchange/import_kind_run.h"
+#include "exchange/import_marks.h"
+#include "exchange/import_value_checks.h"
+#include "exchange/import_write_back.h"
+#include "exchange/record_names.h"
+
+#include "boards/board_list.h"
+#include "circuits/list_circuits.h"
+#include "circuits/style_names.h"
+#include "circuits/style_service.h"
+#include "controls/record_dataset.h"
+#include "controls/record_dataset_definitions.h"
+#include "document/project_document.h"
+#include "document/record_types.h"
+#include "document/source_data.h"
+#include "records/rec_asi.h"
+#include "records/rec_chem.h"
+#include "records/rec_kan.h"
+#include "records/rec_source.h"
+#include "records/rec_tab.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dataset/field.h"
+#include "platform/rtl/format_settings.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <limits>
+
+namespace fer {
+
+using namespace importfields;
+
+void TImportByModel::checkRuns(std::vector<TKindRun>& runs)
+{
+    TImportCheckData data;
+    for (TKindRun& run : runs) {
+        if (run.kind < 0 || run.kind > 7)
+            continue;
+        data.Datasets[size_t(run.kind)] = run.merged.get();
+        data.ByGuid[size_t(run.kind)] = run.byGuid;
+        if (run.kind == 4)
+            data.CircuitsConf = run.conf.get();
+    }
+    if (FDoc) {
+        TProjectDocument& doc = *FDoc;
+        if (const TSourceData* n = doc.SourceNormale())
+            data.NormalSupply = n->FData.Repere.text();
+        data.BackupExists = doc.SecoursExiste();
+        if (const TSourceData* s = doc.SourceSecours(); s && data.BackupExists)
+            data.BackupSupply = s->FData.Repere.text();
+        data.ProjectCircuit = [&doc](const QString& ref) { return ProjectHasCircuit(doc, ref); };
+        data.ProjectBoard = [&doc](const QString& ref) { return ProjectHasBoard(doc, ref); };
+        data.ProjectBusbar = [&doc](const QString& ref) { return ProjectHasBusbar(doc, ref); };
+        data.FedBy = [&doc](const QString& ref) { return doc.TabSuivCir(ref); };
+    }
+    CheckImportedData(data, FMarks);
+    // A record a row would have given the mark of another stays as it is:
+    // neither written nor deleted as unmatched, and reported so.
+    for (int m : FDuplicateMarks) {
+        TMajRepere& e = FMarks[size_t(m)];
+        e.ToDelete = false;
+        e.ATraiter = false;
+        e.ResultImport = 3;
+    }
+    // A record a refused row named is not deleted as unmatched.
+    for (int m : FNamedMarks)
+        FMarks[size_t(m)].ToDelete = false;
+}
+
+void TImportByModel::sayRefusedRows(std::vector<TKindRun>& runs)
+{
+    for (TKindRun& run : runs)
+        for (int r = 1; r <= int(run.mark.size()); ++r) {
+            const int m = run.mark[size_t(r - 1)];
+            const int line = m < 0 ? 0 : FLineOfMark.value(m, 0);
+            if (line <= 0 || run.dropped[size_t(r - 1)])
+                continue;
+            const TMajRepere& e = FMarks[size_t(m)];
+            if (e.ATraiter || e.ToDelete ||
+                std::find(FSaidMarks.begin(), FSaidMarks.end(), m) != FSaidMarks.end() ||
+                std::find(FDuplicateMarks.begin(), FDuplicateMarks.end(), m) != FDuplicateMarks.end())
+                continue;
+            // Refused by the checks with their reason, else locked against changes.
+            const QString motif = e.ResultImport != 0 ? ImportMotif(run.kind, e.ResultImport, e.ResultImportEx)
+                                                      : QStringLiteral("élément verrouillé");
+            run.report << QStringLiteral("Ligne %1 : %2 non importé (%3), ligne non importée")
+                              .arg(line)
+                              .arg(e.Text.isEmpty() ? run.keyOf(r) : e.Text, motif.isEmpty() ? QStringLiteral("refusé") : motif);
+        }
+}
+
+} // namespace fer
