@@ -198,24 +198,21 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
                         value = *limited;
                     }
                 // A name of another record: the upstream busbar, the board,
-                // the distribution fed, the busbar made. The one the record
+                // the distribution fed, the busbar made; a distribution's
+                // feeders, a UPS's board, a route's ends. The one the record
                 // holds is kept; another is taken once every kind's rows are
                 // in (a later row may make the record it names), as the
                 // record it names holds it, or refused at its row.
-                if (owner == run.merged.get() && namesAnotherRecord(run.kind, f->FieldName) && !circuitField) {
-                    if (!isNew && SameRecordName(value, oldText))
-                        continue;
-                    value = value.trimmed();
-                }
-                if (circuitField && namesAnotherRecord(run.kind, f->FieldName)) {
-                    const bool busbar = f->FieldName.compare(QLatin1String("JdbAmont"), Qt::CaseInsensitive) == 0;
-                    const bool board = f->FieldName.compare(QLatin1String("TabAmont"), Qt::CaseInsensitive) == 0;
+                if (owner == run.merged.get() && namesAnotherRecord(run.kind, f->FieldName)) {
+                    const bool busbar = circuitField && f->FieldName.compare(QLatin1String("JdbAmont"), Qt::CaseInsensitive) == 0;
+                    const bool board = circuitField && f->FieldName.compare(QLatin1String("TabAmont"), Qt::CaseInsensitive) == 0;
                     // The distribution a circuit feeds is not left without its feeder.
-                    const bool fed = f->FieldName.compare(QLatin1String("RepAval"), Qt::CaseInsensitive) == 0 &&
+                    const bool fed = circuitField && f->FieldName.compare(QLatin1String("RepAval"), Qt::CaseInsensitive) == 0 &&
                                      !oldText.trimmed().isEmpty();
                     if (!isNew && SameRecordName(value, oldText))
                         continue;
-                    if (!value.trimmed().isEmpty() || board || fed) {
+                    const bool own = f->FieldName.compare(referenceField(run.kind), Qt::CaseInsensitive) == 0;
+                    if (!value.trimmed().isEmpty() || board || fed || (!circuitField && !own)) {
                         (busbar ? run.busbarsGiven : run.namesGiven)
                             .push_back({target, line + (model.ExpTitre ? 1 : 0), cells[c], value.trimmed(), f->FieldName,
                                         isNew});

@@ -67,8 +67,10 @@ public:
     // The last run read at least one file (it was not stopped before).
     bool Ran() const { return FRan; }
 
-private:
+    // The state of one kind's run (import_kind_run.h).
     struct TKindRun;
+
+private:
     bool mergeKind(const TImpExpModel& model, const QString& code, TKindRun& run);
     int createRow(const TImpExpModel& model, TKindRun& run, const QStringList& cells);
     bool writeNewBackupSupply(std::vector<TKindRun>& runs, TKindRun& supplies, TMajRepere& entry, QString& error);

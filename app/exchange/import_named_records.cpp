@@ -1,44 +1,22 @@
-#include "exchange/import_kind_run.h"
+#include "exchange/import_named_records.h"
 
-#include "exchange/exchange_dataset_fields.h"
-#include "exchange/exchange_history.h"
-#include "exchange/exchange_kinds.h"
-#include "exchange/exchange_project.h"
-#include "exchange/export_by_model.h"
-#include "exchange/export_field_text.h"
-#include "exchange/import_backup_supply.h"
-#include "exchange/import_checks.h"
-#include "exchange/import_file_rows.h"
-#include "exchange/import_kind_fields.h"
 #include "exchange/import_kind_run.h"
-#include "exchange/import_marks.h"
 #include "exchange/import_value_checks.h"
 #include "exchange/import_write_back.h"
-#include "exchange/record_names.h"
 
-#include "boards/board_list.h"
 #include "circuits/list_circuits.h"
-#include "circuits/style_names.h"
-#include "circuits/style_service.h"
-#include "controls/record_dataset.h"
-#include "controls/record_dataset_definitions.h"
+#include "document/afr_list_items.h"
+#include "document/idx.h"
 #include "document/project_document.h"
+#include "document/record_store.h"
 #include "document/record_types.h"
 #include "document/source_data.h"
-#include "records/rec_asi.h"
-#include "records/rec_chem.h"
-#include "records/rec_kan.h"
-#include "records/rec_source.h"
-#include "records/rec_tab.h"
-#include "helpers/message_dialogs.h"
-#include "platform/dataset/field.h"
-#include "platform/rtl/format_settings.h"
 
-#include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
-#include <limits>
+#include <deque>
 
 namespace fer {
 
@@ -46,154 +24,398 @@ using namespace importfields;
 
 namespace {
 
-// The distributions above `board` in the project, by their normal feeders,
-// nearest first: each distribution's name and its feeding circuit's mark.
-void walkUpstream(TProjectDocument& doc, const QString& board,
-                  const std::function<bool(const QString& distribution, const QString& feeder)>& step)
+// Walks up from `start` by the feeders of each distribution and the
+// distribution each feeder is on, every distribution once; `step` is given
+// each distribution reached and its feeders, and stops the walk with true.
+bool walkUp(const TImportedRecords& records, const QString& start,
+            const std::function<bool(const QString& distribution, const QStringList& feeders)>& step)
 {
-    QString at = board;
-    QStringList seen;
-    while (!at.isEmpty() && RecordNamed(seen, at).isEmpty() && seen.size() < 10000) {
-        seen << at;
-        const QStringList feeders = DistributionFeeders(doc, at);
-        if (feeders.isEmpty())
-            return;
+    std::deque<QString> queue{start};
+    QSet<QString> seen;
+    while (!queue.empty() && seen.size() < 10000) {
+        const QString at = queue.front();
+        queue.pop_front();
+        const QString key = RecordNameKey(at);
+        if (key.isEmpty() || seen.contains(key))
+            continue;
+        seen.insert(key);
+        const QStringList feeders = records.FeedersOf(at);
+        if (step(at, feeders))
+            return true;
         for (const QString& feeder : feeders)
-            if (step(at, feeder))
-                return;
-        TRecCir feeder{};
-        if (!doc.LitCir(feeders.first(), feeder))
-            return;
-        at = feeder.DataSais.TabAmont.text();
+            queue.push_back(records.DistributionOf(feeder));
     }
+    return false;
 }
 
-// Whether the circuit `mark` feeds `board` or a distribution above it.
-bool feedsUpstreamOf(TProjectDocument& doc, const QString& mark, const QString& board)
-{
-    bool found = false;
-    walkUpstream(doc, board, [&](const QString&, const QString& feeder) { return found = SameRecordName(feeder, mark); });
-    return found;
-}
+} // namespace
 
-// Whether `distribution` is above `board` in the project.
-bool distributionAbove(TProjectDocument& doc, const QString& board, const QString& distribution)
+bool FeedsFromAbove(const TImportedRecords& records, const QString& mark, const QString& distribution)
 {
-    bool found = false;
-    walkUpstream(doc, board, [&](const QString& at, const QString&) {
-        return found = !SameRecordName(at, board) && SameRecordName(at, distribution);
+    return walkUp(records, distribution, [&mark](const QString&, const QStringList& feeders) {
+        return std::any_of(feeders.begin(), feeders.end(), [&mark](const QString& f) { return SameRecordName(f, mark); });
     });
-    return found;
+}
+
+bool IsOrIsAbove(const TImportedRecords& records, const QString& distribution, const QString& board)
+{
+    return walkUp(records, board,
+                  [&distribution](const QString& at, const QStringList&) { return SameRecordName(at, distribution); });
+}
+
+TNameTaken TakeCircuitBoard(const TImportedRecords& records, QStringView given, const QString& mark, bool isNew)
+{
+    QString taken = records.Board(given);
+    if (taken.isEmpty())
+        taken = records.Trunking(given);
+    if (taken.isEmpty())
+        return {{}, QStringLiteral("ne nomme aucun tableau ni aucune canalisation préfabriquée de l'affaire")};
+    // A feeder is not put on the distribution it feeds, nor under it.
+    if (!isNew && FeedsFromAbove(records, mark, taken))
+        return {{}, QStringLiteral("mettrait le circuit %1 sous la distribution qu'il alimente (bouclage)").arg(mark)};
+    return {taken, {}};
+}
+
+TNameTaken TakeDistributionFed(const TImportedRecords& records, int receiver, QStringView given, const QString& mark,
+                               const QString& board, const QString& held)
+{
+    if (given.trimmed().isEmpty())
+        return {{}, QStringLiteral("est vide : le circuit alimente %1").arg(held)};
+    QString taken;
+    if (receiver == 6 || receiver == 9) {
+        taken = records.Board(given);
+        if (taken.isEmpty())
+            return {{}, QStringLiteral("ne nomme aucun tableau de l'affaire")};
+    } else if (receiver == 7) {
+        taken = records.Trunking(given);
+        if (taken.isEmpty())
+            return {{}, QStringLiteral("ne nomme aucune canalisation préfabriquée de l'affaire")};
+    } else {
+        return {{}, QStringLiteral("ne peut nommer une distribution : ce circuit n'en alimente aucune")};
+    }
+    // A circuit does not feed its own distribution, nor one above it.
+    if (IsOrIsAbove(records, taken, board))
+        return {{},
+                QStringLiteral("est la distribution du circuit %1 ou l'une de celles qui l'alimentent (bouclage)").arg(mark)};
+    return {taken, {}};
+}
+
+TNameTaken TakeBusbarMade(int receiver, QStringView given)
+{
+    // A busbar circuit's downstream busbar is the name it gives its busbar.
+    if (receiver == 10)
+        return {given.trimmed().toString(), {}};
+    return {{}, QStringLiteral("ne nomme aucun jeu de barres : seul un circuit jeu de barres en crée un")};
+}
+
+TNameTaken TakeAssociatedName(QStringView given, const QString& held)
+{
+    if (given.trimmed().isEmpty())
+        return {{}, QStringLiteral("est vide : le circuit alimente %1").arg(held)};
+    return {given.trimmed().toString(), {}};
+}
+
+TNameTaken TakeFeeder(const TImportedRecords& records, QStringView given)
+{
+    QString taken = records.Circuit(given);
+    if (taken.isEmpty())
+        taken = records.Supply(given);
+    return {taken.isEmpty() ? given.trimmed().toString() : taken, {}};
+}
+
+TNameTaken TakeUpsBoard(const TImportedRecords& records, QStringView given)
+{
+    if (given.trimmed().isEmpty())
+        return {{}, QStringLiteral("est vide")};
+    const QString taken = records.Board(given);
+    if (taken.isEmpty())
+        return {{}, QStringLiteral("ne nomme aucun tableau de l'affaire")};
+    return {taken, {}};
+}
+
+TNameTaken TakeRouteEnd(const TImportedRecords& records, QStringView given)
+{
+    const QString taken = records.RouteEnd(given);
+    return {taken.isEmpty() ? given.trimmed().toString() : taken, {}};
+}
+
+namespace {
+
+bool isField(const QString& field, const char* name) { return field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+
+// The records as an import's runs leave them: each kind's merged rows (the
+// project's records with the rows' values, and the new records) where the
+// kind is imported, the project's records otherwise. The distribution of
+// each circuit and the feeders of each distribution are gathered once, and
+// follow what the run takes.
+class TRunRecords final : public TImportedRecords {
+public:
+    TRunRecords(std::vector<TImportByModel::TKindRun>& runs, TProjectDocument* doc) : FDoc(doc)
+    {
+        for (TImportByModel::TKindRun& r : runs)
+            if (r.kind >= 0 && r.kind < 8)
+                FRuns[size_t(r.kind)] = &r;
+        gatherNames();
+        gatherTree();
+    }
+
+    QString Board(QStringView name) const override { return named(FBoards, name, [&] { return project(2, name); }); }
+    QString Trunking(QStringView name) const override
+    {
+        return named(FTrunkings, name, [&] { return project(3, name); });
+    }
+    QString Circuit(QStringView name) const override
+    {
+        if (const TImportByModel::TKindRun* circuits = FRuns[4]) {
+            const int row1 = circuits->circuitHolding(name.toString(), 0);
+            return row1 > 0 ? circuits->value(row1, QStringLiteral("RepCir")) : QString();
+        }
+        return project(4, name);
+    }
+    QString Supply(QStringView name) const override
+    {
+        return named(FSupplies, name, [] { return QString(); });
+    }
+    QString RouteEnd(QStringView name) const override { return FRouteEnds.named(name); }
+    QString DistributionOf(QStringView mark) const override { return FDistributionOf.value(RecordNameKey(mark)); }
+    QStringList FeedersOf(QStringView distribution) const override
+    {
+        const QString key = RecordNameKey(distribution);
+        return FFedByCircuits.value(key) + FFedByRecords.value(key);
+    }
+
+    // The circuit `mark` is now on `distribution`, and feeds `fed` instead of `before`.
+    void Moved(const QString& mark, const QString& distribution) { FDistributionOf.insert(RecordNameKey(mark), distribution); }
+    void Feeds(const QString& mark, const QString& before, const QString& fed)
+    {
+        RemoveRecordNamed(FFedByCircuits[RecordNameKey(before)], mark);
+        FFedByCircuits[RecordNameKey(fed)] << mark;
+    }
+
+private:
+    template <typename F>
+    static QString named(const QHash<QString, QString>& names, QStringView name, F&& otherwise)
+    {
+        const QString found = names.value(RecordNameKey(name));
+        return found.isEmpty() ? otherwise() : found;
+    }
+    // The name the project gives the record of `kind` that `name` names.
+    QString project(int kind, QStringView name) const
+    {
+        if (!FDoc)
+            return QString();
+        switch (kind) {
+        case 2: return ProjectBoardName(*FDoc, name.toString());
+        case 3: return ProjectBusbarName(*FDoc, name.toString());
+        case 4: {
+            const QString lookup = RecordNameLookup(name.toString());
+            const int no = lookup.isEmpty() ? 0 : FDoc->Circuits().NoItem(lookup);
+            const TIdx* idx = no > 0 ? FDoc->Circuits().GetIdx(no) : nullptr;
+            return idx ? idx->Repere.text() : QString();
+        }
+        default: return QString();
+        }
+    }
+    static void keep(QHash<QString, QString>& names, const QString& name)
+    {
+        const QString key = RecordNameKey(name);
+        if (!key.isEmpty() && !names.contains(key))
+            names.insert(key, name);
+    }
+    void gatherNames()
+    {
+        for (int kind : {2, 3})
+            if (const TImportByModel::TKindRun* r = FRuns[size_t(kind)])
+                for (int row1 = 1; row1 <= r->merged->RecordCount(); ++row1)
+                    keep(kind == 2 ? FBoards : FTrunkings, r->value(row1, referenceField(kind)));
+        if (const TImportByModel::TKindRun* r = FRuns[1])
+            for (int row1 = 1; row1 <= r->merged->RecordCount(); ++row1)
+                keep(FSupplies, r->value(row1, QStringLiteral("Repere")));
+        if (FDoc) {
+            if (const TSourceData* normal = FDoc->SourceNormale())
+                keep(FSupplies, normal->FData.Repere.text());
+            if (const TSourceData* backup = FDoc->SourceSecours(); backup && FDoc->SecoursExiste())
+                keep(FSupplies, backup->FData.Repere.text());
+        }
+        QStringList ends;
+        if (const TImportByModel::TKindRun* r = FRuns[5])
+            for (int row1 = 1; row1 <= r->merged->RecordCount(); ++row1)
+                ends << r->value(row1, QStringLiteral("Tenant")) << r->value(row1, QStringLiteral("Aboutissant"));
+        if (TAfrListItems* routes = FDoc ? TRecordStore(*FDoc).ListOfRecType(kRecChem) : nullptr)
+            for (int i = 1; i <= routes->Count(); ++i)
+                if (const TIdx* idx = routes->GetIdx(i))
+                    ends << idx->Chem.Tenant.text() << idx->Chem.About.text();
+        FRouteEnds = TRecordNames(ends);
+    }
+    void gatherTree()
+    {
+        static const auto feedsDistribution = [](int receiver) { return receiver == 6 || receiver == 7 || receiver == 9; };
+        if (const TImportByModel::TKindRun* r = FRuns[4]) {
+            for (int row1 = 1; row1 <= r->merged->RecordCount(); ++row1) {
+                const int receiver = r->value(row1, QStringLiteral("TypRecepteur")).toInt();
+                if (!TImportByModel::TKindRun::isCircuitKind(receiver))
+                    continue;
+                const QString mark = r->value(row1, QStringLiteral("RepCir"));
+                FDistributionOf.insert(RecordNameKey(mark), r->value(row1, QStringLiteral("TabAmont")));
+                const QString fed = r->value(row1, QStringLiteral("RepAval"));
+                if (feedsDistribution(receiver) && !fed.isEmpty())
+                    FFedByCircuits[RecordNameKey(fed)] << mark;
+            }
+        } else if (FDoc) {
+            TListCircuits& circuits = FDoc->Circuits();
+            for (int i = 1; i <= circuits.Count(); ++i)
+                if (const TIdx* idx = circuits.GetIdx(i)) {
+                    FDistributionOf.insert(RecordNameKey(idx->Repere.text()), idx->Cir.TabAmont.text());
+                    if (feedsDistribution(idx->Recept) && !idx->Cir.RepAval.isEmpty())
+                        FFedByCircuits[RecordNameKey(idx->Cir.RepAval.text())] << idx->Repere.text();
+                }
+        }
+        const auto feeders = [this](const QString& distribution, const QStringList& names) {
+            for (const QString& n : names)
+                if (!n.trimmed().isEmpty())
+                    FFedByRecords[RecordNameKey(distribution)] << n;
+        };
+        if (const TImportByModel::TKindRun* r = FRuns[2]) {
+            for (int row1 = 1; row1 <= r->merged->RecordCount(); ++row1)
+                feeders(r->value(row1, QStringLiteral("RepTab")),
+                        {r->value(row1, QStringLiteral("CircAmontN")), r->value(row1, QStringLiteral("CircAmontS"))});
+        } else if (FDoc) {
+            TAfrListItems& boards = FDoc->TableauxItems();
+            for (int i = 1; i <= boards.Count(); ++i)
+                if (const TIdx* idx = boards.GetIdx(i))
+                    feeders(idx->Repere.text(), {idx->Distrib.AmontN.text(), idx->Distrib.AmontS.text()});
+        }
+        if (const TImportByModel::TKindRun* r = FRuns[3]) {
+            for (int row1 = 1; row1 <= r->merged->RecordCount(); ++row1)
+                feeders(r->value(row1, QStringLiteral("RepKan")), {r->value(row1, QStringLiteral("CircAmontKan"))});
+        } else if (FDoc) {
+            TAfrListItems& trunkings = FDoc->KanaPrefsItems();
+            for (int i = 1; i <= trunkings.Count(); ++i)
+                if (const TIdx* idx = trunkings.GetIdx(i))
+                    feeders(idx->Repere.text(), {idx->Distrib.AmontN.text()});
+        }
+    }
+
+    TProjectDocument* FDoc;
+    std::array<const TImportByModel::TKindRun*, 8> FRuns{};
+    // By RecordNameKey: the boards, trunkings and supplies as the rows leave them.
+    QHash<QString, QString> FBoards, FTrunkings, FSupplies;
+    TRecordNames FRouteEnds;
+    // By RecordNameKey of a circuit: its distribution; of a distribution: the
+    // circuits whose "RepAval" names it, and the feeders its record names.
+    QHash<QString, QString> FDistributionOf;
+    QHash<QString, QStringList> FFedByCircuits, FFedByRecords;
+};
+
+// The order in which a circuit's names are taken: the boards first, so that
+// the distributions fed are held against the tree the boards leave, then the
+// distributions fed, then the busbars made.
+int circuitNamePass(const QString& field)
+{
+    if (isField(field, "TabAmont"))
+        return 0;
+    return isField(field, "RepAval") ? 1 : 2;
 }
 
 } // namespace
 
 void TImportByModel::takeNamedRecords(std::vector<TKindRun>& runs)
 {
-    // The distributions as the import leaves them: its own rows of boards
-    // and busbar trunking when it reads them, and the project's.
-    // By RecordNameKey, the first of a name.
-    QHash<QString, QString> boards, trunkings;
-    for (const TKindRun& r : runs)
-        if (r.kind == 2 || r.kind == 3)
-            for (int row1 = 1; row1 <= r.merged->RecordCount(); ++row1) {
-                const QString name = r.value(row1, referenceField(r.kind));
-                QHash<QString, QString>& names = r.kind == 2 ? boards : trunkings;
-                if (!RecordNameKey(name).isEmpty() && !names.contains(RecordNameKey(name)))
-                    names.insert(RecordNameKey(name), name);
-            }
-    const auto board = [&](const QString& name) {
-        QString found = boards.value(RecordNameKey(name));
-        if (found.isEmpty() && FDoc)
-            found = ProjectBoardName(*FDoc, name);
-        return found;
-    };
-    const auto trunking = [&](const QString& name) {
-        QString found = trunkings.value(RecordNameKey(name));
-        if (found.isEmpty() && FDoc)
-            found = ProjectBusbarName(*FDoc, name);
-        return found;
-    };
+    TRunRecords records(runs, FDoc);
     for (TKindRun& run : runs) {
         if (run.kind != 4)
+            continue;
+        for (int pass = 0; pass < 3; ++pass)
+            for (const TKindRun::TNameGiven& given : run.namesGiven) {
+                if (circuitNamePass(given.field) != pass)
+                    continue;
+                platform::TField* field = run.merged->FindField(given.field);
+                if (!field)
+                    continue;
+                const int receiver = run.value(given.row1, QStringLiteral("TypRecepteur")).toInt();
+                const QString mark = run.value(given.row1, QStringLiteral("RepCir"));
+                const QString held = run.value(given.row1, given.field);
+                const QString board = run.value(given.row1, QStringLiteral("TabAmont"));
+                TNameTaken name;
+                if (pass == 0)
+                    name = TakeCircuitBoard(records, given.value, mark, given.isNew);
+                else if (!TKindRun::isCircuitKind(receiver))
+                    name = TakeAssociatedName(given.value, held);
+                else if (pass == 1)
+                    name = TakeDistributionFed(records, receiver, given.value, mark, board, held);
+                else
+                    name = TakeBusbarMade(receiver, given.value);
+                const int m = run.mark[size_t(given.row1 - 1)];
+                if (!name.IsTaken()) {
+                    // A circuit the row would make on no distribution is not made.
+                    if (given.isNew && pass == 0) {
+                        run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 %4, ligne non importée")
+                                          .arg(given.line)
+                                          .arg(given.cell.trimmed().left(40), field->FieldName, name.Refusal);
+                        if (m >= 0) {
+                            FMarks[size_t(m)].ATraiter = false;
+                            FSaidMarks.push_back(m);
+                        }
+                        run.dropped[size_t(given.row1 - 1)] = true;
+                    } else {
+                        run.report << ImportRefusalLine(given.line, given.cell, field->FieldName, name.Refusal);
+                    }
+                    continue;
+                }
+                if (!WriteTakenField(*run.merged, run.changed[size_t(given.row1 - 1)], given.row1, *field, name.Taken))
+                    continue;
+                if (TKindRun::isCircuitKind(receiver)) {
+                    if (pass == 0)
+                        records.Moved(mark, name.Taken);
+                    else if (pass == 1)
+                        records.Feeds(mark, held, name.Taken);
+                }
+                // A circuit moved to another distribution is calculated again.
+                if (!noRecalc(run.code, field->FieldName)) {
+                    run.recalc[size_t(given.row1 - 1)] = true;
+                    if (m >= 0)
+                        FMarks[size_t(m)].ARecalculer = true;
+                }
+                // The circuit's key follows its board.
+                if (m >= 0)
+                    FMarks[size_t(m)].KeyRep = run.keyOf(given.row1);
+            }
+        takeUpstreamBusbars(run);
+    }
+    // The other kinds' names of other records: spelt as the records they name hold them.
+    for (TKindRun& run : runs) {
+        if (run.kind == 4)
             continue;
         for (const TKindRun::TNameGiven& given : run.namesGiven) {
             platform::TField* field = run.merged->FindField(given.field);
             if (!field)
                 continue;
-            const int receiver = run.value(given.row1, QStringLiteral("TypRecepteur")).toInt();
-            const bool circuit = TKindRun::isCircuitKind(receiver);
-            const QString mark = run.value(given.row1, QStringLiteral("RepCir"));
-            QString taken, refusal;
-            if (given.field.compare(QLatin1String("TabAmont"), Qt::CaseInsensitive) == 0) {
-                taken = board(given.value);
-                if (taken.isEmpty())
-                    taken = trunking(given.value);
-                refusal = QStringLiteral("ne nomme aucun tableau ni aucune canalisation préfabriquée de l'affaire");
-                // A feeder is not put on the distribution it feeds, nor under it.
-                if (!taken.isEmpty() && FDoc && !given.isNew && feedsUpstreamOf(*FDoc, mark, taken)) {
-                    refusal = QStringLiteral("mettrait le circuit %1 sous la distribution qu'il alimente (bouclage)").arg(mark);
-                    taken.clear();
-                }
-            } else if (given.value.isEmpty()) {
-                refusal = QStringLiteral("est vide : le circuit alimente %1").arg(run.value(given.row1, given.field));
-            } else if (!circuit) {
-                // An associated circuit names its circuit and its busbar its own way.
-                taken = given.value;
-            } else if (given.field.compare(QLatin1String("RepAval"), Qt::CaseInsensitive) == 0) {
-                if (receiver == 6 || receiver == 9) {
-                    taken = board(given.value);
-                    refusal = QStringLiteral("ne nomme aucun tableau de l'affaire");
-                } else if (receiver == 7) {
-                    taken = trunking(given.value);
-                    refusal = QStringLiteral("ne nomme aucune canalisation préfabriquée de l'affaire");
-                } else {
-                    refusal = QStringLiteral("ne peut nommer une distribution : ce circuit n'en alimente aucune");
-                }
-                // A circuit does not feed its own distribution, nor one above it.
-                const QString own = run.value(given.row1, QStringLiteral("TabAmont"));
-                if (!taken.isEmpty() && FDoc && (SameRecordName(taken, own) || distributionAbove(*FDoc, own, taken))) {
-                    refusal = QStringLiteral("est la distribution du circuit %1 ou l'une de celles qui l'alimentent "
-                                             "(bouclage)")
-                                  .arg(mark);
-                    taken.clear();
-                }
-            } else if (receiver == 10) {
-                // A busbar circuit's downstream busbar is the name it gives its busbar.
-                taken = given.value;
-            } else {
-                refusal = QStringLiteral("ne nomme aucun jeu de barres : seul un circuit jeu de barres en crée un");
-            }
-            const int m = run.mark[size_t(given.row1 - 1)];
-            if (taken.isEmpty()) {
-                // A circuit the row would make on no distribution is not made.
-                if (given.isNew && given.field.compare(QLatin1String("TabAmont"), Qt::CaseInsensitive) == 0) {
-                    QString shown = given.cell.trimmed();
-                    run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 %4, ligne non importée")
-                                      .arg(given.line)
-                                      .arg(shown.left(40), field->FieldName, refusal);
-                    if (m >= 0) {
-                        FMarks[size_t(m)].ATraiter = false;
-                        FSaidMarks.push_back(m);
-                    }
-                    run.dropped[size_t(given.row1 - 1)] = true;
-                } else {
-                    run.report << ImportRefusalLine(given.line, given.cell, field->FieldName, refusal);
-                }
+            TNameTaken name;
+            if (run.kind == 2 || run.kind == 3)
+                name = TakeFeeder(records, given.value);
+            else if (run.kind == 7)
+                name = TakeUpsBoard(records, given.value);
+            else if (run.kind == 5)
+                name = TakeRouteEnd(records, given.value);
+            else
+                continue;
+            if (!name.IsTaken()) {
+                run.report << ImportRefusalLine(given.line, given.cell, field->FieldName, name.Refusal);
                 continue;
             }
-            if (!WriteTakenField(*run.merged, run.changed[size_t(given.row1 - 1)], given.row1, *field, taken))
+            if (!WriteTakenField(*run.merged, run.changed[size_t(given.row1 - 1)], given.row1, *field, name.Taken))
                 continue;
-            if (!noRecalc(run.code, field->FieldName)) {
+            if (!noRecalc(run.code, field->FieldName))
                 run.recalc[size_t(given.row1 - 1)] = true;
-                if (m >= 0)
-                    FMarks[size_t(m)].ARecalculer = true;
+            // The entry follows the record's reference and key.
+            if (const int m = run.mark[size_t(given.row1 - 1)]; m >= 0) {
+                TMajRepere& e = FMarks[size_t(m)];
+                e.ARecalculer = e.ARecalculer || run.recalc[size_t(given.row1 - 1)];
+                e.KeyRep = run.keyOf(given.row1);
+                if (field->FieldName.compare(referenceField(run.kind), Qt::CaseInsensitive) == 0)
+                    e.Text = e.NewRep = name.Taken;
             }
-            // The circuit's key follows its board.
-            if (m >= 0)
-                FMarks[size_t(m)].KeyRep = run.keyOf(given.row1);
         }
-        takeUpstreamBusbars(run);
     }
 }
 
