@@ -12,6 +12,7 @@
 #include "exchange/import_kind_fields.h"
 #include "exchange/import_kind_run.h"
 #include "exchange/import_marks.h"
+#include "exchange/import_project_check.h"
 #include "exchange/import_value_checks.h"
 #include "exchange/import_write_back.h"
 #include "exchange/record_names.h"
@@ -371,6 +372,10 @@ void TImportByModel::Execute(const TImpExpModel& model)
     FProject.Progress(QStringLiteral("Recherche des incohérences"), 0, 0);
     checkRuns(runs);
     sayRefusedRows(runs);
+    // The project as it stands before anything is written, which the import's
+    // result is held against before it stands.
+    const TProjectRecords before = FDoc ? ProjectRecordsOf(*FDoc) : TProjectRecords{};
+    std::vector<TRecordBreak> breaks;
     FProject.BeginUndo(QStringLiteral("Import"));
     {
         struct TEnd {
@@ -438,22 +443,37 @@ void TImportByModel::Execute(const TImpExpModel& model)
                 }
             deleteUnmatched();
         }
-        WriteImportReport(FMarks, model.Suppression,
-                          [this](const QString& ref, const QString& text, int kind) { FProject.Log(ref, text, kind); });
-        TreeOk = FProject.AfterImport();
+        breaks = projectBreaks(before, model.Suppression);
+        if (breaks.empty()) {
+            WriteImportReport(FMarks, model.Suppression,
+                              [this](const QString& ref, const QString& text, int kind) { FProject.Log(ref, text, kind); });
+            TreeOk = FProject.AfterImport();
+            // The tree's check after the import repairs what it finds: a
+            // record it would take away is the import's to answer for.
+            breaks = projectBreaks(before, model.Suppression);
+        }
         // A circuit whose imported style the project does not know takes the
         // built-in style of its kind; inside the step, so that undo gives the
         // imported circuits back whole.
-        if (FDoc) {
+        if (FDoc && breaks.empty()) {
             TStyleDef styles(FDoc);
             FDoc->Circuits().CtrlStyleNames(styles);
             FDoc->CircuitsAsso().CtrlStyleNames(styles);
         }
     }
     FProject.Progress(QString(), 0, 0);
+    if (!breaks.empty())
+        sayRefusedWhole(breaks);
     FProject.EndLog();
     if (anyFile)
         AddExchangeEntry(FProject, model, int(TIOType::ioImportText), true, DataOk, TreeOk, false);
+    // Undone after its journal entry is written, which the undo marks cancelled.
+    if (!breaks.empty() && !FProject.UndoImport()) {
+        const QString line = QStringLiteral("L'importation refusée n'a pu être annulée : fermez l'affaire sans "
+                                            "l'enregistrer");
+        FProject.Log(QString(), line, 1);
+        Problems << line;
+    }
 }
 
 } // namespace fer

@@ -37,6 +37,8 @@
 namespace fer {
 
 class TExchangeProject;
+struct TProjectRecords;
+struct TRecordBreak;
 class TJvKprFerDataset;
 class TProjectDocument;
 struct TImportedRow;
@@ -94,6 +96,12 @@ private:
     // with them; false when the row is written as any other.
     bool RebuildCircuitFromStyle(TKindRun& run, int row1, const TImportedRow& row);
     void deleteUnmatched();
+    // What the project as it now stands breaks of the rule against `before`
+    // (import_project_check.h), the deletions being those the marks ask.
+    std::vector<TRecordBreak> projectBreaks(const TProjectRecords& before, bool deletion) const;
+    // An import refused whole: said in the log and among the problems, and
+    // nothing counted as imported.
+    void sayRefusedWhole(const std::vector<TRecordBreak>& breaks);
     TExchangeProject& FProject;
     TProjectDocument* FDoc = nullptr;
     TMarkList FMarks;

@@ -12,6 +12,7 @@
 #include "exchange/import_kind_fields.h"
 #include "exchange/import_kind_run.h"
 #include "exchange/import_marks.h"
+#include "exchange/import_project_check.h"
 #include "exchange/import_value_checks.h"
 #include "exchange/import_write_back.h"
 #include "exchange/record_names.h"
@@ -38,6 +39,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 #include <limits>
 
 namespace fer {
@@ -101,6 +103,57 @@ void TImportByModel::sayRefusedRows(std::vector<TKindRun>& runs)
                               .arg(line)
                               .arg(e.Text.isEmpty() ? run.keyOf(r) : e.Text, motif.isEmpty() ? QStringLiteral("refusé") : motif);
         }
+}
+
+namespace {
+
+// The kind of record the check reads for a marking entry's kind; none for
+// the information, the options and the supplies.
+std::optional<TCheckedKind> checkedKind(int kind)
+{
+    switch (kind) {
+    case 2: return TCheckedKind::Board;
+    case 3: return TCheckedKind::Trunking;
+    case 4: return TCheckedKind::Circuit;
+    case 5: return TCheckedKind::Route;
+    case 7: return TCheckedKind::Ups;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::vector<TRecordBreak> TImportByModel::projectBreaks(const TProjectRecords& before, bool deletion) const
+{
+    if (!FDoc)
+        return {};
+    // The project's records the rows named, and those the deletion of the
+    // unmatched takes (boards, busbar trunking and circuits alone are deleted).
+    TImportAsks asks;
+    for (const TMajRepere& e : FMarks) {
+        const std::optional<TCheckedKind> kind = checkedKind(e.TypeEntity);
+        if (!kind || !e.Existant)
+            continue;
+        const TRecordRef ref{*kind, e.GUID, e.OldRep};
+        if (!e.ToDelete)
+            asks.Named.push_back(ref);
+        else if (deletion && e.TypeEntity >= 2 && e.TypeEntity <= 4)
+            asks.Deleted.push_back(ref);
+    }
+    return CheckImportedProject(before, ProjectRecordsOf(*FDoc), asks);
+}
+
+void TImportByModel::sayRefusedWhole(const std::vector<TRecordBreak>& breaks)
+{
+    for (const QString& line : ImportRefusalLines(breaks)) {
+        FProject.Log(QString(), line, 1);
+        Problems << line;
+    }
+    DataOk = false;
+    // Nothing of the run stands: nothing is said imported.
+    Updated = Created = Deleted = 0;
+    for (TMajRepere& e : FMarks)
+        e.Written = false;
 }
 
 } // namespace fer
