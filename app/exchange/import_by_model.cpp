@@ -205,11 +205,13 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
                 // in (a later row may make the record it names), as the
                 // record it names holds it, or refused at its row.
                 if (owner == run.merged.get() && namesAnotherRecord(run.kind, f->FieldName)) {
-                    const bool busbar = circuitField && f->FieldName.compare(QLatin1String("JdbAmont"), Qt::CaseInsensitive) == 0;
-                    const bool board = circuitField && f->FieldName.compare(QLatin1String("TabAmont"), Qt::CaseInsensitive) == 0;
+                    const auto is = [&f](const char* name) {
+                        return f->FieldName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+                    };
+                    const bool busbar = circuitField && is("JdbAmont");
+                    const bool board = circuitField && is("TabAmont");
                     // The distribution a circuit feeds is not left without its feeder.
-                    const bool fed = circuitField && f->FieldName.compare(QLatin1String("RepAval"), Qt::CaseInsensitive) == 0 &&
-                                     !oldText.trimmed().isEmpty();
+                    const bool fed = circuitField && is("RepAval") && !oldText.trimmed().isEmpty();
                     if (!isNew && SameRecordName(value, oldText))
                         continue;
                     const bool own = f->FieldName.compare(referenceField(run.kind), Qt::CaseInsensitive) == 0;
@@ -445,8 +447,9 @@ void TImportByModel::Execute(const TImpExpModel& model)
         }
         breaks = projectBreaks(before, model.Suppression);
         if (breaks.empty()) {
-            WriteImportReport(FMarks, model.Suppression,
-                              [this](const QString& ref, const QString& text, int kind) { FProject.Log(ref, text, kind); });
+            WriteImportReport(FMarks, model.Suppression, [this](const QString& ref, const QString& text, int kind) {
+                FProject.Log(ref, text, kind);
+            });
             TreeOk = FProject.AfterImport();
             // The tree's check after the import repairs what it finds: a
             // record it would take away is the import's to answer for.

@@ -2,7 +2,6 @@
 
 #include "exchange/import_kind_run.h"
 #include "exchange/import_value_checks.h"
-#include "exchange/import_write_back.h"
 
 #include "circuits/list_circuits.h"
 #include "document/afr_list_items.h"
@@ -16,7 +15,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <deque>
+#include <functional>
 
 namespace fer {
 
@@ -53,7 +54,8 @@ bool walkUp(const TImportedRecords& records, const QString& start,
 bool FeedsFromAbove(const TImportedRecords& records, const QString& mark, const QString& distribution)
 {
     return walkUp(records, distribution, [&mark](const QString&, const QStringList& feeders) {
-        return std::any_of(feeders.begin(), feeders.end(), [&mark](const QString& f) { return SameRecordName(f, mark); });
+        return std::any_of(feeders.begin(), feeders.end(),
+                           [&mark](const QString& f) { return SameRecordName(f, mark); });
     });
 }
 
@@ -96,7 +98,8 @@ TNameTaken TakeDistributionFed(const TImportedRecords& records, int receiver, QS
     // A circuit does not feed its own distribution, nor one above it.
     if (IsOrIsAbove(records, taken, board))
         return {{},
-                QStringLiteral("est la distribution du circuit %1 ou l'une de celles qui l'alimentent (bouclage)").arg(mark)};
+                QStringLiteral("est la distribution du circuit %1 ou l'une de celles qui l'alimentent (bouclage)")
+                    .arg(mark)};
     return {taken, {}};
 }
 
@@ -141,7 +144,10 @@ TNameTaken TakeRouteEnd(const TImportedRecords& records, QStringView given)
 
 namespace {
 
-bool isField(const QString& field, const char* name) { return field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+bool isField(const QString& field, const char* name)
+{
+    return field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
 
 // The records as an import's runs leave them: each kind's merged rows (the
 // project's records with the rows' values, and the new records) where the
@@ -155,11 +161,15 @@ public:
         for (TImportByModel::TKindRun& r : runs)
             if (r.kind >= 0 && r.kind < 8)
                 FRuns[size_t(r.kind)] = &r;
+        gatherProject();
         gatherNames();
         gatherTree();
     }
 
-    QString Board(QStringView name) const override { return named(FBoards, name, [&] { return project(2, name); }); }
+    QString Board(QStringView name) const override
+    {
+        return named(FBoards, name, [&] { return project(2, name); });
+    }
     QString Trunking(QStringView name) const override
     {
         return named(FTrunkings, name, [&] { return project(3, name); });
@@ -185,7 +195,10 @@ public:
     }
 
     // The circuit `mark` is now on `distribution`, and feeds `fed` instead of `before`.
-    void Moved(const QString& mark, const QString& distribution) { FDistributionOf.insert(RecordNameKey(mark), distribution); }
+    void Moved(const QString& mark, const QString& distribution)
+    {
+        FDistributionOf.insert(RecordNameKey(mark), distribution);
+    }
     void Feeds(const QString& mark, const QString& before, const QString& fed)
     {
         RemoveRecordNamed(FFedByCircuits[RecordNameKey(before)], mark);
@@ -199,22 +212,28 @@ private:
         const QString found = names.value(RecordNameKey(name));
         return found.isEmpty() ? otherwise() : found;
     }
-    // The name the project gives the record of `kind` that `name` names.
+    // The name the project gives the record of `kind` that `name` names, by
+    // the one rule (the project's lists fold letter case their own way).
     QString project(int kind, QStringView name) const
     {
+        const QHash<QString, QString>* names = kind == 2 ? &FProjectBoards : kind == 3 ? &FProjectTrunkings
+                                             : kind == 4 ? &FProjectCircuits
+                                                         : nullptr;
+        return names ? names->value(RecordNameKey(name)) : QString();
+    }
+    void gatherProject()
+    {
         if (!FDoc)
-            return QString();
-        switch (kind) {
-        case 2: return ProjectBoardName(*FDoc, name.toString());
-        case 3: return ProjectBusbarName(*FDoc, name.toString());
-        case 4: {
-            const QString lookup = RecordNameLookup(name.toString());
-            const int no = lookup.isEmpty() ? 0 : FDoc->Circuits().NoItem(lookup);
-            const TIdx* idx = no > 0 ? FDoc->Circuits().GetIdx(no) : nullptr;
-            return idx ? idx->Repere.text() : QString();
-        }
-        default: return QString();
-        }
+            return;
+        const auto gather = [](TAfrListItems& list, QHash<QString, QString>& names) {
+            for (int i = 1; i <= list.Count(); ++i)
+                if (const TIdx* idx = list.GetIdx(i))
+                    keep(names, idx->Repere.text());
+        };
+        gather(FDoc->TableauxItems(), FProjectBoards);
+        gather(FDoc->KanaPrefsItems(), FProjectTrunkings);
+        if (!FRuns[4])
+            gather(FDoc->Circuits(), FProjectCircuits);
     }
     static void keep(QHash<QString, QString>& names, const QString& name)
     {
@@ -249,7 +268,9 @@ private:
     }
     void gatherTree()
     {
-        static const auto feedsDistribution = [](int receiver) { return receiver == 6 || receiver == 7 || receiver == 9; };
+        static const auto feedsDistribution = [](int receiver) {
+            return receiver == 6 || receiver == 7 || receiver == 9;
+        };
         if (const TImportByModel::TKindRun* r = FRuns[4]) {
             for (int row1 = 1; row1 <= r->merged->RecordCount(); ++row1) {
                 const int receiver = r->value(row1, QStringLiteral("TypRecepteur")).toInt();
@@ -300,6 +321,9 @@ private:
     std::array<const TImportByModel::TKindRun*, 8> FRuns{};
     // By RecordNameKey: the boards, trunkings and supplies as the rows leave them.
     QHash<QString, QString> FBoards, FTrunkings, FSupplies;
+    // By RecordNameKey: the project's boards, trunkings and (when the
+    // circuits are not imported) circuits, as the project holds their names.
+    QHash<QString, QString> FProjectBoards, FProjectTrunkings, FProjectCircuits;
     TRecordNames FRouteEnds;
     // By RecordNameKey of a circuit: its distribution; of a distribution: the
     // circuits whose "RepAval" names it, and the feeders its record names.

@@ -193,9 +193,10 @@ std::vector<bool> deletedRecords(const TIndexed& before, const TImportAsks& asks
             bool held = false;
             if (isDistribution(r.Kind)) {
                 // Its feeders, what is on it, its UPS.
-                held = (o.Kind == K::Circuit && (std::any_of(r.Feeders.begin(), r.Feeders.end(),
-                                                             [&o](const QString& f) { return SameRecordName(f, o.Name); }) ||
-                                                 SameRecordName(o.Feeds, r.Name))) ||
+                held = (o.Kind == K::Circuit &&
+                        (std::any_of(r.Feeders.begin(), r.Feeders.end(),
+                                     [&o](const QString& f) { return SameRecordName(f, o.Name); }) ||
+                         SameRecordName(o.Feeds, r.Name))) ||
                        (isCircuit(o.Kind) && SameRecordName(o.On, r.Name)) ||
                        (o.Kind == K::Ups && ((!r.Id.isEmpty() && o.OnId.compare(r.Id, Qt::CaseInsensitive) == 0) ||
                                              SameRecordName(o.On, r.Name)));
@@ -218,7 +219,8 @@ QString misplaced(const TIndexed& in, const TCheckedRecord& r)
     case K::Circuit:
     case K::AssociatedCircuit:
         if (!in.hasDistribution(r.On))
-            return QStringLiteral("serait sur « %1 », qui n'est ni un tableau ni une canalisation préfabriquée de l'affaire")
+            return QStringLiteral(
+                       "serait sur « %1 », qui n'est ni un tableau ni une canalisation préfabriquée de l'affaire")
                 .arg(r.On);
         if (r.Kind == K::Circuit && !r.Feeds.isEmpty()) {
             if (!in.hasDistribution(r.Feeds))
@@ -230,7 +232,8 @@ QString misplaced(const TIndexed& in, const TCheckedRecord& r)
                     return std::any_of(feeders.begin(), feeders.end(),
                                        [&](const QString& f) { return SameRecordName(f, r.Name); });
                 }))
-                return QStringLiteral("alimenterait « %1 », qui ne le compte pas parmi ses circuits amont").arg(r.Feeds);
+                return QStringLiteral("alimenterait « %1 », qui ne le compte pas parmi ses circuits amont")
+                    .arg(r.Feeds);
         }
         if (r.Kind == K::AssociatedCircuit && !r.Feeds.isEmpty() && !in.hasCircuit(r.Feeds))
             return QStringLiteral("accompagnerait le circuit « %1 », qui n'est pas dans l'affaire").arg(r.Feeds);
@@ -297,8 +300,8 @@ QString CheckedKindName(TCheckedKind kind)
     return QString();
 }
 
-std::vector<TRecordBreak> CheckImportedProject(const TProjectRecords& beforeRecords, const TProjectRecords& afterRecords,
-                                               const TImportAsks& asks)
+std::vector<TRecordBreak> CheckImportedProject(const TProjectRecords& beforeRecords,
+                                               const TProjectRecords& afterRecords, const TImportAsks& asks)
 {
     const TIndexed before(beforeRecords), after(afterRecords);
     std::vector<TRecordBreak> breaks;
@@ -317,14 +320,15 @@ std::vector<TRecordBreak> CheckImportedProject(const TProjectRecords& beforeReco
     for (size_t i = 0; i < after.size(); ++i) {
         const TCheckedRecord& r = after.at(i);
         const int was = before.same(r);
-        if (const QString why = misplaced(after, r); !why.isEmpty() && (was < 0 || misplaced(before, before.at(size_t(was))).isEmpty()))
+        if (const QString why = misplaced(after, r);
+            !why.isEmpty() && (was < 0 || misplaced(before, before.at(size_t(was))).isEmpty()))
             breaks.push_back({r.Kind, r.Name, why});
         if (const int other = namesake(after, i); other >= 0) {
             const TCheckedRecord& o = after.at(size_t(other));
             // Said once for the pair, by the later of the two.
             const int otherWas = before.same(o);
-            const bool pairBefore = was >= 0 && otherWas >= 0 && SameRecordName(before.at(size_t(was)).Name,
-                                                                                before.at(size_t(otherWas)).Name);
+            const bool pairBefore = was >= 0 && otherWas >= 0 &&
+                                    SameRecordName(before.at(size_t(was)).Name, before.at(size_t(otherWas)).Name);
             if (size_t(other) < i && !pairBefore)
                 breaks.push_back({r.Kind, r.Name,
                                   QStringLiteral("porterait le même repère que %1 %2 : l'un et l'autre s'écrivent "
@@ -343,8 +347,9 @@ QStringList ImportRefusalLines(const std::vector<TRecordBreak>& breaks)
 {
     if (breaks.empty())
         return {};
-    QStringList lines{QStringLiteral("L'importation est refusée et rien n'en est gardé : l'affaire qu'elle laisserait ne "
-                                     "serait pas entière")};
+    QStringList lines{
+        QStringLiteral("L'importation est refusée et rien n'en est gardé : l'affaire qu'elle laisserait ne "
+                       "serait pas entière")};
     for (const TRecordBreak& b : breaks)
         lines << capitalised(QStringLiteral("%1 %2 %3").arg(CheckedKindName(b.Kind), b.Name, b.Why));
     return lines;

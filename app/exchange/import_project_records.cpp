@@ -34,29 +34,54 @@ TProjectRecords ProjectRecordsOf(TProjectDocument& doc)
     TAfrListItems& boards = doc.TableauxItems();
     for (int i = 1; i <= boards.Count(); ++i)
         if (const TIdx* idx = boards.GetIdx(i))
-            p.Records.push_back({TCheckedKind::Board, identityOf(*idx), idx->Repere.text(), {}, {}, {},
+            p.Records.push_back({TCheckedKind::Board,
+                                 identityOf(*idx),
+                                 idx->Repere.text(),
+                                 {},
+                                 {},
+                                 {},
                                  {idx->Distrib.AmontN.text(), idx->Distrib.AmontS.text()}});
     TAfrListItems& trunkings = doc.KanaPrefsItems();
     for (int i = 1; i <= trunkings.Count(); ++i)
         if (const TIdx* idx = trunkings.GetIdx(i))
-            p.Records.push_back({TCheckedKind::Trunking, identityOf(*idx), idx->Repere.text(), {}, {}, {},
+            p.Records.push_back({TCheckedKind::Trunking,
+                                 identityOf(*idx),
+                                 idx->Repere.text(),
+                                 {},
+                                 {},
+                                 {},
                                  {idx->Distrib.AmontN.text()}});
     TListCircuits& circuits = doc.Circuits();
     for (int i = 1; i <= circuits.Count(); ++i)
         if (const TIdx* idx = circuits.GetIdx(i))
-            p.Records.push_back({TCheckedKind::Circuit, identityOf(*idx), idx->Repere.text(), idx->Cir.TabAmont.text(), {},
-                                 feedsDistribution(idx->Recept) ? idx->Cir.RepAval.text() : QString(), {}});
+            p.Records.push_back({TCheckedKind::Circuit,
+                                 identityOf(*idx),
+                                 idx->Repere.text(),
+                                 idx->Cir.TabAmont.text(),
+                                 {},
+                                 feedsDistribution(idx->Recept) ? idx->Cir.RepAval.text() : QString(),
+                                 {}});
     TListCircuits& associated = doc.CircuitsAsso();
     for (int i = 1; i <= associated.Count(); ++i)
         if (const TIdx* idx = associated.GetIdx(i))
-            p.Records.push_back({TCheckedKind::AssociatedCircuit, identityOf(*idx), idx->Repere.text(),
-                                 idx->Cir.TabAmont.text(), {}, idx->Cir.RepAval.text(), {}});
+            p.Records.push_back({TCheckedKind::AssociatedCircuit,
+                                 identityOf(*idx),
+                                 idx->Repere.text(),
+                                 idx->Cir.TabAmont.text(),
+                                 {},
+                                 idx->Cir.RepAval.text(),
+                                 {}});
     TRecordStore store(doc);
     if (TAfrListItems* routes = store.ListOfRecType(kRecChem))
         for (int i = 1; i <= routes->Count(); ++i)
             if (const TIdx* idx = routes->GetIdx(i))
-                p.Records.push_back({TCheckedKind::Route, identityOf(*idx),
-                                     idx->Chem.Tenant.text() + QLatin1Char(';') + idx->Chem.About.text(), {}, {}, {}, {}});
+                p.Records.push_back({TCheckedKind::Route,
+                                     identityOf(*idx),
+                                     idx->Chem.Tenant.text() + QLatin1Char(';') + idx->Chem.About.text(),
+                                     {},
+                                     {},
+                                     {},
+                                     {}});
     if (TAfrListItems* ups = store.ListOfRecType(kRecASI))
         for (int i = 1; i <= ups->Count(); ++i) {
             const TIdx* idx = ups->GetIdx(i);
@@ -64,8 +89,13 @@ TProjectRecords ProjectRecordsOf(TProjectDocument& doc)
             if (!idx || !store.ReadRecord(*ups, i, &rec))
                 continue;
             const QString board = rec.AsiData.GUIDTab.text().trimmed();
-            p.Records.push_back({TCheckedKind::Ups, board.isEmpty() ? identityOf(*idx) : board,
-                                 rec.AsiData.RepTab.text(), rec.AsiData.RepTab.text(), board, {}, {}});
+            p.Records.push_back({TCheckedKind::Ups,
+                                 board.isEmpty() ? identityOf(*idx) : board,
+                                 rec.AsiData.RepTab.text(),
+                                 rec.AsiData.RepTab.text(),
+                                 board,
+                                 {},
+                                 {}});
         }
     return p;
 }

@@ -25,12 +25,11 @@ public:
     QStringList supplies = {"SOURCE"};
     QStringList ends = {"Local technique", "Atelier"};
     // Each circuit and the distribution it is on.
-    QList<std::pair<QString, QString>> circuits = {{"C1", "TGBT"}, {"C2", "TGBT"}, {"C5", "TGBT"}, {"C9", "TGBT"},
-                                                   {"C6", "TD1"},  {"C7", "TD1"},  {"C8", "TD1"},  {"C10", "KAN1"},
-                                                   {"C11", "TD3"}};
+    QList<std::pair<QString, QString>> circuits = {{"C1", "TGBT"}, {"C2", "TGBT"},  {"C5", "TGBT"},
+                                                   {"C9", "TGBT"}, {"C6", "TD1"},   {"C7", "TD1"},
+                                                   {"C8", "TD1"},  {"C10", "KAN1"}, {"C11", "TD3"}};
     // Each distribution and its feeders.
-    QHash<QString, QStringList> feeders = {
-        {"TGBT", {"SOURCE"}}, {"TD1", {"C5"}}, {"KAN1", {"C8"}}, {"TD3", {"C9"}}};
+    QHash<QString, QStringList> feeders = {{"TGBT", {"SOURCE"}}, {"TD1", {"C5"}}, {"KAN1", {"C8"}}, {"TD3", {"C9"}}};
 
     QString Board(QStringView name) const override { return RecordNamed(boards, name); }
     QString Trunking(QStringView name) const override { return RecordNamed(trunkings, name); }
@@ -59,7 +58,8 @@ public:
     }
 };
 
-const QString kNoDistribution = QStringLiteral("ne nomme aucun tableau ni aucune canalisation préfabriquée de l'affaire");
+const QString kNoDistribution =
+    QStringLiteral("ne nomme aucun tableau ni aucune canalisation préfabriquée de l'affaire");
 
 struct Case {
     const char* what;
@@ -97,10 +97,12 @@ TEST(ImportNamedRecords, ACircuitsBoardIsADistributionAsItIsHeldNeverOneTheCircu
         {{"nothing", "", nullptr, kNoDistribution}, "C1", false},
         {{"the board a feeder feeds", "TD1", nullptr,
           QStringLiteral("mettrait le circuit C5 sous la distribution qu'il alimente (bouclage)")},
-         "C5", false},
+         "C5",
+         false},
         {{"a trunking below the board a feeder feeds", "KAN1", nullptr,
           QStringLiteral("mettrait le circuit c5 sous la distribution qu'il alimente (bouclage)")},
-         "c5", false},
+         "c5",
+         false},
         {{"a board beside the one a feeder feeds", "TD3", "TD3", {}}, "C5", false},
         {{"a new circuit feeds nothing yet", "TD1", "TD1", {}}, "C5", true},
     };
@@ -113,7 +115,8 @@ TEST(ImportNamedRecords, ACircuitsBoardIsADistributionAsItIsHeldNeverOneTheCircu
 TEST(ImportNamedRecords, ADistributionFedIsOneOfTheFeedersKindNeverItsOwnNorOneAboveIt)
 {
     const TFakeRecords records;
-    const QString loop = QStringLiteral("est la distribution du circuit C8 ou l'une de celles qui l'alimentent (bouclage)");
+    const QString loop =
+        QStringLiteral("est la distribution du circuit C8 ou l'une de celles qui l'alimentent (bouclage)");
     const struct {
         Case c;
         int receiver;
@@ -122,14 +125,17 @@ TEST(ImportNamedRecords, ADistributionFedIsOneOfTheFeedersKindNeverItsOwnNorOneA
         {{"a board as it is held", "td3", "TD3", {}}, 6, "TD1"},
         {{"a transformer's board", " TD3", "TD3", {}}, 9, "TD1"},
         {{"a trunking", "Kan1", "KAN1", {}}, 7, "TD1"},
-        {{"a trunking for a board's feeder", "KAN1", nullptr, QStringLiteral("ne nomme aucun tableau de l'affaire")}, 6,
+        {{"a trunking for a board's feeder", "KAN1", nullptr, QStringLiteral("ne nomme aucun tableau de l'affaire")},
+         6,
          "TD1"},
         {{"a board for a trunking's feeder", "TD3", nullptr,
           QStringLiteral("ne nomme aucune canalisation préfabriquée de l'affaire")},
-         7, "TD1"},
+         7,
+         "TD1"},
         {{"a distribution for a receiver", "TD3", nullptr,
           QStringLiteral("ne peut nommer une distribution : ce circuit n'en alimente aucune")},
-         1, "TD1"},
+         1,
+         "TD1"},
         {{"emptied", " ", nullptr, QStringLiteral("est vide : le circuit alimente KAN1")}, 7, "TD1"},
         {{"its own board", "TD1", nullptr, loop}, 6, "TD1"},
         {{"a board above its own", "tgbt", nullptr, loop}, 6, "TD1"},

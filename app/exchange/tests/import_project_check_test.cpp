@@ -69,7 +69,8 @@ struct Case {
 
 const Case kCases[] = {
     {"nothing changed", [](TProjectRecords&, TImportAsks&) {}, {}},
-    {"a circuit no row asked to delete, lost", [](TProjectRecords& a, TImportAsks&) { Remove(a, {"C6"}); },
+    {"a circuit no row asked to delete, lost",
+     [](TProjectRecords& a, TImportAsks&) { Remove(a, {"C6"}); },
      {"C6: ne serait plus dans l'affaire, alors qu'aucune ligne ne le supprime",
       "C6-1: accompagnerait le circuit « C6 », qui n'est pas dans l'affaire"}},
     {"a circuit asked deleted",
@@ -78,7 +79,8 @@ const Case kCases[] = {
          asks.Deleted.push_back({K::Circuit, "{C7}", "C7"});
      },
      {}},
-    {"a circuit asked deleted by its name", [](TProjectRecords& a, TImportAsks& asks) {
+    {"a circuit asked deleted by its name",
+     [](TProjectRecords& a, TImportAsks& asks) {
          Remove(a, {"C7"});
          asks.Deleted.push_back({K::Circuit, {}, "c7"});
      },
@@ -86,7 +88,8 @@ const Case kCases[] = {
     {"a board asked deleted takes its feeder, its circuits and its UPS",
      [](TProjectRecords& a, TImportAsks& asks) {
          Remove(a, {"TD1", "C5", "C6", "C7", "C6-1"});
-         a.Records.erase(std::remove_if(a.Records.begin(), a.Records.end(), [](const TCheckedRecord& r) { return r.Kind == K::Ups; }),
+         a.Records.erase(std::remove_if(a.Records.begin(), a.Records.end(),
+                                        [](const TCheckedRecord& r) { return r.Kind == K::Ups; }),
                          a.Records.end());
          asks.Deleted.push_back({K::Board, "{B2}", "TD1"});
      },
@@ -104,9 +107,11 @@ const Case kCases[] = {
          asks.Named.push_back({K::Circuit, "{C9}", "C9"});
      },
      {"C9: ne serait plus dans l'affaire"}},
-    {"a circuit moved to no distribution", [](TProjectRecords& a, TImportAsks&) { Record(a, "C6")->On = "TD9"; },
+    {"a circuit moved to no distribution",
+     [](TProjectRecords& a, TImportAsks&) { Record(a, "C6")->On = "TD9"; },
      {"C6: serait sur « TD9 », qui n'est ni un tableau ni une canalisation préfabriquée de l'affaire"}},
-    {"a board renamed without its circuits", [](TProjectRecords& a, TImportAsks&) { Record(a, "TD2")->Name = "TD3"; },
+    {"a board renamed without its circuits",
+     [](TProjectRecords& a, TImportAsks&) { Record(a, "TD2")->Name = "TD3"; },
      {"TD3: serait alimenté par le circuit « C8 », qui ne l'alimente pas",
       "C8: alimenterait « TD2 », qui n'est pas une distribution de l'affaire",
       "C9: serait sur « TD2 », qui n'est ni un tableau ni une canalisation préfabriquée de l'affaire"}},
@@ -117,29 +122,39 @@ const Case kCases[] = {
          Record(a, "C9")->On = "TD3 ";
      },
      {}},
-    {"a board fed by a circuit that feeds another", [](TProjectRecords& a, TImportAsks&) { Record(a, "TD2")->Feeders = {"C5"}; },
+    {"a board fed by a circuit that feeds another",
+     [](TProjectRecords& a, TImportAsks&) { Record(a, "TD2")->Feeders = {"C5"}; },
      {"TD2: serait alimenté par le circuit « C5 », qui ne l'alimente pas",
       "C8: alimenterait « TD2 », qui ne le compte pas parmi ses circuits amont"}},
-    {"a board fed by nothing of the project", [](TProjectRecords& a, TImportAsks&) { Record(a, "TD2")->Feeders = {"C99"}; },
+    {"a board fed by nothing of the project",
+     [](TProjectRecords& a, TImportAsks&) { Record(a, "TD2")->Feeders = {"C99"}; },
      {"TD2: serait alimenté par « C99 », qui n'est ni un circuit ni une source de l'affaire",
       "C8: alimenterait « TD2 », qui ne le compte pas parmi ses circuits amont"}},
-    {"an associated circuit left without its circuit", [](TProjectRecords& a, TImportAsks&) { Record(a, "C6")->Name = "C66"; },
+    {"an associated circuit left without its circuit",
+     [](TProjectRecords& a, TImportAsks&) { Record(a, "C6")->Name = "C66"; },
      {"C6-1: accompagnerait le circuit « C6 », qui n'est pas dans l'affaire"}},
-    {"a UPS left without its board", [](TProjectRecords& a, TImportAsks&) { Record(a, "TD1")->Id = "{B9}"; },
+    {"a UPS left without its board",
+     [](TProjectRecords& a, TImportAsks&) { Record(a, "TD1")->Id = "{B9}"; },
      {"TD1: ne serait plus dans l'affaire", "TD1: serait sur le tableau « TD1 », qui n'est pas dans l'affaire"}},
-    {"a route lost", [](TProjectRecords& a, TImportAsks&) { Remove(a, {"TGBT;TD1"}); },
+    {"a route lost",
+     [](TProjectRecords& a, TImportAsks&) { Remove(a, {"TGBT;TD1"}); },
      {"TGBT;TD1: ne serait plus dans l'affaire"}},
     {"two circuits one name under the project's upper case",
      [](TProjectRecords& a, TImportAsks&) {
          Record(a, "C1")->Name = "STRASSE";
          Record(a, "C2")->Name = "straße";
      },
-     {"straße: porterait le même repère que le circuit STRASSE : l'un et l'autre s'écrivent « STRASSE » en majuscules"}},
+     {"straße: porterait le même repère que le circuit STRASSE : l'un et l'autre s'écrivent « STRASSE » en "
+      "majuscules"}},
     {"a new board named as a board of the project",
-     [](TProjectRecords& a, TImportAsks&) { a.Records.push_back({K::Board, "{B4}", "td1", {}, {}, {}, {"SOURCE"}}); },
+     [](TProjectRecords& a, TImportAsks&) {
+         a.Records.push_back({K::Board, "{B4}", "td1", {}, {}, {}, {"SOURCE"}});
+     },
      {"td1: porterait le même repère que le tableau TD1"}},
     {"a new circuit on no distribution",
-     [](TProjectRecords& a, TImportAsks&) { a.Records.push_back({K::Circuit, "{C10}", "C10", "TD9", {}, {}, {}}); },
+     [](TProjectRecords& a, TImportAsks&) {
+         a.Records.push_back({K::Circuit, "{C10}", "C10", "TD9", {}, {}, {}});
+     },
      {"C10: serait sur « TD9 »"}},
     {"a feeder put on the board it feeds",
      [](TProjectRecords& a, TImportAsks&) { Record(a, "C5")->On = "TD1"; },
@@ -151,10 +166,13 @@ const Case kCases[] = {
      },
      {"TD1: serait alimenté depuis sa propre arborescence (bouclage)",
       "TD2: serait alimenté depuis sa propre arborescence (bouclage)"}},
-    {"a record misplaced before the import, as it was", [](TProjectRecords&, TImportAsks&) {}, {},
+    {"a record misplaced before the import, as it was",
+     [](TProjectRecords&, TImportAsks&) {},
+     {},
      [](TProjectRecords& b) { Record(b, "C7")->On = "TDX"; }},
     {"a record without identifier, kept at its place",
-     [](TProjectRecords& a, TImportAsks&) { Record(a, "C2")->Name = "C22"; }, {},
+     [](TProjectRecords& a, TImportAsks&) { Record(a, "C2")->Name = "C22"; },
+     {},
      [](TProjectRecords& b) { Record(b, "C2")->Id = "@4096"; }},
 };
 

@@ -52,7 +52,8 @@ struct ImportWholeProject : ImportKinds {
         }
         return out;
     }
-    QList<QStringList> rowsWith(QList<QStringList> rows, int keyColumn, const char* key, int column, const QString& value)
+    QList<QStringList> rowsWith(QList<QStringList> rows, int keyColumn, const char* key, int column,
+                                const QString& value)
     {
         for (QStringList& r : rows)
             if (r.value(keyColumn) == QLatin1String(key))
@@ -61,7 +62,8 @@ struct ImportWholeProject : ImportKinds {
     }
     bool shownSays(const char* text)
     {
-        return std::any_of(shown.begin(), shown.end(), [text](const QString& s) { return s.contains(QString::fromUtf8(text)); });
+        return std::any_of(shown.begin(), shown.end(),
+                           [text](const QString& s) { return s.contains(QString::fromUtf8(text)); });
     }
     // The project saved and read again whole: no repair, every circuit on a distribution of the project.
     void readsBackWhole(int circuitCount)
@@ -175,7 +177,8 @@ TEST_F(ImportWholeProject, AnImportThatWouldLoseARecordARowNamedIsRefusedWholeAn
     const size_t entries = TGestionExchangeHistory::Of(&Doc()).Entries().size();
     for (const int type : {1, 2})
         for (const bool atOpening : {false, true}) {
-            SCOPED_TRACE(std::string(type == 2 ? "workbook" : "CSV") + (atOpening ? " at the opening" : " in the window"));
+            SCOPED_TRACE(std::string(type == 2 ? "workbook" : "CSV") +
+                         (atOpening ? " at the opening" : " in the window"));
             fileType(name, type);
             writeAs(type, boardRows, 2);
             writeAs(type, circuitRows, 4);
@@ -183,12 +186,14 @@ TEST_F(ImportWholeProject, AnImportThatWouldLoseARecordARowNamedIsRefusedWholeAn
             EXPECT_GT(Doc().Tableaux().NoItem(QStringLiteral("TD1")), 0);
             EXPECT_TRUE(circuits() == before);
             EXPECT_EQ(circuit(QStringLiteral("C1")).DataSais.Longueur, c1Length) << "nothing of the files is kept";
-            for (const char* lost : {"Le circuit C6 ne serait plus dans l'affaire, alors qu'aucune ligne ne le supprime",
-                                     "Le circuit C7 ne serait plus dans l'affaire, alors qu'aucune ligne ne le supprime",
-                                     "L'importation est refusée et rien n'en est gardé"}) {
+            for (const char* lost :
+                 {"Le circuit C6 ne serait plus dans l'affaire, alors qu'aucune ligne ne le supprime",
+                  "Le circuit C7 ne serait plus dans l'affaire, alors qu'aucune ligne ne le supprime",
+                  "L'importation est refusée et rien n'en est gardé"}) {
                 EXPECT_TRUE(log().contains(QString::fromUtf8(lost))) << log().toStdString();
                 if (atOpening) {
-                    EXPECT_TRUE(problems.join('\n').contains(QString::fromUtf8(lost))) << problems.join('\n').toStdString();
+                    EXPECT_TRUE(problems.join('\n').contains(QString::fromUtf8(lost)))
+                        << problems.join('\n').toStdString();
                 }
             }
             // Journalled, and cancelled by its undo.
@@ -242,8 +247,8 @@ TEST_F(ImportWholeProject, ABoardFedByACircuitThatDoesNotFeedItIsRefusedWholeAnd
 // A UPS's board and a route's end are taken as the records they name spell them.
 TEST_F(ImportWholeProject, AUpsBoardAndARouteEndAreTakenAsTheRecordsTheyNameSpellThem)
 {
-    const QString name = model({{5, {"GUID", "Tenant", "Aboutissant", "NbLiaisons"}}, {7, {"GUIDTab", "RepTab", "ASI_Nbre"}}},
-                               true);
+    const QString name =
+        model({{5, {"GUID", "Tenant", "Aboutissant", "NbLiaisons"}}, {7, {"GUIDTab", "RepTab", "ASI_Nbre"}}}, true);
     for (const int type : {1, 2}) {
         SCOPED_TRACE(type == 2 ? "workbook" : "CSV");
         fileType(name, type);
@@ -257,10 +262,12 @@ TEST_F(ImportWholeProject, AUpsBoardAndARouteEndAreTakenAsTheRecordsTheyNameSpel
         EXPECT_EQ(count(kRecChem), routes + 2) << log().toStdString();
         TRecChem route{};
         EXPECT_TRUE(listRecord<TRecChem>(
-            kRecChem, [](const TRecChem& r) { return r.ChemData.Aboutissant.text() == QLatin1String("Atelier"); }, route));
+            kRecChem, [](const TRecChem& r) { return r.ChemData.Aboutissant.text() == QLatin1String("Atelier"); },
+            route));
         EXPECT_EQ(route.ChemData.Tenant.text().toStdString(), "Local technique");
         TRecASI ups{};
-        EXPECT_TRUE(listRecord<TRecASI>(kRecASI, [](const TRecASI&) { return true; }, ups));
+        EXPECT_TRUE(listRecord<TRecASI>(
+            kRecASI, [](const TRecASI&) { return true; }, ups));
         EXPECT_EQ(ups.AsiData.RepTab.text().toStdString(), "TD1");
         EXPECT_EQ(ups.AsiData.GUIDTab.text(), board(QStringLiteral("TD1")).TabEx.GUID.text());
         undo();
@@ -308,10 +315,11 @@ TEST_F(ImportWholeProject, TwoMarksTheProjectsUpperCaseMakesOneAreRefusedAtTheRo
             import(name, false);
             EXPECT_GT(Doc().Circuits().NoItem(QString::fromUtf8(c.c2)), 0) << log().toStdString();
             EXPECT_GT(Doc().Circuits().NoItem(QStringLiteral("C3")), 0) << "C3 keeps its mark" << log().toStdString();
-            EXPECT_FALSE(lineSaying(c3Line, {QStringLiteral("le repère %1 est déjà celui d'un autre circuit de TGBT, ligne "
-                                                            "non importée")
-                                                 .arg(QString::fromUtf8(c.refused))})
-                             .isEmpty())
+            EXPECT_FALSE(
+                lineSaying(c3Line, {QStringLiteral("le repère %1 est déjà celui d'un autre circuit de TGBT, ligne "
+                                                   "non importée")
+                                        .arg(QString::fromUtf8(c.refused))})
+                    .isEmpty())
                 << log().toStdString();
             undo();
             EXPECT_GT(Doc().Circuits().NoItem(QStringLiteral("C2")), 0);
@@ -350,9 +358,109 @@ TEST_F(ImportWholeProject, ACircuitMovedToAnotherDistributionIsMarkedForRecalcul
             EXPECT_TRUE(SameRecordName(after.DataSais.TabAmont.text(), QString::fromUtf8(c.to))) << log().toStdString();
             EXPECT_EQ(after.DataHors.FlagImporte & 2, 2) << "written with its recalculation asked";
             EXPECT_EQ(after.DataResult.EtatCir, 2);
-            EXPECT_TRUE(log().contains(QStringLiteral("circuits : repère=%1 - à recalculer=Oui").arg(QLatin1String(c.mark))))
+            EXPECT_TRUE(
+                log().contains(QStringLiteral("circuits : repère=%1 - à recalculer=Oui").arg(QLatin1String(c.mark))))
                 << log().toStdString();
             undo();
         }
+    }
+}
+
+// Loops looked for on the tree as the rows leave it. On a project with two
+// more distributions, TD2 fed by C8 from TGBT and TD3 fed by C9 from TD1:
+// two rows that each move a feeder under the other's board, and one row
+// whose distribution fed comes before its board and that gives a circuit
+// both, each harmless alone; the row that would close the loop is refused,
+// and the project keeps no loop.
+TEST_F(ImportWholeProject, ALoopTheRowsWouldCloseTogetherIsRefusedAtTheRowThatClosesIt)
+{
+    const QStringList boards = {"GUID", "RepTab", "CircAmontN"};
+    const QStringList made = {"GUID", "TabAmont", "RepCir", "TypRecepteur", "RepAval"};
+    const QString create = model({{2, boards}, {4, made}}, true);
+    write(file(2), {boards, {"", "TD2", "C8"}, {"", "TD3", "C9"}});
+    write(file(4), {made, {"", "TGBT", "C8", "6", "TD2"}, {"", "TD1", "C9", "6", "TD3"}});
+    import(create, false);
+    ASSERT_EQ(circuit(QStringLiteral("C8")).CtrlX2.RepAval.text().toStdString(), "TD2") << log().toStdString();
+    ASSERT_EQ(circuit(QStringLiteral("C9")).DataSais.TabAmont.text().toStdString(), "TD1");
+    ASSERT_EQ(board(QStringLiteral("TD3")).TabData.CircAmontN.text().toStdString(), "C9");
+    QFile::remove(file(2));
+    const QString moves = model({{4, {"GUID", "RepAval", "TabAmont", "RepCir"}}});
+    run(moves, 0);
+    const QList<QStringList> exported = read(file(4));
+    const auto lineOf = [&exported](const char* mark) {
+        for (int i = 1; i < exported.size(); ++i)
+            if (exported[i].value(3) == QLatin1String(mark))
+                return i + 1;
+        return 0;
+    };
+    struct Cell {
+        const char* mark;
+        int column;
+        const char* value;
+    };
+    const struct {
+        const char* what;
+        std::vector<Cell> cells;
+        const char* refusedAt;
+        QString refusal;
+        // Each circuit's board and distribution fed afterwards.
+        std::vector<std::array<const char*, 3>> after;
+    } cases[] = {
+        {"two feeders, each under the other's board",
+         {{"C5", 2, "TD2"}, {"C8", 2, "td1"}},
+         "C8",
+         QStringLiteral("la valeur 'td1' du champ TabAmont mettrait le circuit C8 sous la distribution qu'il alimente "
+                        "(bouclage), la valeur de l'affaire est conservée"),
+         {{"C5", "TD2", "TD1"}, {"C8", "TGBT", "TD2"}}},
+        {"a distribution fed before the board that closes the loop",
+         {{"C8", 1, "td1"}, {"C8", 2, "TD3"}},
+         "C8",
+         QStringLiteral("la valeur 'td1' du champ RepAval est la distribution du circuit C8 ou l'une de celles qui "
+                        "l'alimentent (bouclage), la valeur de l'affaire est conservée"),
+         {{"C8", "TD3", "TD2"}, {"C9", "TD1", "TD3"}}},
+    };
+    for (const int type : {1, 2}) {
+        fileType(moves, type);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(type == 2 ? "workbook: " : "CSV: ") + c.what);
+            QList<QStringList> rows = exported;
+            for (const Cell& cell : c.cells)
+                rows = rowsWith(rows, 3, cell.mark, cell.column, QString::fromUtf8(cell.value));
+            writeAs(type, rows);
+            import(moves, false);
+            EXPECT_FALSE(lineSaying(lineOf(c.refusedAt), {c.refusal}).isEmpty()) << log().toStdString();
+            for (const auto& [mark, on, feeds] : c.after) {
+                const TRecCir r = circuit(QLatin1String(mark));
+                EXPECT_EQ(r.DataSais.TabAmont.text().toStdString(), on) << mark;
+                EXPECT_EQ(r.CtrlX2.RepAval.text().toStdString(), feeds) << mark;
+            }
+            EXPECT_FALSE(log().contains(QStringLiteral("refusée"))) << log().toStdString();
+            undo();
+            EXPECT_EQ(circuit(QStringLiteral("C5")).DataSais.TabAmont.text().toStdString(), "TGBT");
+            EXPECT_EQ(circuit(QStringLiteral("C8")).DataSais.TabAmont.text().toStdString(), "TGBT");
+        }
+    }
+}
+
+// A name given for a record of the project alone (its kind not imported) is
+// matched by the same rule as one of the rows: "straße" names the board
+// STRASSE, which the project's own lists would not find.
+TEST_F(ImportWholeProject, ANameOfTheProjectAloneIsMatchedAsTheProjectUpperCasesIt)
+{
+    const QString boards = model({{2, kBoardFields}});
+    run(boards, 0);
+    write(file(2), rowsWith(read(file(2)), 1, "TD1", 1, QStringLiteral("STRASSE")));
+    import(boards, false);
+    ASSERT_GT(Doc().Tableaux().NoItem(QStringLiteral("STRASSE")), 0) << log().toStdString();
+    const QString moves = model({{4, {"GUID", "TabAmont", "RepCir"}}});
+    run(moves, 0);
+    const QList<QStringList> rows = rowsWith(read(file(4)), 2, "C1", 1, QStringLiteral("Straße"));
+    for (const int type : {1, 2}) {
+        SCOPED_TRACE(type == 2 ? "workbook" : "CSV");
+        fileType(moves, type);
+        writeAs(type, rows);
+        import(moves, false);
+        EXPECT_EQ(circuit(QStringLiteral("C1")).DataSais.TabAmont.text().toStdString(), "STRASSE") << log().toStdString();
+        undo();
     }
 }

@@ -26,9 +26,9 @@ TEST(LayoutTrees, ADistributionTheBackupNetworkTakesIsNotLeftOutWhateverItsSpell
 {
     const struct {
         const char* what;
-        const char* inNormal;   // the distribution as the normal network spells it
+        const char* inNormal; // the distribution as the normal network spells it
         const char* belowNormal;
-        const char* inBackup;   // as the backup network spells it
+        const char* inBackup; // as the backup network spells it
         const char* belowBackup;
         QStringList leftOut;
     } cases[] = {
