@@ -111,7 +111,6 @@ bool namesAnotherRecord(int kind, const QString& field)
            QString::fromLatin1(names[kind]).split(QLatin1Char(';')).contains(field, Qt::CaseInsensitive);
 }
 
-
 QString newGuidText() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
 
 // The key fields of a kind: by identifier, or by reference (joined by ";").

@@ -1,44 +1,21 @@
 #include "exchange/import_kind_run.h"
 
-#include "exchange/exchange_dataset_fields.h"
-#include "exchange/exchange_history.h"
-#include "exchange/exchange_kinds.h"
 #include "exchange/exchange_project.h"
-#include "exchange/export_by_model.h"
-#include "exchange/export_field_text.h"
 #include "exchange/import_backup_supply.h"
-#include "exchange/import_checks.h"
-#include "exchange/import_file_rows.h"
-#include "exchange/import_kind_fields.h"
-#include "exchange/import_kind_run.h"
-#include "exchange/import_marks.h"
-#include "exchange/import_value_checks.h"
 #include "exchange/import_write_back.h"
-#include "exchange/record_names.h"
 
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
-#include "circuits/style_names.h"
-#include "circuits/style_service.h"
-#include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
 #include "document/project_document.h"
-#include "document/record_types.h"
 #include "document/source_data.h"
 #include "records/rec_asi.h"
 #include "records/rec_chem.h"
 #include "records/rec_kan.h"
 #include "records/rec_source.h"
 #include "records/rec_tab.h"
-#include "helpers/message_dialogs.h"
-#include "platform/dataset/field.h"
-#include "platform/rtl/format_settings.h"
-
-#include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
-#include <limits>
 
 namespace fer {
 
