@@ -494,17 +494,23 @@ void TSource::CalculIkBornes()
         // The least fault current is the one the main board's circuits start
         // from: the loop at the terminals, network included, as the record
         // hands it to them (through the neutral or the phases in IT, where
-        // the double fault counts it twice, the network's share too).
-        if (!batterie && AvecPE(c)) {
+        // the double fault counts it twice, the network's share too). A
+        // supply given by its currents or its loops at the main board
+        // (natures 3, 4) keeps the figure of its PE loop, else of its
+        // neutral's (or phases') loop.
+        const bool composants = nat == 1 || nat == 2 || nat == 5 || nat == 6 || nat == 7;
+        const bool neutre = AvecNeutre(c);
+        if (!batterie && composants && AvecPE(c)) {
             const SourcePart b = BoucleDefautMinTableauPrincipal(doc, FData, !IsSecours());
             FData.IDG = float(IkDepuisRX(b.h, b.g, u1 * cmin));
-        } else if (!batterie) {
-            // Without a protective conductor, the neutral's loop (or the
-            // phases') at the terminals, twice for a double fault.
-            const bool neutre = AvecNeutre(c);
+        } else if (!batterie && composants) {
             const double xMin = neutre ? FData.XPhNG : FData.XPhPhG;
             const double rMin = neutre ? FData.R1PhNG : FData.R1PhPhG;
             FData.IDG = float(IkDepuisRX(xMin / k, rMin / k, u1 * cmin));
+        } else if (!batterie && !(ipeMin > 0)) {
+            const TBouclesSource& b = sansReseau;
+            cum(true, neutre, false, false, k, neutre ? b.XPhN : b.XPhPh, neutre ? b.R1PhN : b.R1PhPh);
+            FData.IDG = float(IkDepuisRX(x, r, u1 * cmin));
         }
         // The fault loop closing through the earth network, and the contact
         // voltage it gives.

@@ -650,6 +650,31 @@ TEST_F(SourceCalc, AnUpstreamBoardByIkDefaultsItsFaultCurrents)
     }
 }
 
+// An upstream board given by its currents: the least fault current entered
+// for it is the board's, in TN and in IT with its neutral (where its
+// loops hold half of the double fault's).
+TEST_F(SourceCalc, AnUpstreamBoardByIkKeepsTheFaultCurrentEnteredForIt)
+{
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    for (const uint8_t schema : {uint8_t(3), uint8_t(4)}) {
+        SCOPED_TRACE(testing::Message() << "earthing " << int(schema));
+        TRecSource& r = src().FData;
+        r = Transformer630();
+        r.NatSource = 3;
+        r.Schema = schema;
+        r.ICCMaxG = 10000;
+        r.ICCMaxMonoG = 8000;
+        r.ICCMonoG = 6000;
+        r.IDG = 4000;
+        r.IfMaxG = 7000;
+        Calcule();
+        EXPECT_EQ(can().IErrDon, 0) << qPrintable(shown.join("\n"));
+        EXPECT_3SF(r.IDG, 4000);
+        EXPECT_FLOAT_EQ(MainBoard().IfMinN, r.IDG);
+    }
+}
+
 // A link whose cable family the catalogue does not hold (a converted
 // project's designation with its temperature) cannot be sized: the supply is
 // not calculated, and the loop impedances it leaves in its record are never
