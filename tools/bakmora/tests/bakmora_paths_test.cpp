@@ -273,10 +273,14 @@ TEST_P(BakmoraPaths, EachKindAtEachPathGetsItsStatusAndItsWords)
     if (QString(c.words).isEmpty()) {
         EXPECT_TRUE(said.isEmpty()) << text.toStdString();
     }
-    // "DATA" and "BIN" stand for the data folder and the program's folder.
-    const QString expected = QString::fromUtf8(c.words).replace("DATA", f.data()).replace("BIN", f.bin());
+    // "<D>" and "<B>" stand for the data folder and the program's folder.
+    const QString expected = QString::fromUtf8(c.words).replace("<D>", f.data()).replace("<B>", f.bin());
     for (const QString& words : expected.split('|', Qt::SkipEmptyParts))
         EXPECT_TRUE(text.contains(words)) << words.toStdString() << " in: " << text.toStdString();
+    // A loop is told as a loop, not as a way out of the data folder.
+    if (c.kind == TKind::Loop) {
+        EXPECT_FALSE(text.contains("hors du dossier")) << text.toStdString();
+    }
 
     // The archive: where it was said to be, or none at all.
     const QString data = QFileInfo(f.data()).isSymLink() ? QFileInfo(f.data()).symLinkTarget() : f.data();
@@ -314,7 +318,7 @@ const char* const kNext = "Backup/praveloBackup_Base(1).zip";
 
 const TCell kCells[] = {
     // The data folder given: a folder, or the folder a link names; anything else is said with its cause.
-    {TRow::DataFolder, TKind::Regular, 1, "« DATA » ne peut être sauvegardé : c'est un fichier, pas un dossier", "", ""},
+    {TRow::DataFolder, TKind::Regular, 1, "« <D> » ne peut être sauvegardé : c'est un fichier, pas un dossier", "", ""},
     {TRow::DataFolder, TKind::Folder, 0, "", kArchive, ""},
     {TRow::DataFolder, TKind::LinkInside, 0, "", kArchive, "Base/other.dat"},
     {TRow::DataFolder, TKind::LinkOutside, 0, "", kArchive, "Base/other.dat"},
@@ -323,10 +327,10 @@ const TCell kCells[] = {
     {TRow::DataFolder, TKind::Pipe, 1, "ne peut être sauvegardé : fichier spécial (tube nommé)", "", ""},
     {TRow::DataFolder, TKind::Socket, 1, "ne peut être sauvegardé : fichier spécial (socket)", "", ""},
     {TRow::DataFolder, TKind::Device, 1, "ne peut être sauvegardé : fichier spécial (périphérique)", "", ""},
-    {TRow::DataFolder, TKind::Unreadable, 1, "« DATA » ne peut être lu (accès refusé)", "", ""},
-    {TRow::DataFolder, TKind::Unwritable, 1, "Impossible de créer le dossier « DATA/Backup » : accès refusé", "", ""},
+    {TRow::DataFolder, TKind::Unreadable, 1, "« <D> » ne peut être lu (accès refusé)", "", ""},
+    {TRow::DataFolder, TKind::Unwritable, 1, "Impossible de créer le dossier « <D>/Backup » : accès refusé", "", ""},
     // The listed folder: archived as the folder a link inside leads to; refused when it leads out.
-    {TRow::ListedFolder, TKind::Regular, 1, "« Base » de la liste, dans « DATA », ne peut être sauvegardé : c'est un "
+    {TRow::ListedFolder, TKind::Regular, 1, "« Base » de la liste, dans « <D> », ne peut être sauvegardé : c'est un "
                                             "fichier, pas un dossier", kArchive, "Labels/etiq.lbl"},
     {TRow::ListedFolder, TKind::Folder, 0, "", kArchive, ""},
     {TRow::ListedFolder, TKind::LinkInside, 0, "", kArchive, "Base/inner.dat"},
@@ -373,24 +377,24 @@ const TCell kCells[] = {
      "Base/sous/liste.txt"},
     {TRow::FileInside, TKind::Unwritable, 0, "", kArchive, ""},
     // "Backup": a folder of the data folder's own, or none is written.
-    {TRow::BackupFolder, TKind::Regular, 1, "Impossible de créer le dossier « DATA/Backup » : c'est un fichier, pas un "
+    {TRow::BackupFolder, TKind::Regular, 1, "Impossible de créer le dossier « <D>/Backup » : c'est un fichier, pas un "
                                             "dossier", "", ""},
     {TRow::BackupFolder, TKind::Folder, 0, "", kArchive, ""},
     {TRow::BackupFolder, TKind::LinkInside, 0, "", "Real/praveloBackup_Base.zip", ""},
-    {TRow::BackupFolder, TKind::LinkOutside, 1, "« DATA/Backup » est un lien vers l'extérieur", "", ""},
-    {TRow::BackupFolder, TKind::Dangling, 1, "« DATA/Backup » ne peut recevoir l'archive (lien vers|qui n'existe pas",
+    {TRow::BackupFolder, TKind::LinkOutside, 1, "« <D>/Backup » est un lien vers l'extérieur", "", ""},
+    {TRow::BackupFolder, TKind::Dangling, 1, "« <D>/Backup » ne peut recevoir l'archive (lien vers|qui n'existe pas",
      "", ""},
-    {TRow::BackupFolder, TKind::Loop, 1, "« DATA/Backup » ne peut recevoir l'archive (lien symbolique qui mène à "
+    {TRow::BackupFolder, TKind::Loop, 1, "« <D>/Backup » ne peut recevoir l'archive (lien symbolique qui mène à "
                                          "lui-même (boucle))", "", ""},
-    {TRow::BackupFolder, TKind::Pipe, 1, "Impossible de créer le dossier « DATA/Backup » : fichier spécial (tube nommé)",
+    {TRow::BackupFolder, TKind::Pipe, 1, "Impossible de créer le dossier « <D>/Backup » : fichier spécial (tube nommé)",
      "", ""},
-    {TRow::BackupFolder, TKind::Socket, 1, "Impossible de créer le dossier « DATA/Backup » : fichier spécial (socket)",
+    {TRow::BackupFolder, TKind::Socket, 1, "Impossible de créer le dossier « <D>/Backup » : fichier spécial (socket)",
      "", ""},
     {TRow::BackupFolder, TKind::Device, 1,
-     "Impossible de créer le dossier « DATA/Backup » : fichier spécial (périphérique)", "", ""},
-    {TRow::BackupFolder, TKind::Unreadable, 1, "Impossible d'écrire l'archive dans le dossier « DATA/Backup » : accès "
+     "Impossible de créer le dossier « <D>/Backup » : fichier spécial (périphérique)", "", ""},
+    {TRow::BackupFolder, TKind::Unreadable, 1, "Impossible d'écrire l'archive dans le dossier « <D>/Backup » : accès "
                                                "refusé", "", ""},
-    {TRow::BackupFolder, TKind::Unwritable, 1, "Impossible d'écrire l'archive dans le dossier « DATA/Backup » : accès "
+    {TRow::BackupFolder, TKind::Unwritable, 1, "Impossible d'écrire l'archive dans le dossier « <D>/Backup » : accès "
                                                "refusé", "", ""},
     // The archive's name: taken by whatever stands there, which is left as it is.
     {TRow::ArchiveName, TKind::Regular, 0, "", kNext, ""},
@@ -407,36 +411,36 @@ const TCell kCells[] = {
     // The settings file beside the program: read through a link wherever it
     // leads; one that cannot be read leaves the default masks, said.
     {TRow::IniBeside, TKind::Regular, 0, "", kArchive, "Real/file.dat"},
-    {TRow::IniBeside, TKind::Folder, 1, "BIN/Bakmora.ini » ne peut être lu (c'est un dossier)|masques par défaut",
+    {TRow::IniBeside, TKind::Folder, 1, "<B>/Bakmora.ini » ne peut être lu (c'est un dossier)|masques par défaut",
      kArchive, ""},
     {TRow::IniBeside, TKind::LinkInside, 0, "", kArchive, "Real/file.dat"},
     {TRow::IniBeside, TKind::LinkOutside, 0, "", kArchive, "Real/file.dat"},
-    {TRow::IniBeside, TKind::Dangling, 1, "BIN/Bakmora.ini » ne peut être lu (lien vers|qui n'existe pas", kArchive, ""},
-    {TRow::IniBeside, TKind::Loop, 1, "BIN/Bakmora.ini » ne peut être lu (lien symbolique qui mène à lui-même",
+    {TRow::IniBeside, TKind::Dangling, 1, "<B>/Bakmora.ini » ne peut être lu (lien vers|qui n'existe pas", kArchive, ""},
+    {TRow::IniBeside, TKind::Loop, 1, "<B>/Bakmora.ini » ne peut être lu (lien symbolique qui mène à lui-même",
      kArchive, ""},
-    {TRow::IniBeside, TKind::Pipe, 1, "BIN/Bakmora.ini » ne peut être lu (fichier spécial (tube nommé))", kArchive, ""},
-    {TRow::IniBeside, TKind::Socket, 1, "BIN/Bakmora.ini » ne peut être lu (fichier spécial (socket))", kArchive, ""},
-    {TRow::IniBeside, TKind::Device, 1, "BIN/Bakmora.ini » ne peut être lu (fichier spécial (périphérique))", kArchive,
+    {TRow::IniBeside, TKind::Pipe, 1, "<B>/Bakmora.ini » ne peut être lu (fichier spécial (tube nommé))", kArchive, ""},
+    {TRow::IniBeside, TKind::Socket, 1, "<B>/Bakmora.ini » ne peut être lu (fichier spécial (socket))", kArchive, ""},
+    {TRow::IniBeside, TKind::Device, 1, "<B>/Bakmora.ini » ne peut être lu (fichier spécial (périphérique))", kArchive,
      ""},
-    {TRow::IniBeside, TKind::Unreadable, 1, "BIN/Bakmora.ini » ne peut être lu (accès refusé)|masques par défaut",
+    {TRow::IniBeside, TKind::Unreadable, 1, "<B>/Bakmora.ini » ne peut être lu (accès refusé)|masques par défaut",
      kArchive, ""},
     {TRow::IniBeside, TKind::Unwritable, 0, "", kArchive, "Real/file.dat"},
     // The settings file in the data folder.
     {TRow::IniInFolder, TKind::Regular, 0, "", kArchive, "Real/file.dat"},
-    {TRow::IniInFolder, TKind::Folder, 1, "DATA/Bakmora.ini » ne peut être lu (c'est un dossier)|masques par défaut",
+    {TRow::IniInFolder, TKind::Folder, 1, "<D>/Bakmora.ini » ne peut être lu (c'est un dossier)|masques par défaut",
      kArchive, ""},
     {TRow::IniInFolder, TKind::LinkInside, 0, "", kArchive, "Real/file.dat"},
     {TRow::IniInFolder, TKind::LinkOutside, 0, "", kArchive, "Real/file.dat"},
-    {TRow::IniInFolder, TKind::Dangling, 1, "DATA/Bakmora.ini » ne peut être lu (lien vers|qui n'existe pas", kArchive,
+    {TRow::IniInFolder, TKind::Dangling, 1, "<D>/Bakmora.ini » ne peut être lu (lien vers|qui n'existe pas", kArchive,
      ""},
-    {TRow::IniInFolder, TKind::Loop, 1, "DATA/Bakmora.ini » ne peut être lu (lien symbolique qui mène à lui-même",
+    {TRow::IniInFolder, TKind::Loop, 1, "<D>/Bakmora.ini » ne peut être lu (lien symbolique qui mène à lui-même",
      kArchive, ""},
-    {TRow::IniInFolder, TKind::Pipe, 1, "DATA/Bakmora.ini » ne peut être lu (fichier spécial (tube nommé))", kArchive,
+    {TRow::IniInFolder, TKind::Pipe, 1, "<D>/Bakmora.ini » ne peut être lu (fichier spécial (tube nommé))", kArchive,
      ""},
-    {TRow::IniInFolder, TKind::Socket, 1, "DATA/Bakmora.ini » ne peut être lu (fichier spécial (socket))", kArchive, ""},
-    {TRow::IniInFolder, TKind::Device, 1, "DATA/Bakmora.ini » ne peut être lu (fichier spécial (périphérique))",
+    {TRow::IniInFolder, TKind::Socket, 1, "<D>/Bakmora.ini » ne peut être lu (fichier spécial (socket))", kArchive, ""},
+    {TRow::IniInFolder, TKind::Device, 1, "<D>/Bakmora.ini » ne peut être lu (fichier spécial (périphérique))",
      kArchive, ""},
-    {TRow::IniInFolder, TKind::Unreadable, 1, "DATA/Bakmora.ini » ne peut être lu (accès refusé)|masques par défaut",
+    {TRow::IniInFolder, TKind::Unreadable, 1, "<D>/Bakmora.ini » ne peut être lu (accès refusé)|masques par défaut",
      kArchive, ""},
     {TRow::IniInFolder, TKind::Unwritable, 0, "", kArchive, "Real/file.dat"},
 };

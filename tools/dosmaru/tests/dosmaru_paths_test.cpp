@@ -268,13 +268,17 @@ TEST_P(DosmaruPaths, EachKindAtEachPathGetsItsStatusAndItsWords)
 
     const QString text = said.join('\n');
     EXPECT_EQ(code, c.code) << text.toStdString();
-    // "DATA" and "OUT" stand for the data folder and the folder outside it.
-    const QString expected = QString::fromUtf8(c.words).replace("DATA", inst.data()).replace("OUT", inst.outside());
+    // "<D>" and "<O>" stand for the data folder and the folder outside it.
+    const QString expected = QString::fromUtf8(c.words).replace("<D>", inst.data()).replace("<O>", inst.outside());
     if (expected.isEmpty()) {
         EXPECT_TRUE(said.isEmpty()) << text.toStdString();
     }
     for (const QString& words : expected.split('|', Qt::SkipEmptyParts))
         EXPECT_TRUE(text.contains(words)) << words.toStdString() << " in: " << text.toStdString();
+    // A loop is told as a loop, not as a way out of the data folder.
+    if (c.kind == TKind::Loop) {
+        EXPECT_FALSE(text.contains("hors du dossier")) << text.toStdString();
+    }
 
     // A run that did its work copied the files; one that did not lost none.
     if (c.code == 0 && c.op == 'S') {
@@ -300,112 +304,112 @@ TEST_P(DosmaruPaths, EachKindAtEachPathGetsItsStatusAndItsWords)
 
 const TCell kCells[] = {
     // CFG, saved from: a folder, or the folder a link inside leads to.
-    {'S', TRow::Config, TKind::Regular, 1, "DATA/FRA/CFG » : c'est un fichier, pas un dossier|rien n'a été sauvegardé"},
+    {'S', TRow::Config, TKind::Regular, 1, "<D>/FRA/CFG » : c'est un fichier, pas un dossier|rien n'a été sauvegardé"},
     {'S', TRow::Config, TKind::Folder, 0, ""},
     {'S', TRow::Config, TKind::LinkInside, 0, ""},
-    {'S', TRow::Config, TKind::LinkOutside, 1, "DATA/FRA/CFG : lien vers « OUT/dir », hors du dossier des données"},
-    {'S', TRow::Config, TKind::Dangling, 1, "DATA/FRA/CFG » : lien vers « DATA/FRA/gone », qui n'existe pas"},
-    {'S', TRow::Config, TKind::Loop, 1, "DATA/FRA/CFG » : lien symbolique qui mène à lui-même (boucle)"},
-    {'S', TRow::Config, TKind::Pipe, 1, "DATA/FRA/CFG » : fichier spécial (tube nommé)"},
-    {'S', TRow::Config, TKind::Socket, 1, "DATA/FRA/CFG » : fichier spécial (socket)"},
-    {'S', TRow::Config, TKind::Device, 1, "DATA/FRA/CFG » : fichier spécial (périphérique)"},
-    {'S', TRow::Config, TKind::Unreadable, 1, "DATA/FRA/CFG : accès refusé ; rien n'est sauvegardé de ce dossier"},
+    {'S', TRow::Config, TKind::LinkOutside, 1, "<D>/FRA/CFG : lien vers « <O>/dir », hors du dossier des données"},
+    {'S', TRow::Config, TKind::Dangling, 1, "<D>/FRA/CFG » : lien vers « <D>/FRA/gone », qui n'existe pas"},
+    {'S', TRow::Config, TKind::Loop, 1, "<D>/FRA/CFG » : lien symbolique qui mène à lui-même (boucle)"},
+    {'S', TRow::Config, TKind::Pipe, 1, "<D>/FRA/CFG » : fichier spécial (tube nommé)"},
+    {'S', TRow::Config, TKind::Socket, 1, "<D>/FRA/CFG » : fichier spécial (socket)"},
+    {'S', TRow::Config, TKind::Device, 1, "<D>/FRA/CFG » : fichier spécial (périphérique)"},
+    {'S', TRow::Config, TKind::Unreadable, 1, "<D>/FRA/CFG : accès refusé ; rien n'est sauvegardé de ce dossier"},
     {'S', TRow::Config, TKind::Unwritable, 0, ""},
     // CFG, restored into.
-    {'R', TRow::Config, TKind::Regular, 1, "aucun dossier de configuration où restaurer|« DATA/FRA/CFG » : c'est un "
-                                           "fichier, pas un dossier)|restent dans DATA/FRA/UserFiles"},
+    {'R', TRow::Config, TKind::Regular, 1, "aucun dossier de configuration où restaurer|« <D>/FRA/CFG » : c'est un "
+                                           "fichier, pas un dossier)|restent dans <D>/FRA/UserFiles"},
     {'R', TRow::Config, TKind::Folder, 0, ""},
     {'R', TRow::Config, TKind::LinkInside, 0, ""},
-    {'R', TRow::Config, TKind::LinkOutside, 1, "DATA/FRA/CFG : lien vers « OUT/dir », hors du dossier des données"},
-    {'R', TRow::Config, TKind::Dangling, 1, "aucun dossier de configuration où restaurer|« DATA/FRA/CFG » : lien vers "
-                                            "« DATA/FRA/gone », qui n'existe pas)"},
-    {'R', TRow::Config, TKind::Loop, 1, "aucun dossier de configuration où restaurer|« DATA/FRA/CFG » : lien "
+    {'R', TRow::Config, TKind::LinkOutside, 1, "<D>/FRA/CFG : lien vers « <O>/dir », hors du dossier des données"},
+    {'R', TRow::Config, TKind::Dangling, 1, "aucun dossier de configuration où restaurer|« <D>/FRA/CFG » : lien vers "
+                                            "« <D>/FRA/gone », qui n'existe pas)"},
+    {'R', TRow::Config, TKind::Loop, 1, "aucun dossier de configuration où restaurer|« <D>/FRA/CFG » : lien "
                                         "symbolique qui mène à lui-même (boucle))"},
-    {'R', TRow::Config, TKind::Pipe, 1, "aucun dossier de configuration où restaurer|« DATA/FRA/CFG » : fichier spécial "
+    {'R', TRow::Config, TKind::Pipe, 1, "aucun dossier de configuration où restaurer|« <D>/FRA/CFG » : fichier spécial "
                                         "(tube nommé))"},
-    {'R', TRow::Config, TKind::Socket, 1, "« DATA/FRA/CFG » : fichier spécial (socket))"},
-    {'R', TRow::Config, TKind::Device, 1, "« DATA/FRA/CFG » : fichier spécial (périphérique))"},
-    {'R', TRow::Config, TKind::Unreadable, 1, "Copie impossible de DATA/FRA/UserFiles/Options.ini vers "
-                                              "DATA/FRA/CFG/Options.ini : accès refusé"},
-    {'R', TRow::Config, TKind::Unwritable, 1, "Copie impossible de DATA/FRA/UserFiles/Options.ini vers "
-                                              "DATA/FRA/CFG/Options.ini : accès refusé"},
+    {'R', TRow::Config, TKind::Socket, 1, "« <D>/FRA/CFG » : fichier spécial (socket))"},
+    {'R', TRow::Config, TKind::Device, 1, "« <D>/FRA/CFG » : fichier spécial (périphérique))"},
+    {'R', TRow::Config, TKind::Unreadable, 1, "Copie impossible de <D>/FRA/UserFiles/Options.ini vers "
+                                              "<D>/FRA/CFG/Options.ini : accès refusé"},
+    {'R', TRow::Config, TKind::Unwritable, 1, "Copie impossible de <D>/FRA/UserFiles/Options.ini vers "
+                                              "<D>/FRA/CFG/Options.ini : accès refusé"},
     // UserFiles, saved into.
-    {'S', TRow::UserFiles, TKind::Regular, 1, "DATA/FRA/UserFiles : c'est un fichier, pas un dossier : rien n'y est "
+    {'S', TRow::UserFiles, TKind::Regular, 1, "<D>/FRA/UserFiles : c'est un fichier, pas un dossier : rien n'y est "
                                               "sauvegardé"},
     {'S', TRow::UserFiles, TKind::Folder, 0, ""},
     {'S', TRow::UserFiles, TKind::LinkInside, 0, ""},
-    {'S', TRow::UserFiles, TKind::LinkOutside, 1, "DATA/FRA/UserFiles : lien vers « OUT/dir », hors du dossier des "
+    {'S', TRow::UserFiles, TKind::LinkOutside, 1, "<D>/FRA/UserFiles : lien vers « <O>/dir », hors du dossier des "
                                                   "données"},
-    {'S', TRow::UserFiles, TKind::Dangling, 1, "DATA/FRA/UserFiles : lien vers « DATA/FRA/gone », qui n'existe pas : "
+    {'S', TRow::UserFiles, TKind::Dangling, 1, "<D>/FRA/UserFiles : lien vers « <D>/FRA/gone », qui n'existe pas : "
                                                "rien n'y est sauvegardé"},
-    {'S', TRow::UserFiles, TKind::Loop, 1, "DATA/FRA/UserFiles : lien symbolique qui mène à lui-même (boucle), laissé "
+    {'S', TRow::UserFiles, TKind::Loop, 1, "<D>/FRA/UserFiles : lien symbolique qui mène à lui-même (boucle), laissé "
                                            "de côté"},
-    {'S', TRow::UserFiles, TKind::Pipe, 1, "DATA/FRA/UserFiles : fichier spécial (tube nommé) : rien n'y est sauvegardé"},
-    {'S', TRow::UserFiles, TKind::Socket, 1, "DATA/FRA/UserFiles : fichier spécial (socket) : rien n'y est sauvegardé"},
-    {'S', TRow::UserFiles, TKind::Device, 1, "DATA/FRA/UserFiles : fichier spécial (périphérique) : rien n'y est "
+    {'S', TRow::UserFiles, TKind::Pipe, 1, "<D>/FRA/UserFiles : fichier spécial (tube nommé) : rien n'y est sauvegardé"},
+    {'S', TRow::UserFiles, TKind::Socket, 1, "<D>/FRA/UserFiles : fichier spécial (socket) : rien n'y est sauvegardé"},
+    {'S', TRow::UserFiles, TKind::Device, 1, "<D>/FRA/UserFiles : fichier spécial (périphérique) : rien n'y est "
                                              "sauvegardé"},
-    {'S', TRow::UserFiles, TKind::Unreadable, 1, "DATA/FRA/UserFiles : accès refusé : rien n'y est sauvegardé"},
-    {'S', TRow::UserFiles, TKind::Unwritable, 1, "DATA/FRA/UserFiles : dossier en lecture seule"},
+    {'S', TRow::UserFiles, TKind::Unreadable, 1, "<D>/FRA/UserFiles : accès refusé : rien n'y est sauvegardé"},
+    {'S', TRow::UserFiles, TKind::Unwritable, 1, "<D>/FRA/UserFiles : dossier en lecture seule"},
     // UserFiles, restored from.
-    {'R', TRow::UserFiles, TKind::Regular, 1, "DATA/FRA/UserFiles : c'est un fichier, pas un dossier : rien n'en est "
+    {'R', TRow::UserFiles, TKind::Regular, 1, "<D>/FRA/UserFiles : c'est un fichier, pas un dossier : rien n'en est "
                                               "restauré"},
     {'R', TRow::UserFiles, TKind::Folder, 0, ""},
     {'R', TRow::UserFiles, TKind::LinkInside, 0, ""},
-    {'R', TRow::UserFiles, TKind::LinkOutside, 1, "DATA/FRA/UserFiles : lien vers « OUT/dir », hors du dossier des "
+    {'R', TRow::UserFiles, TKind::LinkOutside, 1, "<D>/FRA/UserFiles : lien vers « <O>/dir », hors du dossier des "
                                                   "données"},
-    {'R', TRow::UserFiles, TKind::Dangling, 1, "DATA/FRA/UserFiles : lien vers « DATA/FRA/gone », qui n'existe pas : "
+    {'R', TRow::UserFiles, TKind::Dangling, 1, "<D>/FRA/UserFiles : lien vers « <D>/FRA/gone », qui n'existe pas : "
                                                "rien n'en est restauré"},
-    {'R', TRow::UserFiles, TKind::Loop, 1, "DATA/FRA/UserFiles : lien symbolique qui mène à lui-même (boucle), laissé "
+    {'R', TRow::UserFiles, TKind::Loop, 1, "<D>/FRA/UserFiles : lien symbolique qui mène à lui-même (boucle), laissé "
                                            "de côté"},
-    {'R', TRow::UserFiles, TKind::Pipe, 1, "DATA/FRA/UserFiles : fichier spécial (tube nommé) : rien n'en est restauré"},
-    {'R', TRow::UserFiles, TKind::Socket, 1, "DATA/FRA/UserFiles : fichier spécial (socket) : rien n'en est restauré"},
-    {'R', TRow::UserFiles, TKind::Device, 1, "DATA/FRA/UserFiles : fichier spécial (périphérique) : rien n'en est "
+    {'R', TRow::UserFiles, TKind::Pipe, 1, "<D>/FRA/UserFiles : fichier spécial (tube nommé) : rien n'en est restauré"},
+    {'R', TRow::UserFiles, TKind::Socket, 1, "<D>/FRA/UserFiles : fichier spécial (socket) : rien n'en est restauré"},
+    {'R', TRow::UserFiles, TKind::Device, 1, "<D>/FRA/UserFiles : fichier spécial (périphérique) : rien n'en est "
                                              "restauré"},
-    {'R', TRow::UserFiles, TKind::Unreadable, 1, "DATA/FRA/UserFiles : accès refusé : rien n'en est restauré"},
+    {'R', TRow::UserFiles, TKind::Unreadable, 1, "<D>/FRA/UserFiles : accès refusé : rien n'en est restauré"},
     {'R', TRow::UserFiles, TKind::Unwritable, 1, "Fichiers restaurés qui n'ont pas pu être retirés de "
-                                                 "DATA/FRA/UserFiles : DATA/FRA/UserFiles/pravelo.wpa (accès refusé)"},
+                                                 "<D>/FRA/UserFiles : <D>/FRA/UserFiles/pravelo.wpa (accès refusé)"},
     // The settings file saved: read without waiting, through a link that stays inside.
     {'S', TRow::ConfigSettings, TKind::Regular, 0, ""},
-    {'S', TRow::ConfigSettings, TKind::Folder, 1, "DATA/FRA/CFG/pravelo.wpa : c'est un dossier ; rien n'est sauvegardé"},
+    {'S', TRow::ConfigSettings, TKind::Folder, 1, "<D>/FRA/CFG/pravelo.wpa : c'est un dossier ; rien n'est sauvegardé"},
     {'S', TRow::ConfigSettings, TKind::LinkInside, 0, ""},
-    {'S', TRow::ConfigSettings, TKind::LinkOutside, 1, "DATA/FRA/CFG/pravelo.wpa : lien vers « OUT/pravelo.wpa », hors "
+    {'S', TRow::ConfigSettings, TKind::LinkOutside, 1, "<D>/FRA/CFG/pravelo.wpa : lien vers « <O>/pravelo.wpa », hors "
                                                        "du dossier des données"},
-    {'S', TRow::ConfigSettings, TKind::Dangling, 1, "DATA/FRA/CFG/pravelo.wpa : lien vers « DATA/FRA/gone », qui "
+    {'S', TRow::ConfigSettings, TKind::Dangling, 1, "<D>/FRA/CFG/pravelo.wpa : lien vers « <D>/FRA/gone », qui "
                                                     "n'existe pas ; rien n'est sauvegardé"},
-    {'S', TRow::ConfigSettings, TKind::Loop, 1, "DATA/FRA/CFG/pravelo.wpa : lien symbolique qui mène à lui-même "
+    {'S', TRow::ConfigSettings, TKind::Loop, 1, "<D>/FRA/CFG/pravelo.wpa : lien symbolique qui mène à lui-même "
                                                 "(boucle), laissé de côté"},
-    {'S', TRow::ConfigSettings, TKind::Pipe, 1, "DATA/FRA/CFG/pravelo.wpa : fichier spécial (tube nommé) ; rien n'est "
+    {'S', TRow::ConfigSettings, TKind::Pipe, 1, "<D>/FRA/CFG/pravelo.wpa : fichier spécial (tube nommé) ; rien n'est "
                                                 "sauvegardé"},
-    {'S', TRow::ConfigSettings, TKind::Socket, 1, "DATA/FRA/CFG/pravelo.wpa : fichier spécial (socket)"},
-    {'S', TRow::ConfigSettings, TKind::Device, 1, "DATA/FRA/CFG/pravelo.wpa : fichier spécial (périphérique)"},
-    {'S', TRow::ConfigSettings, TKind::Unreadable, 1, "DATA/FRA/CFG/pravelo.wpa : accès refusé ; rien n'est "
+    {'S', TRow::ConfigSettings, TKind::Socket, 1, "<D>/FRA/CFG/pravelo.wpa : fichier spécial (socket)"},
+    {'S', TRow::ConfigSettings, TKind::Device, 1, "<D>/FRA/CFG/pravelo.wpa : fichier spécial (périphérique)"},
+    {'S', TRow::ConfigSettings, TKind::Unreadable, 1, "<D>/FRA/CFG/pravelo.wpa : accès refusé ; rien n'est "
                                                       "sauvegardé"},
     {'S', TRow::ConfigSettings, TKind::Unwritable, 0, ""},
     // The settings file restored: what stands there replaced only when it is a file (or a link inside to one).
     {'R', TRow::ConfigSettings, TKind::Regular, 0, ""},
-    {'R', TRow::ConfigSettings, TKind::Folder, 1, "DATA/FRA/CFG/pravelo.wpa : c'est un dossier"},
+    {'R', TRow::ConfigSettings, TKind::Folder, 1, "<D>/FRA/CFG/pravelo.wpa : c'est un dossier"},
     {'R', TRow::ConfigSettings, TKind::LinkInside, 0, ""},
-    {'R', TRow::ConfigSettings, TKind::LinkOutside, 1, "DATA/FRA/CFG/pravelo.wpa : lien vers « OUT/pravelo.wpa », hors "
+    {'R', TRow::ConfigSettings, TKind::LinkOutside, 1, "<D>/FRA/CFG/pravelo.wpa : lien vers « <O>/pravelo.wpa », hors "
                                                        "du dossier des données"},
     {'R', TRow::ConfigSettings, TKind::Dangling, 0, ""},
-    {'R', TRow::ConfigSettings, TKind::Loop, 1, "DATA/FRA/CFG/pravelo.wpa : lien symbolique qui mène à lui-même "
+    {'R', TRow::ConfigSettings, TKind::Loop, 1, "<D>/FRA/CFG/pravelo.wpa : lien symbolique qui mène à lui-même "
                                                 "(boucle), laissé de côté"},
-    {'R', TRow::ConfigSettings, TKind::Pipe, 1, "vers DATA/FRA/CFG/pravelo.wpa : fichier spécial (tube nommé)"},
-    {'R', TRow::ConfigSettings, TKind::Socket, 1, "vers DATA/FRA/CFG/pravelo.wpa : fichier spécial (socket)"},
-    {'R', TRow::ConfigSettings, TKind::Device, 1, "vers DATA/FRA/CFG/pravelo.wpa : fichier spécial (périphérique)"},
-    {'R', TRow::ConfigSettings, TKind::Unreadable, 1, "vers DATA/FRA/CFG/pravelo.wpa : accès refusé"},
-    {'R', TRow::ConfigSettings, TKind::Unwritable, 1, "vers DATA/FRA/CFG/pravelo.wpa : accès refusé"},
+    {'R', TRow::ConfigSettings, TKind::Pipe, 1, "vers <D>/FRA/CFG/pravelo.wpa : fichier spécial (tube nommé)"},
+    {'R', TRow::ConfigSettings, TKind::Socket, 1, "vers <D>/FRA/CFG/pravelo.wpa : fichier spécial (socket)"},
+    {'R', TRow::ConfigSettings, TKind::Device, 1, "vers <D>/FRA/CFG/pravelo.wpa : fichier spécial (périphérique)"},
+    {'R', TRow::ConfigSettings, TKind::Unreadable, 1, "vers <D>/FRA/CFG/pravelo.wpa : accès refusé"},
+    {'R', TRow::ConfigSettings, TKind::Unwritable, 1, "vers <D>/FRA/CFG/pravelo.wpa : accès refusé"},
     // An .ini file saved.
     {'S', TRow::ConfigIni, TKind::Regular, 0, ""},
-    {'S', TRow::ConfigIni, TKind::Folder, 1, "Copie impossible de DATA/FRA/CFG/Options.ini vers "
-                                             "DATA/FRA/UserFiles/Options.ini : c'est un dossier"},
+    {'S', TRow::ConfigIni, TKind::Folder, 1, "Copie impossible de <D>/FRA/CFG/Options.ini vers "
+                                             "<D>/FRA/UserFiles/Options.ini : c'est un dossier"},
     {'S', TRow::ConfigIni, TKind::LinkInside, 0, ""},
-    {'S', TRow::ConfigIni, TKind::LinkOutside, 1, "DATA/FRA/CFG/Options.ini : lien vers « OUT/Options.ini », hors du "
+    {'S', TRow::ConfigIni, TKind::LinkOutside, 1, "<D>/FRA/CFG/Options.ini : lien vers « <O>/Options.ini », hors du "
                                                   "dossier des données"},
-    {'S', TRow::ConfigIni, TKind::Dangling, 1, "DATA/FRA/CFG/Options.ini vers DATA/FRA/UserFiles/Options.ini : lien vers "
-                                               "« DATA/FRA/gone », qui n'existe pas"},
-    {'S', TRow::ConfigIni, TKind::Loop, 1, "DATA/FRA/CFG/Options.ini : lien symbolique qui mène à lui-même (boucle)"},
-    {'S', TRow::ConfigIni, TKind::Pipe, 1, "DATA/FRA/CFG/Options.ini vers DATA/FRA/UserFiles/Options.ini : fichier "
+    {'S', TRow::ConfigIni, TKind::Dangling, 1, "<D>/FRA/CFG/Options.ini vers <D>/FRA/UserFiles/Options.ini : lien vers "
+                                               "« <D>/FRA/gone », qui n'existe pas"},
+    {'S', TRow::ConfigIni, TKind::Loop, 1, "<D>/FRA/CFG/Options.ini : lien symbolique qui mène à lui-même (boucle)"},
+    {'S', TRow::ConfigIni, TKind::Pipe, 1, "<D>/FRA/CFG/Options.ini vers <D>/FRA/UserFiles/Options.ini : fichier "
                                            "spécial (tube nommé)"},
     {'S', TRow::ConfigIni, TKind::Socket, 1, "UserFiles/Options.ini : fichier spécial (socket)"},
     {'S', TRow::ConfigIni, TKind::Device, 1, "UserFiles/Options.ini : fichier spécial (périphérique)"},
@@ -413,78 +417,78 @@ const TCell kCells[] = {
     {'S', TRow::ConfigIni, TKind::Unwritable, 0, ""},
     // An .ini file restored.
     {'R', TRow::ConfigIni, TKind::Regular, 0, ""},
-    {'R', TRow::ConfigIni, TKind::Folder, 1, "vers DATA/FRA/CFG/Options.ini : c'est un dossier"},
+    {'R', TRow::ConfigIni, TKind::Folder, 1, "vers <D>/FRA/CFG/Options.ini : c'est un dossier"},
     {'R', TRow::ConfigIni, TKind::LinkInside, 0, ""},
-    {'R', TRow::ConfigIni, TKind::LinkOutside, 1, "DATA/FRA/CFG/Options.ini : lien vers « OUT/Options.ini », hors du "
+    {'R', TRow::ConfigIni, TKind::LinkOutside, 1, "<D>/FRA/CFG/Options.ini : lien vers « <O>/Options.ini », hors du "
                                                   "dossier des données"},
     {'R', TRow::ConfigIni, TKind::Dangling, 0, ""},
-    {'R', TRow::ConfigIni, TKind::Loop, 1, "DATA/FRA/CFG/Options.ini : lien symbolique qui mène à lui-même (boucle)"},
-    {'R', TRow::ConfigIni, TKind::Pipe, 1, "vers DATA/FRA/CFG/Options.ini : fichier spécial (tube nommé)"},
-    {'R', TRow::ConfigIni, TKind::Socket, 1, "vers DATA/FRA/CFG/Options.ini : fichier spécial (socket)"},
-    {'R', TRow::ConfigIni, TKind::Device, 1, "vers DATA/FRA/CFG/Options.ini : fichier spécial (périphérique)"},
-    {'R', TRow::ConfigIni, TKind::Unreadable, 1, "vers DATA/FRA/CFG/Options.ini : accès refusé"},
-    {'R', TRow::ConfigIni, TKind::Unwritable, 1, "vers DATA/FRA/CFG/Options.ini : accès refusé"},
+    {'R', TRow::ConfigIni, TKind::Loop, 1, "<D>/FRA/CFG/Options.ini : lien symbolique qui mène à lui-même (boucle)"},
+    {'R', TRow::ConfigIni, TKind::Pipe, 1, "vers <D>/FRA/CFG/Options.ini : fichier spécial (tube nommé)"},
+    {'R', TRow::ConfigIni, TKind::Socket, 1, "vers <D>/FRA/CFG/Options.ini : fichier spécial (socket)"},
+    {'R', TRow::ConfigIni, TKind::Device, 1, "vers <D>/FRA/CFG/Options.ini : fichier spécial (périphérique)"},
+    {'R', TRow::ConfigIni, TKind::Unreadable, 1, "vers <D>/FRA/CFG/Options.ini : accès refusé"},
+    {'R', TRow::ConfigIni, TKind::Unwritable, 1, "vers <D>/FRA/CFG/Options.ini : accès refusé"},
     // The saved settings file replaced by the save.
     {'S', TRow::SavedSettings, TKind::Regular, 0, ""},
-    {'S', TRow::SavedSettings, TKind::Folder, 1, "vers DATA/FRA/UserFiles/pravelo.wpa : c'est un dossier"},
+    {'S', TRow::SavedSettings, TKind::Folder, 1, "vers <D>/FRA/UserFiles/pravelo.wpa : c'est un dossier"},
     {'S', TRow::SavedSettings, TKind::LinkInside, 0, ""},
     {'S', TRow::SavedSettings, TKind::LinkOutside, 0, ""},
     {'S', TRow::SavedSettings, TKind::Dangling, 0, ""},
-    {'S', TRow::SavedSettings, TKind::Loop, 1, "DATA/FRA/UserFiles/pravelo.wpa : lien symbolique qui mène à lui-même "
+    {'S', TRow::SavedSettings, TKind::Loop, 1, "<D>/FRA/UserFiles/pravelo.wpa : lien symbolique qui mène à lui-même "
                                                "(boucle)"},
-    {'S', TRow::SavedSettings, TKind::Pipe, 1, "vers DATA/FRA/UserFiles/pravelo.wpa : fichier spécial (tube nommé)"},
-    {'S', TRow::SavedSettings, TKind::Socket, 1, "vers DATA/FRA/UserFiles/pravelo.wpa : fichier spécial (socket)"},
-    {'S', TRow::SavedSettings, TKind::Device, 1, "vers DATA/FRA/UserFiles/pravelo.wpa : fichier spécial (périphérique)"},
+    {'S', TRow::SavedSettings, TKind::Pipe, 1, "vers <D>/FRA/UserFiles/pravelo.wpa : fichier spécial (tube nommé)"},
+    {'S', TRow::SavedSettings, TKind::Socket, 1, "vers <D>/FRA/UserFiles/pravelo.wpa : fichier spécial (socket)"},
+    {'S', TRow::SavedSettings, TKind::Device, 1, "vers <D>/FRA/UserFiles/pravelo.wpa : fichier spécial (périphérique)"},
     {'S', TRow::SavedSettings, TKind::Unreadable, 0, ""},
     {'S', TRow::SavedSettings, TKind::Unwritable, 0, ""},
     // The saved settings file restored: read without waiting, checked, through a link that stays inside.
     {'R', TRow::SavedSettings, TKind::Regular, 0, ""},
-    {'R', TRow::SavedSettings, TKind::Folder, 1, "DATA/FRA/UserFiles/pravelo.wpa : c'est un dossier ; il n'est pas "
+    {'R', TRow::SavedSettings, TKind::Folder, 1, "<D>/FRA/UserFiles/pravelo.wpa : c'est un dossier ; il n'est pas "
                                                  "restauré"},
     {'R', TRow::SavedSettings, TKind::LinkInside, 0, ""},
-    {'R', TRow::SavedSettings, TKind::LinkOutside, 1, "DATA/FRA/UserFiles/pravelo.wpa : lien vers « OUT/pravelo.wpa », "
+    {'R', TRow::SavedSettings, TKind::LinkOutside, 1, "<D>/FRA/UserFiles/pravelo.wpa : lien vers « <O>/pravelo.wpa », "
                                                       "hors du dossier des données"},
-    {'R', TRow::SavedSettings, TKind::Dangling, 1, "DATA/FRA/UserFiles/pravelo.wpa : lien vers « DATA/FRA/gone », qui "
+    {'R', TRow::SavedSettings, TKind::Dangling, 1, "<D>/FRA/UserFiles/pravelo.wpa : lien vers « <D>/FRA/gone », qui "
                                                    "n'existe pas ; il n'est pas restauré"},
-    {'R', TRow::SavedSettings, TKind::Loop, 1, "DATA/FRA/UserFiles/pravelo.wpa : lien symbolique qui mène à lui-même "
+    {'R', TRow::SavedSettings, TKind::Loop, 1, "<D>/FRA/UserFiles/pravelo.wpa : lien symbolique qui mène à lui-même "
                                                "(boucle)"},
-    {'R', TRow::SavedSettings, TKind::Pipe, 1, "DATA/FRA/UserFiles/pravelo.wpa : fichier spécial (tube nommé) ; il "
+    {'R', TRow::SavedSettings, TKind::Pipe, 1, "<D>/FRA/UserFiles/pravelo.wpa : fichier spécial (tube nommé) ; il "
                                                "n'est pas restauré"},
-    {'R', TRow::SavedSettings, TKind::Socket, 1, "DATA/FRA/UserFiles/pravelo.wpa : fichier spécial (socket)"},
-    {'R', TRow::SavedSettings, TKind::Device, 1, "DATA/FRA/UserFiles/pravelo.wpa : fichier spécial (périphérique)"},
-    {'R', TRow::SavedSettings, TKind::Unreadable, 1, "DATA/FRA/UserFiles/pravelo.wpa : accès refusé ; il n'est pas "
+    {'R', TRow::SavedSettings, TKind::Socket, 1, "<D>/FRA/UserFiles/pravelo.wpa : fichier spécial (socket)"},
+    {'R', TRow::SavedSettings, TKind::Device, 1, "<D>/FRA/UserFiles/pravelo.wpa : fichier spécial (périphérique)"},
+    {'R', TRow::SavedSettings, TKind::Unreadable, 1, "<D>/FRA/UserFiles/pravelo.wpa : accès refusé ; il n'est pas "
                                                      "restauré"},
     {'R', TRow::SavedSettings, TKind::Unwritable, 0, ""},
     // A saved .ini file replaced by the save.
     {'S', TRow::SavedIni, TKind::Regular, 0, ""},
-    {'S', TRow::SavedIni, TKind::Folder, 1, "vers DATA/FRA/UserFiles/Options.ini : c'est un dossier"},
+    {'S', TRow::SavedIni, TKind::Folder, 1, "vers <D>/FRA/UserFiles/Options.ini : c'est un dossier"},
     {'S', TRow::SavedIni, TKind::LinkInside, 0, ""},
     {'S', TRow::SavedIni, TKind::LinkOutside, 0, ""},
     {'S', TRow::SavedIni, TKind::Dangling, 0, ""},
-    {'S', TRow::SavedIni, TKind::Loop, 1, "DATA/FRA/UserFiles/Options.ini : lien symbolique qui mène à lui-même (boucle)"},
-    {'S', TRow::SavedIni, TKind::Pipe, 1, "vers DATA/FRA/UserFiles/Options.ini : fichier spécial (tube nommé)"},
-    {'S', TRow::SavedIni, TKind::Socket, 1, "vers DATA/FRA/UserFiles/Options.ini : fichier spécial (socket)"},
-    {'S', TRow::SavedIni, TKind::Device, 1, "vers DATA/FRA/UserFiles/Options.ini : fichier spécial (périphérique)"},
+    {'S', TRow::SavedIni, TKind::Loop, 1, "<D>/FRA/UserFiles/Options.ini : lien symbolique qui mène à lui-même (boucle)"},
+    {'S', TRow::SavedIni, TKind::Pipe, 1, "vers <D>/FRA/UserFiles/Options.ini : fichier spécial (tube nommé)"},
+    {'S', TRow::SavedIni, TKind::Socket, 1, "vers <D>/FRA/UserFiles/Options.ini : fichier spécial (socket)"},
+    {'S', TRow::SavedIni, TKind::Device, 1, "vers <D>/FRA/UserFiles/Options.ini : fichier spécial (périphérique)"},
     {'S', TRow::SavedIni, TKind::Unreadable, 0, ""},
     {'S', TRow::SavedIni, TKind::Unwritable, 0, ""},
     // A saved .ini file restored.
     {'R', TRow::SavedIni, TKind::Regular, 0, ""},
-    {'R', TRow::SavedIni, TKind::Folder, 1, "Copie impossible de DATA/FRA/UserFiles/Options.ini vers "
-                                           "DATA/FRA/CFG/Options.ini : c'est un dossier"},
+    {'R', TRow::SavedIni, TKind::Folder, 1, "Copie impossible de <D>/FRA/UserFiles/Options.ini vers "
+                                           "<D>/FRA/CFG/Options.ini : c'est un dossier"},
     {'R', TRow::SavedIni, TKind::LinkInside, 0, ""},
-    {'R', TRow::SavedIni, TKind::LinkOutside, 1, "DATA/FRA/UserFiles/Options.ini : lien vers « OUT/Options.ini », hors "
+    {'R', TRow::SavedIni, TKind::LinkOutside, 1, "<D>/FRA/UserFiles/Options.ini : lien vers « <O>/Options.ini », hors "
                                                  "du dossier des données"},
-    {'R', TRow::SavedIni, TKind::Dangling, 1, "Copie impossible de DATA/FRA/UserFiles/Options.ini vers "
-                                              "DATA/FRA/CFG/Options.ini : lien vers « DATA/FRA/gone », qui n'existe pas"},
-    {'R', TRow::SavedIni, TKind::Loop, 1, "DATA/FRA/UserFiles/Options.ini : lien symbolique qui mène à lui-même "
+    {'R', TRow::SavedIni, TKind::Dangling, 1, "Copie impossible de <D>/FRA/UserFiles/Options.ini vers "
+                                              "<D>/FRA/CFG/Options.ini : lien vers « <D>/FRA/gone », qui n'existe pas"},
+    {'R', TRow::SavedIni, TKind::Loop, 1, "<D>/FRA/UserFiles/Options.ini : lien symbolique qui mène à lui-même "
                                           "(boucle)"},
-    {'R', TRow::SavedIni, TKind::Pipe, 1, "Copie impossible de DATA/FRA/UserFiles/Options.ini vers "
-                                          "DATA/FRA/CFG/Options.ini : fichier spécial (tube nommé)"},
-    {'R', TRow::SavedIni, TKind::Socket, 1, "UserFiles/Options.ini vers DATA/FRA/CFG/Options.ini : fichier spécial "
+    {'R', TRow::SavedIni, TKind::Pipe, 1, "Copie impossible de <D>/FRA/UserFiles/Options.ini vers "
+                                          "<D>/FRA/CFG/Options.ini : fichier spécial (tube nommé)"},
+    {'R', TRow::SavedIni, TKind::Socket, 1, "UserFiles/Options.ini vers <D>/FRA/CFG/Options.ini : fichier spécial "
                                             "(socket)"},
-    {'R', TRow::SavedIni, TKind::Device, 1, "UserFiles/Options.ini vers DATA/FRA/CFG/Options.ini : fichier spécial "
+    {'R', TRow::SavedIni, TKind::Device, 1, "UserFiles/Options.ini vers <D>/FRA/CFG/Options.ini : fichier spécial "
                                             "(périphérique)"},
-    {'R', TRow::SavedIni, TKind::Unreadable, 1, "UserFiles/Options.ini vers DATA/FRA/CFG/Options.ini : accès refusé"},
+    {'R', TRow::SavedIni, TKind::Unreadable, 1, "UserFiles/Options.ini vers <D>/FRA/CFG/Options.ini : accès refusé"},
     {'R', TRow::SavedIni, TKind::Unwritable, 0, ""},
 };
 
