@@ -1,7 +1,9 @@
 // The sample's normal supply edited in its dialog as a user does: its
 // earthing system and conductors set one after the other, "Calculer" between
 // the steps or not. Whatever the order, the supply ends as the direct path
-// leaves it: the same record, the same figures.
+// leaves it (the settings chosen straight, calculated once): the same record,
+// the same figures. A TT supply with its neutral gives the sample's
+// 19.76 kA and 15.26 kA phase-neutral currents whichever way it was reached.
 #include "globalcalc/tests/sample_sizing_fixture.h"
 
 #include "sources/source.h"
@@ -25,6 +27,8 @@ constexpr TStep Calc{TStep::Calculer};
 // Earthing systems and conductors, as the dialog lists them.
 constexpr int kIT = 1, kTT = 2, kTN = 3, kITN = 4;
 constexpr int k3PNPE = 2, k3P = 3, k3PN = 4;
+constexpr const char* kTTIk1 = "Ik1 Max au tableau : 19.76 kA\nIk2 Min au tableau : 15.18 kA\n"
+                               "Ik1 Min au tableau : 15.26 kA";
 
 struct TEnd {
     TRecSource rec{};
@@ -70,11 +74,13 @@ TEST_F(SupplySettingsOrder, TheSupplyEndsAsTheDirectPathLeavesIt)
     const struct {
         const char* what;
         std::vector<TStep> direct, walked;
+        const char* ik1 = nullptr; // the phase-neutral currents the figures read
     } cases[] = {
-        {"TN -> TT, calculated, -> 3P+N", {SLT(kTT), Cond(k3PN), Calc}, {SLT(kTT), Calc, Cond(k3PN), Calc}},
+        {"TN -> TT, calculated, -> 3P+N", {SLT(kTT), Cond(k3PN), Calc}, {SLT(kTT), Calc, Cond(k3PN), Calc}, kTTIk1},
         {"TN -> 3P -> TT -> 3P+N, each calculated",
          {SLT(kTT), Cond(k3PN), Calc},
-         {Cond(k3P), Calc, SLT(kTT), Calc, Cond(k3PN), Calc}},
+         {Cond(k3P), Calc, SLT(kTT), Calc, Cond(k3PN), Calc},
+         kTTIk1},
         {"TN -> TT -> 3P+N, none calculated between", {SLT(kTT), Cond(k3PN), Calc}, {SLT(kTT), Cond(k3PN), Calc}},
         {"TN -> 3P, calculated, -> 3P+N+PE",
          {Cond(k3P), Cond(k3PNPE), Calc},
@@ -97,6 +103,8 @@ TEST_F(SupplySettingsOrder, TheSupplyEndsAsTheDirectPathLeavesIt)
         EXPECT_FALSE(walked.rec.ARecalculer) << "so does the walk";
         EXPECT_EQ(walked.figures.toStdString(), direct.figures.toStdString());
         EXPECT_EQ(std::memcmp(&walked.rec, &direct.rec, sizeof walked.rec), 0) << "the same record";
+        if (c.ik1)
+            EXPECT_TRUE(walked.figures.contains(QLatin1String(c.ik1))) << walked.figures.toStdString();
     }
 }
 
