@@ -103,8 +103,9 @@ TEST_F(SupplySettingsOrder, TheSupplyEndsAsTheDirectPathLeavesIt)
         EXPECT_FALSE(walked.rec.ARecalculer) << "so does the walk";
         EXPECT_EQ(walked.figures.toStdString(), direct.figures.toStdString());
         EXPECT_EQ(std::memcmp(&walked.rec, &direct.rec, sizeof walked.rec), 0) << "the same record";
-        if (c.ik1)
+        if (c.ik1) {
             EXPECT_TRUE(walked.figures.contains(QLatin1String(c.ik1))) << walked.figures.toStdString();
+        }
     }
 }
 
