@@ -712,28 +712,34 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
                         recalc = true;
                     continue;
                 }
-                QString value = GetExportFieldText(0, field, texts, cells[c], options);
-                // A value the field cannot hold (not a number, out of its
-                // list or of its storage) leaves the record's, and says so.
-                const QString refusal =
-                    ImportValueRefusal(field, storageLimits(*f, listCount(run, *f, signature)), options, cells[c], value,
-                                       isNew ? QString() : oldText);
-                // A blank of a field with a printed form is read in the second pass.
-                if (!refusal.isEmpty() && !(filtered && cells[c].trimmed().isEmpty())) {
-                    run.report << ImportRefusalLine(line + (model.ExpTitre ? 1 : 0), cells[c], f->FieldName, refusal);
+                // The cell read as the field's value: one that does not read
+                // (not a number, out of its list or of its storage, no
+                // consumption) leaves the record's and is said; the record's
+                // own, as the export writes it, is taken as it is.
+                TImportCellContext context;
+                context.IsNew = isNew;
+                context.WorkbookBoolean = run.faults.Boolean(line - 1, c);
+                context.Exported = [&] {
+                    TExchFieldTexts exported = texts;
+                    if (filtered)
+                        exported.Printed = FProject.PrintedText(*owner, *f, other);
+                    TChampsFiltres exportFilters = filters;
+                    return GetExportFieldText(1, field, exported, texts.FieldText, options, exportFilters);
+                };
+                const TImportCellValue read = ReadImportCell(field, storageLimits(*f, listCount(run, *f, signature)),
+                                                             options, texts, cells[c], context);
+                if (read.Own)
+                    continue;
+                if (!read.Refusal.isEmpty()) {
+                    run.report << ImportRefusalLine(line + (model.ExpTitre ? 1 : 0), cells[c], f->FieldName, read.Refusal);
                     continue;
                 }
-                const bool circuitField = run.kind == 4 && owner == run.merged.get();
+                QString value = read.Value;
                 // A consumption beyond the largest the calculation takes is
                 // brought back to it, as the circuit sheets do, and said.
-                if (circuitField && f->FieldName.compare(QLatin1String("Consommation"), Qt::CaseInsensitive) == 0)
-                    if (const std::optional<QString> limited = ImportConsumptionLimited(value)) {
-                        run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 est ramenée à %4, la plus "
-                                                     "grande admise")
-                                          .arg(line + (model.ExpTitre ? 1 : 0))
-                                          .arg(cells[c].trimmed().left(40), f->FieldName, *limited);
-                        value = *limited;
-                    }
+                if (read.Limited)
+                    run.report << ImportLimitedLine(line + (model.ExpTitre ? 1 : 0), cells[c], f->FieldName, value);
+                const bool circuitField = run.kind == 4 && owner == run.merged.get();
                 // A name of another record: the upstream busbar, the board,
                 // the distribution fed, the busbar made. The one the record
                 // holds is kept; another is taken once every kind's rows are
