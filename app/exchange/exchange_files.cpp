@@ -86,8 +86,7 @@ QByteArray xml(const QString& modelName, const QStringList& titles, const TExcha
 // is a character of its cell. A cell that starts with a double quote is
 // enclosed: it runs to the double quote that closes it (a doubled one is a
 // quote of its text), and the separators and line ends inside are its own.
-// Its text is what the quotes enclose, or, with `keepQuotes`, the cell as it
-// stands in the file (a conversion that removes the quotes follows). An
+// Its text is what the quotes enclose. An
 // enclosed cell whose closing quote is followed by more than the separator
 // or the row's end is read as the file gives it when its quotes enclose no
 // separator and no line end, and cannot be read otherwise; an enclosure that
@@ -95,10 +94,7 @@ QByteArray xml(const QString& modelName, const QStringList& titles, const TExcha
 // an empty list, and only once a row with a value follows it.
 class TDelimitedRows {
 public:
-    TDelimitedRows(QChar separator, bool keepQuotes, TExchangeRows& rows)
-        : FSep(separator), FKeepQuotes(keepQuotes), FRows(rows)
-    {
-    }
+    TDelimitedRows(QChar separator, TExchangeRows& rows) : FSep(separator), FRows(rows) {}
     // False once a limit is passed (`Refusal` says which).
     bool Feed(QStringView text)
     {
@@ -199,8 +195,7 @@ private:
     }
     void EndCell()
     {
-        const bool enclosed = FState == Closed;
-        FRow << (enclosed && FKeepQuotes ? FRaw : FField);
+        FRow << FField;
         if (FCellBroken)
             FBrokenInRow << int(FRow.size()) - 1;
         FField.clear();
@@ -235,7 +230,6 @@ private:
         FBrokenInRow.clear();
     }
     const QChar FSep;
-    const bool FKeepQuotes;
     TExchangeRows& FRows;
     QStringList FRow;
     QString FField, FRaw;
@@ -250,6 +244,18 @@ private:
     QString FRefusal;
 };
 
+// What a text enclosed in double quotes (its own doubled) encloses; any
+// other text as it is.
+QString enclosedText(const QString& text)
+{
+    if (text.size() < 2 || !text.startsWith(QLatin1Char('"')) || !text.endsWith(QLatin1Char('"')))
+        return text;
+    const QStringView inner = QStringView(text).mid(1, text.size() - 2);
+    if (inner.toString().remove(QLatin1String("\"\"")).contains(QLatin1Char('"')))
+        return text;
+    return inner.toString().replace(QLatin1String("\"\""), QLatin1String("\""));
+}
+
 // The text of a cell as a delimited file holds it: enclosed in double quotes
 // (its own doubled) when it holds the separator, a line end or starts with a
 // quote, so that it reads back whole. With the model's texts in quotes, a
@@ -260,8 +266,7 @@ QString delimitedCell(const QString& cell, QChar separator, bool quotedTexts)
     const bool starts = cell.startsWith(QLatin1Char('"'));
     if (!starts && !cell.contains(separator) && !cell.contains(QLatin1Char('\r')) && !cell.contains(QLatin1Char('\n')))
         return cell;
-    if (quotedTexts && starts && cell.size() >= 2 && cell.endsWith(QLatin1Char('"')) &&
-        !QStringView(cell).mid(1, cell.size() - 2).toString().remove(QLatin1String("\"\"")).contains(QLatin1Char('"')))
+    if (quotedTexts && enclosedText(cell) != cell)
         return cell;
     return QLatin1Char('"') + QString(cell).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
 }
@@ -298,8 +303,8 @@ QString controlCharacterIn(const QString& cell)
 
 // Reads a delimited text file a piece at a time: its encoding by its
 // byte-order mark, else UTF-8 when the whole file is, else Windows-1252.
-bool ReadDelimitedFile(const QString& fileName, QChar separator, bool keepQuotes, TExchangeRows& rows, QString* error,
-                       bool& endless, QList<QPair<int, int>>& broken)
+bool ReadDelimitedFile(const QString& fileName, QChar separator, TExchangeRows& rows, QString* error, bool& endless,
+                       QList<QPair<int, int>>& broken)
 {
     endless = false;
     broken.clear();
@@ -350,7 +355,7 @@ bool ReadDelimitedFile(const QString& fileName, QChar separator, bool keepQuotes
     else if (encoding == Utf8)
         decoder.emplace(QStringDecoder::Utf8);
     rows.clear();
-    TDelimitedRows reader(separator, keepQuotes, rows);
+    TDelimitedRows reader(separator, rows);
     while (!f.atEnd()) {
         const QByteArray piece = f.read(kPiece);
         if (piece.isEmpty() && f.error() != QFileDevice::NoError)
@@ -475,10 +480,8 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
         const QString separator = ImpExpColumnSeparator(model);
         bool endless = false;
         QList<QPair<int, int>> broken;
-        // With texts in double quotes, the quotes are the export's own: the
-        // field's conversion removes them.
-        if (!ReadDelimitedFile(fileName, separator.isEmpty() ? QLatin1Char('\t') : separator.at(0), model.Guillemets, rows,
-                               error, endless, broken))
+        if (!ReadDelimitedFile(fileName, separator.isEmpty() ? QLatin1Char('\t') : separator.at(0), rows, error, endless,
+                               broken))
             return false;
         // A last line without its line end and with fewer cells than the
         // title row is the end of a cut file: it is not read, and said.
@@ -631,6 +634,10 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
                 continue;
             }
             const quint64 key = TExchangeFaults::Key(c.row - 1 - titleRow, c.col - 1);
+            // The quotes the model puts around its texts are read off, as a
+            // text file's enclosure is.
+            if (model.Guillemets && c.kind == platform::spread::XlsxCell::Text)
+                row[c.col - 1] = enclosedText(c.text);
             if (!why.isEmpty()) {
                 said.Cells.insert(key, placeOf(c.col, c.row, why));
                 row[c.col - 1] = UnreadableCellText();

@@ -86,10 +86,11 @@ inline QString UnreadableCellText() { return QString(QChar(0xFFFD)); }
 // refused as soon as it passes them. Its rows end at CR LF (at every line
 // feed in a file whose first row ends with one alone); a cell that starts
 // with a double quote is enclosed, and holds the separators and line ends
-// its quotes enclose (the writer encloses so every cell that holds one): it
-// is read without its quotes, or as it stands when the model puts its texts
-// in quotes (their conversion removes them). An enclosure the file never
-// closes refuses the file. With a title row, a last line that has no line
+// its quotes enclose (the writer encloses so every cell that holds one, or
+// starts with a quote): it is read without its quotes. With the model's
+// texts in quotes, a workbook's cell enclosed in them is read so too, and a
+// text file's cell the export quoted is its own enclosure. An enclosure the
+// file never closes refuses the file. With a title row, a last line that has no line
 // end and fewer cells than the title is the end of a cut file: it is left
 // out, and said. A cell whose text holds a control character (a tab aside),
 // wherever in the text, is a cell that could not be read, as is one with

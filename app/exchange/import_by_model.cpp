@@ -8,6 +8,7 @@
 #include "exchange/export_field_text.h"
 #include "exchange/import_backup_supply.h"
 #include "exchange/import_checks.h"
+#include "exchange/import_circuit_mode.h"
 #include "exchange/import_marks.h"
 #include "exchange/import_value_checks.h"
 #include "exchange/import_write_back.h"
@@ -626,7 +627,9 @@ int TImportByModel::createRow(const TImpExpModel& model, TKindRun& run, const QS
 bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QStringList& cells, int target,
                               bool isNew, int line)
 {
-    const TExchOptions options = ExchOptionsOf(model);
+    // The reader gave the cells without the quotes the model puts around its texts.
+    TExchOptions options = ExchOptionsOf(model);
+    options.Guillemets = false;
     const QString language = model.ExpLangue >= 1 && model.ListsAsTexts() ? FLanguage : QString();
     run.merged->SetRecNo(target);
     if (run.conf && run.conf->RecordCount() >= target)
@@ -740,6 +743,16 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
                 if (read.Limited)
                     run.report << ImportLimitedLine(line + (model.ExpTitre ? 1 : 0), cells[c], f->FieldName, value);
                 const bool circuitField = run.kind == 4 && owner == run.merged.get();
+                // A supply mode the circuit's distribution does not allow would not stand.
+                if (circuitField && FDoc && value != oldText &&
+                    f->FieldName.compare(QLatin1String("ModeCir"), Qt::CaseInsensitive) == 0)
+                    if (const QString refusal = ImportCircuitModeRefusal(
+                            *FDoc, run.value(target, QStringLiteral("TabAmont")), run.value(target, QStringLiteral("RepCir")),
+                            std::uint8_t(run.value(target, QStringLiteral("TypRecepteur")).toInt()), value.toInt());
+                        !refusal.isEmpty()) {
+                        run.report << ImportRefusalLine(line + (model.ExpTitre ? 1 : 0), cells[c], f->FieldName, refusal);
+                        continue;
+                    }
                 // A name of another record: the upstream busbar, the board,
                 // the distribution fed, the busbar made. The one the record
                 // holds is kept; another is taken once every kind's rows are
@@ -897,9 +910,7 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
         // A circuit's mark is one of the project's, on whichever board: a row
         // that would give a circuit the mark of another is refused at its row.
         if (run.kind == 4) {
-            QString typed = run.cell(cells, QStringLiteral("RepCir"));
-            if (model.Guillemets && typed.size() >= 2 && typed.startsWith(QLatin1Char('"')) && typed.endsWith(QLatin1Char('"')))
-                typed = typed.mid(1, typed.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")).trimmed();
+            const QString typed = run.cell(cells, QStringLiteral("RepCir"));
             const QString ref = !typed.isEmpty() ? typed : target ? run.value(target, QStringLiteral("RepCir")) : QString();
             // The receiver kind the row gives (a code), else the record's.
             bool coded = false;

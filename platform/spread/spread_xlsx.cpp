@@ -89,11 +89,12 @@ bool readEntry(zip_t* z, const QString& name, QByteArray& out)
 }
 
 // The references of the XML are decoded by `text`, so that one that names
-// U+0000 never cuts the text it is in.
+// U+0000 never cuts the text it is in; a text of blanks or line ends alone is
+// kept (a cell holding a space is not empty).
 bool parse(pugi::xml_document& doc, const QByteArray& bytes)
 {
-    return doc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default & ~pugi::parse_escapes,
-                           pugi::encoding_utf8);
+    return doc.load_buffer(bytes.constData(), size_t(bytes.size()),
+                           (pugi::parse_default | pugi::parse_ws_pcdata) & ~pugi::parse_escapes, pugi::encoding_utf8);
 }
 
 QString text(const pugi::char_t* s) { return XmlText(s); }

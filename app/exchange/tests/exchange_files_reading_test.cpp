@@ -136,7 +136,7 @@ TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
 // be read, and the row's other cells keep their places. So is a line feed
 // alone in a file of CR LF rows. An enclosed cell followed by more text is
 // read as it stands when its quotes enclose no separator or line end, and
-// cannot be read otherwise; with the texts in quotes the cell keeps them.
+// cannot be read otherwise.
 TEST(ExchangeTextReading, AnEnclosedCellHoldsWhatItsQuotesEnclose)
 {
     QTemporaryDir dir;
@@ -164,8 +164,8 @@ TEST(ExchangeTextReading, AnEnclosedCellHoldsWhatItsQuotesEnclose)
          "colonne 1 : texte après le guillemet qui ferme la cellule"},
         {"text after quotes enclosing a line end", "\"a\r\nb\"c;x\r\ny;z\r\n", false, {{Unread, "x"}, {"y", "z"}},
          "colonne 1 : texte après le guillemet qui ferme la cellule"},
-        {"texts in quotes keep them", "\"a;b\";\"dit \"\"oui\"\"\";x\r\n", true,
-         {{"\"a;b\"", "\"dit \"\"oui\"\"\"", "x"}}, nullptr},
+        {"texts the model puts in quotes", "\"a;b\";\"dit \"\"oui\"\"\";x\r\n", true, {{"a;b", "dit \"oui\"", "x"}},
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

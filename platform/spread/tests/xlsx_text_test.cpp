@@ -153,6 +153,8 @@ TEST(WorkbookTexts, AWrittenWorkbookReadsBackEveryText)
         QStringLiteral("a") + QChar(0x0B) + QStringLiteral("b") + QChar(0x1F),
         QStringLiteral("ligne 1\r\nligne 2\nligne 3\r"),
         QStringLiteral(" espaces  "),
+        QStringLiteral(" "),
+        QStringLiteral("\n"),
         QStringLiteral("tab\tulation"),
         QStringLiteral("<&>\"'"),
     };
