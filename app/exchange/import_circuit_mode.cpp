@@ -16,8 +16,8 @@ QString ImportCircuitModeRefusal(TProjectDocument& doc, const QString& board, co
     if (mode < 1 || mode > 3 || receiver < 1 || receiver > 10 || board.trimmed().isEmpty() ||
         !doc.LitTabKan(board.trimmed(), distribution))
         return {};
-    const uint8_t own = distribution.recordType() == 27 ? distribution.Kan.HorsData.ModeKan
-                                                        : distribution.Tab.HorsData.ModeTab;
+    const uint8_t own =
+        distribution.recordType() == 27 ? distribution.Kan.HorsData.ModeKan : distribution.Tab.HorsData.ModeTab;
     if (own < 1 || own > 3)
         return {};
     TValeursExclues excluded;
@@ -28,8 +28,9 @@ QString ImportCircuitModeRefusal(TProjectDocument& doc, const QString& board, co
     for (int m = 1; m <= 3; ++m)
         if (!excluded.test(size_t(m)))
             allowed << QString::number(m);
-    return QStringLiteral("n'est pas un mode permis pour ce circuit : sa distribution %1 (mode %2) n'en admet pas d'autre "
-                          "que %3")
+    return QStringLiteral(
+               "n'est pas un mode permis pour ce circuit : sa distribution %1 (mode %2) n'en admet pas d'autre "
+               "que %3")
         .arg(board.trimmed())
         .arg(own)
         .arg(allowed.isEmpty() ? QStringLiteral("aucun") : allowed.join(QStringLiteral(" ou ")));

@@ -8,7 +8,10 @@ namespace fer {
 
 namespace {
 
-bool named(const TExchField& f, const char* name) { return f.Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+bool named(const TExchField& f, const char* name)
+{
+    return f.Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
 
 // A number text as the engine reads it: some digit, and once the characters
 // after the last digit are dropped, only digits, signs, separators, exponents
@@ -92,8 +95,9 @@ TRead readPower(const TExchField& field, const TExchOptions& options, const TExc
     if (check.message.isEmpty())
         return r;
     if (check.kept.isEmpty()) {
-        r.refusal = QStringLiteral("n'est pas une consommation lisible (un nombre supérieur à 0, sans unité ou suivi de "
-                                   "A, W, kW, VA, kVA ou kVAR)");
+        r.refusal = QStringLiteral(
+            "n'est pas une consommation lisible (un nombre supérieur à 0, sans unité ou suivi de "
+            "A, W, kW, VA, kVA ou kVAR)");
         return r;
     }
     r.value = check.kept;
@@ -140,7 +144,8 @@ TRead readNumber(const TExchField& field, const TImportFieldLimits& limits, cons
     }
     const std::optional<QString> converted = ImportedFieldText(field, texts, typed, options);
     if (!converted) {
-        r.refusal = throughList ? QStringLiteral("n'est pas dans la liste du champ") : QStringLiteral("n'est pas lisible");
+        r.refusal =
+            throughList ? QStringLiteral("n'est pas dans la liste du champ") : QStringLiteral("n'est pas lisible");
         return r;
     }
     const std::optional<double> v = numberOf(*converted);
@@ -163,9 +168,9 @@ TRead readNumber(const TExchField& field, const TImportFieldLimits& limits, cons
         }
     }
     if ((limits.Min && *v < *limits.Min) || (limits.Max && *v > *limits.Max)) {
-        r.refusal = limits.Min && limits.Max
-                        ? QStringLiteral("sort des limites du champ (%1 à %2)").arg(valueText(*limits.Min), valueText(*limits.Max))
-                        : QStringLiteral("sort des limites du champ");
+        r.refusal = limits.Min && limits.Max ? QStringLiteral("sort des limites du champ (%1 à %2)")
+                                                   .arg(valueText(*limits.Min), valueText(*limits.Max))
+                                             : QStringLiteral("sort des limites du champ");
         return r;
     }
     // A circuit and an associated circuit live in two lists: the receiver

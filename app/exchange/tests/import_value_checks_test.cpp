@@ -98,7 +98,8 @@ TEST(ImportValueChecks, ATextIsTakenWholeUpToItsFieldsLength)
 {
     const Case cases[] = {
         {"as long as its field", kMark, Limits({}, {}, 0, 5), Codes(), Current("C3"), "ABCDE", "ABCDE", nullptr},
-        {"one longer", kMark, Limits({}, {}, 0, 5), Codes(), Current("C3"), "ABCDEF", nullptr, "a plus des 5 caractères"},
+        {"one longer", kMark, Limits({}, {}, 0, 5), Codes(), Current("C3"), "ABCDEF", nullptr,
+         "a plus des 5 caractères"},
         {"one longer, the record's own", kMark, Limits({}, {}, 0, 5), Codes(), Current("ABCDEF"), "ABCDEF", "ABCDEF",
          nullptr},
         {"empty: the field emptied", kMark, Limits({}, {}, 0, 5), Codes(), Current("C3"), "", "", nullptr},
@@ -118,15 +119,19 @@ TEST(ImportValueChecks, AConsumptionIsReadAsTheCalculationReadsIt)
         {"a comma, a blank, upper case", kConsumption, none, Codes(), Current("7.5kW"), "2,2 KW", "2,2 KW", nullptr},
         {"without a unit", kConsumption, none, Codes(), Current("7.5kW"), "16", "16", nullptr},
         {"in amperes", kConsumption, none, Codes(), Current("7.5kW"), "16A", "16A", nullptr},
-        {"a form the sheets take as it is", kConsumption, none, Codes(), Current("7.5kW"), "3x16A+N", "3x16A+N", nullptr},
+        {"a form the sheets take as it is", kConsumption, none, Codes(), Current("7.5kW"), "3x16A+N", "3x16A+N",
+         nullptr},
         {"empty", kConsumption, none, Codes(), Current("7.5kW"), "", nullptr, "est vide"},
         {"blanks", kConsumption, none, Codes(), Current("7.5kW"), "   ", nullptr, "est vide"},
-        {"no number", kConsumption, none, Codes(), Current("7.5kW"), "abc", nullptr, "n'est pas une consommation lisible"},
+        {"no number", kConsumption, none, Codes(), Current("7.5kW"), "abc", nullptr,
+         "n'est pas une consommation lisible"},
         {"an unknown unit", kConsumption, none, Codes(), Current("7.5kW"), "2.2MW", nullptr,
          "n'est pas une consommation lisible"},
-        {"a product", kConsumption, none, Codes(), Current("30kW"), "3 x 2kW", nullptr, "n'est pas une consommation lisible"},
+        {"a product", kConsumption, none, Codes(), Current("30kW"), "3 x 2kW", nullptr,
+         "n'est pas une consommation lisible"},
         {"zero", kConsumption, none, Codes(), Current("7.5kW"), "0kW", nullptr, "n'est pas une consommation lisible"},
-        {"negative", kConsumption, none, Codes(), Current("7.5kW"), "-2kW", nullptr, "n'est pas une consommation lisible"},
+        {"negative", kConsumption, none, Codes(), Current("7.5kW"), "-2kW", nullptr,
+         "n'est pas une consommation lisible"},
         {"beyond any number", kConsumption, none, Codes(), Current("7.5kW"), "1e400kW", nullptr,
          "n'est pas une consommation lisible"},
         {"the record's own, empty", kConsumption, none, Codes(), Current(""), "", "", nullptr},
@@ -135,7 +140,8 @@ TEST(ImportValueChecks, AConsumptionIsReadAsTheCalculationReadsIt)
     };
     for (const Case& c : cases)
         Check(c);
-    const TImportCellValue limited = ReadImportCell(kConsumption, none, Codes(), Current("7.5kW"), QStringLiteral("1e40kW"));
+    const TImportCellValue limited =
+        ReadImportCell(kConsumption, none, Codes(), Current("7.5kW"), QStringLiteral("1e40kW"));
     EXPECT_TRUE(limited.Refusal.isEmpty());
     EXPECT_TRUE(limited.Limited);
     EXPECT_EQ(limited.Value, QStringLiteral("999999kW"));
@@ -178,8 +184,10 @@ TEST(ImportValueChecks, ACodeIsACodeOfItsListOrOneOfItsLines)
     const Case cases[] = {
         {"a code", kMode, modes, Codes(), Current("1"), "2", "2", nullptr},
         {"the last code", kMode, modes, Codes(), Current("1"), "3", "3", nullptr},
-        {"below the list", kMode, modes, Codes(), Current("1"), "0", nullptr, "n'est pas un code de la liste du champ (1 à 3)"},
-        {"above the list", kMode, modes, Codes(), Current("1"), "4", nullptr, "n'est pas un code de la liste du champ (1 à 3)"},
+        {"below the list", kMode, modes, Codes(), Current("1"), "0", nullptr,
+         "n'est pas un code de la liste du champ (1 à 3)"},
+        {"above the list", kMode, modes, Codes(), Current("1"), "4", nullptr,
+         "n'est pas un code de la liste du champ (1 à 3)"},
         {"two separators", kMode, modes, Codes(), Current("1"), "1,234,5", nullptr, "n'est pas lisible"},
         {"beyond a double", kMode, modes, Codes(), Current("1"), "1e400", nullptr, "n'est pas lisible"},
         {"empty", kMode, modes, Codes(), Current("1"), "", nullptr, "est vide"},
@@ -188,7 +196,8 @@ TEST(ImportValueChecks, ACodeIsACodeOfItsListOrOneOfItsLines)
         {"a line of the list", kMode, modes, Texts(), Current("1", kModes), "Secours", "3", nullptr},
         {"a line whatever its case", kMode, modes, Texts(), Current("1", kModes), " secours ", "3", nullptr},
         {"no line of the list", kMode, modes, Texts(), Current("1", kModes), "abc", nullptr, "n'est pas dans la liste"},
-        {"a code where lines are read", kMode, modes, Texts(), Current("1", kModes), "2", nullptr, "n'est pas dans la liste"},
+        {"a code where lines are read", kMode, modes, Texts(), Current("1", kModes), "2", nullptr,
+         "n'est pas dans la liste"},
         {"a receiver kind", kReceiver, receivers, Codes(), Current("5"), "3", "3", nullptr},
         {"a receiver kind, two separators", kReceiver, receivers, Codes(), Current("5"), "1,234,5", nullptr,
          "n'est pas lisible"},
@@ -215,7 +224,8 @@ TEST(ImportValueChecks, ABooleanIsZeroOneOrItsTexts)
         {"a text", kFlag, none, Codes(), Current("False"), "abc", nullptr, "n'est ni 0 ni 1"},
         {"empty", kFlag, none, Codes(), Current("False"), "", nullptr, "est vide"},
         {"a line of its list", kFlag, none, Texts(), Current("False", noYes), "Oui", "True", nullptr},
-        {"no line of its list", kFlag, none, Texts(), Current("False", noYes), "abc", nullptr, "n'est pas dans la liste"},
+        {"no line of its list", kFlag, none, Texts(), Current("False", noYes), "abc", nullptr,
+         "n'est pas dans la liste"},
         {"the lists as texts, none for the field", kFlag, none, Texts(), Current("False"), "abc", nullptr,
          "n'est ni 0 ni 1"},
     };
@@ -247,10 +257,12 @@ TEST(ImportValueChecks, WhatTheExportWritesForTheRecordIsItsOwnValue)
     EXPECT_TRUE(blank.Own);
     EXPECT_FALSE(blank.Reads());
     // Asked only for a cell that does not read.
-    const TImportCellValue given = ReadImportCell(kCos, Limits({}, {}), Codes(), Current("0"), QStringLiteral("0,5"), context);
+    const TImportCellValue given =
+        ReadImportCell(kCos, Limits({}, {}), Codes(), Current("0"), QStringLiteral("0,5"), context);
     EXPECT_TRUE(given.Reads());
     EXPECT_EQ(asked, 1);
-    const TImportCellValue other = ReadImportCell(kCos, Limits({}, {}), Codes(), Current("0"), QStringLiteral("x"), context);
+    const TImportCellValue other =
+        ReadImportCell(kCos, Limits({}, {}), Codes(), Current("0"), QStringLiteral("x"), context);
     EXPECT_EQ(other.Refusal, QStringLiteral("n'est pas lisible"));
     context.IsNew = true;
     const TImportCellValue made = ReadImportCell(kCos, Limits({}, {}), Codes(), Current("0"), QString(), context);

@@ -49,8 +49,12 @@ struct ImportValues : ImportKinds {
                 const QString ref = QStringLiteral("%1%2").arg(QChar('A' + c)).arg(r + 1);
                 switch (cell.kind) {
                 case TBookCell::Absent: break;
-                case TBookCell::Boolean: xml += QStringLiteral("<c r=\"%1\" t=\"b\"><v>%2</v></c>").arg(ref, cell.text); break;
-                case TBookCell::Error: xml += QStringLiteral("<c r=\"%1\" t=\"e\"><v>%2</v></c>").arg(ref, cell.text); break;
+                case TBookCell::Boolean:
+                    xml += QStringLiteral("<c r=\"%1\" t=\"b\"><v>%2</v></c>").arg(ref, cell.text);
+                    break;
+                case TBookCell::Error:
+                    xml += QStringLiteral("<c r=\"%1\" t=\"e\"><v>%2</v></c>").arg(ref, cell.text);
+                    break;
                 case TBookCell::Text:
                     xml += QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t xml:space=\"preserve\">%2</t></is></c>")
                                .arg(ref, cell.text);
@@ -59,11 +63,12 @@ struct ImportValues : ImportKinds {
             }
             xml += QStringLiteral("</row>");
         }
-        zipped(path, {{QStringLiteral("[Content_Types].xml"), QStringLiteral("<?xml version=\"1.0\"?><Types/>")},
-                      {QStringLiteral("xl/workbook.xml"), QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet "
-                                                                         "name=\"Feuil1\"/></sheets></workbook>")},
-                      {QStringLiteral("xl/worksheets/sheet1.xml"),
-                       QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData>%1</sheetData></worksheet>").arg(xml)}});
+        zipped(path,
+               {{QStringLiteral("[Content_Types].xml"), QStringLiteral("<?xml version=\"1.0\"?><Types/>")},
+                {QStringLiteral("xl/workbook.xml"), QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet "
+                                                                   "name=\"Feuil1\"/></sheets></workbook>")},
+                {QStringLiteral("xl/worksheets/sheet1.xml"),
+                 QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData>%1</sheetData></worksheet>").arg(xml)}});
     }
 };
 
@@ -146,9 +151,10 @@ TEST_F(ImportValues, ALineFeedInACellNeverSplitsItsRow)
         EXPECT_EQ(after.DataSais.Consommation.text(), before.DataSais.Consommation.text());
         EXPECT_EQ(after.DataSais.RepCir.text(), QStringLiteral("C3"));
         EXPECT_EQ(after.DataSais.Longueur, before.DataSais.Longueur + 5) << "the row's other cells are taken";
-        EXPECT_TRUE(log().contains(QStringLiteral("Ligne %1 : la valeur du champ Consommation est illisible (colonne 4 : "
-                                                  "caractère de contrôle U+000")
-                                       .arg(line)))
+        EXPECT_TRUE(
+            log().contains(QStringLiteral("Ligne %1 : la valeur du champ Consommation est illisible (colonne 4 : "
+                                          "caractère de contrôle U+000")
+                               .arg(line)))
             << log().toStdString();
         undo();
     }
@@ -176,27 +182,41 @@ TEST_F(ImportValues, AWorkbookCellThatDoesNotReadIsRefusedAtItsRowAndField)
         const char* said;
     } cases[] = {
         {"C3", cConsumption, {TBookCell::Absent, {}}, "la valeur '' du champ Consommation est vide"},
-        {"C3", cConsumption, {TBookCell::Boolean, "1"}, "la valeur '1' du champ Consommation est un booléen du classeur"},
+        {"C3",
+         cConsumption,
+         {TBookCell::Boolean, "1"},
+         "la valeur '1' du champ Consommation est un booléen du classeur"},
         {"C3", cLength, {TBookCell::Boolean, "1"}, "la valeur '1' du champ Longueur est un booléen du classeur"},
-        {"C3", cConsumption, {TBookCell::Error, "#N/A"},
+        {"C3",
+         cConsumption,
+         {TBookCell::Error, "#N/A"},
          "la valeur du champ Consommation est illisible (cellule D%1 de la feuille 'Feuil1' (ligne %1, colonne 4) : "
          "erreur #N/A du classeur)"},
-        {"C3", cConsumption, {TBookCell::Text, "7.5kW_x000B_"},
+        {"C3",
+         cConsumption,
+         {TBookCell::Text, "7.5kW_x000B_"},
          "la valeur du champ Consommation est illisible (cellule D%1 de la feuille 'Feuil1' (ligne %1, colonne 4) : "
          "caractère de contrôle U+000B en position 6)"},
-        {"C3", cLength, {TBookCell::Text, "4&#x0;2"},
+        {"C3",
+         cLength,
+         {TBookCell::Text, "4&#x0;2"},
          "la valeur du champ Longueur est illisible (cellule E%1 de la feuille 'Feuil1' (ligne %1, colonne 5) : "
          "caractère de contrôle U+0000 en position 2)"},
-        {"C3", cMark, {TBookCell::Text, "C&#x0;3"},
+        {"C3",
+         cMark,
+         {TBookCell::Text, "C&#x0;3"},
          "la valeur du champ RepCir (cellule C%1 de la feuille 'Feuil1' (ligne %1, colonne 3) : caractère de contrôle "
          "U+0000 en position 2) est illisible, ligne non importée"},
-        {"C3", cMark, {TBookCell::Text, "C3_x000B_"},
+        {"C3",
+         cMark,
+         {TBookCell::Text, "C3_x000B_"},
          "la valeur du champ RepCir (cellule C%1 de la feuille 'Feuil1' (ligne %1, colonne 3) : caractère de contrôle "
          "U+000B en position 3) est illisible, ligne non importée"},
         {"C3", cMode, {TBookCell::Text, "1e400"}, "la valeur '1e400' du champ ModeCir n'est pas lisible"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.ref) + " " + kFields[c.column].toStdString() + " '" + c.cell.text.toStdString() + "'");
+        SCOPED_TRACE(std::string(c.ref) + " " + kFields[c.column].toStdString() + " '" + c.cell.text.toStdString() +
+                     "'");
         const TRecCir before = circuit(QLatin1String(c.ref));
         QList<QList<TBookCell>> rows;
         for (const QStringList& r : exported) {
@@ -253,7 +273,8 @@ TEST_F(ImportValues, TheExportOfTheProjectReadsBackWithoutAWord)
     for (const int kind : kinds) {
         const QString code = ExchangeKindCode(kind);
         QStringList fields;
-        for (const QString& table : kind == 4 ? QStringList{QStringLiteral("CI"), QStringLiteral("CONF")} : QStringList{code})
+        for (const QString& table :
+             kind == 4 ? QStringList{QStringLiteral("CI"), QStringLiteral("CONF")} : QStringList{code})
             if (TJvKprFerDataset* ds = ExchangeKindDataset(table))
                 for (int i = 0; i < ds->FieldCount(); ++i)
                     if (!fields.contains(ds->Field(i).FieldName, Qt::CaseInsensitive))
@@ -316,11 +337,12 @@ TEST_F(ImportValues, ATextAsLongAsItsFieldIsTakenWholeAndALongerOneRefused)
         const QString now = circuit(QStringLiteral("C3")).DataSais.zDesiCir.text();
         if (given.size() > size) {
             EXPECT_EQ(now, before);
-            EXPECT_TRUE(log().contains(QStringLiteral("Ligne %1 : la valeur '%2' du champ zDesiCir a plus des %3 caractères "
-                                                      "du champ")
-                                           .arg(line)
-                                           .arg(given.left(40))
-                                           .arg(size)))
+            EXPECT_TRUE(
+                log().contains(QStringLiteral("Ligne %1 : la valeur '%2' du champ zDesiCir a plus des %3 caractères "
+                                              "du champ")
+                                   .arg(line)
+                                   .arg(given.left(40))
+                                   .arg(size)))
                 << log().toStdString();
         } else {
             EXPECT_EQ(now, given);

@@ -32,13 +32,16 @@ void Workbook(const QTemporaryDir& dir, const QString& path, const QStringList& 
     for (int c = 0; c < inlineXml.size(); ++c)
         row += QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t xml:space=\"preserve\">%2</t></is></c>")
                    .arg(SpreadXlsx::cellName(c + 1, 1), inlineXml[c]);
-    row += QStringLiteral("<c r=\"%1\" t=\"s\"><v>0</v></c>").arg(SpreadXlsx::cellName(int32_t(inlineXml.size()) + 1, 1));
+    row +=
+        QStringLiteral("<c r=\"%1\" t=\"s\"><v>0</v></c>").arg(SpreadXlsx::cellName(int32_t(inlineXml.size()) + 1, 1));
     const std::pair<QString, QString> entries[] = {
         {QStringLiteral("[Content_Types].xml"), QStringLiteral("<?xml version=\"1.0\"?><Types/>")},
         {QStringLiteral("xl/workbook.xml"),
-         QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"A_x0026_B &amp; C\"/></sheets></workbook>")},
+         QStringLiteral(
+             "<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"A_x0026_B &amp; C\"/></sheets></workbook>")},
         {QStringLiteral("xl/worksheets/sheet1.xml"),
-         QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\">%1</row></sheetData></worksheet>").arg(row)},
+         QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\">%1</row></sheetData></worksheet>")
+             .arg(row)},
         {QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("<?xml version=\"1.0\"?><sst><si><r><t>%1</t></r><r><t>"
                                                                 "_x000B_</t></r></si></sst>")
                                                      .arg(sharedXml)},
@@ -99,9 +102,15 @@ TEST(WorkbookTexts, EscapesAreDecodedAsTheFormatDefinesThem)
     }
     // Written as the format asks and read back unchanged, whatever the text.
     const QString hard[] = {
-        QStringLiteral("C3_x000B_"),       QStringLiteral("_x005F_"),       QStringLiteral("_x0041_x0042_"),
-        QStringLiteral("__x0041__x0042_"), QString(3, QChar(0)),            QStringLiteral("a\vb\fc\r\nd\te"),
-        QStringLiteral("_x"),              QStringLiteral("_x000B"),        QString(QChar(0xFFFF)),
+        QStringLiteral("C3_x000B_"),
+        QStringLiteral("_x005F_"),
+        QStringLiteral("_x0041_x0042_"),
+        QStringLiteral("__x0041__x0042_"),
+        QString(3, QChar(0)),
+        QStringLiteral("a\vb\fc\r\nd\te"),
+        QStringLiteral("_x"),
+        QStringLiteral("_x000B"),
+        QString(QChar(0xFFFF)),
     };
     for (const QString& t : hard)
         EXPECT_EQ(WorkbookStringDecoded(WorkbookStringEncoded(t)), t) << Shown(t);
