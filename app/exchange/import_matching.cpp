@@ -212,9 +212,7 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
         // A circuit's mark is one of the project's, on whichever board: a row
         // that would give a circuit the mark of another is refused at its row.
         if (run.kind == 4) {
-            QString typed = run.cell(cells, QStringLiteral("RepCir"));
-            if (model.Guillemets && typed.size() >= 2 && typed.startsWith(QLatin1Char('"')) && typed.endsWith(QLatin1Char('"')))
-                typed = typed.mid(1, typed.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")).trimmed();
+            const QString typed = run.cell(cells, QStringLiteral("RepCir"));
             const QString ref = !typed.isEmpty() ? typed : target ? run.value(target, QStringLiteral("RepCir")) : QString();
             // The receiver kind the row gives (a code), else the record's.
             bool coded = false;
