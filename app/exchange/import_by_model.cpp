@@ -288,6 +288,7 @@ void TImportByModel::Execute(const TImpExpModel& model)
     FRan = false;
     FDoc = FProject.Document();
     FCreate = model.Creation;
+    FDeletion = model.Suppression;
     const QStringList kinds = ExportKinds(model, false);
     if (kinds.isEmpty()) {
         if (ShowMessage)
@@ -464,7 +465,7 @@ void TImportByModel::Execute(const TImpExpModel& model)
                 }
             deleteUnmatched();
         }
-        breaks = projectBreaks(before, model.Suppression);
+        breaks = projectBreaks(before);
         if (breaks.empty()) {
             WriteImportReport(FMarks, model.Suppression, [this](const QString& ref, const QString& text, int kind) {
                 FProject.Log(ref, text, kind);
@@ -472,7 +473,7 @@ void TImportByModel::Execute(const TImpExpModel& model)
             TreeOk = FProject.AfterImport();
             // The tree's check after the import repairs what it finds: a
             // record it would take away is the import's to answer for.
-            breaks = projectBreaks(before, model.Suppression);
+            breaks = projectBreaks(before);
         }
         // A circuit whose imported style the project does not know takes the
         // built-in style of its kind; inside the step, so that undo gives the

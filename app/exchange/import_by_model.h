@@ -26,6 +26,7 @@
 #include "exchange/import_file_rows.h"
 #include "exchange/impexp_models.h"
 #include "exchange/import_marks.h"
+#include "exchange/import_project_check.h"
 
 #include <QHash>
 #include <QString>
@@ -37,8 +38,6 @@
 namespace fer {
 
 class TExchangeProject;
-struct TProjectRecords;
-struct TRecordBreak;
 class TJvKprFerDataset;
 class TProjectDocument;
 struct TImportedRow;
@@ -68,6 +67,11 @@ public:
     const TMarkList& Marks() const { return FMarks; }
     // The last run read at least one file (it was not stopped before).
     bool Ran() const { return FRan; }
+    // What the last run's rows asked of the project's records: those its
+    // rows named, and (with a model that deletes) those left to delete;
+    // with the project before and after the run, what CheckImportedProject
+    // holds the run's result against (import_project_check.h).
+    TImportAsks Asks() const;
 
     // The state of one kind's run (import_kind_run.h).
     struct TKindRun;
@@ -98,7 +102,7 @@ private:
     void deleteUnmatched();
     // What the project as it now stands breaks of the rule against `before`
     // (import_project_check.h), the deletions being those the marks ask.
-    std::vector<TRecordBreak> projectBreaks(const TProjectRecords& before, bool deletion) const;
+    std::vector<TRecordBreak> projectBreaks(const TProjectRecords& before) const;
     // An import refused whole: said in the log and among the problems, and
     // nothing counted as imported.
     void sayRefusedWhole(const std::vector<TRecordBreak>& breaks);
@@ -117,6 +121,8 @@ private:
     std::vector<int> FNamedMarks;
     std::array<int, 8> FUnreadLine{};
     bool FCreate = false;
+    // The model deletes the records no row names.
+    bool FDeletion = false;
     bool FRan = false;
     TImpExpModels& FModels;
     QString FLanguage;

@@ -44,6 +44,9 @@ public:
             const QString key = RecordNameKey(r.Name);
             if (key.isEmpty())
                 continue;
+            if (const QString kindName = QString::number(int(r.Kind)) + QLatin1Char('|') + key;
+                !ByKindName.contains(kindName))
+                ByKindName.insert(kindName, i);
             if (isDistribution(r.Kind))
                 Distributions[key] << i;
             else if (r.Kind == K::Circuit)
@@ -63,10 +66,9 @@ public:
         if (!ref.Id.isEmpty())
             if (const auto it = ById.constFind(identity(ref.Kind, ref.Id)); it != ById.cend())
                 return int(*it);
-        for (size_t i = 0; i < P.Records.size(); ++i)
-            if (P.Records[i].Kind == ref.Kind && SameRecordName(P.Records[i].Name, ref.Name))
-                return int(i);
-        return -1;
+        const auto it =
+            ByKindName.constFind(QString::number(int(ref.Kind)) + QLatin1Char('|') + RecordNameKey(ref.Name));
+        return it == ByKindName.cend() ? -1 : int(*it);
     }
     int same(const TCheckedRecord& r) const
     {
@@ -160,7 +162,8 @@ public:
 
 private:
     const TProjectRecords& P;
-    QHash<QString, size_t> ById;
+    // By identity; by kind and name key, the first of a name.
+    QHash<QString, size_t> ById, ByKindName;
     QHash<QString, QList<size_t>> Distributions, Circuits, Associated;
     QSet<QString> Supplies;
 };

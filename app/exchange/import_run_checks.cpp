@@ -91,10 +91,8 @@ std::optional<TCheckedKind> checkedKind(int kind)
 
 } // namespace
 
-std::vector<TRecordBreak> TImportByModel::projectBreaks(const TProjectRecords& before, bool deletion) const
+TImportAsks TImportByModel::Asks() const
 {
-    if (!FDoc)
-        return {};
     // The project's records the rows named, and those the deletion of the
     // unmatched takes (boards, busbar trunking and circuits alone are deleted).
     TImportAsks asks;
@@ -105,10 +103,15 @@ std::vector<TRecordBreak> TImportByModel::projectBreaks(const TProjectRecords& b
         const TRecordRef ref{*kind, e.GUID, e.OldRep};
         if (!e.ToDelete)
             asks.Named.push_back(ref);
-        else if (deletion && e.TypeEntity >= 2 && e.TypeEntity <= 4)
+        else if (FDeletion && e.TypeEntity >= 2 && e.TypeEntity <= 4)
             asks.Deleted.push_back(ref);
     }
-    return CheckImportedProject(before, ProjectRecordsOf(*FDoc), asks);
+    return asks;
+}
+
+std::vector<TRecordBreak> TImportByModel::projectBreaks(const TProjectRecords& before) const
+{
+    return FDoc ? CheckImportedProject(before, ProjectRecordsOf(*FDoc), Asks()) : std::vector<TRecordBreak>();
 }
 
 void TImportByModel::sayRefusedWhole(const std::vector<TRecordBreak>& breaks)
