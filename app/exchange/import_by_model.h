@@ -18,7 +18,8 @@
 // The run is in units by what they do: the files' rows (import_file_rows.h),
 // the kinds' fields (import_kind_fields.h), one kind's run (import_kind_run.h),
 // the matching and merge of its rows (import_matching.cpp), the values a row
-// gives (here), the names of other records (import_named_records.h), the
+// gives (here), the names of other records (import_named_records.h, over
+// the records as the runs leave them, import_run_records.h), the
 // checks of the merged rows (import_run_checks.cpp), the writing back and the
 // deletion (import_write_runs.cpp), and the project held against itself
 // before the import's result stands (import_project_check.h).
