@@ -7,7 +7,10 @@
 // and only then, in one undoable step "Import", the changed and new records
 // written back, the records no row named deleted when the model asks it, and
 // the report (import_marks.h) written to the project's calculation log; the
-// run goes to the journal (kind ioImportText).
+// run goes to the journal (kind ioImportText). A result that would leave the
+// project against itself as it stood before the run (a record no row asked
+// to delete lost, a record on no distribution, two records under one name,
+// a loop; import_project_check.h) is undone whole and said record by record.
 // A cell is converted against the value of the record it is applied to, so
 // that a number the file holds in an unreadable form leaves the record's.
 // A cell that names another record (a board, a busbar, a feeder) is taken
