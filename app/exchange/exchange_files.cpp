@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <QSet>
 #include <QStringDecoder>
 #include <QXmlStreamWriter>
@@ -23,7 +23,7 @@ namespace {
 
 bool saveBytes(const QString& fileName, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(fileName);
+    platform::TSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = file.errorString();
@@ -316,30 +316,8 @@ bool WriteExchangeFile(const TImpExpModel& model, const QString& fileName, const
                 sheet.setCellType(c + 1, r + 1, c + 1, r + 1, figure);
                 sheet.setNumber(c + 1, r + 1, *v, decimals);
             }
-        const QFileInfo target(fileName);
-        const QString temporary = target.absolutePath() + QStringLiteral("/.~") + target.fileName() + QStringLiteral(".tmp");
-        if (!platform::spread::SpreadXlsx::write(sheet, temporary, QStringLiteral("Feuil1"), error)) {
-            QFile::remove(temporary);
-            return false;
-        }
-        QFile::remove(fileName + QStringLiteral(".old~"));
-        const bool had = QFile::exists(fileName);
-        if (had && !QFile::rename(fileName, fileName + QStringLiteral(".old~"))) {
-            QFile::remove(temporary);
-            if (error)
-                *error = QStringLiteral("Impossible de modifier le fichier ") + fileName;
-            return false;
-        }
-        if (!QFile::rename(temporary, fileName)) {
-            if (had)
-                QFile::rename(fileName + QStringLiteral(".old~"), fileName);
-            QFile::remove(temporary);
-            if (error)
-                *error = QStringLiteral("Impossible de modifier le fichier ") + fileName;
-            return false;
-        }
-        QFile::remove(fileName + QStringLiteral(".old~"));
-        return true;
+        // Written whole beside its target, which it replaces once whole.
+        return platform::spread::SpreadXlsx::write(sheet, fileName, QStringLiteral("Feuil1"), error);
     }
     case 3: return saveBytes(fileName, html(QFileInfo(fileName).completeBaseName(), rows, model.ExpTitre), error);
     case 4: return saveBytes(fileName, xml(model.Name, titles, rows, model.ExpTitre), error);

@@ -282,7 +282,7 @@ bool TAtomicFile::Open()
     return true;
 }
 
-mode_t TAtomicFile::TargetMode() const { return TargetModeOf(m_target); }
+mode_t TAtomicFile::TargetMode() const { return m_mode != mode_t(-1) ? m_mode : TargetModeOf(m_target); }
 
 qint64 TAtomicFile::SizeOnDisk() const
 {

@@ -67,6 +67,8 @@ public:
     const QString& Target() const { return m_target; }
     // Another target in the same folder (the temporary file stays where it is).
     void SetTarget(const QString& target);
+    // The mode the new file takes, whatever the target's (a private file).
+    void SetMode(mode_t mode) { m_mode = mode; }
     // Flushes the content to disk with the mode of an existing target (else
     // the usual one). A caller may sync before the steps that must follow a
     // whole new file on disk (a backup of the target), then commit; what it
@@ -104,6 +106,7 @@ private:
 
     QString m_target;
     TTargetLinks m_links = TTargetLinks::Refused;
+    mode_t m_mode = mode_t(-1); // -1: the target's
     QString m_tempName;
     std::unique_ptr<TCountingFile> m_file;
     TSynced m_synced;

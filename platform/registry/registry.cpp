@@ -1,5 +1,6 @@
 #include "platform/registry/registry.h"
 
+#include "platform/files/path_kind.h"
 #include "platform/paths/install_layout.h"
 #include "platform/rtl/ini_document.h"
 #include "platform/rtl/text_encoding.h"
@@ -201,46 +202,65 @@ void report(const QString& text)
         qWarning("%s", qPrintable(text));
 }
 
+struct Refusals {
+    QMutex mutex;
+    QSet<QString> told;
+    QStringList inOrder;
+};
+
+Refusals& refusals()
+{
+    static Refusals r;
+    return r;
+}
+
 // A refused file is said once per run: outside a batch every read loads it again.
 void reportOnce(const QString& text)
 {
-    static QSet<QString> told;
-    static QMutex mutex;
+    Refusals& r = refusals();
     {
-        QMutexLocker lock(&mutex);
-        if (told.contains(text))
+        QMutexLocker lock(&r.mutex);
+        if (r.told.contains(text))
             return;
-        told.insert(text);
+        r.told.insert(text);
+        r.inOrder << text;
     }
     report(text);
+}
+
+void refuse(Hive& h, const QString& why)
+{
+    h.refused = true;
+    reportOnce(QStringLiteral("Le fichier de réglages %1 %2 : il n'est ni lu ni réécrit, les réglages par défaut sont "
+                              "utilisés.")
+                   .arg(QDir::toNativeSeparators(h.file), why));
 }
 
 Hive loadHive(HKEY root)
 {
     Hive h;
     h.file = registryHiveFile(root);
-    const QFileInfo info(h.file);
-    if (info.exists() && info.size() > kMaxHiveSize) {
-        h.refused = true;
-        reportOnce(QStringLiteral("Le fichier de réglages %1 dépasse %2 octets : il n'est ni lu ni réécrit, les "
-                              "réglages par défaut sont utilisés.")
-                   .arg(QDir::toNativeSeparators(h.file))
-                   .arg(kMaxHiveSize));
+    // Looked at before it is opened: a named pipe is never waited on, a
+    // device never read without end, and a link is read only where it leads
+    // to a regular file.
+    const TPathLook look = LookAtPath(h.file);
+    if (look.kind == TPathKind::Regular && QFileInfo(h.file).size() > kMaxHiveSize) {
+        refuse(h, QStringLiteral("dépasse %1 octets").arg(kMaxHiveSize));
         return h;
     }
-    QFile f(h.file);
-    if (f.open(QIODevice::ReadOnly)) {
+    if (look.kind != TPathKind::Missing || look.IsLink()) {
+        QString why;
+        if (!ReadRegularFile(h.file, kMaxHiveSize, &h.bytes, &why)) {
+            h.bytes.clear();
+            refuse(h, QStringLiteral("ne peut pas être lu (%1)").arg(why));
+            return h;
+        }
         h.existed = true;
-        h.bytes = f.readAll();
-        f.close();
         TextEncoding enc;
         const QString text = decodeText(h.bytes, &enc);
         ++g_hiveReads;
         if (text.contains(QChar(0))) {
-            h.refused = true;
-            reportOnce(QStringLiteral("Le fichier de réglages %1 n'est pas un fichier texte : il n'est ni lu ni "
-                                  "réécrit, les réglages par défaut sont utilisés.")
-                       .arg(QDir::toNativeSeparators(h.file)));
+            refuse(h, QStringLiteral("n'est pas un fichier texte"));
             return h;
         }
         h.doc.parse(text);
@@ -277,14 +297,24 @@ private:
     bool m_locked = false;
 };
 
+// Writes a hive's text over its file: a regular file this user may write,
+// through a link that leads to one (the link stays), or a new file; nothing
+// else standing there is written over or through.
+bool writeHiveFile(const QString& file, const QString& text, TextEncoding encoding)
+{
+    if (!NotReplaceable(LookAtPath(file), true).isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return writeTextFile(file, text, encoding, TTargetLinks::Followed);
+}
+
 bool saveHive(Hive& h)
 {
     if (h.refused)
         return false;
     if (!h.doc.modified())
         return true;
-    QDir().mkpath(QFileInfo(h.file).absolutePath());
-    if (!writeTextFile(h.file, h.doc.serialize(), h.encoding))
+    if (!writeHiveFile(h.file, h.doc.serialize(), h.encoding))
         return false;
     ++g_hiveWrites;
     return true;
@@ -412,8 +442,7 @@ bool flushDeferred(HKEY root, BatchState& b)
             const QByteArray bytes = encodeText(text, h.encoding);
             ok = !h.refused;
             if (ok && !(h.existed && bytes == h.bytes)) {
-                QDir().mkpath(QFileInfo(h.file).absolutePath());
-                ok = writeTextFile(h.file, text, h.encoding);
+                ok = writeHiveFile(h.file, text, h.encoding);
                 if (ok)
                     ++g_hiveWrites;
             }
@@ -471,6 +500,13 @@ QString registryHiveFile(HKEY root)
 }
 
 void SetRegistryMessageHandler(std::function<void(const QString&)> handler) { messageHandler() = std::move(handler); }
+
+QStringList RegistryRefusals()
+{
+    Refusals& r = refusals();
+    QMutexLocker lock(&r.mutex);
+    return r.inOrder;
+}
 
 void SetRegistryLockWait(int milliseconds) { g_lockWait = std::max(0, milliseconds); }
 

@@ -31,14 +31,20 @@ public:
 QString registryHiveFile(HKEY root);
 
 // A hive file larger than this, or one holding NUL characters (not a text),
-// is neither read nor written over: its values
-// read as absent (the callers' defaults serve) and every write fails.
+// or one that cannot be read as a regular file (a folder, a named pipe, a
+// socket, a device, a link that leads to one of them or nowhere, a file this
+// user may not read) is neither read nor written over: its values read as
+// absent (the callers' defaults serve) and every write fails. A link to a
+// regular file is read and written through (the link stays).
 inline constexpr qint64 kMaxHiveSize = 1024 * 1024;
 // Where the registry tells what went wrong with a hive file, in a text naming
 // the file: a refused file (too large, not text) once per run, a lock held by
 // another program each time; by default the program's warning output. An
 // empty handler restores it.
 void SetRegistryMessageHandler(std::function<void(const QString&)> handler);
+// The texts of the hive files refused since the start (each once, in the
+// order they were told): the defaults served in their place.
+QStringList RegistryRefusals();
 // How long a change waits for another program's lock on a hive before it
 // gives up without writing: 5000 ms unless set.
 void SetRegistryLockWait(int milliseconds);

@@ -6,6 +6,7 @@
 // file it leads to is written and the link stays.
 #include "platform/files/durable_file.h"
 #include "platform/files/path_kind.h"
+#include "platform/files/save_file.h"
 #include "platform/testing/special_nodes.h"
 #include "platform/testing/state_wait.h"
 
@@ -100,6 +101,13 @@ const TWriter kWriters[] = {
          *why = f.ErrorText();
          return ok;
      }},
+    {"TSaveFile",
+     [](const QString&, const QString& target, TTargetLinks links, QString* why) {
+         TSaveFile f(target, links);
+         const bool ok = f.open(QIODevice::WriteOnly) && f.write("new") == 3 && f.commit();
+         *why = f.errorString();
+         return ok;
+     }},
     {"TTempOutput",
      [](const QString&, const QString& target, TTargetLinks links, QString* why) {
          TTempOutput out(target, links);
@@ -113,6 +121,48 @@ const TWriter kWriters[] = {
          return ok;
      }},
 };
+
+// A streamed write that failed, or was cancelled, leaves the target as it
+// was and no temporary file; a full disk is said in French.
+TEST(SaveFile, AFailedOrCancelledWriteLeavesTheTargetAsItWas)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target");
+    Write(target, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0644), 0);
+    {
+        TSaveFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write("new"), 3);
+        f.cancelWriting();
+        EXPECT_FALSE(f.commit());
+    }
+    {
+        SetWriteFailureHook([](const QString&) { return ENOSPC; });
+        TSaveFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_NE(f.write("new"), 3);
+        EXPECT_FALSE(f.commit());
+        EXPECT_EQ(f.errorString(), QStringLiteral("disque plein"));
+        SetWriteFailureHook({});
+    }
+    {
+        TSaveFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write("dropped"), 7);
+    }
+    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(Hidden(dir.path()), QStringList());
+    TSaveFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_EQ(f.write("new"), 3);
+    ASSERT_TRUE(f.commit()) << f.errorString().toStdString();
+    EXPECT_EQ(Read(target), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the mode asked for, not the replaced file's";
+}
 
 // What stands at the target, made in `folder` (which holds "outside/" with
 // a regular file "outside/file"); false where it cannot be made here.
