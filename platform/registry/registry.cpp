@@ -18,6 +18,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -236,10 +237,46 @@ void refuse(Hive& h, const QString& why)
                    .arg(QDir::toNativeSeparators(h.file), why));
 }
 
-Hive loadHive(HKEY root)
+std::atomic<bool> g_standIns{false};
+
+struct StandIns {
+    QMutex mutex;
+    QHash<QString, Hive> hives; // by file
+};
+
+StandIns& standIns()
+{
+    static StandIns s;
+    return s;
+}
+
+bool standInActive() { return g_standIns.load(); }
+
+// The copy in memory that stands in for a refused hive file, if any.
+std::optional<Hive> standInOf(const QString& file)
+{
+    if (!standInActive())
+        return std::nullopt;
+    StandIns& s = standIns();
+    QMutexLocker lock(&s.mutex);
+    const auto it = s.hives.constFind(file);
+    if (it == s.hives.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+// Keeps `h` (refused) as the copy that stands in for its file from now on.
+void keepStandIn(const Hive& h)
+{
+    StandIns& s = standIns();
+    QMutexLocker lock(&s.mutex);
+    s.hives.insert(h.file, h);
+}
+
+Hive readHiveFile(const QString& file)
 {
     Hive h;
-    h.file = registryHiveFile(root);
+    h.file = file;
     // Looked at before it is opened: a named pipe is never waited on, a
     // device never read without end, and a link is read only where it leads
     // to a regular file.
@@ -268,6 +305,23 @@ Hive loadHive(HKEY root)
             h.encoding = enc;
     }
     h.keys.build(h.doc);
+    return h;
+}
+
+Hive loadHive(HKEY root)
+{
+    const QString file = registryHiveFile(root);
+    if (std::optional<Hive> standIn = standInOf(file))
+        return std::move(*standIn);
+    Hive h = readHiveFile(file);
+    if (h.refused && standInActive()) {
+        // The run goes on with the defaults: an empty copy, never written.
+        h.doc = TIniDocument();
+        h.keys.build(h.doc);
+        h.existed = false;
+        h.bytes.clear();
+        keepStandIn(h);
+    }
     return h;
 }
 
@@ -310,8 +364,13 @@ bool writeHiveFile(const QString& file, const QString& text, TextEncoding encodi
 
 bool saveHive(Hive& h)
 {
-    if (h.refused)
+    // Nothing is written over a refused file; a copy standing in for it
+    // keeps the changes in memory (the file is not written: false).
+    if (h.refused) {
+        if (standInActive())
+            keepStandIn(h);
         return false;
+    }
     if (!h.doc.modified())
         return true;
     if (!writeHiveFile(h.file, h.doc.serialize(), h.encoding))
@@ -377,6 +436,11 @@ bool changeHive(HKEY root, Fn fn, bool* changed = nullptr)
         b.reset();
     }
     if (b && b->run == BatchState::Run::Deferred) {
+        if (b->hive.refused && standInActive()) {
+            // The copy standing in for the file takes the change.
+            did = fn(b->hive);
+            return true;
+        }
         if (b->hive.refused) {
             // Nothing is written over a refused file: the change fails now, as it would alone.
             Hive probe = b->hive;
@@ -405,6 +469,11 @@ bool changeHive(HKEY root, Fn fn, bool* changed = nullptr)
         did = fn(probe);
         if (!did || !probe.doc.modified())
             return true;
+        // A copy standing in for a refused file takes the change, no lock, no file.
+        if (probe.refused && standInActive()) {
+            keepStandIn(probe);
+            return true;
+        }
     }
     HiveLock lock(root);
     if (!lock.locked())
@@ -425,6 +494,12 @@ bool flushDeferred(HKEY root, BatchState& b)
     if (!b.hive.doc.modified()) {
         b.changes.clear();
         return true;
+    }
+    // A copy standing in for a refused file keeps its changes; the file is not written.
+    if (b.hive.refused && standInActive()) {
+        keepStandIn(b.hive);
+        b.changes.clear();
+        return false;
     }
     bool ok = false;
     Hive h;
@@ -500,6 +575,8 @@ QString registryHiveFile(HKEY root)
 }
 
 void SetRegistryMessageHandler(std::function<void(const QString&)> handler) { messageHandler() = std::move(handler); }
+
+void SetRefusedHivesStandIn(bool on) { g_standIns = on; }
 
 QStringList RegistryRefusals()
 {

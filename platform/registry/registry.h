@@ -45,6 +45,13 @@ void SetRegistryMessageHandler(std::function<void(const QString&)> handler);
 // The texts of the hive files refused since the start (each once, in the
 // order they were told): the defaults served in their place.
 QStringList RegistryRefusals();
+// With the stand-in on (off by default), a refused hive file is stood in for,
+// for the rest of the run, by a copy in memory that starts empty: the
+// program runs on the defaults, every change is made in that copy and read
+// back from it, and nothing is ever written to the file (a batch's Commit and
+// a run scope's Flush, which promise the file, answer false once something
+// changed). Off, every write to a refused hive fails.
+void SetRefusedHivesStandIn(bool on);
 // How long a change waits for another program's lock on a hive before it
 // gives up without writing: 5000 ms unless set.
 void SetRegistryLockWait(int milliseconds);

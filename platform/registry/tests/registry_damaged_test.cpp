@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -427,4 +428,42 @@ TEST_F(RegistryDamagedTest, ALinkToARegularHiveIsFollowedAndAReadOnlyOneIsKept)
     }));
     ::chmod(QFile::encodeName(hive()).constData(), 0600);
     EXPECT_EQ(bytes(), kStored);
+}
+
+// With the stand-in on (as the program runs), a refused hive does not stop
+// the program: it runs on the defaults, its changes read back from memory,
+// and the file is never written; a Commit, which promises the file, fails.
+TEST_F(RegistryDamagedTest, ARefusedHiveIsStoodInForInMemoryAndNeverWritten)
+{
+    SetRefusedHivesStandIn(true);
+    const auto off = qScopeGuard([] { SetRefusedHivesStandIn(false); });
+    ASSERT_TRUE(test_support::MakePipe(hive()));
+    {
+        const test_support::HangGuard guard("a run on a hive that is a named pipe");
+        TRegistry reg;
+        EXPECT_FALSE(reg.OpenKeyReadOnly(kOptions));
+        ASSERT_TRUE(reg.OpenKey(kOptions, true));
+        reg.WriteString(QStringLiteral("Taken"), QStringLiteral("1"));
+        TRegistry again;
+        ASSERT_TRUE(again.OpenKeyReadOnly(kOptions));
+        EXPECT_EQ(again.ReadString(QStringLiteral("Taken")), QStringLiteral("1"));
+        TRegistryBatch batch(HKEY::HKEY_CURRENT_USER);
+        TRegistry inBatch;
+        ASSERT_TRUE(inBatch.OpenKey(QStringLiteral("Other"), true));
+        inBatch.WriteInteger(QStringLiteral("V"), 1);
+        EXPECT_FALSE(batch.Commit());
+    }
+    {
+        const test_support::HangGuard guard("a run scope on a hive that is a named pipe");
+        const TRegistryRunScope run(true);
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kOptions, true));
+        reg.WriteString(QStringLiteral("InRun"), QStringLiteral("2"));
+        EXPECT_EQ(reg.ReadString(QStringLiteral("Taken")), QStringLiteral("1"));
+        EXPECT_FALSE(TRegistryRunScope::Flush());
+    }
+    EXPECT_EQ(m_messages.size(), 1) << m_messages.join('\n').toStdString();
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(hive()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
