@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include "platform/files/path_kind.h"
 #include "platform/files/save_file.h"
 #include <QSet>
 #include <QStringDecoder>
@@ -201,9 +202,13 @@ bool ReadDelimitedFile(const QString& fileName, QChar separator, TExchangeRows& 
             *error = why;
         return false;
     };
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Impossible de lire le fichier ") + fileName);
+    // Opened without waiting: a named pipe or a device is refused.
+    QFile f;
+    QString why;
+    if (!platform::OpenRegularFile(fileName, f, &why))
+        return fail(QStringLiteral("Impossible de lire le fichier %1 : %2").arg(fileName, why));
+    if (f.size() == 0)
+        return fail(QStringLiteral("Le fichier %1 est vide : rien n'est importé").arg(fileName));
     if (f.size() > kExchangeTextMaxBytes)
         return fail(QStringLiteral("Le fichier %1 fait %2 Mo, au-delà des %3 Mo d'un fichier d'échange : il n'est pas "
                                    "importé")
@@ -335,9 +340,19 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
     TExchangeFaults none;
     TExchangeFaults& said = faults ? *faults : none;
     said.Clear();
-    if (!QFileInfo::exists(fileName)) {
+    // What stands there is looked at before any reader opens it: nothing
+    // there (not even a link) says nothing here; what is no regular file this
+    // user may read (a folder, a named pipe, a socket, a device, a link that
+    // leads to one of them or nowhere) is named with its reason.
+    const platform::TPathLook look = platform::LookAtPath(fileName);
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink()) {
         if (error)
             error->clear();
+        return false;
+    }
+    if (const QString why = platform::NotAReadableFile(look); !why.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Impossible de lire le fichier %1 : %2").arg(fileName, why);
         return false;
     }
     if (model.tTypFic == 0 || model.tTypFic == 1) {

@@ -28,6 +28,7 @@
 #include "records/rec_source.h"
 #include "records/rec_tab.h"
 #include "helpers/message_dialogs.h"
+#include "platform/files/path_kind.h"
 #include "platform/dataset/field.h"
 #include "platform/rtl/format_settings.h"
 
@@ -1462,7 +1463,9 @@ void TImportByModel::Execute(const TImpExpModel& model)
             TKindRun run;
             run.kind = ExchangeKindOf(code);
             run.file = ExchangeKindFileName(model, run.kind, FProject.ProjectFolder());
-            if (!QFileInfo::exists(run.file)) {
+            // A link that leads nowhere is no absent file: its reading says why.
+            if (const platform::TPathLook look = platform::LookAtPath(run.file);
+                look.kind == platform::TPathKind::Missing && !look.IsLink()) {
                 FProject.Log(QString(), QStringLiteral("Fichier %1 inexistant !").arg(run.file), 2);
                 continue;
             }
