@@ -111,16 +111,27 @@ mode_t TargetModeOf(const QString& target)
     return ::stat(Native(target).constData(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
 }
 
+// Why what stands at `target` may not be replaced under `links`.
+QString RefusalOf(const TPathLook& look, TTargetLinks links)
+{
+    if (links == TTargetLinks::Replaced && look.IsLink())
+        return QString();
+    return NotReplaceableByRename(look, links == TTargetLinks::Followed);
+}
+
 // What stands at a target about to be renamed over, looked at once more
 // just before the rename: the decision to follow a link was made when the
-// write began, so a link found now is refused whatever the rule.
-QString RefusalAtRename(const QString& target) { return NotReplaceableByRename(LookAtPath(target), false); }
+// write began, so a link found now is refused, unless links are replaced.
+QString RefusalAtRename(const QString& target, TTargetLinks links = TTargetLinks::Refused)
+{
+    return RefusalOf(LookAtPath(target), links == TTargetLinks::Replaced ? links : TTargetLinks::Refused);
+}
 
 } // namespace
 
 QString TargetRefusal(const QString& target, TTargetLinks links)
 {
-    return NotReplaceableByRename(LookAtPath(QFileInfo(target).absoluteFilePath()), links == TTargetLinks::Followed);
+    return RefusalOf(LookAtPath(QFileInfo(target).absoluteFilePath()), links);
 }
 
 void SetDurableStepHook(TDurableStepHook hook) { Hook() = std::move(hook); }
@@ -245,13 +256,13 @@ void TAtomicFile::SetTarget(const QString& target) { m_target = QFileInfo(target
 bool TAtomicFile::AcceptTarget()
 {
     const TPathLook look = LookAtPath(m_target);
-    if (const QString why = NotReplaceableByRename(look, m_links == TTargetLinks::Followed); !why.isEmpty()) {
+    if (const QString why = RefusalOf(look, m_links); !why.isEmpty()) {
         m_errorCode = 0;
         m_error = why;
         return false;
     }
     // The file a followed link leads to is the one replaced; the link stays.
-    if (look.IsLink() && !look.realPath.isEmpty())
+    if (m_links == TTargetLinks::Followed && look.IsLink() && !look.realPath.isEmpty())
         m_target = look.realPath;
     return true;
 }
@@ -330,7 +341,7 @@ bool TAtomicFile::Commit()
     if (!SyncedAsItIs() && !Sync())
         return false;
     // Whatever came to stand at the target since the write began.
-    if (const QString why = RefusalAtRename(m_target); !why.isEmpty()) {
+    if (const QString why = RefusalAtRename(m_target, m_links); !why.isEmpty()) {
         m_errorCode = 0;
         m_error = why;
         return false;
@@ -377,12 +388,12 @@ bool TTempOutput::Open()
 {
     Abort();
     const TPathLook look = LookAtPath(m_target);
-    if (const QString why = NotReplaceableByRename(look, m_links == TTargetLinks::Followed); !why.isEmpty()) {
+    if (const QString why = RefusalOf(look, m_links); !why.isEmpty()) {
         m_errorCode = 0;
         m_error = why;
         return false;
     }
-    if (look.IsLink() && !look.realPath.isEmpty())
+    if (m_links == TTargetLinks::Followed && look.IsLink() && !look.realPath.isEmpty())
         m_target = look.realPath;
     RemoveStaleTempFiles(m_target);
     m_fd = CreateBeside(m_target, m_tempName);
@@ -426,7 +437,7 @@ bool TTempOutput::Commit(const std::function<QString(const QString& tempName)>& 
         }
     }
     DurableStep("written");
-    if (const QString why = RefusalAtRename(m_target); !why.isEmpty()) {
+    if (const QString why = RefusalAtRename(m_target, m_links); !why.isEmpty()) {
         m_errorCode = 0;
         m_error = why;
         Abort();

@@ -35,10 +35,13 @@ void DurableStep(const char* step);
 // a named pipe, a socket or a device standing at the target, or a link that
 // leads to one of them, nowhere or round in a loop, is refused with its
 // reason (PathLookText's words) and left as it is; nothing is ever written
-// through such a link, nor renamed over what it leads to.
+// through such a link, nor renamed over what it leads to (a writer that
+// replaces links replaces the link itself).
 enum class TTargetLinks {
     Refused,  // a link at the target is refused: neither written through nor replaced
     Followed, // a link to a regular file is followed: that file is replaced, the link stays
+    Replaced, // a link at the target, whatever it leads to, is itself replaced by the new
+              // file: what it led to stays as it was
 };
 
 // Why a durable write of `target` may not replace what stands there, in

@@ -157,7 +157,7 @@ bool copyReplacing(const QString& source, const QString& target, QString* why)
         *why = refusal;
         return false;
     }
-    platform::TAtomicFile out(target);
+    platform::TAtomicFile out(target, platform::TTargetLinks::Replaced);
     if (!out.Open()) {
         *why = out.ErrorText();
         return false;

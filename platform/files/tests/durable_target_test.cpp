@@ -306,3 +306,49 @@ TEST(DurableTarget, WritingBesideAPipeIsToldByTheFolderAlone)
 }
 
 } // namespace
+
+namespace {
+
+// A writer that replaces links: a link at its target, whatever it leads to,
+// gives way to the new file, and what it led to stays as it was; a folder, a
+// pipe, a socket or a device standing there itself is still refused.
+TEST(DurableTarget, AWriterThatReplacesLinksReplacesTheLinkNeverWhatItLeadsTo)
+{
+    for (const TWriter& writer : kWriters) {
+        if (std::string(writer.name) == "LinkOrCopyFile")
+            continue; // no rule of its own: links refused
+        for (const TTargetKind& kind : kRefused) {
+            SCOPED_TRACE(std::string(writer.name) + " " + kind.name);
+            QTemporaryDir dir;
+            ASSERT_TRUE(QDir(dir.path()).mkdir("outside"));
+            const QString target = dir.path() + "/target";
+            if (!kind.make(dir.path(), target))
+                continue;
+            const bool link = QFileInfo(target).isSymLink();
+            const TNode before = NodeAt(target);
+            QString why;
+            bool wrote = false;
+            {
+                const HangGuard guard("a durable write that replaces links");
+                wrote = writer.write(dir.path(), target, TTargetLinks::Replaced, &why);
+            }
+            EXPECT_EQ(wrote, link) << why.toStdString();
+            if (link) {
+                EXPECT_EQ(NodeAt(target).type, mode_t(S_IFREG));
+                EXPECT_EQ(Read(target), "new");
+            } else {
+                EXPECT_TRUE(NodeAt(target) == before);
+            }
+            if (QFileInfo::exists(dir.path() + "/outside/dev")) {
+                EXPECT_TRUE(IsStillDevice(dir.path() + "/outside/dev"));
+            }
+            // Nothing was made where a link led.
+            for (const QString& name : QDir(dir.path() + "/outside").entryList(QDir::AllEntries | QDir::Hidden |
+                                                                               QDir::System | QDir::NoDotAndDotDot))
+                EXPECT_TRUE(name == "dev" || name == "pipe") << name.toStdString();
+            EXPECT_EQ(Hidden(dir.path()), QStringList());
+        }
+    }
+}
+
+} // namespace
