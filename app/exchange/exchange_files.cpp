@@ -207,8 +207,6 @@ bool ReadDelimitedFile(const QString& fileName, QChar separator, TExchangeRows& 
     QString why;
     if (!platform::OpenRegularFile(fileName, f, &why))
         return fail(QStringLiteral("Impossible de lire le fichier %1 : %2").arg(fileName, why));
-    if (f.size() == 0)
-        return fail(QStringLiteral("Le fichier %1 est vide : rien n'est importé").arg(fileName));
     if (f.size() > kExchangeTextMaxBytes)
         return fail(QStringLiteral("Le fichier %1 fait %2 Mo, au-delà des %3 Mo d'un fichier d'échange : il n'est pas "
                                    "importé")

@@ -1475,6 +1475,14 @@ void TImportByModel::Execute(const TImpExpModel& model)
             FProject.Progress(QStringLiteral("Ouverture du fichier \"%1\"").arg(run.file), 0, 0);
             FProject.Log(QString(), QStringLiteral("Rapport d'importation du fichier '%1' d'après le modèle: %2").arg(run.file, model.Name), 5);
             QString error;
+            // A file with nothing in it is no import: said, never taken as one that changes nothing.
+            if (QFileInfo(run.file).isFile() && QFileInfo(run.file).size() == 0) {
+                error = QStringLiteral("Le fichier %1 est vide : rien n'est importé").arg(run.file);
+                FProject.Log(QString(), error, 0);
+                Problems << error;
+                DataOk = false;
+                continue;
+            }
             if (!ReadExchangeFile(model, run.file, run.rows, &error, &run.faults)) {
                 if (error.isEmpty())
                     error = QStringLiteral("Impossible d'ouvrir le fichier %1").arg(run.file);
