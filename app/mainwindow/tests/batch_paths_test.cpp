@@ -3,8 +3,9 @@
 // file of the opening, the user's settings file) against every kind of file
 // that may stand there: a regular or an empty file, a folder, a symbolic link
 // to a file inside the folder or out of it, one that leads nowhere or round
-// in a loop, a named pipe, a socket, a device (private nodes of the test's
-// own), a file this user may not read, one this user may not write. Each
+// in a loop, a named pipe, a socket, a link to a device or to a named pipe
+// (private nodes of the test's own), a file this user may not read, one this
+// user may not write. Each
 // cell runs `Pravelo P.afr /C=Y /SAVE=Y /NOTIMELIMIT=Y` as a user of its own
 // and checks that it ends by itself (a wait fails the cell, it does not hang
 // it), its exit status, the words its stderr line gives, and that what stood
@@ -48,6 +49,7 @@ enum class TKind {
     Pipe,
     Socket,
     Device,
+    LinkToPipe,
     Unreadable,
     Unwritable,
 };
@@ -61,8 +63,9 @@ const char* RoleName(TRole r)
 
 const char* KindName(TKind k)
 {
-    static const char* const names[] = {"Regular", "Empty", "Folder", "LinkInside", "LinkOutside", "Dangling",
-                                        "Loop",    "Pipe",  "Socket", "Device",     "Unreadable", "Unwritable"};
+    static const char* const names[] = {"Regular", "Empty",  "Folder", "LinkInside", "LinkOutside",
+                                        "Dangling", "Loop",  "Pipe",   "Socket",     "Device",
+                                        "LinkToPipe", "Unreadable", "Unwritable"};
     return names[int(k)];
 }
 
@@ -102,6 +105,7 @@ const TCell kCells[] = {
     {TRole::Project, TKind::Pipe, 1, kPipe},
     {TRole::Project, TKind::Socket, 1, kSocket},
     {TRole::Project, TKind::Device, 1, kDevice},
+    {TRole::Project, TKind::LinkToPipe, 1, kPipe},
     {TRole::Project, TKind::Unreadable, 1, kDenied},
     {TRole::Project, TKind::Unwritable, 4, "l'affaire est ouverte en lecture seule"},
     // The calculation log: its lines kept, the run's after them; one that
@@ -116,6 +120,7 @@ const TCell kCells[] = {
     {TRole::Log, TKind::Pipe, 1, kPipe},
     {TRole::Log, TKind::Socket, 1, kSocket},
     {TRole::Log, TKind::Device, 1, kDevice},
+    {TRole::Log, TKind::LinkToPipe, 1, kPipe},
     {TRole::Log, TKind::Unreadable, 1, kDenied},
     {TRole::Log, TKind::Unwritable, 0, ""},
     // The files the run writes over (a regular file of any mode, or none):
@@ -130,6 +135,7 @@ const TCell kCells[] = {
     {TRole::Backup, TKind::Pipe, 1, kPipe},
     {TRole::Backup, TKind::Socket, 1, kSocket},
     {TRole::Backup, TKind::Device, 1, kDevice},
+    {TRole::Backup, TKind::LinkToPipe, 1, kPipe},
     {TRole::Backup, TKind::Unreadable, 0, ""},
     {TRole::Backup, TKind::Unwritable, 0, ""},
     {TRole::RefDump, TKind::Regular, 0, ""},
@@ -142,6 +148,7 @@ const TCell kCells[] = {
     {TRole::RefDump, TKind::Pipe, 1, kPipe},
     {TRole::RefDump, TKind::Socket, 1, kSocket},
     {TRole::RefDump, TKind::Device, 1, kDevice},
+    {TRole::RefDump, TKind::LinkToPipe, 1, kPipe},
     {TRole::RefDump, TKind::Unreadable, 0, ""},
     {TRole::RefDump, TKind::Unwritable, 0, ""},
     {TRole::TestDump, TKind::Regular, 0, ""},
@@ -154,6 +161,7 @@ const TCell kCells[] = {
     {TRole::TestDump, TKind::Pipe, 1, kPipe},
     {TRole::TestDump, TKind::Socket, 1, kSocket},
     {TRole::TestDump, TKind::Device, 1, kDevice},
+    {TRole::TestDump, TKind::LinkToPipe, 1, kPipe},
     {TRole::TestDump, TKind::Unreadable, 0, ""},
     {TRole::TestDump, TKind::Unwritable, 0, ""},
     {TRole::Differences, TKind::Regular, 0, ""},
@@ -166,6 +174,7 @@ const TCell kCells[] = {
     {TRole::Differences, TKind::Pipe, 1, kPipe},
     {TRole::Differences, TKind::Socket, 1, kSocket},
     {TRole::Differences, TKind::Device, 1, kDevice},
+    {TRole::Differences, TKind::LinkToPipe, 1, kPipe},
     {TRole::Differences, TKind::Unreadable, 0, ""},
     {TRole::Differences, TKind::Unwritable, 0, ""},
     // The opening's import file: read through a link; anything else that is
@@ -181,6 +190,7 @@ const TCell kCells[] = {
     {TRole::Import, TKind::Pipe, 2, kPipe},
     {TRole::Import, TKind::Socket, 2, kSocket},
     {TRole::Import, TKind::Device, 2, kDevice},
+    {TRole::Import, TKind::LinkToPipe, 2, kPipe},
     {TRole::Import, TKind::Unreadable, 2, kDenied},
     {TRole::Import, TKind::Unwritable, 0, ""},
     // The user's settings: read and written through a link to a regular
@@ -197,6 +207,7 @@ const TCell kCells[] = {
     {TRole::Settings, TKind::Pipe, 7, kPipe},
     {TRole::Settings, TKind::Socket, 7, kSocket},
     {TRole::Settings, TKind::Device, 7, kDevice},
+    {TRole::Settings, TKind::LinkToPipe, 7, kPipe},
     {TRole::Settings, TKind::Unreadable, 7, kDenied},
     {TRole::Settings, TKind::Unwritable, 0, ""},
 };
@@ -371,6 +382,8 @@ protected:
         case TKind::Socket: return MakeSocket(path);
         case TKind::Device: return MakeDevice(outside + QStringLiteral("/peripherique")) &&
                                    MakeLink(outside + QStringLiteral("/peripherique"), path);
+        case TKind::LinkToPipe: return MakePipe(outside + QStringLiteral("/tube")) &&
+                                       MakeLink(outside + QStringLiteral("/tube"), path);
         case TKind::Unreadable: return Write(path, held) && ::chmod(QFile::encodeName(path).constData(), 0) == 0;
         case TKind::Unwritable: return Write(path, held) && ::chmod(QFile::encodeName(path).constData(), 0444) == 0;
         }
@@ -515,6 +528,11 @@ TEST_P(BatchPaths, EachKindAtEachPathEndsByItselfWithItsStatusAndItsWords)
         }
         if (c.kind == TKind::Device) {
             EXPECT_TRUE(IsStillDevice(outside + QStringLiteral("/peripherique")));
+        }
+        if (c.kind == TKind::LinkToPipe) {
+            struct stat st {};
+            EXPECT_TRUE(::lstat(QFile::encodeName(outside + QStringLiteral("/tube")).constData(), &st) == 0 &&
+                        S_ISFIFO(st.st_mode));
         }
     }
     // The project is saved only by a run that ends with 0.
