@@ -32,14 +32,6 @@ bool saveBytes(const QString& fileName, const QByteArray& bytes, QString* error)
     return true;
 }
 
-QString delimited(const TImpExpModel& model, const TExchangeRows& rows)
-{
-    const QString sep = ImpExpColumnSeparator(model);
-    QString text;
-    for (const QStringList& row : rows)
-        text += row.join(sep) + QStringLiteral("\r\n");
-    return text;
-}
 
 QByteArray html(const QString& title, const TExchangeRows& rows, bool titleRow)
 {
@@ -88,43 +80,43 @@ QByteArray xml(const QString& modelName, const QStringList& titles, const TExcha
     return bytes;
 }
 
-// The rows of a delimited text fed in pieces: rows end at LF (CR LF taken
-// as LF), cells at the column separator, and nothing encloses a cell, so that
-// a cell is read by its place in its row whatever characters it holds. A row
-// without a value is kept as an empty list, and only once a row with a value
-// follows it.
+// The rows of a delimited text fed in pieces. Cells end at the column
+// separator, rows at CR LF; in a file whose first row ends with a line feed
+// alone, at every line feed (CR LF too). Anywhere else a CR or a line feed
+// is a character of its cell. A cell that starts with a double quote is
+// enclosed: it runs to the double quote that closes it (a doubled one is a
+// quote of its text), and the separators and line ends inside are its own.
+// Its text is what the quotes enclose. An
+// enclosed cell whose closing quote is followed by more than the separator
+// or the row's end is read as the file gives it when its quotes enclose no
+// separator and no line end, and cannot be read otherwise; an enclosure that
+// the file never closes refuses the file. A row without a value is kept as
+// an empty list, and only once a row with a value follows it.
 class TDelimitedRows {
 public:
     TDelimitedRows(QChar separator, TExchangeRows& rows) : FSep(separator), FRows(rows) {}
     // False once a limit is passed (`Refusal` says which).
     bool Feed(QStringView text)
     {
-        for (qsizetype i = 0; i < text.size() && FRefusal.isEmpty(); ++i) {
-            const QChar c = text[i];
-            if (FPendingCR) {
-                FPendingCR = false;
-                if (c == QLatin1Char('\n')) {
-                    EndRow();
-                    continue;
-                }
-                Char(QLatin1Char('\r'));
-            }
-            if (c == QLatin1Char('\r'))
-                FPendingCR = true;
-            else if (c == QLatin1Char('\n'))
-                EndRow();
-            else
-                Char(c);
-        }
+        for (qsizetype i = 0; i < text.size() && FRefusal.isEmpty(); ++i)
+            Take(text[i]);
         return FRefusal.isEmpty();
     }
     bool Finish()
     {
+        if (FRefusal.isEmpty() && FState == Enclosed) {
+            FRefusal = QStringLiteral("le guillemet qui ouvre la cellule de la ligne %1, colonne %2 n'est jamais fermé")
+                           .arg(FRowsSeen + 1)
+                           .arg(FRow.size() + 1);
+            return false;
+        }
+        if (FState == QuoteInEnclosed)
+            FState = Closed;
         if (FPendingCR) {
             FPendingCR = false;
             Char(QLatin1Char('\r'));
         }
-        if (FRefusal.isEmpty() && (!FField.isEmpty() || !FRow.isEmpty())) {
+        if (FRefusal.isEmpty() && (!FField.isEmpty() || !FRow.isEmpty() || FState != Plain)) {
             EndRow();
             FEndless = true;
         }
@@ -133,28 +125,95 @@ public:
     const QString& Refusal() const { return FRefusal; }
     // The file's last line has no line end.
     bool Endless() const { return FEndless; }
+    // The enclosed cells that cannot be read, by row (from 0, as the rows
+    // hold them) and column.
+    const QList<QPair<int, int>>& Broken() const { return FBroken; }
 
 private:
+    enum TState { Plain, Enclosed, QuoteInEnclosed, Closed };
+
+    void Take(QChar c)
+    {
+        if (FState == Enclosed) {
+            FRaw += c;
+            if (c == QLatin1Char('"')) {
+                FState = QuoteInEnclosed;
+                return;
+            }
+            FStructural = FStructural || c == FSep || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+            FField += c;
+            return;
+        }
+        if (FState == QuoteInEnclosed) {
+            if (c == QLatin1Char('"')) {
+                FRaw += c;
+                FField += c;
+                FState = Enclosed;
+                return;
+            }
+            FState = Closed;
+        }
+        if (FPendingCR) {
+            FPendingCR = false;
+            if (c == QLatin1Char('\n')) {
+                if (FEnds == Unknown)
+                    FEnds = CrLf;
+                EndRow();
+                return;
+            }
+            Char(QLatin1Char('\r'));
+        }
+        if (c == QLatin1Char('\r')) {
+            FPendingCR = true;
+        } else if (c == QLatin1Char('\n') && FEnds != CrLf) {
+            FEnds = Lf;
+            EndRow();
+        } else {
+            Char(c);
+        }
+    }
+    // A character of a row outside any enclosure.
     void Char(QChar c)
     {
         if (c == FSep) {
-            FRow << FField;
-            FField.clear();
-        } else {
-            FField += c;
+            EndCell();
+            return;
         }
+        if (FState == Closed) {
+            // More than the row's structure after the closing quote.
+            FState = Plain;
+            if (FStructural)
+                FCellBroken = true;
+            FField = FRaw;
+        } else if (c == QLatin1Char('"') && FField.isEmpty() && !FCellBroken) {
+            FState = Enclosed;
+            FRaw = c;
+            FStructural = false;
+            return;
+        }
+        FField += c;
+    }
+    void EndCell()
+    {
+        FRow << FField;
+        if (FCellBroken)
+            FBrokenInRow << int(FRow.size()) - 1;
+        FField.clear();
+        FRaw.clear();
+        FState = Plain;
+        FStructural = FCellBroken = false;
     }
     void EndRow()
     {
-        FRow << FField;
-        FField.clear();
+        EndCell();
+        ++FRowsSeen;
         if (++FLines > kExchangeTextMaxLines) {
             FRefusal = QStringLiteral("il a plus de %1 lignes").arg(kExchangeTextMaxLines);
             return;
         }
         const bool blank =
             std::all_of(FRow.cbegin(), FRow.cend(), [](const QString& cell) { return cell.trimmed().isEmpty(); });
-        if (blank) {
+        if (blank && FBrokenInRow.isEmpty()) {
             ++FBlanks;
         } else {
             if (++FFilled > kExchangeMaxRows) {
@@ -163,18 +222,70 @@ private:
             }
             for (; FBlanks > 0; --FBlanks)
                 FRows << QStringList();
+            for (int column : FBrokenInRow)
+                FBroken << qMakePair(int(FRows.size()), column);
             FRows << FRow;
         }
         FRow = QStringList();
+        FBrokenInRow.clear();
     }
     const QChar FSep;
     TExchangeRows& FRows;
     QStringList FRow;
-    QString FField;
+    QString FField, FRaw;
+    TState FState = Plain;
+    enum { Unknown, CrLf, Lf } FEnds = Unknown;
     bool FPendingCR = false, FEndless = false;
-    qint64 FLines = 0, FBlanks = 0, FFilled = 0;
+    // The enclosure held a separator or a line end; the cell cannot be read.
+    bool FStructural = false, FCellBroken = false;
+    QList<int> FBrokenInRow;
+    QList<QPair<int, int>> FBroken;
+    qint64 FLines = 0, FBlanks = 0, FFilled = 0, FRowsSeen = 0;
     QString FRefusal;
 };
+
+// What a text enclosed in double quotes (its own doubled) encloses; any
+// other text as it is.
+QString enclosedText(const QString& text)
+{
+    if (text.size() < 2 || !text.startsWith(QLatin1Char('"')) || !text.endsWith(QLatin1Char('"')))
+        return text;
+    const QStringView inner = QStringView(text).mid(1, text.size() - 2);
+    if (inner.toString().remove(QLatin1String("\"\"")).contains(QLatin1Char('"')))
+        return text;
+    return inner.toString().replace(QLatin1String("\"\""), QLatin1String("\""));
+}
+
+// The text of a cell as a delimited file holds it: enclosed in double quotes
+// (its own doubled) when it holds the separator, a line end or starts with a
+// quote, so that it reads back whole. With the model's texts in quotes, a
+// cell that already is one such enclosure (the export quoted it) is written
+// as it is.
+QString delimitedCell(const QString& cell, QChar separator, bool quotedTexts)
+{
+    const bool starts = cell.startsWith(QLatin1Char('"'));
+    if (!starts && !cell.contains(separator) && !cell.contains(QLatin1Char('\r')) && !cell.contains(QLatin1Char('\n')))
+        return cell;
+    if (quotedTexts && enclosedText(cell) != cell)
+        return cell;
+    return QLatin1Char('"') + QString(cell).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+QString delimited(const TImpExpModel& model, const TExchangeRows& rows)
+{
+    const QString sep = ImpExpColumnSeparator(model);
+    const QChar separator = sep.isEmpty() ? QLatin1Char('\t') : sep.at(0);
+    QString text;
+    for (const QStringList& row : rows) {
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            if (c > 0)
+                text += sep;
+            text += delimitedCell(row[c], separator, model.Guillemets);
+        }
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
 
 // Why a cell's text cannot be taken: a control character (other than a
 // tab) anywhere in it, also beside its value (a vertical tab, a form feed,
@@ -192,9 +303,11 @@ QString controlCharacterIn(const QString& cell)
 
 // Reads a delimited text file a piece at a time: its encoding by its
 // byte-order mark, else UTF-8 when the whole file is, else Windows-1252.
-bool ReadDelimitedFile(const QString& fileName, QChar separator, TExchangeRows& rows, QString* error, bool& endless)
+bool ReadDelimitedFile(const QString& fileName, QChar separator, TExchangeRows& rows, QString* error, bool& endless,
+                       QList<QPair<int, int>>& broken)
 {
     endless = false;
+    broken.clear();
     const auto fail = [&](const QString& why) {
         rows.clear();
         if (error)
@@ -254,6 +367,7 @@ bool ReadDelimitedFile(const QString& fileName, QChar separator, TExchangeRows& 
     if (!reader.Finish())
         return fail(QStringLiteral("Le fichier %1 n'est pas importé : %2").arg(fileName, reader.Refusal()));
     endless = reader.Endless();
+    broken = reader.Broken();
     return true;
 }
 
@@ -365,7 +479,9 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
     if (model.tTypFic == 0 || model.tTypFic == 1) {
         const QString separator = ImpExpColumnSeparator(model);
         bool endless = false;
-        if (!ReadDelimitedFile(fileName, separator.isEmpty() ? QLatin1Char('\t') : separator.at(0), rows, error, endless))
+        QList<QPair<int, int>> broken;
+        if (!ReadDelimitedFile(fileName, separator.isEmpty() ? QLatin1Char('\t') : separator.at(0), rows, error, endless,
+                               broken))
             return false;
         // A last line without its line end and with fewer cells than the
         // title row is the end of a cut file: it is not read, and said.
@@ -382,15 +498,30 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
                 rows.removeLast();
             }
         }
-        // A cell holding a control character is not read: it stays in its
-        // place, its field named where it is (the title row is not read).
+        // A cell holding a control character, or whose quotes do not
+        // enclose it, is not read: it stays in its place, its field named
+        // where it is. A title cell that cannot be read is said (the columns
+        // are read by their places).
         const int titleRow = model.ExpTitre ? 1 : 0;
-        for (int r = titleRow; r < rows.size(); ++r)
+        const auto unreadable = [&](int r, int c, const QString& why) {
+            if (r < titleRow) {
+                said.LeftOut << QStringLiteral("Fichier %1, ligne de titre, colonne %2 : %3 ; ce titre n'est pas lu")
+                                    .arg(fileName)
+                                    .arg(c + 1)
+                                    .arg(why);
+                return;
+            }
+            said.Cells.insert(TExchangeFaults::Key(r - titleRow, c), QStringLiteral("colonne %1 : %2").arg(c + 1).arg(why));
+            rows[r][c] = UnreadableCellText();
+        };
+        for (const QPair<int, int>& cell : broken)
+            if (cell.first < rows.size() && cell.second < rows[cell.first].size())
+                unreadable(cell.first, cell.second, QStringLiteral("texte après le guillemet qui ferme la cellule"));
+        for (int r = 0; r < rows.size(); ++r)
             for (int c = 0; c < rows[r].size(); ++c)
-                if (const QString why = controlCharacterIn(rows[r][c]); !why.isEmpty()) {
-                    said.Cells.insert(TExchangeFaults::Key(r - titleRow, c), QStringLiteral("colonne %1 : %2").arg(c + 1).arg(why));
-                    rows[r][c] = UnreadableCellText();
-                }
+                if (rows[r][c] != UnreadableCellText())
+                    if (const QString why = controlCharacterIn(rows[r][c]); !why.isEmpty())
+                        unreadable(r, c, why);
     } else if (model.tTypFic == 2) {
         if (platform::spread::SpreadXlsx::isBinaryWorkbook(fileName)) {
             if (error)
@@ -487,12 +618,31 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
             while (row.size() < c.col)
                 row << QString();
             row[c.col - 1] = c.text;
-            // A data cell whose text holds a control character is not read, as in a text file.
-            if (c.row <= titleRow || c.text == UnreadableCellText())
+            if (c.text == UnreadableCellText())
                 continue;
-            if (const QString why = controlCharacterIn(c.text); !why.isEmpty()) {
-                said.Cells.insert(TExchangeFaults::Key(c.row - 1 - titleRow, c.col - 1), placeOf(c.col, c.row, why));
+            // A cell whose text holds a control character is not read, as in
+            // a text file; nor is an error a formula gave. A title cell is said.
+            QString why = controlCharacterIn(c.text);
+            if (why.isEmpty() && c.kind == platform::spread::XlsxCell::Error)
+                why = QStringLiteral("erreur %1 du classeur").arg(c.text.left(20));
+            if (c.row <= titleRow) {
+                if (!why.isEmpty())
+                    said.LeftOut << QStringLiteral("Classeur %1, titre de la colonne %2 illisible, %3 ; ce titre n'est pas lu")
+                                        .arg(fileName)
+                                        .arg(c.col)
+                                        .arg(placeOf(c.col, c.row, why));
+                continue;
+            }
+            const quint64 key = TExchangeFaults::Key(c.row - 1 - titleRow, c.col - 1);
+            // The quotes the model puts around its texts are read off, as a
+            // text file's enclosure is.
+            if (model.Guillemets && c.kind == platform::spread::XlsxCell::Text)
+                row[c.col - 1] = enclosedText(c.text);
+            if (!why.isEmpty()) {
+                said.Cells.insert(key, placeOf(c.col, c.row, why));
                 row[c.col - 1] = UnreadableCellText();
+            } else if (c.kind == platform::spread::XlsxCell::Boolean) {
+                said.Booleans.insert(key);
             }
         }
     } else {

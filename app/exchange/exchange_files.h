@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -59,10 +60,15 @@ struct TExchangeFaults {
     QHash<quint64, QString> Cells;
     QStringList LeftOut;
     QStringList Remarks;
+    // The data cells a workbook holds as a Boolean (their text "0" or "1"),
+    // which only a Boolean field reads.
+    QSet<quint64> Booleans;
     static quint64 Key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
     QString Cell(int row, int column) const { return Cells.value(Key(row, column)); }
+    bool Boolean(int row, int column) const { return Booleans.contains(Key(row, column)); }
     void Clear()
     {
+        Booleans.clear();
         Cells.clear();
         LeftOut.clear();
         Remarks.clear();
@@ -74,15 +80,23 @@ inline QString UnreadableCellText() { return QString(QChar(0xFFFD)); }
 // Reads a ".TXT", ".CSV" or spreadsheet file of the model: the data rows,
 // without the title row when the model has one. A missing file gives false
 // with an empty error; an old binary workbook is refused. What was not read
-// goes to `faults`. A text file is read as it comes, a line at a time: the
+// goes to `faults`. A text file is read as it comes, a piece at a time: the
 // rows kept are those up to its last row holding a value (a row that holds
 // none is kept as an empty list), and a file past the limits above is
-// refused as soon as it passes them. Nothing encloses a cell of a text file:
-// each is read by its place in its row (with a title row, a last line that
-// has no line end and fewer cells than the title is the end of a cut file:
-// it is left out, and said), and one whose text holds a control
-// character (a tab aside), wherever in the text, is a cell that could not be
-// read; so is a data cell of a workbook.
+// refused as soon as it passes them. Its rows end at CR LF (at every line
+// feed in a file whose first row ends with one alone); a cell that starts
+// with a double quote is enclosed, and holds the separators and line ends
+// its quotes enclose (the writer encloses so every cell that holds one, or
+// starts with a quote): it is read without its quotes. With the model's
+// texts in quotes, a workbook's cell enclosed in them is read so too, and a
+// text file's cell the export quoted is its own enclosure. An enclosure the
+// file never closes refuses the file. With a title row, a last line that has no line
+// end and fewer cells than the title is the end of a cut file: it is left
+// out, and said. A cell whose text holds a control character (a tab aside),
+// wherever in the text, is a cell that could not be read, as is one with
+// text after its closing quote (where its quotes enclose a separator or a
+// line end), and a workbook's cell holding an error ("#N/A"); a title cell
+// that cannot be read is said among the parts left out.
 bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExchangeRows& rows, QString* error,
                       TExchangeFaults* faults = nullptr);
 

@@ -229,9 +229,19 @@ bool ExportTakesPrinted(const TExchField& field, const TExchOptions& options, TC
     return filters.NecessiteFiltrage(field.Name);
 }
 
-QString GetExportFieldText(int direction, const TExchField& field, const TExchFieldTexts& texts, const QString& value,
-                           const TExchOptions& options, TChampsFiltres& filters)
+namespace {
+
+// GetExportFieldText, saying through `unreadable` (when given) that an
+// import's cell gave no value of the field: a number that cannot be read, a
+// text that is no line of the field's list. The text returned is then the
+// engine's own (the field's text, or the code it falls back on).
+QString fieldText(int direction, const TExchField& field, const TExchFieldTexts& texts, const QString& value,
+                  const TExchOptions& options, TChampsFiltres& filters, bool* unreadable)
 {
+    const auto fail = [unreadable] {
+        if (unreadable)
+            *unreadable = true;
+    };
     const bool exporting = direction == 1;
     const bool asTexts = options.ExpListes == 1;
     const bool isBoolean = field.Type == TExchFieldType::Boolean;
@@ -267,15 +277,19 @@ QString GetExportFieldText(int direction, const TExchField& field, const TExchFi
             break;
         case TExchFieldType::Integer: {
             const std::optional<QString> n = integerText(t, options);
-            if (!n)
+            if (!n) {
+                fail();
                 return failed;
+            }
             result = *n;
             break;
         }
         case TExchFieldType::Float: {
             const std::optional<QString> n = floatText(t, field, options);
-            if (!n)
+            if (!n) {
+                fail();
                 return failed;
+            }
             result = *n;
             break;
         }
@@ -296,18 +310,24 @@ QString GetExportFieldText(int direction, const TExchField& field, const TExchFi
                 result = NameOfListValue(cell, list);
                 if (result.isEmpty())
                     result = NameOfListValue(cell, texts.NameValues7);
+                if (result.isEmpty())
+                    fail();
             } else {
                 const int pos = positionIn(cell, list);
                 int r = field.BaseZero && !isBoolean ? pos : pos + 1;
                 if (isBoolean) {
                     if (r < 1) {
                         const int yes = positionIn(cell, texts.NoYes);
+                        if (yes < 0)
+                            fail();
                         r = yes < 0 ? 1 : yes + 1;
                     }
                     result = r == 2 ? ExchTrueText() : ExchFalseText();
                 } else if (named(field, "Selectivite") && r < 0) {
                     result = t;
                 } else {
+                    if (pos < 0)
+                        fail();
                     result = QString::number(r);
                 }
             }
@@ -321,8 +341,10 @@ QString GetExportFieldText(int direction, const TExchField& field, const TExchFi
                 if (IsNumericText(copy))
                     t = copy;
                 double v = 0;
-                if (!platform::TryStrToFloat(decimalsAsLocale(t, options.DecimalSeparator), v, settingsOf(options)))
+                if (!platform::TryStrToFloat(decimalsAsLocale(t, options.DecimalSeparator), v, settingsOf(options))) {
+                    fail();
                     v = 0;
+                }
                 result = QString::number(qint64(std::trunc(v)));
                 break;
             }
@@ -331,8 +353,10 @@ QString GetExportFieldText(int direction, const TExchField& field, const TExchFi
                 break;
             case TExchFieldType::Float: {
                 const std::optional<QString> n = floatText(t, field, options);
-                if (!n)
+                if (!n) {
+                    fail();
                     return failed;
+                }
                 result = *n;
                 break;
             }
@@ -359,6 +383,24 @@ QString GetExportFieldText(int direction, const TExchField& field, const TExchFi
             result = result.left(comma);
     }
     return result;
+}
+
+} // namespace
+
+QString GetExportFieldText(int direction, const TExchField& field, const TExchFieldTexts& texts, const QString& value,
+                           const TExchOptions& options, TChampsFiltres& filters)
+{
+    return fieldText(direction, field, texts, value, options, filters, nullptr);
+}
+
+std::optional<QString> ImportedFieldText(const TExchField& field, const TExchFieldTexts& texts, const QString& cell,
+                                         const TExchOptions& options, TChampsFiltres& filters)
+{
+    bool unreadable = false;
+    QString text = fieldText(0, field, texts, cell, options, filters, &unreadable);
+    if (unreadable)
+        return std::nullopt;
+    return text;
 }
 
 } // namespace fer

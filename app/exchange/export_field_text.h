@@ -82,6 +82,13 @@ bool ExportTakesPrinted(const TExchField& field, const TExchOptions& options, TC
 QString GetExportFieldText(int direction, const TExchField& field, const TExchFieldTexts& texts, const QString& value,
                            const TExchOptions& options, TChampsFiltres& filters = ChampsFiltres());
 
+// The text an import's cell gives its field, as GetExportFieldText's import
+// makes it; none where the cell gives no value of the field (a number that
+// cannot be read, a text that is no line of the field's list, where the
+// engine would fall back on the field's text or a code of its own).
+std::optional<QString> ImportedFieldText(const TExchField& field, const TExchFieldTexts& texts, const QString& cell,
+                                         const TExchOptions& options, TChampsFiltres& filters = ChampsFiltres());
+
 // Whether the printed form of a field can be read back into it by an import:
 // a blank (the field has no meaning for the record) always; a text field only
 // its own text (a name printed for a code is not the code); a number only a

@@ -8,6 +8,7 @@
 #include "exchange/export_field_text.h"
 #include "exchange/import_backup_supply.h"
 #include "exchange/import_checks.h"
+#include "exchange/import_circuit_mode.h"
 #include "exchange/import_marks.h"
 #include "exchange/import_value_checks.h"
 #include "exchange/import_write_back.h"
@@ -626,7 +627,9 @@ int TImportByModel::createRow(const TImpExpModel& model, TKindRun& run, const QS
 bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QStringList& cells, int target,
                               bool isNew, int line)
 {
-    const TExchOptions options = ExchOptionsOf(model);
+    // The reader gave the cells without the quotes the model puts around its texts.
+    TExchOptions options = ExchOptionsOf(model);
+    options.Guillemets = false;
     const QString language = model.ExpLangue >= 1 && model.ListsAsTexts() ? FLanguage : QString();
     run.merged->SetRecNo(target);
     if (run.conf && run.conf->RecordCount() >= target)
@@ -712,27 +715,43 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
                         recalc = true;
                     continue;
                 }
-                QString value = GetExportFieldText(0, field, texts, cells[c], options);
-                // A value the field cannot hold (not a number, out of its
-                // list or of its storage) leaves the record's, and says so.
-                const QString refusal =
-                    ImportValueRefusal(field, storageLimits(*f, listCount(run, *f, signature)), options, cells[c], value,
-                                       isNew ? QString() : oldText);
-                // A blank of a field with a printed form is read in the second pass.
-                if (!refusal.isEmpty() && !(filtered && cells[c].trimmed().isEmpty())) {
-                    run.report << ImportRefusalLine(line + (model.ExpTitre ? 1 : 0), cells[c], f->FieldName, refusal);
+                // The cell read as the field's value: one that does not read
+                // (not a number, out of its list or of its storage, no
+                // consumption) leaves the record's and is said; the record's
+                // own, as the export writes it, is taken as it is.
+                TImportCellContext context;
+                context.IsNew = isNew;
+                context.WorkbookBoolean = run.faults.Boolean(line - 1, c);
+                context.Exported = [&] {
+                    TExchFieldTexts exported = texts;
+                    if (filtered)
+                        exported.Printed = FProject.PrintedText(*owner, *f, other);
+                    TChampsFiltres exportFilters = filters;
+                    return GetExportFieldText(1, field, exported, texts.FieldText, options, exportFilters);
+                };
+                const TImportCellValue read = ReadImportCell(field, storageLimits(*f, listCount(run, *f, signature)),
+                                                             options, texts, cells[c], context);
+                if (read.Own)
+                    continue;
+                if (!read.Refusal.isEmpty()) {
+                    run.report << ImportRefusalLine(line + (model.ExpTitre ? 1 : 0), cells[c], f->FieldName, read.Refusal);
                     continue;
                 }
-                const bool circuitField = run.kind == 4 && owner == run.merged.get();
+                QString value = read.Value;
                 // A consumption beyond the largest the calculation takes is
                 // brought back to it, as the circuit sheets do, and said.
-                if (circuitField && f->FieldName.compare(QLatin1String("Consommation"), Qt::CaseInsensitive) == 0)
-                    if (const std::optional<QString> limited = ImportConsumptionLimited(value)) {
-                        run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 est ramenée à %4, la plus "
-                                                     "grande admise")
-                                          .arg(line + (model.ExpTitre ? 1 : 0))
-                                          .arg(cells[c].trimmed().left(40), f->FieldName, *limited);
-                        value = *limited;
+                if (read.Limited)
+                    run.report << ImportLimitedLine(line + (model.ExpTitre ? 1 : 0), cells[c], f->FieldName, value);
+                const bool circuitField = run.kind == 4 && owner == run.merged.get();
+                // A supply mode the circuit's distribution does not allow would not stand.
+                if (circuitField && FDoc && value != oldText &&
+                    f->FieldName.compare(QLatin1String("ModeCir"), Qt::CaseInsensitive) == 0)
+                    if (const QString refusal = ImportCircuitModeRefusal(
+                            *FDoc, run.value(target, QStringLiteral("TabAmont")), run.value(target, QStringLiteral("RepCir")),
+                            std::uint8_t(run.value(target, QStringLiteral("TypRecepteur")).toInt()), value.toInt());
+                        !refusal.isEmpty()) {
+                        run.report << ImportRefusalLine(line + (model.ExpTitre ? 1 : 0), cells[c], f->FieldName, refusal);
+                        continue;
                     }
                 // A name of another record: the upstream busbar, the board,
                 // the distribution fed, the busbar made. The one the record
@@ -891,9 +910,7 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
         // A circuit's mark is one of the project's, on whichever board: a row
         // that would give a circuit the mark of another is refused at its row.
         if (run.kind == 4) {
-            QString typed = run.cell(cells, QStringLiteral("RepCir"));
-            if (model.Guillemets && typed.size() >= 2 && typed.startsWith(QLatin1Char('"')) && typed.endsWith(QLatin1Char('"')))
-                typed = typed.mid(1, typed.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")).trimmed();
+            const QString typed = run.cell(cells, QStringLiteral("RepCir"));
             const QString ref = !typed.isEmpty() ? typed : target ? run.value(target, QStringLiteral("RepCir")) : QString();
             // The receiver kind the row gives (a code), else the record's.
             bool coded = false;

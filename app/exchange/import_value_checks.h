@@ -1,16 +1,34 @@
 #pragma once
-// Whether a cell of an imported file may be assigned to its field: a number
-// field takes only a readable, finite number its storage can hold (an empty
-// cell, "inf", "NaN", "abc" or NUL bytes are not numbers); a coded field takes
-// only a code of its list; a Boolean only 0, 1 or its texts; a text only
-// what its field holds whole (never cut); a circuit's
-// receiver kind stays on the side of the circuit lists it is on (a circuit
-// does not become an associated circuit, nor the reverse). A refused cell
-// leaves the record's value as it was and is named in the import's report.
+// Whether the text of a cell of an imported file reads as the value of its
+// field, by the kind of value the field holds: the one rule of every import
+// by model, whatever the file and the field.
+//
+// - A text takes what its field holds whole (never cut); an empty cell
+//   empties it.
+// - A power with its unit (a circuit's consumption) takes a number above 0
+//   followed by nothing or one of the units A, W, kW, VA, kVA, kVAR, as the
+//   calculation reads it (or a form the circuit sheets take as it is); one
+//   beyond the largest the calculation takes is brought back to it, as the
+//   circuit sheets do ("1e40kW" gives "999999kW").
+// - A number takes only a readable, finite number its storage holds ("inf",
+//   "NaN", "abc", "1,234,5", "1e400" are no numbers).
+// - A code of a list takes only a code of its list, or with the lists as
+//   texts a line of it.
+// - A Boolean takes 0, 1 and its false and true texts, or with the lists as
+//   texts a line of its list; a workbook's Boolean is read by a Boolean only.
+// - An empty cell is no number, code, power or Boolean.
+//
+// A cell that does not read as its field's value leaves the record's value
+// as it was and is named in the import's report, unless it is what the
+// export writes for the record (its printed form included): the record's own
+// value, taken as it is. A circuit's receiver kind stays on the side of the
+// circuit lists it is on (a circuit does not become an associated circuit,
+// nor the reverse).
 #include "exchange/export_field_text.h"
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace fer {
@@ -26,19 +44,45 @@ struct TImportFieldLimits {
     int MaxLength = 0;
 };
 
-// The reason `cell` is refused for the field; empty when it may be assigned.
-// `converted` is the text the cell becomes (GetExportFieldText), `current`
-// the field's text before the row (empty for a record the row creates).
-QString ImportValueRefusal(const TExchField& field, const TImportFieldLimits& limits, const TExchOptions& options,
-                           const QString& cell, const QString& converted, const QString& current);
+// The kinds of value a field holds, each read by its own rule.
+enum class TImportValueKind { Text, Power, Number, Code, Boolean };
+TImportValueKind ImportValueKindOf(const TExchField& field, const TImportFieldLimits& limits,
+                                   const TExchFieldTexts& texts, const TExchOptions& options);
 
-// The consumption text a circuit's cell becomes when its number passes the
-// largest the calculation takes: brought back to that largest with its unit,
-// as the circuit sheets do ("1e40kW" gives "999999kW"); none for any other
-// text (a consumption the calculation cannot read is its to report).
-std::optional<QString> ImportConsumptionLimited(const QString& text);
+// The record the cell is read for.
+struct TImportCellContext {
+    // The row makes the record (it has no value of its own yet).
+    bool IsNew = false;
+    // The cell is a workbook's Boolean (its text "0" or "1").
+    bool WorkbookBoolean = false;
+    // What the export writes for the record's field (asked only when the
+    // cell does not read); none: not known.
+    std::function<QString()> Exported;
+};
+
+// How a cell reads as its field's value.
+struct TImportCellValue {
+    // Why the cell does not read as the field's value; empty when it does.
+    QString Refusal;
+    // The text the field takes (when the cell reads).
+    QString Value;
+    // The cell gives the record's own value in a form the rules do not read
+    // (as the export wrote it): nothing is taken, nothing said.
+    bool Own = false;
+    // A consumption brought back to the largest the calculation takes.
+    bool Limited = false;
+    bool Reads() const { return Refusal.isEmpty() && !Own; }
+};
+
+// Reads `cell` as the value of `field`, whose current texts (its text the
+// field's own before the row) and lists are `texts`.
+TImportCellValue ReadImportCell(const TExchField& field, const TImportFieldLimits& limits, const TExchOptions& options,
+                                const TExchFieldTexts& texts, const QString& cell,
+                                const TImportCellContext& context = {});
 
 // "Ligne 3 : la valeur 'inf' du champ Longueur n'est pas lisible, la valeur de l'affaire est conservée"
 QString ImportRefusalLine(int line, const QString& cell, const QString& fieldName, const QString& reason);
+// "Ligne 3 : la valeur '1e40kW' du champ Consommation est ramenée à 999999kW, la plus grande admise"
+QString ImportLimitedLine(int line, const QString& cell, const QString& fieldName, const QString& taken);
 
 } // namespace fer

@@ -264,6 +264,82 @@ int OpenRegularForReading(const QString& path, QString* why, bool followLinks)
     return fd;
 }
 
+namespace {
+
+// The real path of what an open descriptor names (its name as the system
+// keeps it); empty when it cannot be had.
+QString realPathOfDescriptor(int fd)
+{
+    char buffer[PATH_MAX];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t n = ::readlink(link.constData(), buffer, sizeof buffer - 1);
+    if (n <= 0 || buffer[0] != '/')
+        return QString();
+    return QFile::decodeName(QByteArray(buffer, int(n)));
+}
+
+bool intoFile(int fd, const QString& path, QFile& file, QString* why)
+{
+    if (fd < 0)
+        return false;
+    file.setFileName(path);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (why)
+            *why = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString OutsideText(const TPathLook& look, const QString& within)
+{
+    if (look.inside)
+        return QString();
+    const QString folder = quoted(within);
+    if (look.IsLink())
+        return QStringLiteral("lien symbolique vers %1, hors du dossier %2").arg(quoted(look.linkText), folder);
+    if (look.realPath.isEmpty())
+        return QStringLiteral("hors du dossier %1").arg(folder);
+    return QStringLiteral("hors du dossier %1 (%2)").arg(folder, quoted(look.realPath));
+}
+
+int OpenRegularForReadingWithin(const QString& path, const QString& within, QString* why)
+{
+    // What cannot be read wherever it stands is said as such (a link leading
+    // nowhere is not said to lead out).
+    const TPathLook look = LookAtPath(path, within);
+    QString refusal = NotAReadableFile(look);
+    if (refusal.isEmpty())
+        refusal = OutsideText(look, within);
+    if (!refusal.isEmpty()) {
+        if (why)
+            *why = refusal;
+        return -1;
+    }
+    const int fd = OpenRegularForReading(path, why, true);
+    if (fd < 0)
+        return -1;
+    // What was opened, wherever the name led by then.
+    QString real = realPathOfDescriptor(fd);
+    if (real.isEmpty())
+        real = realPathOf(native(path));
+    if (!liesInside(real, realPathOf(native(within)))) {
+        if (why)
+            *why = QStringLiteral("hors du dossier %1 (%2)").arg(quoted(within), quoted(real));
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool OpenRegularFileWithin(const QString& path, const QString& within, QFile& file, QString* why)
+{
+    return intoFile(OpenRegularForReadingWithin(path, within, why), path, file, why);
+}
+
 bool OpenRegularFile(const QString& path, QFile& file, QString* why, bool followLinks)
 {
     const int fd = OpenRegularForReading(path, why, followLinks);

@@ -90,6 +90,17 @@ QString NotReplaceable(const TPathLook& look, bool followLinks);
 int OpenRegularForReading(const QString& path, QString* why, bool followLinks = true);
 // The same, into `file` (which then owns the descriptor).
 bool OpenRegularFile(const QString& path, QFile& file, QString* why, bool followLinks = true);
+// Opens a regular file for reading as OpenRegularForReading does, links
+// followed, and refuses it when the file opened does not lie inside
+// `within`: its real place is asked of the opened file itself, so that a
+// link, or a folder on the way, changed since the look leads nowhere else.
+int OpenRegularForReadingWithin(const QString& path, const QString& within, QString* why);
+// The same, into `file` (which then owns the descriptor).
+bool OpenRegularFileWithin(const QString& path, const QString& within, QFile& file, QString* why);
+// Why the path's real place lies outside `within`, in French ("lien
+// symbolique vers « x », hors du dossier « D »", "hors du dossier « D »
+// (« real »)"); empty when it lies inside.
+QString OutsideText(const TPathLook& look, const QString& within);
 // Reads a whole regular file of at most `maxBytes` (opened as above); a
 // longer one is refused ("fichier trop volumineux"), so nothing reads
 // without end.

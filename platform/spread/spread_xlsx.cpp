@@ -1,6 +1,7 @@
 #include "platform/spread/spread_xlsx.h"
 
 #include "platform/spread/read_guard.h"
+#include "platform/spread/xlsx_text.h"
 
 #include "platform/files/durable_file.h"
 
@@ -87,12 +88,16 @@ bool readEntry(zip_t* z, const QString& name, QByteArray& out)
     return zip_uint64_t(got) == st.size;
 }
 
+// The references of the XML are decoded by `text`, so that one that names
+// U+0000 never cuts the text it is in; a text of blanks or line ends alone is
+// kept (a cell holding a space is not empty).
 bool parse(pugi::xml_document& doc, const QByteArray& bytes)
 {
-    return doc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
+    return doc.load_buffer(bytes.constData(), size_t(bytes.size()),
+                           (pugi::parse_default | pugi::parse_ws_pcdata) & ~pugi::parse_escapes, pugi::encoding_utf8);
 }
 
-QString text(const pugi::char_t* s) { return QString::fromUtf8(s); }
+QString text(const pugi::char_t* s) { return XmlText(s); }
 
 // The sheets of a workbook: names and entry paths, in order (and whether each is hidden).
 bool sheetEntries(zip_t* z, std::vector<std::pair<QString, QString>>& sheets, std::vector<bool>* hidden = nullptr)
@@ -116,7 +121,7 @@ bool sheetEntries(zip_t* z, std::vector<std::pair<QString, QString>>& sheets, st
         const QString rid = text(s.attribute("r:id").value());
         QString target = targets.count(rid) ? targets[rid] : QStringLiteral("worksheets/sheet%1.xml").arg(i);
         target = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
-        sheets.emplace_back(text(s.attribute("name").value()), target);
+        sheets.emplace_back(WorkbookStringDecoded(text(s.attribute("name").value())), target);
         if (hidden) {
             const QString state = text(s.attribute("state").value());
             hidden->push_back(state == u"hidden" || state == u"veryHidden");
@@ -141,6 +146,8 @@ bool cellRef(const QString& ref, int32_t& col, int32_t& row)
     return ok && col >= 1 && row >= 1 && row <= kMaxWorkbookRows;
 }
 
+// A shared or inline text: its text, or its runs' texts, with the
+// workbook's escapes decoded.
 QString siText(pugi::xml_node si)
 {
     QString s;
@@ -148,7 +155,7 @@ QString siText(pugi::xml_node si)
         s += text(t.text().get());
     for (pugi::xml_node r : si.children("r"))
         s += text(r.child("t").text().get());
-    return s;
+    return WorkbookStringDecoded(s);
 }
 
 } // namespace
@@ -195,6 +202,10 @@ private:
     std::map<QString, lxw_format*> FFormats;
 };
 
+// A cell's text as the workbook stores it (its control characters and a
+// NUL as escapes, which a C string could not carry), in UTF-8.
+QByteArray stored(const QString& text) { return WorkbookStringEncoded(text).toUtf8(); }
+
 // The cells holding data of the active sheet of `s` (a first row of column
 // headings when any column has one), and its spans as merged ranges. A cell
 // of a number type holding a number is written as a number, shown with its
@@ -216,7 +227,7 @@ void writeWorksheet(lxw_workbook* wb, const SpreadSheet& s, const QString& sheet
     lxw_row_t out = 0;
     if (headings) {
         for (int32_t c = 1; c <= cols; ++c)
-            worksheet_write_string(ws, 0, lxw_col_t(c - 1), s.data(c, SS_HEADER).toUtf8().constData(), nullptr);
+            worksheet_write_string(ws, 0, lxw_col_t(c - 1), stored(s.data(c, SS_HEADER)).constData(), nullptr);
         out = 1;
     }
     const lxw_row_t first = out;
@@ -242,14 +253,14 @@ void writeWorksheet(lxw_workbook* wb, const SpreadSheet& s, const QString& sheet
             if ((t.Typ == SS_TYPE_FLOAT || t.Typ == SS_TYPE_INTEGER) && ok)
                 worksheet_write_number(ws, out, lxw_col_t(c - 1), v, formats.Of(t));
             else
-                worksheet_write_string(ws, out, lxw_col_t(c - 1), s.data(c, r).toUtf8().constData(), nullptr);
+                worksheet_write_string(ws, out, lxw_col_t(c - 1), stored(s.data(c, r)).constData(), nullptr);
         }
     for (const CellSpan& span : s.sheet().spans) {
         if (span.col < 1 || span.row < 1 || (span.numCols <= 1 && span.numRows <= 1))
             continue;
         const lxw_row_t r1 = first + lxw_row_t(span.row - 1), r2 = r1 + lxw_row_t(span.numRows - 1);
         const lxw_col_t c1 = lxw_col_t(span.col - 1), c2 = c1 + lxw_col_t(span.numCols - 1);
-        worksheet_merge_range(ws, r1, c1, r2, c2, s.data(span.col, span.row).toUtf8().constData(), nullptr);
+        worksheet_merge_range(ws, r1, c1, r2, c2, stored(s.data(span.col, span.row)).constData(), nullptr);
     }
 }
 
@@ -424,8 +435,13 @@ bool SpreadXlsx::readCells(const QString& fileName, int index, std::vector<XlsxC
         return false;
     }
     pugi::xml_document doc;
-    if (!parse(doc, bytes))
+    if (!parse(doc, bytes)) {
+        if (error)
+            *error = QStringLiteral("Le classeur %1 est endommagé : sa feuille %2 n'est pas un XML lisible")
+                         .arg(fileName)
+                         .arg(index + 1);
         return false;
+    }
     const auto refused = [&](const QString& where) {
         if (error)
             *error = QStringLiteral("Le classeur %1 est endommagé : la feuille %2 nomme une cellule hors de la grille "
@@ -488,8 +504,13 @@ bool SpreadXlsx::readCells(const QString& fileName, int index, std::vector<XlsxC
                     unreadable = true;
                     fault(col, row, QStringLiteral("nombre illisible '%1'").arg(v.left(20)));
                 }
-            } else {
+            } else if (type == u"e") {
+                // An error the cell's formula gave ("#N/A"): its text, told apart.
+                cell.kind = XlsxCell::Error;
                 cell.text = v;
+            } else {
+                // A formula's text ("str") or another kind, as a workbook string.
+                cell.text = WorkbookStringDecoded(v);
             }
             if (unreadable)
                 continue;

@@ -11,9 +11,10 @@
 namespace platform::spread {
 
 // One cell of a workbook's sheet as it is stored: its kind (a number is
-// stored in the C notation, "9.4"), its text or value, its formula.
+// stored in the C notation, "9.4"; a Boolean "0" or "1"; an error its text,
+// "#N/A"), its text or value (the workbook's escapes decoded), its formula.
 struct XlsxCell {
-    enum Kind { Text, Number, Boolean };
+    enum Kind { Text, Number, Boolean, Error };
     int32_t col = 0, row = 0;
     Kind kind = Text;
     QString text;

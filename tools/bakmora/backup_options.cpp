@@ -1,5 +1,6 @@
 #include "backup_options.h"
 
+#include "platform/files/path_kind.h"
 #include "platform/registry/registry.h"
 
 #include <QDir>
@@ -71,10 +72,17 @@ bool ShouldRun(const TBackupOptions& options, const QStringList& folders)
 
 QString ArgumentsFailure(const TBackupOptions& options)
 {
-    if (options.baseFolder.isEmpty() || QFileInfo(options.baseFolder).isDir())
+    if (options.baseFolder.isEmpty())
         return QString();
-    return QStringLiteral("Le dossier de données « %1 » n'existe pas : il ne peut être sauvegardé.")
-        .arg(QDir::toNativeSeparators(options.baseFolder));
+    // A folder this user may not read is said by its archiving.
+    const platform::TPathLook look = platform::LookAtPath(options.baseFolder);
+    if (look.IsFolder())
+        return QString();
+    const QString shown = QDir::toNativeSeparators(options.baseFolder);
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink())
+        return QStringLiteral("Le dossier de données « %1 » n'existe pas : il ne peut être sauvegardé.").arg(shown);
+    return QStringLiteral("Le dossier de données « %1 » ne peut être sauvegardé : %2.")
+        .arg(shown, platform::NotAReadableFolder(look));
 }
 
 QString UsageText()
@@ -107,7 +115,7 @@ static QString withSlash(const QString& folder)
 QStringList FoldersToArchive(const TBackupOptions& options)
 {
     QStringList folders;
-    if (!options.baseFolder.isEmpty() && QFileInfo(options.baseFolder).isDir())
+    if (!options.baseFolder.isEmpty() && platform::LookAtPath(options.baseFolder).IsFolder())
         folders << withSlash(QDir::cleanPath(options.baseFolder));
 
     platform::TRegistry reg(platform::HKEY::HKEY_LOCAL_MACHINE);
@@ -126,7 +134,7 @@ QStringList FoldersToArchive(const TBackupOptions& options)
                 continue;
             }
             const QString folder = FolderAboveBase(base);
-            if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            if (!folder.isEmpty() && platform::LookAtPath(folder).IsFolder())
                 folders << withSlash(QDir::cleanPath(folder));
         }
     }

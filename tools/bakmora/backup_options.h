@@ -31,7 +31,9 @@ QStringList SplitCommaText(const QString& text);
 // argument, a product key, a folder to archive and a folder-list argument.
 bool ShouldRun(const TBackupOptions& options, const QStringList& folders);
 // What the command line asks that cannot be done before anything is
-// archived, in French: a data folder given that does not exist. Empty when none.
+// archived, in French: a data folder given that does not exist, or is not
+// a folder (a file, a special file, a link leading nowhere ...), with its
+// cause. Empty when none.
 QString ArgumentsFailure(const TBackupOptions& options);
 // The line that says how the program is started (when it is given no argument).
 QString UsageText();

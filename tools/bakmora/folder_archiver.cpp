@@ -1,9 +1,9 @@
 #include "folder_archiver.h"
 
 #include "platform/files/durable_file.h"
+#include "platform/files/path_kind.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,22 +11,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace bakmora {
 
 namespace {
-
-bool isBackupPath(const QString& relative)
-{
-    return relative.startsWith(QLatin1String("backup/"), Qt::CaseInsensitive);
-}
 
 struct SaveProgress {
     const TProgressFunction* report = nullptr;
@@ -58,88 +50,15 @@ QString zipError(zip_t* za)
     return ZipErrorText(zip_error_code_zip(zip_get_error(za)), zip_error_code_system(zip_get_error(za)));
 }
 
-// A relative path as the folder walk gives it: no part empty, "." or "..".
-// Any other character is kept, newlines and tabs too: the backup holds the
-// user's files whatever their names.
-bool isArchivablePath(const QString& relative)
-{
-    if (relative.isEmpty() || relative.startsWith(QLatin1Char('/')))
-        return false;
-    for (const QString& part : relative.split(QLatin1Char('/')))
-        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
-            return false;
-    return true;
-}
-
-// What an entry is by its mode.
-TEntryKind kindOf(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return TEntryKind::Regular;
-    if (S_ISLNK(mode))
-        return TEntryKind::Link;
-    if (S_ISDIR(mode))
-        return TEntryKind::Folder;
-    return TEntryKind::Special;
-}
-
-// What an entry is by the error of looking at it: gone, or out of reach.
-TEntryKind kindOfError(int error)
-{
-    return error == ENOENT || error == ENOTDIR ? TEntryKind::Vanished : TEntryKind::Unreadable;
-}
-
-// Opens a chosen file for reading without waiting (a file replaced by a
-// named pipe since it was chosen does not hold the archive) and without
-// following a link: its descriptor when it is a regular file, else -1 with
-// the system's error in `error` (0 when it is not a regular file) and what
-// it is in `kind`.
-int openRegularFile(const QByteArray& path, TEntryKind* kind, int* error)
-{
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        *error = errno;
-        *kind = *error == ELOOP ? TEntryKind::Link : kindOfError(*error);
-        return -1;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        *error = errno;
-        ::close(fd);
-        *kind = TEntryKind::Unreadable;
-        return -1;
-    }
-    *kind = kindOf(st.st_mode);
-    if (*kind != TEntryKind::Regular) {
-        *error = 0;
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// Whether a chosen file can be read now (openRegularFile, then closed);
-// the reason in `why` when not.
-bool canReadNow(const QString& path, TEntryKind* kind, QString* why)
-{
-    int error = 0;
-    const int fd = openRegularFile(QFile::encodeName(path), kind, &error);
-    if (fd < 0) {
-        if (error != 0)
-            *why = platform::FileErrorText(error);
-        return false;
-    }
-    ::close(fd);
-    return true;
-}
-
 // A chosen file as the archive reads it: opened only when the archive comes
-// to it, by openRegularFile, so that what stands under its name then is
-// looked at again in the opening itself: a named pipe or a device put in
-// its place since it was checked fails the writing (the file is then left
-// out) instead of holding it.
+// to it, without waiting and only when what is opened lies inside the folder
+// archived, so that what stands under its name then is looked at again in
+// the opening itself: a named pipe or a device put in its place since it was
+// checked, or a link leading out of the folder, fails the writing (the file
+// is then left out) instead of holding it.
 struct TFileSource {
-    QByteArray path;
+    QString path;
+    QString root;
     int fd = -1;
     zip_error_t error {};
 };
@@ -148,16 +67,13 @@ zip_int64_t readFileSource(void* state, void* data, zip_uint64_t length, zip_sou
 {
     auto* s = static_cast<TFileSource*>(state);
     switch (command) {
-    case ZIP_SOURCE_OPEN: {
-        TEntryKind kind = TEntryKind::Regular;
-        int error = 0;
-        s->fd = openRegularFile(s->path, &kind, &error);
+    case ZIP_SOURCE_OPEN:
+        s->fd = platform::OpenRegularForReadingWithin(s->path, s->root, nullptr);
         if (s->fd < 0) {
-            zip_error_set(&s->error, ZIP_ER_OPEN, error != 0 ? error : EINVAL);
+            zip_error_set(&s->error, ZIP_ER_OPEN, 0);
             return -1;
         }
         return 0;
-    }
     case ZIP_SOURCE_READ: {
         const size_t wanted = size_t(std::min<zip_uint64_t>(length, 1 << 20));
         ssize_t n;
@@ -180,9 +96,9 @@ zip_int64_t readFileSource(void* state, void* data, zip_uint64_t length, zip_sou
         if (!st)
             return -1;
         zip_stat_init(st);
-        // Looked at without following a link; the opening checks it again.
+        // Looked at without opening it; the opening checks it again.
         struct stat sb {};
-        const int done = s->fd >= 0 ? ::fstat(s->fd, &sb) : ::lstat(s->path.constData(), &sb);
+        const int done = s->fd >= 0 ? ::fstat(s->fd, &sb) : ::stat(QFile::encodeName(s->path).constData(), &sb);
         if (done == 0 && S_ISREG(sb.st_mode)) {
             st->size = zip_uint64_t(sb.st_size);
             st->mtime = sb.st_mtime;
@@ -196,7 +112,7 @@ zip_int64_t readFileSource(void* state, void* data, zip_uint64_t length, zip_sou
             return -1;
         // The file's permissions, as an archive of this system keeps them.
         struct stat sb {};
-        const int done = s->fd >= 0 ? ::fstat(s->fd, &sb) : ::lstat(s->path.constData(), &sb);
+        const int done = s->fd >= 0 ? ::fstat(s->fd, &sb) : ::stat(QFile::encodeName(s->path).constData(), &sb);
         if (done == 0 && S_ISREG(sb.st_mode)) {
             attributes->valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
             attributes->host_system = ZIP_OPSYS_UNIX;
@@ -223,10 +139,11 @@ zip_int64_t readFileSource(void* state, void* data, zip_uint64_t length, zip_sou
 }
 
 // The source of one chosen file (null with the archive's error set).
-zip_source_t* fileSource(zip_t* za, const QString& path)
+zip_source_t* fileSource(zip_t* za, const QString& root, const QString& relative)
 {
     auto* state = new TFileSource;
-    state->path = QFile::encodeName(path);
+    state->path = root + QLatin1Char('/') + relative;
+    state->root = root;
     zip_error_init(&state->error);
     zip_source_t* source = zip_source_function(za, readFileSource, state);
     if (!source) {
@@ -259,7 +176,7 @@ bool writeArchive(const QString& root, const QString& zipName, const QStringList
     state.names = &files;
     qint64 total = 0;
     for (const QString& relative : files) {
-        zip_source_t* source = fileSource(za, root + QLatin1Char('/') + relative);
+        zip_source_t* source = fileSource(za, root, relative);
         const QByteArray entry = relative.toUtf8();
         const zip_int64_t index =
             source ? zip_file_add(za, entry.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
@@ -295,14 +212,6 @@ TCheckedFilesHook& checkedFilesHook()
 }
 
 } // namespace
-
-TEntryKind EntryKind(const QString& path)
-{
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return kindOfError(errno);
-    return kindOf(st.st_mode);
-}
 
 QString ZipErrorText(int zipError, int systemError)
 {
@@ -344,99 +253,43 @@ QString ZipErrorText(int zipError, int systemError)
     return text;
 }
 
-QStringList ChooseFiles(const QString& folder, const TZipMasks& masks, QStringList* special, QStringList* vanished,
-                        QStringList* unreadableFolders)
-{
-    const TMaskList include(masks.fileMask);
-    const TMaskList exclude(masks.exclusionMask);
-    const QString root = QDir::cleanPath(folder);
-    QStringList files;
-    // The folder walked one folder at a time; links are not followed, and the
-    // folder's own "Backup" is not walked.
-    QStringList pending{QString()};
-    while (!pending.isEmpty()) {
-        const QString at = pending.takeLast();
-        const QString path = at.isEmpty() ? root : root + QLatin1Char('/') + at;
-        const QString prefix = at.isEmpty() ? QString() : at + QLatin1Char('/');
-        // A folder that cannot be listed hides the files the masks would
-        // choose in it: named with the cause, not passed over.
-        const auto unreadable = [&](int error) {
-            if (unreadableFolders && !at.isEmpty() && kindOfError(error) == TEntryKind::Unreadable &&
-                include.MayMatchBelow(at) && !exclude.TakesAllBelow(at))
-                *unreadableFolders << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(at),
-                                                                    platform::FileErrorText(error));
-        };
-        DIR* dir = ::opendir(QFile::encodeName(path).constData());
-        if (!dir) {
-            unreadable(errno);
-            continue;
-        }
-        for (;;) {
-            errno = 0;
-            const dirent* entry = ::readdir(dir);
-            if (!entry) {
-                if (errno != 0)
-                    unreadable(errno);
-                break;
-            }
-            if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-                continue;
-            const QString relative = prefix + QFile::decodeName(entry->d_name);
-            if (!isArchivablePath(relative))
-                continue;
-            const TEntryKind kind = EntryKind(root + QLatin1Char('/') + relative);
-            if (kind == TEntryKind::Folder) {
-                if (!isBackupPath(relative + QLatin1Char('/')))
-                    pending << relative;
-                continue;
-            }
-            if (kind == TEntryKind::Link || isBackupPath(relative))
-                continue;
-            if (!include.Matches(relative) || exclude.Matches(relative))
-                continue;
-            // A named pipe would keep the archive waiting for a writer, a
-            // device for ever: only regular files are archived. A file that
-            // cannot even be looked at is chosen, for its opening to say why.
-            switch (kind) {
-            case TEntryKind::Regular:
-            case TEntryKind::Unreadable:
-                files << relative;
-                break;
-            case TEntryKind::Special:
-                if (special)
-                    *special << relative;
-                break;
-            case TEntryKind::Vanished:
-                if (vanished)
-                    *vanished << relative;
-                break;
-            case TEntryKind::Link:
-            case TEntryKind::Folder:
-                break;
-            }
-        }
-        ::closedir(dir);
-    }
-    std::sort(files.begin(), files.end());
-    if (special)
-        std::sort(special->begin(), special->end());
-    if (vanished)
-        std::sort(vanished->begin(), vanished->end());
-    if (unreadableFolders)
-        std::sort(unreadableFolders->begin(), unreadableFolders->end());
-    return files;
-}
-
 QString FreeZipName(const QString& backupFolder, const QString& productKey, const QString& folderList)
 {
     const QString stem = backupFolder + QLatin1Char('/') + productKey + QStringLiteral("Backup_") + folderList;
+    const auto taken = [](const QString& name) {
+        const platform::TPathLook look = platform::LookAtPath(name);
+        return look.kind != platform::TPathKind::Missing || look.IsLink();
+    };
     QString name = stem + QStringLiteral(".zip");
-    for (int n = 1; QFileInfo::exists(name); ++n)
+    for (int n = 1; taken(name); ++n)
         name = stem + QStringLiteral("(%1).zip").arg(n);
     return name;
 }
 
 void SetCheckedFilesHook(TCheckedFilesHook hook) { checkedFilesHook() = std::move(hook); }
+
+QString BackupFolderRefusal(const QString& backup, const QString& root)
+{
+    using platform::TLinkKind;
+    const platform::TPathLook look = platform::LookAtPath(backup, root);
+    const QString shown = QDir::toNativeSeparators(backup);
+    if (look.link == TLinkKind::Dangling || look.link == TLinkKind::Loop)
+        return QStringLiteral("Le dossier « %1 » ne peut recevoir l'archive (%2) : aucune archive n'y est écrite.")
+            .arg(shown, platform::PathLookText(look));
+    // Written inside the folder or not at all.
+    if (look.IsLink() && !look.inside)
+        return QStringLiteral("Le dossier « %1 » est un lien vers l'extérieur du dossier sauvegardé : aucune archive "
+                              "n'y est écrite.")
+            .arg(shown);
+    if (look.kind == platform::TPathKind::Missing)
+        return QString();
+    if (!look.IsFolder())
+        return QStringLiteral("Impossible de créer le dossier « %1 » : %2.").arg(shown, platform::NotAReadableFolder(look));
+    if (!look.writable)
+        return QStringLiteral("Impossible d'écrire l'archive dans le dossier « %1 » : %2.")
+            .arg(shown, platform::FileErrorText(EACCES));
+    return QString();
+}
 
 TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, const QString& folderList,
                              const TZipMasks& masks, const TProgressFunction& progress)
@@ -444,26 +297,12 @@ TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, c
     TArchiveResult result;
     const QString root = QDir::cleanPath(folder);
     const QString backup = root + QStringLiteral("/Backup");
-    // A "Backup" that is a link leading out of the folder is not followed:
-    // the archive is written inside the folder or not at all.
-    if (QFileInfo(backup).isSymLink()) {
-        const QString target = QFileInfo(backup).canonicalFilePath();
-        const QString base = QFileInfo(root).canonicalFilePath();
-        if (target.isEmpty() || !target.startsWith(base + QLatin1Char('/'))) {
-            result.message = QStringLiteral("Le dossier « %1 » est un lien vers l'extérieur du dossier sauvegardé : "
-                                            "aucune archive n'y est écrite.")
-                                 .arg(QDir::toNativeSeparators(backup));
-            return result;
-        }
-    }
     // A folder this user may not list: nothing of it can be archived, and
     // that is its cause (not folders missing from it).
-    if (DIR* dir = ::opendir(QFile::encodeName(root).constData())) {
-        ::closedir(dir);
-    } else if (const int error = errno; kindOfError(error) == TEntryKind::Unreadable) {
+    if (const QString why = platform::NotAReadableFolder(platform::LookAtPath(root)); !why.isEmpty()) {
         result.listed = false;
         result.message = QStringLiteral("Le dossier « %1 » ne peut être lu (%2) : rien n'en est sauvegardé.")
-                             .arg(QDir::toNativeSeparators(root), platform::FileErrorText(error));
+                             .arg(QDir::toNativeSeparators(root), why);
         return result;
     }
     // Each chosen file is opened first: one that cannot be read is named
@@ -471,24 +310,40 @@ TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, c
     const auto readable = [&](const QStringList& chosen) {
         QStringList kept;
         for (const QString& relative : chosen) {
-            TEntryKind kind = TEntryKind::Regular;
+            const QString path = root + QLatin1Char('/') + relative;
             QString why;
-            if (canReadNow(root + QLatin1Char('/') + relative, &kind, &why))
+            if (const int fd = platform::OpenRegularForReadingWithin(path, root, &why); fd >= 0) {
+                ::close(fd);
                 kept << relative;
-            else if (kind == TEntryKind::Special)
+                continue;
+            }
+            const QString named = QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(relative), why);
+            switch (EntryKind(path, root)) {
+            case TEntryKind::Special:
                 result.special << relative;
-            else if (kind == TEntryKind::Vanished)
+                break;
+            case TEntryKind::Vanished:
                 result.vanished << relative;
-            else if (kind == TEntryKind::Unreadable)
-                result.unreadable << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(relative), why);
+                break;
+            case TEntryKind::Outside:
+                result.outside << named;
+                break;
+            case TEntryKind::BrokenLink:
+                result.brokenLinks << named;
+                break;
+            default:
+                result.unreadable << named;
+                break;
+            }
         }
         return kept;
     };
     // What was left out for being unreadable (a file, or a folder that
-    // cannot be listed) fails the folder, and is said.
+    // cannot be listed) or for leading out of the folder fails the folder,
+    // and is said.
     const auto finish = [&](bool written) {
-        std::sort(result.special.begin(), result.special.end());
-        std::sort(result.vanished.begin(), result.vanished.end());
+        for (QStringList* list : {&result.special, &result.vanished, &result.outside, &result.brokenLinks})
+            std::sort(list->begin(), list->end());
         QStringList texts;
         if (!result.message.isEmpty())
             texts << result.message;
@@ -498,19 +353,34 @@ TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, c
         if (!result.unreadable.isEmpty())
             texts << QStringLiteral("Fichiers illisibles laissés hors de la sauvegarde de « %1 » : %2.")
                          .arg(QDir::toNativeSeparators(root), result.unreadable.join(QStringLiteral(", ")));
+        if (!result.outside.isEmpty())
+            texts << QStringLiteral("Liens et chemins menant hors du dossier « %1 », refusés et laissés hors de sa "
+                                    "sauvegarde : %2.")
+                         .arg(QDir::toNativeSeparators(root), result.outside.join(QStringLiteral(", ")));
         result.message = texts.join(QLatin1Char('\n'));
-        result.ok = written && result.unreadable.isEmpty() && result.unreadableFolders.isEmpty();
+        result.ok = written && result.unreadable.isEmpty() && result.unreadableFolders.isEmpty() &&
+                    result.outside.isEmpty();
         return result;
     };
-    QStringList files =
-        readable(ChooseFiles(root, masks, &result.special, &result.vanished, &result.unreadableFolders));
+    TLeftOut left;
+    QStringList files = readable(ChooseFiles(root, masks, &left));
+    result.special << left.special;
+    result.vanished << left.vanished;
+    result.unreadableFolders << left.unreadableFolders;
+    result.outside << left.outside;
+    result.brokenLinks << left.brokenLinks;
     // A folder without a file to archive gets no "Backup" folder either.
     result.files = int(files.size());
     if (files.isEmpty())
         return finish(true);
-    const bool madeBackup = !QFileInfo(backup).isDir();
-    if (madeBackup && !QDir().mkpath(backup)) {
-        result.message = QStringLiteral("Impossible de créer le dossier « %1 ».").arg(QDir::toNativeSeparators(backup));
+    if (const QString refusal = BackupFolderRefusal(backup, root); !refusal.isEmpty()) {
+        result.message = refusal;
+        return finish(false);
+    }
+    const bool madeBackup = platform::LookAtPath(backup).kind == platform::TPathKind::Missing;
+    if (madeBackup && ::mkdir(QFile::encodeName(backup).constData(), 0777) != 0) {
+        result.message = QStringLiteral("Impossible de créer le dossier « %1 » : %2.")
+                             .arg(QDir::toNativeSeparators(backup), platform::FileErrorText(errno));
         return finish(false);
     }
     if (checkedFilesHook())
@@ -526,7 +396,8 @@ TArchiveResult ArchiveFolder(const QString& folder, const QString& productKey, c
         const QStringList kept = readable(files);
         if (kept.isEmpty()) {
             // Nothing is left to archive: as a folder without a file to
-            // archive, it gets no archive, and what went is named.
+            // archive, it gets no archive (nor the "Backup" folder this run
+            // made), and what went is named.
             result.files = 0;
             if (madeBackup)
                 QDir().rmdir(backup);

@@ -2,11 +2,11 @@
 // (one per folder, in its sub-folder "Backup").
 //   Bakmora <product key> <version> <base folder> <folder list>
 // A folder that cannot be archived (a data folder or a listed folder that
-// does not exist among them) is said on the error output (and in a box when
-// a user sees the screen); the exit status is then 1. Started without an
+// does not exist or is not a folder, what cannot be read or leads out of the
+// data folder) is said on the error output (and in a box when a user sees
+// the screen); the exit status is then 1. Started without an
 // argument, it says how it is started and ends with 1.
-#include "backup_options.h"
-#include "backup_run.h"
+#include "backup_program.h"
 #include "progress_window.h"
 
 #include "platform/dialogs/task_dialog.h"
@@ -44,33 +44,25 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    const bakmora::TBackupOptions options = bakmora::ReadArguments(arguments);
-    const QStringList folders = bakmora::FoldersToArchive(options);
+    const bakmora::TBackupPlan plan = bakmora::PlanBackup(arguments);
     const bool boxes = bakmora::CanShowMessageBoxes(QGuiApplication::platformName());
-    const QString failure = bakmora::ArgumentsFailure(options);
-    if (!bakmora::ShouldRun(options, folders)) {
-        if (failure.isEmpty())
-            return 0;
-        say(failure, boxes);
-        return 1;
+    const QString programFile = QCoreApplication::applicationFilePath();
+    if (!plan.run) {
+        bakmora::TBackupHooks hooks;
+        hooks.showMessage = [&](const QString& message) { say(message, boxes); };
+        return bakmora::RunPlannedBackup(plan, programFile, hooks);
     }
 
     // The run's end gives the status, not the window's closing.
     app.setQuitOnLastWindowClosed(false);
     bakmora::TProgressWindow window;
     window.show();
-    const QString programFile = QCoreApplication::applicationFilePath();
     QTimer::singleShot(1000, &window, [&] {
         bakmora::TBackupHooks hooks;
         hooks.progress = [&](const QString& item, int percent) { window.Report(item, percent); };
         hooks.animate = [&](bool working) { window.SetWorking(working); };
         hooks.showMessage = [&](const QString& message) { say(message, boxes, &window); };
-        // A data folder named that does not exist fails the run; the folders
-        // the registry names are archived still.
-        if (!failure.isEmpty())
-            hooks.showMessage(failure);
-        const int archived = bakmora::ExitStatus(bakmora::RunBackup(options, folders, programFile, hooks));
-        const int status = failure.isEmpty() ? archived : 1;
+        const int status = bakmora::RunPlannedBackup(plan, programFile, hooks);
         window.close();
         QCoreApplication::exit(status);
     });

@@ -1,5 +1,7 @@
 #include "zip_masks.h"
 
+#include "platform/files/path_kind.h"
+
 #include <QFileInfo>
 #include <QFile>
 
@@ -38,25 +40,42 @@ QString FindSettingsFile(const QString& programFile, const QString& folder)
 {
     const QFileInfo program(programFile);
     const QString name = program.completeBaseName() + QStringLiteral(".ini");
+    // Whatever stands at the name is the settings file, for its reading to
+    // say why it cannot be read: a link leading nowhere is not passed over.
+    // Behind a folder this user may not search, none is known to stand.
+    const auto there = [](const QString& path) {
+        const platform::TPathLook look = platform::LookAtPath(path);
+        return look.Exists() || look.IsLink();
+    };
     const QString beside = program.absolutePath() + QLatin1Char('/') + name;
-    if (QFileInfo(beside).isFile())
+    if (there(beside))
         return beside;
     const QString inFolder = QFileInfo(folder + QLatin1Char('/') + name).absoluteFilePath();
-    if (QFileInfo(inFolder).isFile())
+    if (there(inFolder))
         return inFolder;
     return QString();
 }
 
-TZipMasks ReadMasks(const QString& settingsFile, const TZipMasks& defaults)
+TZipMasks ReadMasks(const QString& settingsFile, const TZipMasks& defaults) { return ReadMasks(settingsFile, defaults, nullptr); }
+
+TZipMasks ReadMasks(const QString& settingsFile, const TZipMasks& defaults, QString* why)
 {
     TZipMasks m = defaults;
-    QFile file(settingsFile);
-    if (settingsFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (settingsFile.isEmpty())
         return m;
+    // Opened without waiting (a named pipe, a device, a folder is refused),
+    // links followed: the file is only read.
+    QByteArray content;
+    QString refusal;
+    if (!platform::ReadRegularFile(settingsFile, kMaxSettingsBytes, &content, &refusal)) {
+        if (why)
+            *why = refusal;
+        return m;
+    }
     // Read by hand: the masks hold backslashes, which the toolkit's INI reader
     // would take for escapes. Section and key names ignore letter case.
     bool inSection = false;
-    const QStringList lines = QString::fromLocal8Bit(file.read(1024 * 1024)).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromLocal8Bit(content).split(QLatin1Char('\n'));
     for (QString line : lines) {
         line = line.trimmed();
         if (line.startsWith(QLatin1Char('['))) {

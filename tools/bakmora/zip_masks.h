@@ -17,10 +17,18 @@ struct TZipMasks {
 // folder list, less each item's "BASE", the demo folders and "Backup".
 TZipMasks DefaultMasks(const QString& productKey, const QStringList& folderItems);
 // The settings file: `programFile` with the extension ".ini" beside the
-// program, else the file of the same name in `folder`; empty when neither exists.
+// program, else the file of the same name in `folder`; a name is taken by
+// whatever stands there (a link leading nowhere, a folder ... too, for its
+// reading to say why it cannot be read); empty when nothing stands at either.
 QString FindSettingsFile(const QString& programFile, const QString& folder);
+// The most a settings file may hold: a longer one is refused, not read without end.
+inline constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
 // The two masks of `settingsFile` (empty: none), the defaults for a missing key.
 TZipMasks ReadMasks(const QString& settingsFile, const TZipMasks& defaults);
+// The same; a settings file that cannot be read as a regular file (a named
+// pipe, a folder, a link leading nowhere, its permissions, too long) gives
+// the defaults, and why in `why`. Links are followed: the file is only read.
+TZipMasks ReadMasks(const QString& settingsFile, const TZipMasks& defaults, QString* why);
 
 // One mask of a list: "Folder\Sub\*.ext" matches a file in that folder or
 // below it whose name matches the pattern ("*" and "?", "*.*" any name);

@@ -1,6 +1,7 @@
 #include "user_files.h"
 
 #include "platform/files/durable_file.h"
+#include "platform/files/path_kind.h"
 #include "platform/paths/stored_path.h"
 #include "platform/registry/registry.h"
 #include "records/certify.h"
@@ -16,7 +17,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,15 +39,15 @@ QString existing(const QString& folder, const QString& name)
     return platform::findPathIgnoringCase(path);
 }
 
-// The ".ini" files of a folder. With `everyEntry`, the links that lead
-// nowhere and the special files of such a name too: a copy names what it
-// cannot take instead of passing it over.
+// The ".ini" files of a folder. With `everyEntry`, every entry of such a
+// name (a link that leads nowhere, a special file, a folder): a copy names
+// what it cannot take instead of passing it over.
 QStringList iniFiles(const QString& folder, bool everyEntry = false)
 {
     QStringList files;
     QDir::Filters filters = QDir::Files | QDir::Hidden;
     if (everyEntry)
-        filters |= QDir::System;
+        filters |= QDir::System | QDir::Dirs | QDir::NoDotAndDotDot;
     const QFileInfoList entries = QDir(folder).entryInfoList(filters);
     for (const QFileInfo& info : entries)
         if (info.suffix().compare(QLatin1String("ini"), Qt::CaseInsensitive) == 0)
@@ -55,108 +55,19 @@ QStringList iniFiles(const QString& folder, bool everyEntry = false)
     return files;
 }
 
-// What a file of this kind is, when it is not a regular file.
-QString kindText(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return QString();
-    if (S_ISDIR(mode))
-        return QStringLiteral("c'est un dossier");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("fichier spécial (tube nommé)");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("fichier spécial (socket)");
-    return QStringLiteral("fichier spécial (périphérique)");
-}
-
-// Why `path` cannot be read as a regular file (a link leading nowhere, a
-// named pipe, a device, a folder ...), looked at without opening it; empty
-// when it can.
-QString notARegularFile(const QString& path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(native.constData(), &st) != 0) {
-        const int error = errno;
-        struct stat link {};
-        if (error == ENOENT && ::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode))
-            return QStringLiteral("lien vers « %1 », qui n'existe pas").arg(nativeName(QFileInfo(path).symLinkTarget()));
-        return platform::FileErrorText(error);
-    }
-    return kindText(st.st_mode);
-}
-
-// Opens a regular file for reading without ever waiting: a named pipe or a
-// device is refused before it is opened, and the file is opened without
-// waiting and looked at again (it may have been replaced meanwhile). False
-// with the reason in `why`.
-bool openRegular(const QString& path, QFile& file, QString* why)
-{
-    if (const QString reason = notARegularFile(path); !reason.isEmpty()) {
-        *why = reason;
-        return false;
-    }
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        *why = platform::FileErrorText(errno);
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        *why = platform::FileErrorText(errno);
-        ::close(fd);
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        *why = kindText(st.st_mode);
-        ::close(fd);
-        return false;
-    }
-    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        *why = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-// Why a copy may not replace `target`: what stands there, or what a link
-// there leads to, is not a regular file (a named pipe, a device, a folder),
-// or cannot be looked at; empty when nothing is there or a regular file is.
-// It is looked at without being opened.
-QString targetRefusal(const QString& target)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(target).constData(), &st) != 0)
-        return errno == ENOENT ? QString() : platform::FileErrorText(errno);
-    return kindText(st.st_mode);
-}
-
-// Why a folder cannot be listed and searched by this user (its
-// permissions); empty when it can.
-QString unreadableFolderText(const QString& folder)
-{
-    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), R_OK | X_OK, AT_EACCESS) == 0)
-        return QString();
-    return platform::FileErrorText(errno);
-}
+// Whether a folder stands at `path` (links followed).
+bool isFolder(const QString& path) { return platform::LookAtPath(path).IsFolder(); }
 
 // A whole copy: written beside the target and renamed over it, so that a
 // failed copy leaves the earlier file as it was and a link standing in the
-// target's place is replaced, never written through. The source is read to
-// its end; a target that is not a regular file is refused before anything
-// is written. False with the reason in `why`.
-bool copyReplacing(const QString& source, const QString& target, QString* why)
+// target's place is replaced, never written through. The source is opened
+// without waiting, only when it is a regular file that lies inside
+// `within`, and read to its end. False with the reason in `why`.
+bool copyReplacing(const QString& source, const QString& target, const QString& within, QString* why)
 {
     QFile in;
-    if (!openRegular(source, in, why))
+    if (!platform::OpenRegularFileWithin(source, within, in, why))
         return false;
-    if (const QString refusal = targetRefusal(target); !refusal.isEmpty()) {
-        *why = refusal;
-        return false;
-    }
     platform::TAtomicFile out(target);
     if (!out.Open()) {
         *why = out.ErrorText();
@@ -192,23 +103,17 @@ qint64 settingsSize(const fer::TCertify& header)
     return current ? fer::fixedpart::kSourceNormaleOffset : 0;
 }
 
-// Why a folder is missing: not there, a link leading nowhere, not a folder,
-// out of reach (a folder on its way this user may not search); empty when
-// it is a folder.
+// Why a folder is missing: not there, a link leading nowhere or round, not a
+// folder, out of reach (a folder on its way this user may not search);
+// empty when it is a folder.
 QString missingFolderText(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
+    const platform::TPathLook look = platform::LookAtPath(path);
+    if (look.IsFolder())
         return QString();
-    if (info.isSymLink() && !info.exists())
-        return QStringLiteral("« %1 » est un lien vers « %2 », qui n'existe pas")
-            .arg(nativeName(path), nativeName(info.symLinkTarget()));
-    if (info.exists())
-        return QStringLiteral("« %1 » n'est pas un dossier").arg(nativeName(path));
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 && errno != ENOENT && errno != ENOTDIR)
-        return QStringLiteral("« %1 » : %2").arg(nativeName(path), platform::FileErrorText(errno));
-    return QStringLiteral("« %1 » n'existe pas").arg(nativeName(path));
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink())
+        return QStringLiteral("« %1 » n'existe pas").arg(nativeName(path));
+    return QStringLiteral("« %1 » : %2").arg(nativeName(path), platform::NotAReadableFolder(look));
 }
 
 // A settings file read to its end: its header when it holds one, its size.
@@ -228,7 +133,7 @@ TSettingsRead readSettings(const QString& file)
         r.why = platform::FileErrorText(ENOENT);
         return r;
     }
-    if (!openRegular(file, f, &r.why))
+    if (!platform::OpenRegularFile(file, f, &r.why))
         return r;
     const QByteArray start = f.read(qint64(sizeof r.header));
     r.size = start.size();
@@ -278,7 +183,7 @@ bool headerOfVersion(const fer::TCertify& header, const QString& version)
 // path (two languages, or two spellings, that lead to one folder are one).
 bool firstTime(QSet<QString>& seen, const QString& folder)
 {
-    const QString real = QFileInfo(folder).canonicalFilePath();
+    const QString real = platform::LookAtPath(folder).realPath;
     const QString key = real.isEmpty() ? folder : real;
     if (seen.contains(key))
         return false;
@@ -363,12 +268,13 @@ bool TUserFiles::CheckSwitches()
     }
     // A data folder this user may not read hides what it holds: said as
     // such, not as folders missing from it.
-    if (const QString why = unreadableFolderText(m_dataFolder); !why.isEmpty()) {
+    const platform::TPathLook data = platform::LookAtPath(m_dataFolder);
+    if (const QString why = platform::NotAReadableFolder(data); !why.isEmpty()) {
         Errors << QStringLiteral("Dossier de données illisible : « %1 » : %2 ; %3.")
                       .arg(nativeName(m_dataFolder), why, nothing);
         return false;
     }
-    m_dataRoot = QFileInfo(m_dataFolder).canonicalFilePath();
+    m_dataRoot = data.realPath;
     // The same language twice is one language (letter case aside), kept
     // where it first stands; each one is looked for once, however long the list.
     QStringList languages;
@@ -401,33 +307,30 @@ bool TUserFiles::InsideDataFolder(const QString& path) const
     // where it points, whether it exists yet or not.
     QString at = QFileInfo(path).absoluteFilePath();
     for (int links = 0; links < 40; ++links) {
-        const QFileInfo info(at);
-        if (!info.isSymLink()) {
-            const QString real = info.canonicalFilePath();
-            if (!real.isEmpty())
-                return real.startsWith(m_dataRoot + QLatin1Char('/'));
-            // Not there yet: its folder must be inside.
-            const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-            return folder == m_dataRoot || folder.startsWith(m_dataRoot + QLatin1Char('/'));
-        }
-        at = info.symLinkTarget();
+        const platform::TPathLook look = platform::LookAtPath(at, m_dataRoot);
+        if (look.link != platform::TLinkKind::Dangling)
+            return look.kind != platform::TPathKind::Unreachable && look.inside && look.realPath != m_dataRoot;
+        at = QFileInfo(at).symLinkTarget();
         if (at.isEmpty())
             return false;
     }
-    return false; // a loop of links
+    return false; // a chain of links too long to follow
 }
 
 QString TUserFiles::OutsideText(const QString& path) const
 {
     const QString data = nativeName(m_dataRoot.isEmpty() ? m_dataFolder : m_dataRoot);
     const QFileInfo info(path);
-    if (info.isSymLink())
+    // A path that cannot be followed (a loop of links) is said as such.
+    if (const platform::TPathLook look = platform::LookAtPath(path); look.kind == platform::TPathKind::Unreachable)
+        return QStringLiteral("%1 : %2, laissé de côté.").arg(nativeName(path), platform::PathLookText(look));
+    if (platform::LookAtPath(path).IsLink())
         return QStringLiteral("%1 : lien vers « %2 », hors du dossier des données « %3 », laissé de côté.")
             .arg(nativeName(path), nativeName(info.symLinkTarget()), data);
     // A folder on its way that is a link leads it elsewhere.
     for (QString at = info.absolutePath(); at.size() > 1; at = QFileInfo(at).absolutePath()) {
         const QFileInfo step(at);
-        if (step.isSymLink())
+        if (platform::LookAtPath(at).IsLink())
             return QStringLiteral("%1 : le chemin passe par le lien « %2 » vers « %3 », hors du dossier des données "
                                   "« %4 », laissé de côté.")
                 .arg(nativeName(path), nativeName(at), nativeName(step.symLinkTarget()), data);
@@ -438,7 +341,7 @@ QString TUserFiles::OutsideText(const QString& path) const
 bool TUserFiles::Usable(const QString& path)
 {
     if (m_dataRoot.isEmpty() && !m_dataFolder.isEmpty())
-        m_dataRoot = QFileInfo(m_dataFolder).canonicalFilePath();
+        m_dataRoot = platform::LookAtPath(m_dataFolder).realPath;
     if (InsideDataFolder(path))
         return true;
     Errors << OutsideText(path);
@@ -529,7 +432,7 @@ QString TUserFiles::InstalledConfigFolder(const QString& language, QString* why)
     QString path = platform::findPathIgnoringCase(wanted);
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
-    if (path.isEmpty() || !QFileInfo(path).isDir()) {
+    if (path.isEmpty() || !isFolder(path)) {
         *why = wanted.isEmpty()
                    ? QStringLiteral("la valeur « CFG » de la clé « %1 » des réglages de l'installation est vide")
                          .arg(languageKey.chopped(1))
@@ -578,10 +481,11 @@ TUserFiles::TSettingsCheck TUserFiles::CheckSettingsFile(const QString& file, QS
     return why->isEmpty() ? TSettingsCheck::Accepted : TSettingsCheck::Incomplete;
 }
 
-void TUserFiles::ClearUserFiles(const QString& userFolder, bool fixedList)
+QStringList TUserFiles::ClearUserFiles(const QString& userFolder, bool fixedList)
 {
-    if (userFolder.isEmpty() || !QFileInfo(userFolder).isDir() || !Usable(userFolder))
-        return;
+    QStringList kept;
+    if (userFolder.isEmpty() || !isFolder(userFolder) || !Usable(userFolder))
+        return kept;
     QStringList kinds;
     if (fixedList) {
         for (const char* kind : kFixedKinds)
@@ -589,14 +493,19 @@ void TUserFiles::ClearUserFiles(const QString& userFolder, bool fixedList)
     } else {
         kinds = m_kinds;
     }
+    const auto remove = [&](const QString& file) {
+        if (::unlink(QFile::encodeName(file).constData()) != 0 && errno != ENOENT)
+            kept << QStringLiteral("%1 (%2)").arg(nativeName(file), platform::FileErrorText(errno));
+    };
     for (const QString& kind : kinds) {
         const QString file = productFile(userFolder, kind);
-        if (!file.isEmpty() && QFileInfo(file).isFile())
-            QFile::remove(file);
+        if (!file.isEmpty() && platform::LookAtPath(file).IsRegular())
+            remove(file);
     }
     for (const QString& file : iniFiles(userFolder))
-        QFile::remove(file);
+        remove(file);
     QDir().rmdir(userFolder);
+    return kept;
 }
 
 QStringList TUserFiles::KindFiles(const QString& folder, const QString& kind) const
@@ -614,12 +523,12 @@ bool TUserFiles::CopyProductFile(const QString& kind, const QString& from, const
     bool done = true;
     for (const QString& file : KindFiles(from, kind)) {
         const QString target = to + QLatin1Char('/') + QFileInfo(file).fileName();
-        if (!Usable(file) || (QFileInfo(target).isSymLink() && !Usable(target))) {
+        if (!Usable(file) || (platform::LookAtPath(target).IsLink() && !Usable(target))) {
             done = false;
             continue;
         }
-        QString why;
-        if (!copyReplacing(file, target, &why)) {
+        QString why = TargetRefusal(target);
+        if (!why.isEmpty() || !copyReplacing(file, target, m_dataRoot, &why)) {
             Errors << QStringLiteral("Copie impossible de %1 vers %2 : %3.").arg(nativeName(file), nativeName(target), why);
             done = false;
             continue;
@@ -632,28 +541,31 @@ bool TUserFiles::CopyProductFile(const QString& kind, const QString& from, const
 
 QString TUserFiles::UserFolderRefusal(const QString& path) const
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        if (info.isSymLink())
-            return QStringLiteral("%1 : lien vers « %2 », qui n'existe pas : rien n'y est sauvegardé.")
-                .arg(nativeName(path), nativeName(info.symLinkTarget()));
+    const platform::TPathLook look = platform::LookAtPath(path);
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink())
         return QString(); // made by the save
-    }
-    if (!info.isDir())
-        return QStringLiteral("%1 : ce n'est pas un dossier : rien n'y est sauvegardé.").arg(nativeName(path));
+    if (!look.IsFolder())
+        return QStringLiteral("%1 : %2 : rien n'y est sauvegardé.").arg(nativeName(path), platform::NotAReadableFolder(look));
+    if (!look.readable)
+        return QStringLiteral("%1 : %2 : rien n'y est sauvegardé, il reste tel qu'il était.")
+            .arg(nativeName(path), platform::NotAReadableFolder(look));
     // A folder the user made read-only is left as it is (the super-user
     // could write into it, but would replace the user's choice).
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(native.constData(), &st) != 0)
-        return QStringLiteral("%1 : %2 : rien n'y est sauvegardé.").arg(nativeName(path), platform::FileErrorText(errno));
-    if (const QString why = unreadableFolderText(path); !why.isEmpty())
-        return QStringLiteral("%1 : %2 : rien n'y est sauvegardé, il reste tel qu'il était.").arg(nativeName(path), why);
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-        ::faccessat(AT_FDCWD, native.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+    const QFileDevice::Permissions writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if ((QFileInfo(path).permissions() & writable) == 0 || !look.writable)
         return QStringLiteral("%1 : dossier en lecture seule : rien n'y est sauvegardé, il reste tel qu'il était.")
             .arg(nativeName(path));
     return QString();
+}
+
+QString TUserFiles::TargetRefusal(const QString& target) const
+{
+    const platform::TPathLook look = platform::LookAtPath(target);
+    // A link to a file not there yet (inside the data folder: checked
+    // before) is what the copy replaces.
+    if (look.link == platform::TLinkKind::Dangling)
+        return QString();
+    return platform::NotReplaceable(look, true);
 }
 
 void TUserFiles::SaveUserFiles()
@@ -673,7 +585,7 @@ void TUserFiles::SaveUserFiles()
         }
         if (!firstTime(seen, config))
             continue;
-        if (const QString why = unreadableFolderText(config); !why.isEmpty()) {
+        if (const QString why = platform::NotAReadableFolder(platform::LookAtPath(config)); !why.isEmpty()) {
             Errors << QStringLiteral("%1 : %2 ; rien n'est sauvegardé de ce dossier, les fichiers sauvegardés avant "
                                      "restent tels qu'ils étaient.")
                           .arg(nativeName(config), why);
@@ -735,7 +647,7 @@ void TUserFiles::SaveUserFiles()
                           .arg(nativeName(user), platform::FileErrorText(errno));
             continue;
         }
-        if (!QFileInfo(user).isDir()) {
+        if (!isFolder(user)) {
             Errors << QStringLiteral("%1 : ce n'est pas un dossier : rien n'y est sauvegardé.").arg(nativeName(user));
             continue;
         }
@@ -812,7 +724,7 @@ void TUserFiles::RestoreUserFiles()
                 continue;
             // Saved files beside a configuration folder that is not there
             // stay where they are, and that is said.
-            if (QFileInfo(lookup.sibling).isDir() && InsideDataFolder(lookup.sibling))
+            if (isFolder(lookup.sibling) && InsideDataFolder(lookup.sibling))
                 Errors << QStringLiteral("%1 : aucun dossier de configuration où restaurer (%2) : les fichiers "
                                          "sauvegardés restent dans %3.")
                               .arg(language, lookup.missing, nativeName(lookup.sibling));
@@ -822,11 +734,21 @@ void TUserFiles::RestoreUserFiles()
         }
         if (!firstTime(seen, config))
             continue;
+        // Nothing saved for this language: nothing to restore. Whatever else
+        // stands in the saved folder's place is said, not passed over.
         const QString user = lookup.sibling;
-        if (!QFileInfo(user).isDir() || !Usable(user))
+        const platform::TPathLook saved = platform::LookAtPath(user);
+        if (saved.kind == platform::TPathKind::Missing && !saved.IsLink())
             continue;
+        if (!Usable(user))
+            continue;
+        if (!saved.IsFolder()) {
+            Errors << QStringLiteral("%1 : %2 : rien n'en est restauré.")
+                          .arg(nativeName(user), platform::NotAReadableFolder(saved));
+            continue;
+        }
         // Saved files this user may not read are not passed over in silence.
-        if (const QString why = unreadableFolderText(user); !why.isEmpty()) {
+        if (const QString why = platform::NotAReadableFolder(saved); !why.isEmpty()) {
             Errors << QStringLiteral("%1 : %2 : rien n'en est restauré, les fichiers sauvegardés y restent.")
                           .arg(nativeName(user), why);
             continue;
@@ -866,7 +788,12 @@ void TUserFiles::RestoreUserFiles()
             done = CopyProductFile(kind, user, config, &copied) && done;
         }
         if (done) {
-            ClearUserFiles(user, false);
+            // A saved file left behind would be restored again by a later
+            // restore, over the settings the user has changed since: said.
+            if (const QStringList kept = ClearUserFiles(user, false); !kept.isEmpty())
+                Errors << QStringLiteral("Fichiers restaurés qui n'ont pas pu être retirés de %1 : %2 ; une "
+                                         "restauration suivante les reprendrait.")
+                              .arg(nativeName(user), kept.join(QStringLiteral(", ")));
             continue;
         }
         for (const QString& file : copied)

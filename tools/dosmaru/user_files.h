@@ -54,8 +54,9 @@ public:
     TSettingsCheck CheckSettingsFile(const QString& file, QString* why) const;
 
     // Deletes the product's files of the fixed kinds (or of the "/F" kinds),
-    // every ".ini" file, then the folder when it is empty.
-    void ClearUserFiles(const QString& userFolder, bool fixedList);
+    // every ".ini" file, then the folder when it is empty; the files that
+    // could not be deleted ("path (reason)").
+    QStringList ClearUserFiles(const QString& userFolder, bool fixedList);
     // Copies one file kind (".ini": every ".ini" file; another extension: the
     // product's file with it) from one folder to another, replacing files;
     // false when one could not be copied (a link leading nowhere or a special
@@ -91,8 +92,14 @@ private:
     // link, or a plain folder elsewhere.
     QString OutsideText(const QString& path) const;
     // Why an existing user folder cannot take a save (not a folder, a link
-    // leading nowhere, read-only); empty when it can.
+    // leading nowhere or round, unreadable, read-only); empty when it can.
     QString UserFolderRefusal(const QString& path) const;
+    // Why a copy may not replace what stands at `target` (a folder, a
+    // special file, a link to one or round in a loop, a file this user may
+    // not write), looked at without opening it; empty when nothing stands
+    // there, a regular file does, or a link (inside the data folder) to one or
+    // to a file not there yet, which the copy replaces.
+    QString TargetRefusal(const QString& target) const;
     QString versionRegistryKey() const;
     QString productFile(const QString& folder, const QString& extension) const;
     // The entries of one file kind in a folder (".ini": every ".ini" entry;

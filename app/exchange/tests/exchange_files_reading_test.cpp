@@ -83,7 +83,8 @@ TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
         {"a row after U+0001 keeps its cells in their places", "C3;\x01" "7.5kW;77;;5\r\nC4;36kW;18\r\n",
          {{"C3", Unread, "77", "", "5"}, {"C4", "36kW", "18"}}},
         {"a tab is a character of its cell", "a\tb;c\r\n", {{"a\tb", "c"}}},
-        {"a double quote is a character", "\"C1\";2\r\n", {{"\"C1\"", "2"}}},
+        {"a double quote inside a cell is a character", "C\"1;2\"\r\n", {{"C\"1", "2\""}}},
+        {"an enclosed cell is read without its quotes", "\"C1\";2\r\n", {{"C1", "2"}}},
         {"Windows-1252", "\xe9;1\r\n", {{"é", "1"}}},
         {"UTF-8", "\xc3\xa9;1\r\n", {{"é", "1"}}},
         {"UTF-8 with its mark", "\xef\xbb\xbf\xc3\xa9;1\r\n", {{"é", "1"}}},
@@ -100,7 +101,9 @@ TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
     }
     // Texts of separators, line ends, U+0001 and blanks: the rows are the
     // grid parser's without any mark around a cell, empty and trailing rows
-    // kept as said above, a cell holding a control character anywhere unread.
+    // kept as said above, a cell holding a control character anywhere unread;
+    // in a file whose first row ends with CR LF, a line feed alone is a
+    // character of its cell.
     QRandomGenerator random(130);
     const char alphabet[] = {'a', ';', '\r', '\n', '\x01', ' ', 'b'};
     for (int i = 0; i < 600; ++i) {
@@ -111,14 +114,101 @@ TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
         const QString file = Write(dir, QStringLiteral("r.CSV"), bytes);
         TExchangeRows rows;
         ASSERT_TRUE(ReadExchangeFile(Model(1, false), file, rows, nullptr));
+        QString text = platform::fromCp1252(bytes);
+        const qsizetype firstEnd = text.indexOf(QLatin1Char('\n'));
+        if (firstEnd > 0 && text[firstEnd - 1] == QLatin1Char('\r'))
+            for (qsizetype k = 0; k < text.size(); ++k)
+                if (text[k] == QLatin1Char('\n') && (k == 0 || text[k - 1] != QLatin1Char('\r')))
+                    text[k] = QLatin1Char('\v'); // a blank that is no value, as a line feed is
         TExchangeRows expected = AsKept(platform::spread::SpreadFiles::parseDelimited(
-            platform::fromCp1252(bytes), QString(), QStringLiteral(";"), QStringLiteral("\r\n")));
+            text, QString(), QStringLiteral(";"), QStringLiteral("\r\n")));
         for (QStringList& r : expected)
             for (QString& c : r)
-                if (c.contains(QChar(1)) || c.contains(QLatin1Char('\r')))
+                if (c.contains(QChar(1)) || c.contains(QLatin1Char('\v')) || c.contains(QLatin1Char('\r')))
                     c = Unread;
         EXPECT_EQ(rows, expected) << Shown(rows) << " / " << Shown(expected);
     }
+}
+
+// A cell that starts with a double quote holds the separators and line ends
+// its quotes enclose (a doubled quote is one of its text), so that a row is
+// read whole: a line end inside it is a character of the cell, which cannot
+// be read, and the row's other cells keep their places. So is a line feed
+// alone in a file of CR LF rows. An enclosed cell followed by more text is
+// read as it stands when its quotes enclose no separator or line end, and
+// cannot be read otherwise.
+TEST(ExchangeTextReading, AnEnclosedCellHoldsWhatItsQuotesEnclose)
+{
+    QTemporaryDir dir;
+    const QString Unread = UnreadableCellText();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool quotedTexts;
+        TExchangeRows expected;
+        const char* said; // of the first unread cell
+    } cases[] = {
+        {"a separator", "\"a;b\";c\r\n", false, {{"a;b", "c"}}, nullptr},
+        {"doubled quotes", "\"dit \"\"oui\"\"\";x\r\n", false, {{"dit \"oui\"", "x"}}, nullptr},
+        {"empty", "\"\";x\r\n", false, {{"", "x"}}, nullptr},
+        {"a CR LF", "C3;\"7.5\r\nkW\";42\r\nC4;1kW;18\r\n", false, {{"C3", Unread, "42"}, {"C4", "1kW", "18"}},
+         "colonne 2 : caractère de contrôle U+000D en position 4"},
+        {"a line feed alone in a file of CR LF rows", "a;b;c\r\nC3;7.5\nkW;42\r\n", false,
+         {{"a", "b", "c"}, {"C3", Unread, "42"}}, "colonne 2 : caractère de contrôle U+000A en position 4"},
+        {"an enclosed line feed in a file of LF rows", "a;b;c\nC3;\"7.5\nkW\";42\n", false,
+         {{"a", "b", "c"}, {"C3", Unread, "42"}}, "colonne 2 : caractère de contrôle U+000A en position 4"},
+        {"the last cell, without its line end", "a;\"b\"", false, {{"a", "b"}}, nullptr},
+        {"text after the quotes of a plain enclosure", "\"Salle 1\" nord;x\r\n", false, {{"\"Salle 1\" nord", "x"}},
+         nullptr},
+        {"text after quotes enclosing a separator", "\"a;b\" c;x\r\n", false, {{Unread, "x"}},
+         "colonne 1 : texte après le guillemet qui ferme la cellule"},
+        {"text after quotes enclosing a line end", "\"a\r\nb\"c;x\r\ny;z\r\n", false, {{Unread, "x"}, {"y", "z"}},
+         "colonne 1 : texte après le guillemet qui ferme la cellule"},
+        {"texts the model puts in quotes", "\"a;b\";\"dit \"\"oui\"\"\";x\r\n", true, {{"a;b", "dit \"oui\"", "x"}},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = Write(dir, QStringLiteral("q.CSV"), c.bytes);
+        TImpExpModel m = Model(1, false);
+        m.Guillemets = c.quotedTexts;
+        TExchangeRows rows;
+        TExchangeFaults faults;
+        QString error;
+        ASSERT_TRUE(ReadExchangeFile(m, file, rows, &error, &faults)) << error.toStdString();
+        EXPECT_EQ(rows, c.expected) << Shown(rows);
+        EXPECT_EQ(faults.Cells.size(), c.said ? 1 : 0);
+        if (c.said) {
+            const QString said = faults.Cells.begin().value();
+            EXPECT_EQ(said, QString::fromUtf8(c.said)) << said.toStdString();
+        }
+    }
+    // An enclosure the file never closes refuses the file, by its place.
+    const QString file = Write(dir, QStringLiteral("u.CSV"), "a;b\r\nC3;\"7.5kW;42\r\nC4;1kW;18\r\n");
+    TExchangeRows rows;
+    QString error;
+    EXPECT_FALSE(ReadExchangeFile(Model(1, false), file, rows, &error));
+    EXPECT_TRUE(rows.isEmpty());
+    EXPECT_TRUE(error.contains(file) &&
+                error.contains(QStringLiteral("le guillemet qui ouvre la cellule de la ligne 2, colonne 2 n'est jamais fermé")))
+        << error.toStdString();
+}
+
+// A title cell that cannot be read is said as left out of the reading; its
+// column is read by its place.
+TEST(ExchangeTextReading, ATitleCellHoldingAControlCharacterIsSaid)
+{
+    QTemporaryDir dir;
+    const QString file = Write(dir, QStringLiteral("h.CSV"), "GUID;Ta\vbAmont;RepCir\r\n{1};TGBT;C1\r\n");
+    TExchangeRows rows;
+    TExchangeFaults faults;
+    ASSERT_TRUE(ReadExchangeFile(Model(1, true), file, rows, nullptr, &faults));
+    EXPECT_EQ(rows, (TExchangeRows{{"{1}", "TGBT", "C1"}}));
+    EXPECT_TRUE(faults.Cells.isEmpty());
+    ASSERT_EQ(faults.LeftOut.size(), 1);
+    EXPECT_TRUE(faults.LeftOut[0].contains(QStringLiteral("ligne de titre, colonne 2 : caractère de contrôle U+000B en "
+                                                          "position 3 ; ce titre n'est pas lu")))
+        << faults.LeftOut[0].toStdString();
 }
 
 // With a title row, a last line that has no line end and fewer cells than
@@ -350,6 +440,16 @@ TEST(ExchangeWorkbookReading, EachUnreadableCellIsNamedWhereItIs)
                                                                     "<si><t>C1</t></si><si><t>C3&#xb;</t></si></sst>"),
          Cell("A2", "s", "1") + Cell("B2", "s", "2"), "(ligne 2, colonne 2) : caractère de contrôle U+000B en position 3",
          nullptr},
+        {"a reference to U+0000", sst, Cell("A2", "s", "1") + Inline("B2", "C&#x0;3"),
+         "(ligne 2, colonne 2) : caractère de contrôle U+0000 en position 2", nullptr},
+        {"the escape of a vertical tab", sst, Cell("A2", "s", "1") + Inline("B2", "C3_x000B_"),
+         "(ligne 2, colonne 2) : caractère de contrôle U+000B en position 3", nullptr},
+        {"a shared text escaping a control character", QStringLiteral("<?xml version=\"1.0\"?><sst><si><t>RepCir</t></si>"
+                                                                       "<si><t>C1</t></si><si><t>7.5_x000b_kW</t></si></sst>"),
+         Cell("A2", "s", "1") + Cell("B2", "s", "2"), "(ligne 2, colonne 2) : caractère de contrôle U+000B en position 4",
+         nullptr},
+        {"an error a formula gave", sst, Cell("A2", "s", "1") + Cell("B2", "e", "#N/A"),
+         "cellule B2 de la feuille 'Feuil1' (ligne 2, colonne 2) : erreur #N/A du classeur", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -389,6 +489,24 @@ TEST(ExchangeWorkbookReading, EachUnreadableCellIsNamedWhereItIs)
     EXPECT_EQ(rows[0], (QStringList{"C1", "3kW"}));
     EXPECT_TRUE(faults.Remarks.join(QLatin1Char('\n')).contains(QStringLiteral("titre de la colonne 2 illisible")))
         << faults.Remarks.join(QLatin1Char('\n')).toStdString();
+    // An escaped "_" is a "_"; a Boolean is told apart; a title holding a
+    // control character is said as not read.
+    const QString kinds = Book(dir, QStringLiteral("k.xlsx"),
+                               {{QStringLiteral("Feuil1"), QStringLiteral("<row r=\"1\">") + Inline("A1", "Rep_x000B_Cir") +
+                                                               Inline("B1", "Verrou") + "</row><row r=\"2\">" +
+                                                               Inline("A2", "C_x005F_x000B_") + Cell("B2", "b", "1") +
+                                                               "</row>"}},
+                               std::nullopt);
+    ASSERT_TRUE(ReadExchangeFile(Model(2, true), kinds, rows, nullptr, &faults));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0], (QStringList{"C_x000B_", "1"}));
+    EXPECT_TRUE(faults.Cells.isEmpty());
+    EXPECT_FALSE(faults.Boolean(0, 0));
+    EXPECT_TRUE(faults.Boolean(0, 1));
+    ASSERT_EQ(faults.LeftOut.size(), 1);
+    EXPECT_TRUE(faults.LeftOut[0].contains(QStringLiteral("titre de la colonne 1 illisible, cellule A1")) &&
+                faults.LeftOut[0].contains(QStringLiteral("caractère de contrôle U+000B en position 4")))
+        << faults.LeftOut[0].toStdString();
 }
 
 // Only the first sheet is read: a hidden first sheet is said, and every

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -114,6 +115,84 @@ TEST(ExchangeFiles, DelimitedTextRoundTrips)
         EXPECT_EQ(back[0], kRows[1]);
         EXPECT_EQ(back[1].value(0), QStringLiteral("C4"));
         EXPECT_TRUE(back[1].value(1).isEmpty());
+    }
+}
+
+// A cell that holds the separator, a line end or starts with a double quote
+// is written enclosed, and every cell reads back as it was given (one holding
+// a line end as a cell that cannot be read, in its place); with the model's
+// texts in quotes, a text the export quoted is its own enclosure and reads
+// back without its quotes, as from a workbook.
+TEST(ExchangeFiles, EveryCellReadsBackAsItWasWritten)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        int type, separator;
+        QString userSeparator;
+    } files[] = {
+        {"CSV", 1, 0, {}}, {"text, tab", 0, 0, {}}, {"text, comma", 0, 1, {}}, {"text, its own separator", 0, 3, "|"},
+        {"workbook", 2, 0, {}},
+    };
+    const QString exact[] = {
+        QStringLiteral("a;b"), QStringLiteral("a,b"), QStringLiteral("a\tb"), QStringLiteral("a|b"),
+        QStringLiteral("\"C1\""), QStringLiteral("\"\""), QStringLiteral("5\""), QStringLiteral("dit \"oui\""),
+        QStringLiteral(" "), QStringLiteral("12,5"), QStringLiteral("\""), QStringLiteral("\"a;b\" c"),
+    };
+    QRandomGenerator random(162);
+    const QChar alphabet[] = {u'a', u';', u',', u'\t', u'|', u'"', u' ', u'\r', u'\n', u'b'};
+    for (const auto& f : files) {
+        TImpExpModel m = model(f.type);
+        m.ExpTitre = false;
+        m.Separateur = f.separator;
+        m.SChar = f.userSeparator;
+        for (const bool quotes : {false, true}) {
+            SCOPED_TRACE(std::string(f.what) + (quotes ? ", texts in quotes" : ""));
+            m.Guillemets = quotes;
+            TExchangeRows rows;
+            rows << QStringList(std::begin(exact), std::end(exact));
+            for (int r = 0; r < 300; ++r) {
+                QStringList row{QStringLiteral("x")};
+                for (int c = int(random.bounded(5)); c > 0; --c) {
+                    QString cell;
+                    for (int n = int(random.bounded(8)); n > 0; --n)
+                        cell += alphabet[random.bounded(int(std::size(alphabet)))];
+                    // With the texts in quotes, a text comes quoted by the export.
+                    row << (quotes && random.bounded(2) ? QLatin1Char('"') + QString(cell).replace(QLatin1String("\""),
+                                                                                                 QLatin1String("\"\"")) +
+                                                              QLatin1Char('"')
+                                                        : cell);
+                }
+                rows << row;
+            }
+            const QString file = dir.filePath(QStringLiteral("e%1").arg(ImpExpFileTypeExt(f.type)));
+            QString error;
+            ASSERT_TRUE(WriteExchangeFile(m, file, {}, rows, &error)) << error.toStdString();
+            TExchangeRows back;
+            TExchangeFaults faults;
+            ASSERT_TRUE(ReadExchangeFile(m, file, back, &error, &faults)) << error.toStdString();
+            ASSERT_EQ(back.size(), rows.size());
+            for (int r = 0; r < rows.size(); ++r) {
+                // A workbook holds no empty cell: a row ends at its last text.
+                if (f.type != 2) {
+                    ASSERT_EQ(back[r].size(), rows[r].size()) << r;
+                }
+                for (int c = 0; c < rows[r].size(); ++c) {
+                    QString given = rows[r][c];
+                    const bool quoted = given.size() >= 2 && given.startsWith(QLatin1Char('"')) &&
+                                        given.endsWith(QLatin1Char('"')) &&
+                                        !given.mid(1, given.size() - 2).remove(QLatin1String("\"\"")).contains(QLatin1Char('"'));
+                    if (quotes && quoted)
+                        given = given.mid(1, given.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+                    if (given.contains(QLatin1Char('\r')) || given.contains(QLatin1Char('\n'))) {
+                        EXPECT_EQ(back[r].value(c), UnreadableCellText()) << r << "," << c;
+                        EXPECT_FALSE(faults.Cell(r, c).isEmpty());
+                    } else {
+                        EXPECT_EQ(back[r].value(c), given) << r << "," << c << " " << rows[r][c].toStdString();
+                    }
+                }
+            }
+        }
     }
 }
 

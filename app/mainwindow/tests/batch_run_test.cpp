@@ -1084,3 +1084,60 @@ TEST_F(BatchRun, AConvertedProjectIsSavedOverItsFileAndTheRunNamesTheKeptOrigina
     EXPECT_EQ(current.status, bsDone) << current.stderrText.toStdString();
     EXPECT_FALSE(current.stderrText.contains(QStringLiteral("convertie"))) << current.stderrText.toStdString();
 }
+
+// The import a project's opening runs reads every value of its file whole or
+// refuses it at its row: a consumption that does not read, a line feed that
+// would split its row, a title holding a control character end the run with
+// status 2, that line as its reason, and the project left as it was; a file
+// it takes whole is calculated and saved.
+TEST_F(BatchRun, AnImportAtTheOpeningThatRefusesAValueEndsWithStatusTwoAndSavesNothing)
+{
+    const QString stage = PrivateStage();
+    {
+        QFile ini(stage + QStringLiteral("/etc/registry.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(ini.readAll());
+        ini.close();
+        const qsizetype options = text.indexOf(QStringLiteral("\\Options]\n"));
+        ASSERT_GT(options, 0);
+        text.insert(options + 10, QStringLiteral("ModelImportAuto=sz:Circuits CSV\n"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(text.toUtf8());
+    }
+    const QByteArray sample = SampleBytes();
+    const QByteArray title = "GUID;TabAmont;RepCir;Consommation\r\n";
+    const struct {
+        const char* what;
+        QByteArray file;
+        int status;
+        const char* said;
+    } cases[] = {
+        {"taken whole", title + ";TGBT;C3;7.5kW\r\n", bsDone, nullptr},
+        {"empty", title + ";TGBT;C3;\r\n", bsFailed, "Ligne 2 : la valeur '' du champ Consommation est vide"},
+        {"no number", title + ";TGBT;C3;abc\r\n", bsFailed,
+         "Ligne 2 : la valeur 'abc' du champ Consommation n'est pas une consommation lisible"},
+        {"a product", title + ";TGBT;C5;3 x 2kW\r\n", bsFailed,
+         "Ligne 2 : la valeur '3 x 2kW' du champ Consommation n'est pas une consommation lisible"},
+        {"a line feed", title + ";TGBT;C3;7.5\nkW\r\n", bsFailed,
+         "Ligne 2 : la valeur du champ Consommation est illisible (colonne 4 : caractère de contrôle U+000A en position 4)"},
+        {"a vertical tab in a title", "GUID;Tab\vAmont;RepCir;Consommation\r\n;TGBT;C3;7.5kW\r\n", bsFailed,
+         "ligne de titre, colonne 2 : caractère de contrôle U+000B en position 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, stage, [&c](const QString& folder) {
+            QFile csv(QDir(folder).filePath(QStringLiteral("Circuits.CSV")));
+            ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+            csv.write(c.file);
+        });
+        ASSERT_TRUE(end.ended);
+        EXPECT_EQ(end.status, c.status) << end.stderrText.toStdString();
+        if (!c.said) {
+            EXPECT_FALSE(end.stderrText.contains(QStringLiteral("importation"))) << end.stderrText.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(end.stderrText.contains(QString::fromUtf8(c.said))) << end.stderrText.toStdString();
+        EXPECT_TRUE(end.stderrText.contains(QStringLiteral("l'affaire n'a pas été enregistrée"))) << end.stderrText.toStdString();
+        EXPECT_EQ(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample);
+    }
+}

@@ -135,6 +135,61 @@ TEST(PathKind, ARealPlaceOutsideTheFolderIsToldWhateverRouteTheNameTakes)
     EXPECT_FALSE(through.inside);
 }
 
+// A file opened only when what was opened lies inside the folder: by a
+// link, by ".." or through a folder that is a link, a file elsewhere is
+// refused and said to be outside; the others are refused as the plain opener
+// refuses them, without waiting.
+TEST(PathKind, AFileIsOpenedWithinAFolderOnlyWhenItLiesThere)
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    ASSERT_TRUE(QDir(root).mkpath("inside/sub"));
+    ASSERT_TRUE(QDir(root).mkpath("outside"));
+    Write(root + "/inside/file", "x");
+    Write(root + "/inside/sub/deep", "d");
+    Write(root + "/outside/file", "y");
+    ASSERT_TRUE(MakeLink(root + "/inside/file", root + "/inside/to-file"));
+    ASSERT_TRUE(MakeLink("sub", root + "/inside/to-sub"));
+    ASSERT_TRUE(MakeLink("../outside/file", root + "/inside/to-outside"));
+    ASSERT_TRUE(MakeLink(root + "/outside", root + "/inside/way"));
+    ASSERT_TRUE(MakeLink(root + "/inside/gone", root + "/inside/dangling"));
+    ASSERT_TRUE(MakePipe(root + "/inside/pipe"));
+    const struct {
+        const char* path; // relative to the root
+        bool opens;
+        const char* words; // in the refusal
+    } cases[] = {
+        {"inside/file", true, ""},
+        {"inside/to-file", true, ""},
+        {"inside/to-sub/deep", true, ""},
+        {"inside/to-outside", false, "hors du dossier"},
+        {"inside/way/file", false, "hors du dossier"},
+        {"inside/../outside/file", false, "hors du dossier"},
+        {"inside/dangling", false, "n'existe pas"},
+        {"inside/pipe", false, "tube nommé"},
+        {"inside/sub", false, "dossier"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString path = root + "/" + c.path;
+        QString why;
+        const int fd = OpenRegularForReadingWithin(path, root + "/inside", &why);
+        EXPECT_EQ(fd >= 0, c.opens) << why.toStdString();
+        if (fd >= 0)
+            ::close(fd);
+        EXPECT_TRUE(why.contains(QString::fromUtf8(c.words))) << why.toStdString();
+        QFile file;
+        EXPECT_EQ(OpenRegularFileWithin(path, root + "/inside", file, &why), c.opens) << why.toStdString();
+        // Where it lies, told by the look itself.
+        const QString outside = OutsideText(LookAtPath(path, root + "/inside"), root + "/inside");
+        if (c.opens) {
+            EXPECT_TRUE(outside.isEmpty()) << outside.toStdString();
+        } else if (QString(c.words) == "hors du dossier") {
+            EXPECT_TRUE(outside.contains("hors du dossier")) << outside.toStdString();
+        }
+    }
+}
+
 TEST(PathKind, AccessIsToldForAnOrdinaryUser)
 {
     QTemporaryDir tmp;

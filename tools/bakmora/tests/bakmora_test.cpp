@@ -5,6 +5,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/testing/permission_override.h"
+#include "platform/testing/special_nodes.h"
 #include "platform/testing/state_wait.h"
 #include "platform/zip/zip_archive.h"
 
@@ -30,6 +31,10 @@
 #include <unistd.h>
 
 using namespace bakmora;
+using platform::test_support::MakeDevice;
+using platform::test_support::MakeLink;
+using platform::test_support::MakePipe;
+using platform::test_support::MakeSocket;
 using platform::test_support::ScopedMode;
 using platform::test_support::WithoutPermissionOverride;
 
@@ -318,27 +323,46 @@ TEST(BakmoraArchive, FolderThatCannotBeArchivedGivesItsMessageAndTheNextIsArchiv
     EXPECT_TRUE(QFileInfo::exists(good + "/Backup/praveloBackup_Base.zip"));
 }
 
-// A link in a data folder is not followed: neither a file nor a folder it
-// names outside the data folder goes into the archive, nor does a link to a
-// file of the folder itself (its file is archived once, under its own name).
-TEST(BakmoraArchive, LinksInTheDataFolderAreLeftOut)
+// A link in a data folder is archived as what it leads to inside the data
+// folder (a file, a folder's files, under the link's name); neither a file
+// nor a folder it names outside goes into the archive: those links are
+// refused and named, and the folder fails. One that leads nowhere, or back
+// to a folder holding it, is named and left out.
+TEST(BakmoraArchive, LinksInTheDataFolderAreArchivedInsideAndRefusedOutside)
 {
     QTemporaryDir tmp;
     const QString root = tmp.path() + "/data", outside = tmp.path() + "/elsewhere";
     makeDataFolder(root);
     writeFile(outside + "/secret.dat", "not part of the data");
     writeFile(outside + "/folder/inner.dat", "nor this");
+    writeFile(root + "/Other/kept/inner.txt", "inside");
     ASSERT_TRUE(QFile::link(outside + "/secret.dat", root + "/Base/secret.dat"));
     ASSERT_TRUE(QFile::link(outside + "/folder", root + "/Base/linked"));
     ASSERT_TRUE(QFile::link(root + "/Base/catalogue.dat", root + "/Base/again.dat"));
+    ASSERT_TRUE(QFile::link("../Other/kept", root + "/Base/kept"));
+    ASSERT_TRUE(QFile::link("..", root + "/Base/up"));
+    ASSERT_TRUE(QFile::link(root + "/Base/none", root + "/Base/none.dat"));
     const TZipMasks masks = DefaultMasks("pravelo", {"Base"});
-    const QStringList files = ChooseFiles(root, masks);
-    EXPECT_EQ(files, QStringList({"Base/catalogue.dat", "Base/noext", "Base/sous/liste.txt", "FOLIOS/Cartouche.fol",
-                                  "Labels/etiq.lbl"}));
+    TLeftOut left;
+    const QStringList files = ChooseFiles(root, masks, &left);
+    EXPECT_EQ(files, QStringList({"Base/again.dat", "Base/catalogue.dat", "Base/kept/inner.txt", "Base/noext",
+                                  "Base/sous/liste.txt", "FOLIOS/Cartouche.fol", "Labels/etiq.lbl"}));
+    ASSERT_EQ(left.outside.size(), 2) << left.outside.join('\n').toStdString();
+    EXPECT_TRUE(left.outside[0].startsWith("Base/linked (") && left.outside[1].startsWith("Base/secret.dat ("))
+        << left.outside.join('\n').toStdString();
+    ASSERT_EQ(left.brokenLinks.size(), 2) << left.brokenLinks.join('\n').toStdString();
+    EXPECT_TRUE(left.brokenLinks[0].startsWith("Base/none.dat (") && left.brokenLinks[0].contains("n'existe pas"));
+    EXPECT_TRUE(left.brokenLinks[1].startsWith("Base/up (") && left.brokenLinks[1].contains("qui le contient"));
+
     const TArchiveResult r = ArchiveFolder(root, "pravelo", "Base", masks);
-    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.contains("Base/secret.dat") && r.message.contains("Base/linked") &&
+                r.message.contains("hors du dossier"))
+        << r.message.toStdString();
     const auto entries = zipEntries(r.zipFile);
-    EXPECT_EQ(entries.size(), 5u);
+    EXPECT_EQ(entries.size(), 7u);
+    EXPECT_EQ(entries.at("Base/again.dat"), readFile(root + "/Base/catalogue.dat"));
+    EXPECT_EQ(entries.at("Base/kept/inner.txt"), QByteArray("inside"));
     for (const auto& [name, data] : entries) {
         EXPECT_NE(data, QByteArray("not part of the data")) << name.toStdString();
         EXPECT_NE(data, QByteArray("nor this")) << name.toStdString();
@@ -392,25 +416,37 @@ TEST(BakmoraArchive, AFileRemovedWhileTheArchiveIsWrittenIsLeftOut)
 }
 
 // What an entry is, looked at without opening it: a pipe, a socket and a
-// device are special files; a path no longer there has vanished.
+// device are special files; a path no longer there has vanished; a link is
+// what it leads to inside the folder, refused when it leads out of it, and
+// broken when it leads nowhere or round. Every node is the test's own.
 TEST(BakmoraMasks, EntryKindsOfAFolder)
 {
     QTemporaryDir tmp;
-    writeFile(tmp.path() + "/file.dat", "x");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(tmp.path() + "/pipe").constData(), 0600), 0);
-    const UnixSocket socket(tmp.path() + "/sock");
-    ASSERT_TRUE(socket.bound);
-    ASSERT_TRUE(QFile::link(tmp.path() + "/file.dat", tmp.path() + "/link"));
-    ASSERT_TRUE(QDir().mkpath(tmp.path() + "/folder"));
+    const QString root = tmp.path() + "/data";
+    writeFile(root + "/file.dat", "x");
+    writeFile(tmp.path() + "/elsewhere.dat", "y");
+    ASSERT_TRUE(MakePipe(root + "/pipe"));
+    ASSERT_TRUE(MakeSocket(root + "/sock"));
+    const bool device = MakeDevice(root + "/dev");
+    ASSERT_TRUE(MakeLink(root + "/file.dat", root + "/link"));
+    ASSERT_TRUE(MakeLink(tmp.path() + "/elsewhere.dat", root + "/out"));
+    ASSERT_TRUE(MakeLink(root + "/gone", root + "/dangling"));
+    ASSERT_TRUE(MakeLink(root + "/loop", root + "/loop"));
+    ASSERT_TRUE(QDir().mkpath(root + "/folder"));
     const struct {
         QString path;
         TEntryKind kind;
-    } cases[] = {{tmp.path() + "/file.dat", TEntryKind::Regular},  {tmp.path() + "/pipe", TEntryKind::Special},
-                 {tmp.path() + "/sock", TEntryKind::Special},      {"/dev/null", TEntryKind::Special},
-                 {tmp.path() + "/link", TEntryKind::Link},         {tmp.path() + "/folder", TEntryKind::Folder},
-                 {tmp.path() + "/gone.dat", TEntryKind::Vanished}, {tmp.path() + "/file.dat/below", TEntryKind::Vanished}};
-    for (const auto& c : cases)
-        EXPECT_EQ(int(EntryKind(c.path)), int(c.kind)) << c.path.toStdString();
+    } cases[] = {{root + "/file.dat", TEntryKind::Regular},      {root + "/pipe", TEntryKind::Special},
+                 {root + "/sock", TEntryKind::Special},          {root + "/dev", TEntryKind::Special},
+                 {root + "/link", TEntryKind::Regular},          {root + "/out", TEntryKind::Outside},
+                 {root + "/dangling", TEntryKind::BrokenLink},   {root + "/loop", TEntryKind::BrokenLink},
+                 {root + "/folder", TEntryKind::Folder},         {root + "/gone.dat", TEntryKind::Vanished},
+                 {root + "/file.dat/below", TEntryKind::Vanished}, {root + "/../elsewhere.dat", TEntryKind::Outside}};
+    for (const auto& c : cases) {
+        if (!device && c.path.endsWith("/dev"))
+            continue; // devices cannot be made here
+        EXPECT_EQ(int(EntryKind(c.path, root)), int(c.kind)) << c.path.toStdString();
+    }
 }
 
 TEST(BakmoraProgram, RunsFromItsArgumentsAndEndsByItself)
@@ -623,6 +659,36 @@ TEST(BakmoraProgram, AMissingDataFolderOrListedFolderIsAFailureThatIsSaid)
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
 }
 
+// A listed folder that leads out of the data folder, by a link or by "..",
+// is refused and named by the program itself, which ends with 1 by itself;
+// nothing of what lies outside is archived.
+TEST(BakmoraProgram, AListedFolderLeadingOutOfTheDataFolderIsRefusedAndNamed)
+{
+    QTemporaryDir tmp;
+    const QString outside = tmp.path() + "/outside";
+    writeFile(outside + "/od.txt", "outside");
+    writeFile(tmp.path() + "/D1/Labels/etiq.lbl", "labels");
+    ASSERT_TRUE(MakeLink(outside, tmp.path() + "/D1/Base"));
+    writeFile(tmp.path() + "/D2/Base/a.txt", "a");
+    const struct {
+        const char* folder;
+        const char* list;
+        const char* said;
+    } cases[] = {{"D1", "Base", "Base (lien symbolique vers"}, {"D2", "../outside", "« ../outside » de la liste"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        const QString data = tmp.path() + "/" + c.folder;
+        const TProgramRun r = runBakmora({"pravelo", "5.16.0.21", data, c.list});
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.said)) && r.err.contains("hors du dossier"))
+            << r.err.toStdString();
+        for (const QString& zip : QDir(data + "/Backup").entryList(QDir::Files))
+            for (const auto& [name, content] : zipEntries(data + "/Backup/" + zip))
+                EXPECT_NE(content, QByteArray("outside")) << name.toStdString();
+    }
+}
+
 TEST(BakmoraProgram, WithoutAnArgumentItSaysHowItIsStarted)
 {
     const TProgramRun r = runBakmora({});
@@ -782,25 +848,35 @@ TEST(BakmoraArchive, AFileSwappedForANamedPipeAfterItsCheckIsLeftOut)
 }
 
 // Every chosen file removed while the archive is written: nothing is left
-// to archive, so no archive is left under its name, and what went is named.
+// to archive, so no archive is left under its name, and what went is named;
+// a "Backup" folder the run made for it goes too, one that was there stays.
 TEST(BakmoraArchive, EveryFileRemovedWhileTheArchiveIsWrittenLeavesNoArchive)
 {
-    QTemporaryDir tmp;
-    makeDataFolder(tmp.path());
-    const QStringList chosen = ChooseFiles(tmp.path(), DefaultMasks("pravelo", {"Base"}));
-    ASSERT_EQ(chosen.size(), 5);
-    QStringList reported;
-    const TArchiveResult r =
-        ArchiveFolder(tmp.path(), "pravelo", "Base", DefaultMasks("pravelo", {"Base"}), [&](const QString& item, int) {
-            reported << item;
-            for (const QString& file : chosen)
-                QFile::remove(tmp.path() + "/" + file);
-        });
-    EXPECT_TRUE(r.ok) << r.message.toStdString();
-    EXPECT_EQ(r.vanished, chosen);
-    EXPECT_EQ(r.files, 0);
-    EXPECT_TRUE(r.zipFile.isEmpty()) << r.zipFile.toStdString();
-    EXPECT_EQ(QDir(tmp.path() + "/Backup").entryList(QDir::Files), QStringList({"old.zip"}));
-    for (const QString& item : reported)
-        EXPECT_TRUE(chosen.contains(item)) << item.toStdString();
+    for (const bool hadBackup : {true, false}) {
+        SCOPED_TRACE(hadBackup ? "with an earlier Backup" : "without a Backup folder");
+        QTemporaryDir tmp;
+        makeDataFolder(tmp.path());
+        if (!hadBackup) {
+            ASSERT_TRUE(QDir(tmp.path() + "/Backup").removeRecursively());
+        }
+        const QStringList chosen = ChooseFiles(tmp.path(), DefaultMasks("pravelo", {"Base"}));
+        ASSERT_EQ(chosen.size(), 5);
+        QStringList reported;
+        const TArchiveResult r = ArchiveFolder(tmp.path(), "pravelo", "Base", DefaultMasks("pravelo", {"Base"}),
+                                               [&](const QString& item, int) {
+                                                   reported << item;
+                                                   for (const QString& file : chosen)
+                                                       QFile::remove(tmp.path() + "/" + file);
+                                               });
+        EXPECT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_EQ(r.vanished, chosen);
+        EXPECT_EQ(r.files, 0);
+        EXPECT_TRUE(r.zipFile.isEmpty()) << r.zipFile.toStdString();
+        if (hadBackup)
+            EXPECT_EQ(QDir(tmp.path() + "/Backup").entryList(QDir::Files), QStringList({"old.zip"}));
+        else
+            EXPECT_FALSE(QFileInfo::exists(tmp.path() + "/Backup"));
+        for (const QString& item : reported)
+            EXPECT_TRUE(chosen.contains(item)) << item.toStdString();
+    }
 }

@@ -978,6 +978,7 @@ TEST(DosmaruProgram, WhatTheUserMayNotReadIsSaidAsSuch)
         const char* op;
         const char* label;
         const char* notSaid; // what the words of another cause would say
+        mode_t mode = 0;     // a folder that can be searched but not listed is unreadable too
     } cases[] = {
         {UserFolder, "R", "UserFiles unreadable, restore", nullptr},
         {UserFolder, "S", "UserFiles unreadable, save", "lecture seule"},
@@ -985,6 +986,14 @@ TEST(DosmaruProgram, WhatTheUserMayNotReadIsSaidAsSuch)
         {DataFolder, "R", "/D unreadable, restore", "n'existe pas"},
         {DataFolder, "S", "/D unreadable, save", "n'existe pas"},
         {LanguageFolder, "R", "the language's folder unreadable, restore", "n'existe pas"},
+        {UserFolder, "R", "UserFiles searchable only, restore", nullptr, 0100},
+        {UserFolder, "R", "UserFiles searchable and writable only, restore", nullptr, 0300},
+        {UserFolder, "S", "UserFiles searchable only, save", nullptr, 0100},
+        {UserFolder, "S", "UserFiles searchable and writable only, save", "lecture seule", 0300},
+        {ConfigFolder, "S", "CFG searchable only, save", "aucun fichier de paramètres", 0100},
+        {ConfigFolder, "S", "CFG searchable and writable only, save", "aucun fichier de paramètres", 0300},
+        {DataFolder, "R", "/D searchable only, restore", "n'existe pas", 0100},
+        {DataFolder, "S", "/D searchable and writable only, save", "n'existe pas", 0300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -1007,7 +1016,7 @@ TEST(DosmaruProgram, WhatTheUserMayNotReadIsSaidAsSuch)
         bool done = true;
         bool ran = false;
         {
-            const platform::test_support::ScopedMode locked(folder, 0);
+            const platform::test_support::ScopedMode locked(folder, c.mode);
             ASSERT_TRUE(locked.Set());
             ran = platform::test_support::WithoutPermissionOverride([&] { done = userFiles.Run(); });
         }
