@@ -75,9 +75,15 @@ bool MakePrivateFolders(PrivateFolders& f)
 }
 
 // The C conventions, before the C library or Qt reads the locale: the
-// decimal point, English names, no translation of the messages.
+// decimal point, English names, no translation of the messages. A test
+// program that a test starts again as a child keeps the locale that test
+// gives it (the mark says the conventions were taken once already).
 void PinConventions()
 {
+    constexpr const char* kTaken = "FERLAN_TEST_CONVENTIONS";
+    if (std::getenv(kTaken))
+        return;
+    ::setenv(kTaken, "C.UTF-8", 1);
     ::setenv("LC_ALL", "C.UTF-8", 1);
     ::unsetenv("LANGUAGE");
 }
