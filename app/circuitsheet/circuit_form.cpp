@@ -298,7 +298,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BtnOK->setDefault(true);
     BtnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-    FPrintMenu = std::make_unique<TSheetPrintMenu>(*this);
+    FPrintMenu = std::make_unique<TSheetPrintMenu>(*this, JvAppRegistryStorageForms());
     bas->addWidget(FPrintMenu->btnPrint);
     BtnHelp = new QPushButton(QStringLiteral("Aide"), this);
     BtnHelp->setObjectName(QStringLiteral("BtnHelp"));
@@ -324,6 +324,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     FDetails->Restore();
     FNavigationPane->Restore();
     FPageActions->Restore();
+    FPrintMenu->Restore();
     // The curve pages as the main window's settings offer them.
     FPageActions->RestoreMainWindowSettings();
     FCurvePages->SetSelectiviteAllowed(FPageActions->FAutoriseSelectiviteVisible);
@@ -1317,6 +1318,7 @@ void TCirForm::BtnPredSuccClick(bool next)
         FDetails->Save();
         FNavigationPane->Save();
         FPageActions->Save();
+        FPrintMenu->Save();
     }
     if (result == TCirPredSucc::TResult::Moved || result == TCirPredSucc::TResult::Stayed) {
         // The docked forms of the circuit left go; those of the circuit now
@@ -1734,6 +1736,7 @@ void TCirForm::done(int result)
     FDetails->Save();
     FNavigationPane->Save();
     FPageActions->Save();
+    FPrintMenu->Save();
     QDialog::done(result);
 }
 

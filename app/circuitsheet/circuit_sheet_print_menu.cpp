@@ -4,8 +4,10 @@
 #include "circuitsheet/circuit_form.h"
 #include "circuitsheet/circuit_sheet_print.h"
 #include "helpers/message_dialogs.h"
+#include "platform/settings/settings_store.h"
 #include "print/framework/folio_run.h"
 #include "print/framework/printer_out.h"
+#include "services/fatal_quit.h"
 
 #include <QAction>
 #include <QEvent>
@@ -15,7 +17,9 @@
 
 namespace fer {
 
-TSheetPrintMenu::TSheetPrintMenu(TCirForm& form) : m_form(form)
+TSheetPrintMenu::TSheetPrintMenu(TCirForm& form, const TAppRegistryStorage& storage)
+    : m_form(form),
+      m_store(std::make_unique<platform::TSettingsStore>(storage.Root, storage.Path + QStringLiteral("\\Options\\")))
 {
     Models = [] () -> const TCircuitPrintModels& { return CircuitPrintModels(); };
     Run = PreviewOrPrint;
@@ -26,6 +30,9 @@ TSheetPrintMenu::TSheetPrintMenu(TCirForm& form) : m_form(form)
     Apercu1 = pmPrint->addAction(QStringLiteral("Aperçu"));
     Apercu1->setCheckable(true);
     Apercu1->setChecked(true);
+    m_store->AddBool(
+        QStringLiteral("Apercu1"), true, [this](bool& checked) { Apercu1->setChecked(checked); },
+        [this] { return Apercu1->isChecked(); });
     pmPrint->addSeparator();
     Imprimer = new QAction(QStringLiteral("Imprimer la fiche"), btnPrint);
     Imprimer->setToolTip(HintForPage(QString()));
@@ -36,6 +43,10 @@ TSheetPrintMenu::TSheetPrintMenu(TCirForm& form) : m_form(form)
 }
 
 TSheetPrintMenu::~TSheetPrintMenu() = default;
+
+void TSheetPrintMenu::Restore() { m_store->RestoreValues(); }
+
+void TSheetPrintMenu::Save() { m_store->SaveValues(); }
 
 bool TSheetPrintMenu::eventFilter(QObject* watched, QEvent* event)
 {

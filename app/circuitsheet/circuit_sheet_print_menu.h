@@ -5,26 +5,38 @@
 // model, the coordination curves' page the I²t model, any other the
 // sheet's); its drop-down lists
 // every available model and "Aperçu", which chooses the preview rather than
-// the printer.
+// the printer. "Aperçu" is kept with the sheet's options ("Options\" of the
+// main window's storage): the next sheet, and the next start, show it as the
+// user left it.
 #include "print/documents/model_documents.h"
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QMenu;
 class QToolButton;
 
+namespace platform {
+class TSettingsStore;
+}
+
 namespace fer {
 
 class TCirForm;
 class TPrinterOut;
+struct TAppRegistryStorage;
 
 class TSheetPrintMenu : public QObject {
     Q_OBJECT
 public:
-    explicit TSheetPrintMenu(TCirForm& form);
+    TSheetPrintMenu(TCirForm& form, const TAppRegistryStorage& storage);
     ~TSheetPrintMenu() override;
+
+    // "Aperçu" as last stored (checked when nothing is), and stored again.
+    void Restore();
+    void Save();
 
     QToolButton* btnPrint;
     QMenu* pmPrint;
@@ -53,6 +65,7 @@ protected:
 
 private:
     TCirForm& m_form;
+    std::unique_ptr<platform::TSettingsStore> m_store;
     bool m_initialised = false;
 };
 

@@ -11,6 +11,7 @@
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/required_auxiliaries_clipboard.h"
 #include "circuitsheet/second_device_rows.h"
+#include "circuitsheet/second_device_texts.h"
 #include "circuitsheet/setting_editors.h"
 #include "circuitsheet/sheet_terminal_blocks.h"
 #include "circuitsheet/sheet_pick_lists.h"
@@ -433,9 +434,10 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
     }
     c.Rows << fab;
     TCompRow type = Ligne("dxInspTypeAppareil2", QStringLiteral("Type d'appareil"),
-                          present ? QString::number(rec.Appareil2Data.TypeAppareil2) : QString());
+                          present ? TexteTypeAppareil2(rec.Appareil2Data.TypeAppareil2) : QString());
     type.Enabled = present;
     type.Editable = true;
+    type.Choices = TypesAppareil2();
     c.Rows << type;
     // The control device's construction and utilisation category, chosen by
     // name (a code without a name shows as its number).
@@ -474,10 +476,10 @@ void TDonneesComplementaires::Appareil2(TProjectDocument& doc, const TRecCir& re
     calibre.Editable = true;
     c.Rows << calibre;
     TCompRow poles = Ligne("dxInspNbPolesAppareil2", QStringLiteral("Nombre de pôles coupés"),
-                           rec.Appareil2Data.NbPolesAppareil2 ? QString::number(rec.Appareil2Data.NbPolesAppareil2)
-                                                              : QString());
+                           TextePolesAppareil2(rec.Appareil2Data.NbPolesAppareil2));
     poles.Enabled = present && !relais;
     poles.Editable = true;
+    poles.Choices = PolesAppareil2();
     c.Rows << poles;
     TCompRow aux = Ligne("AuxiliairesCdeRequis", QStringLiteral("Requis"),
                          TexteAuxiliaires(rec, TAuxiliaires::Commande), present);

@@ -18,6 +18,7 @@
 #include "circuitsheet/protection_rows.h"
 #include "circuitsheet/receiver_fields.h"
 #include "circuitsheet/second_device_rows.h"
+#include "circuitsheet/second_device_texts.h"
 #include "circuitsheet/sheet_pick_lists.h"
 #include "circuitsheet/sheet_terminal_blocks.h"
 #include "calculation/c_amont.h"
@@ -254,16 +255,16 @@ bool ApplyComplementaryEdit(TCirFormModel& model, const TComplementaryEdit& edit
     } else if (name == QLatin1String("dxTailleFus")) {
         if (const std::optional<int> value = EntierSaisi(text); Octet(value))
             SetTailleFus(model, uint8_t(*value));
-    } else if (name == QLatin1String("dxInspTypeAppareil2") || name == QLatin1String("dxInspNbPolesAppareil2") ||
-               name == QLatin1String("dxInspNbPoleSeriePlus") || name == QLatin1String("dxInspNbPoleSerieMoins")) {
-        if (const std::optional<int> value = EntierSaisi(text); Octet(value)) {
-            if (name == QLatin1String("dxInspTypeAppareil2"))
-                SetTypeAppareil2(model, uint8_t(*value));
-            else if (name == QLatin1String("dxInspNbPolesAppareil2"))
-                SetNbPolesAppareil2(model, uint8_t(*value));
-            else
-                SetNbPolesSerieDC(model, name == QLatin1String("dxInspNbPoleSeriePlus"), uint8_t(*value));
-        }
+    } else if (name == QLatin1String("dxInspTypeAppareil2")) {
+        // Chosen by name, else typed as its code.
+        if (const std::optional<int> value = CodeTypeAppareil2(text, edit.Choices))
+            SetTypeAppareil2(model, uint8_t(*value));
+    } else if (name == QLatin1String("dxInspNbPolesAppareil2")) {
+        if (const std::optional<int> value = CodePolesAppareil2(text))
+            SetNbPolesAppareil2(model, uint8_t(*value));
+    } else if (name == QLatin1String("dxInspNbPoleSeriePlus") || name == QLatin1String("dxInspNbPoleSerieMoins")) {
+        if (const std::optional<int> value = EntierSaisi(text); Octet(value))
+            SetNbPolesSerieDC(model, name == QLatin1String("dxInspNbPoleSeriePlus"), uint8_t(*value));
     } else if (name == QLatin1String("dxInspCalibreAppareil2") || name == QLatin1String("dxInspIcuDC")) {
         const std::optional<float> value =
             Flottant(NombreSaisi(text, {QStringLiteral("kA"), QStringLiteral("A")}, 0.0));

@@ -305,6 +305,7 @@ void InstallEditingCommands(TMainFerlan5& main)
             const TLockCommands locks = board->LockCommands();
             c.lockEnabled = locks.lock;
             c.unlockEnabled = locks.unlock;
+            c.circuitSelected = board->IsCircuitSelected();
         }
         if (TSRapide* sheet = sheetOf(child)) {
             const TLockCommands locks = sheet->LockCommands();

@@ -2,6 +2,7 @@
 
 #include "sources/source.h"
 #include "sources/source_form_rules.h"
+#include "sources/source_rules.h"
 
 #include <cmath>
 #include <cstring>
@@ -500,6 +501,11 @@ bool ReglesMiseEnPage(TRecSource& s, TRecSelectiviteHT& h, const TContexteMiseEn
         s.NbNEGforce = false;
         s.SNEGForce = false;
     }
+    // Conductors without a protective conductor: it is not forced either, as
+    // the calculation has it (else whether a calculation ran in between would
+    // decide what comes back with the conductor).
+    if (!source_rules::AvecPE(s.NatureAlim))
+        s.STGForce = false;
     if (s.CouplageTr < 1 || s.CouplageTr > 4)
         s.CouplageTr = 1;
     if (n == 1 && s.CaractSource != 5 && s.CouplageTr == 4 && s.Ukr0 < 0.1f)

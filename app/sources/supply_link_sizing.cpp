@@ -21,6 +21,7 @@
 #include "sizing/pe_checks.h"
 #include "sizing/second_device.h"
 #include "sizing/section_choice_list.h"
+#include "sources/link_neutral.h"
 #include "sources/source_rules.h"
 
 #include <algorithm>
@@ -146,30 +147,32 @@ void TSource::PrepareCirLiaison(TRecCir& cir)
     cir.DataSais.CabContenu = FData.NatureAlim;
     cir.DataSais.TypeHarmoniq = FData.TypeHarmoniq;
     const TContenu c = FData.NatureAlim;
+    const TConducteurLiaison neutre = NeutreLiaison(FData);
+    const TConducteurLiaison pe = PELiaison(FData);
     uint8_t protNeutre = 3;
     if (c == TContenu::tc2P)
         protNeutre = 2;
     else if (c != TContenu::tc3P && FData.TypeHarmoniq == 1 &&
              (doc.FOptCalc.OptCalcCab.RedNTab ||
               ((FData.NbNEGforce || FData.SNEGForce) &&
-               double(FData.NbPHG) * FData.SPHG > double(FData.NbNEG) * FData.SNEG)))
+               double(FData.NbPHG) * FData.SPHG > double(neutre.nombre) * neutre.section)))
         protNeutre = 6;
     cir.CtrlX1.ProtNeutre = protNeutre;
     TCirResultForc& f = cir.DataForc;
     f.SPH = FData.SPHG;
-    f.SN = FData.SNEG;
-    f.SPE = FData.STG;
+    f.SN = neutre.section;
+    f.SPE = pe.section;
     can.SPHX = FData.SPHG;
-    can.SNX = FData.SNEG;
-    can.SPEX = FData.STG;
+    can.SNX = neutre.section;
+    can.SPEX = pe.section;
     f.NBCPHForce = FData.NbPHGForce;
     f.NBCPH = FData.NbPHG;
     f.SPHForce = FData.SPHGForce;
     f.NBCNForce = FData.NbNEGforce;
-    f.NBCN = FData.NbNEG;
+    f.NBCN = neutre.nombre;
     f.SNForce = FData.SNEGForce;
     f.NBCPEForce = FData.STGForce;
-    f.NBCPE = FData.NBTG;
+    f.NBCPE = pe.nombre;
     f.SPEForce = FData.STGForce;
     cir.CirConformite.I2Prot = CalculI2ProtTGBT();
     cir.DataSais.KN = FData.KNG;
@@ -197,8 +200,8 @@ void TSource::PrepareCirLiaison(TRecCir& cir)
     cir.KDeclFus = 1;
     cir.KDeclFusForc = false;
     cir.SPhNorme.setText(FData.SPhNorme.text());
-    cir.SNeNorme.setText(FData.SNeNorme.text());
-    cir.SPeNorme.setText(FData.SPeNorme.text());
+    cir.SNeNorme.setText(neutre.sectionNorme);
+    cir.SPeNorme.setText(pe.sectionNorme);
     cir.DataResult.Cable.setText(FData.Cable.text());
     cir.DataResult.Neutre.setText(FData.NEUTRE.text());
     cir.DataResult.PE.setText(FData.PE.text());

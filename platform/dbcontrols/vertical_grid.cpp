@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -175,12 +176,14 @@ void TcxDBVerticalGrid::showEvent(QShowEvent* event)
 {
     QTreeView::showEvent(event);
     fitCaptionColumn();
+    fitValueColumns();
 }
 
 void TcxDBVerticalGrid::resizeEvent(QResizeEvent* event)
 {
     QTreeView::resizeEvent(event);
     fitCaptionColumn();
+    fitValueColumns();
 }
 
 void TcxDBVerticalGrid::fitCaptionColumn()
@@ -213,6 +216,34 @@ void TcxDBVerticalGrid::fitCaptionColumn()
     m_fittingCaptions = true;
     header()->resizeSection(0, width);
     m_fittingCaptions = false;
+}
+
+void TcxDBVerticalGrid::fitValueColumns()
+{
+    const int last = m_model->columnCount() - 1;
+    if (last < 2)
+        return;
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 4);
+    std::vector<int> wanted(size_t(last), header()->defaultSectionSize());
+    for (TcxCustomRow* row : AllRows()) {
+        if (row->Kind() == TcxRowKind::Category)
+            continue;
+        bool shown = row->Visible();
+        for (TcxCustomRow* up = row->ParentRow(); up && shown; up = up->ParentRow())
+            shown = up->Visible();
+        if (!shown)
+            continue;
+        for (int column = 1; column < last; ++column) {
+            const QModelIndex value = m_model->indexOf(row, column);
+            const QVariant font = value.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : this->font());
+            int& w = wanted[size_t(column)];
+            w = std::max(w, metrics.horizontalAdvance(value.data().toString()) + margins);
+        }
+    }
+    for (int column = 1; column < last; ++column)
+        if (header()->sectionSize(column) < wanted[size_t(column)])
+            header()->resizeSection(column, wanted[size_t(column)]);
 }
 
 TcxDBVerticalGrid::~TcxDBVerticalGrid()
@@ -379,7 +410,12 @@ void TcxDBVerticalGrid::editorClosed(TcxInplaceEditor* editor)
 
 void TcxDBVerticalGrid::rowChanged(TcxCustomRow*) { viewport()->update(); }
 
-void TcxDBVerticalGrid::refreshValues() { viewport()->update(); }
+void TcxDBVerticalGrid::refreshValues()
+{
+    if (isVisible())
+        fitValueColumns();
+    viewport()->update();
+}
 
 void TcxDBVerticalGrid::applyVisibility(TcxCustomRow* row)
 {

@@ -247,6 +247,9 @@ private:
     // The captions' column as wide as its longest shown caption, within three
     // fifths of the view: the values keep the rest.
     void fitCaptionColumn();
+    // The value columns before the last (which takes the rest of the width)
+    // as wide as the widest value shown in them: a value is never cut short.
+    void fitValueColumns();
     void refreshValues();
     void applyVisibility(TcxCustomRow* row);
     void applyExpanded(TcxCustomRow* row);

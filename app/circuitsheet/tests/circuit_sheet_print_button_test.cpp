@@ -10,7 +10,9 @@
 #include "folios/fer_composite_printer.h"
 #include "folios/folio_screen_pages.h"
 #include "globalcalc/calc_global.h"
+#include "platform/settings/settings_store.h"
 #include "print/framework/printer_out.h"
+#include "services/fatal_quit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -34,6 +36,24 @@ struct SheetPrintButton : SampleSizing {
         ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), c3));
         no = doc->Circuits().NoItem(QStringLiteral("C3"));
         ASSERT_GT(no, 0);
+        // "Aperçu" is a stored option of the sheet: each test starts from its default.
+        StorePreview(true);
+    }
+    static void StorePreview(bool checked)
+    {
+        const TAppRegistryStorage& storage = JvAppRegistryStorageForms();
+        platform::TSettingsStore store(storage.Root, storage.Path + QStringLiteral("\\Options\\"));
+        store.AddBool(QStringLiteral("Apercu1"), true, [](bool&) {}, [checked] { return checked; });
+        store.SaveValues();
+    }
+    static bool StoredPreview()
+    {
+        const TAppRegistryStorage& storage = JvAppRegistryStorageForms();
+        platform::TSettingsStore store(storage.Root, storage.Path + QStringLiteral("\\Options\\"));
+        bool stored = true;
+        store.AddBool(QStringLiteral("Apercu1"), true, [&stored](bool& v) { stored = v; });
+        store.RestoreValues();
+        return stored;
     }
     TRecCir c3{};
     int no = 0;
@@ -157,6 +177,55 @@ TEST_F(SheetPrintButton, OnTheDownstreamPageTheSheetTakesThatPagesEditsBeforePri
     EXPECT_EQ(printed, 1);
     EXPECT_EQ(printedFeeds, QStringLiteral("TD1"));
     EXPECT_FALSE(doc->AffModified());
+}
+
+// "Aperçu" unticked and a print to the printer: the next sheet shows it
+// unticked and prints to the printer too, and the setting is in the stored
+// options the next start reads; ticked again, it is kept so as well.
+TEST_F(SheetPrintButton, ThePreviewChoiceIsKeptForTheNextSheetAndTheNextStart)
+{
+    TModeleDoc sheet;
+    sheet.IdxModel = 23;
+    sheet.ModelType = 8;
+    sheet.TitreDocument = QStringLiteral("Fiches circuits");
+    TCircuitPrintModels models{sheet, sheet, sheet, sheet, sheet, sheet};
+    // One sheet: its menu's "Aperçu" as shown, `choice` made, then a print.
+    const auto oneSheet = [&](bool choice, bool accept) {
+        std::vector<bool> printed;
+        bool shown = false;
+        {
+            TCirForm form(*doc, nullptr);
+            form.FirstInit(c3, no, false);
+            TSheetPrintMenu& menu = form.PrintMenu();
+            menu.Models = [&]() -> const TCircuitPrintModels& { return models; };
+            menu.Run = [&](TPrinterOut&, bool preview) { printed.push_back(preview); };
+            form.show();
+            shown = menu.Apercu1->isChecked();
+            if (menu.Apercu1->isChecked() != choice)
+                menu.Apercu1->trigger();
+            menu.btnPrint->defaultAction()->trigger();
+            if (accept)
+                form.accept();
+            else
+                form.reject();
+        }
+        EXPECT_EQ(printed, std::vector<bool>{choice});
+        return shown;
+    };
+    const struct {
+        const char* what;
+        bool choice, accept;
+    } steps[] = {{"unticked, the sheet cancelled", false, false},
+                 {"left unticked, the sheet accepted", false, true},
+                 {"ticked again", true, false}};
+    bool expected = true;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        EXPECT_EQ(oneSheet(step.choice, step.accept), expected) << "as the last sheet left it";
+        EXPECT_EQ(StoredPreview(), step.choice) << "what the next start reads";
+        expected = step.choice;
+    }
+    EXPECT_TRUE(StoredPreview());
 }
 
 } // namespace

@@ -453,5 +453,43 @@ TEST(I2tSwitchTexts, NamesAndCodesReadBothWays)
     EXPECT_EQ(TexteI2TOnOff(1, NomsI2TOnOff(QStringList{})), "1");
 }
 
+// The second device of a 4-pole fuse circuit: its kind and the poles it
+// breaks read by their names, as the main device's do (a code the names
+// lack shows as it is), and its rows offer those names.
+TEST_F(ComplementaryGrid, TheSecondDevicesKindAndPolesReadByTheirNames)
+{
+    test::TShippedDataModule data{QStringLiteral("FRA")};
+    struct Case {
+        uint8_t type, poles;
+        const char* kind;
+        const char* broken;
+    };
+    const Case cases[] = {
+        {19, 8, "Contacteur de puissance", "2P"},
+        {19, 10, "Contacteur de puissance", "4P"},
+        {22, 9, "Contacteur Heures Creuses", "3P"},
+        {35, 13, "Variateur", "3P+N>"},
+        {200, 0, "200", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << int(k.type) << " " << int(k.poles));
+        TRecCir c = Cir(7);
+        c.DataSais.CabContenu = TContenu::tc3PN;
+        c.CtrlX1.ProtNeutre = 10;
+        c.Appareil2Data.Appareil2Present = true;
+        c.Appareil2Data.TypeAppareil2 = k.type;
+        c.Appareil2Data.NbPolesAppareil2 = k.poles;
+        TDonneesComplementaires g;
+        g.Init(*window, c);
+        const TCompRow* type = g.Row(QStringLiteral("dxInspTypeAppareil2"));
+        const TCompRow* poles = g.Row(QStringLiteral("dxInspNbPolesAppareil2"));
+        ASSERT_TRUE(type && poles);
+        EXPECT_EQ(type->Value, QString::fromUtf8(k.kind));
+        EXPECT_EQ(poles->Value, QString::fromUtf8(k.broken));
+        EXPECT_TRUE(type->Choices.contains(QStringLiteral("Contacteur de puissance")));
+        EXPECT_EQ(poles->Choices, (QStringList{"1P", "2P", "3P", "4P", "3P+N>"}));
+    }
+}
+
 } // namespace
 } // namespace fer::circuittest

@@ -4,6 +4,8 @@
 
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/complementary_row_edits.h"
+#include "circuitsheet/second_device_texts.h"
+#include "projectwindow/tests/shipped_data_module.h"
 
 #include <cmath>
 #include <functional>
@@ -181,6 +183,39 @@ TEST_F(ComplementaryRowEdits, SettingTimesGoToTheSettingEditorsAndUnknownRowsAre
     EXPECT_FALSE(ApplyComplementaryEdit(m, {QStringLiteral("dxProduitIRVE"), QStringLiteral("x"), false, {}, {}}, host));
     EXPECT_EQ(std::memcmp(&m.RecCir, &before, sizeof(TRecCir)), 0);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// The second device's kind and poles chosen by their names, or typed as codes.
+TEST_F(ComplementaryRowEdits, TheSecondDevicesKindAndPolesAreChosenByName)
+{
+    test::TShippedDataModule data{QStringLiteral("FRA")};
+    struct Case {
+        const char* row;
+        const char* text;
+        int type, poles;
+    };
+    const Case cases[] = {
+        {"dxInspTypeAppareil2", "Contacteur Heures Creuses", 22, 8},
+        {"dxInspTypeAppareil2", "23", 23, 8},
+        {"dxInspTypeAppareil2", "rien", 19, 8},
+        {"dxInspNbPolesAppareil2", "4P", 19, 10},
+        {"dxInspNbPolesAppareil2", "9", 19, 9},
+        {"dxInspNbPolesAppareil2", "quatre", 19, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " " + c.text);
+        TCirFormModel& m = Model();
+        m.RecCir.Appareil2Data.Appareil2Present = true;
+        m.RecCir.Appareil2Data.TypeAppareil2 = 19;
+        m.RecCir.Appareil2Data.NbPolesAppareil2 = 8;
+        TComplementaryEdit edit;
+        edit.Row = QLatin1String(c.row);
+        edit.Text = QString::fromUtf8(c.text);
+        edit.Choices = TypesAppareil2();
+        EXPECT_TRUE(ApplyComplementaryEdit(m, edit, host));
+        EXPECT_EQ(m.RecCir.Appareil2Data.TypeAppareil2, c.type);
+        EXPECT_EQ(m.RecCir.Appareil2Data.NbPolesAppareil2, c.poles);
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The associated device, relay and DC rows of the sheet's complementary page.
 #include "circuits/tests/circuit_fixture.h"
+#include "globalcalc/tests/sample_sizing_fixture.h"
 
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/second_device_rows.h"
+#include "symbols/base_dao.h"
 #include "symbols/symbols.h"
 #include "symbols/tests/shipped_library.h"
 
@@ -104,6 +106,63 @@ TEST_F(SecondDeviceRows, TheRelaySectionFollowsTheRelaySymbolAndWithoutItTheRela
     r.CtrlX1.RelaisTh.setText(QStringLiteral("LRD08"));
     EXPECT_FALSE(UpdateSectionRelaisTh(m, bib));
     EXPECT_EQ(r.CtrlX1.RelaisTh.text(), "LRD08");
+}
+
+// A new kind chosen for the second device of the sample's C3, with the
+// project's symbol data: a line already built shows the new kind's symbol
+// where the device stands; a line never built stays unbuilt (it takes the
+// device when it is built), with the kind, the rating and the poles kept.
+struct SecondDeviceKindOnSample : fer::test::SampleSizing {};
+
+TEST_F(SecondDeviceKindOnSample, ANewKindIsDrawnOnABuiltLineAndLeavesANeverBuiltLineUnbuilt)
+{
+    Open("Exemple");
+    TBaseDAO* dao = doc->Dao();
+    ASSERT_NE(dao, nullptr);
+    const int no = doc->Circuits().NoItem(QStringLiteral("C3"));
+    ASSERT_GT(no, 0);
+    TRecCir c3{};
+    ASSERT_TRUE(doc->LitCir(no, c3));
+    const struct {
+        const char* what;
+        bool built;
+    } cases[] = {{"a built line", true}, {"a line never built", false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        TCirFormModel m(*doc);
+        m.FirstInit(c3, no, false);
+        TRecCir& r = m.RecCir;
+        r.DataSais.Verrou = false;
+        r.Appareil2Data.Appareil2Present = true;
+        r.Appareil2Data.TypeAppareil2 = 19;
+        r.Appareil2Data.CalibreAppareil2 = 40;
+        r.Appareil2Data.NbPolesAppareil2 = 10;
+        if (!k.built) {
+            TCirDataUnif u = r.DataUnif;
+            std::fill(std::begin(u.Symboles), std::end(u.Symboles), uint8_t(0));
+            r.DataUnif = u;
+        } else {
+            // The line as the board diagram builds it: the device, then the second device.
+            TSymbolLine::Filled(dao->Bib().Idc_Vrt()).To(r.DataUnif.Symboles);
+            dao->DoAppareil1(r);
+            uint8_t position = 0;
+            dao->AjouterSymbApp2(r, position);
+            ASSERT_EQ(dao->GetTypeAppareil2(r.DataSais.ProtBase, TSymbolLine::From(r.DataUnif.Symboles), 0), 19);
+        }
+        m.FModified = false;
+        SetTypeAppareil2(m, 24);
+        EXPECT_EQ(r.Appareil2Data.TypeAppareil2, 24);
+        EXPECT_FLOAT_EQ(float(r.Appareil2Data.CalibreAppareil2), 40);
+        EXPECT_EQ(r.Appareil2Data.NbPolesAppareil2, 10);
+        EXPECT_TRUE(m.FModified);
+        const TSymbolLine line = TSymbolLine::From(r.DataUnif.Symboles);
+        if (k.built) {
+            ASSERT_GT(dao->Appareil2ExisteManu(r.DataSais.ProtBase, line), 0) << "the device stays drawn";
+            EXPECT_EQ(dao->GetTypeAppareil2(r.DataSais.ProtBase, line, 0), 24) << "as the new kind's symbol";
+        } else {
+            EXPECT_EQ(line, TSymbolLine{}) << "nothing drawn on a line never built";
+        }
+    }
 }
 
 } // namespace

@@ -1141,3 +1141,32 @@ TEST_F(BatchRun, AnImportAtTheOpeningThatRefusesAValueEndsWithStatusTwoAndSavesN
         EXPECT_EQ(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample);
     }
 }
+
+namespace {
+
+// A project of the 16-bit era (4.x) in a batch run: only the question of a
+// 5.x conversion is taken for granted in a batch, so the 4.x conversion's
+// question is asked, answered "Non", and the run ends with status 1 without
+// having opened the project; the file is left as it was and nothing is
+// written beside it.
+TEST_F(BatchRun, AProjectOfVersion4IsNotOpenedAndLeftAsItWas)
+{
+    TCertify header{};
+    header.Signature = fixedpart::kSignaturePAC;
+    header.Version = 4;
+    header.Revision = 4;
+    header.Indice = 'a';
+    QByteArray bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(QByteArray(4096, '\0'));
+    const BatchEnd end = Run(QStringLiteral("Ancienne.afr"), bytes);
+    ASSERT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 1) << end.stderrText.toStdString();
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("dialog \"Conversion de format d'affaire\" -> cancelled")))
+        << end.stderrText.toStdString();
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("Ancienne.afr : l'affaire n'a pas été ouverte")))
+        << end.stderrText.toStdString();
+    EXPECT_EQ(Bytes(Path(end, QStringLiteral("Ancienne.afr"))), bytes);
+    EXPECT_EQ(QDir(end.folder).entryList(QDir::Files), QStringList{QStringLiteral("Ancienne.afr")});
+}
+
+} // namespace

@@ -17,8 +17,11 @@
 #include "sample_projects_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QCoreApplication>
+#include <QTableView>
+#include <QTest>
 
 #include <cstring>
 
@@ -170,6 +173,66 @@ TEST_F(BoardCheckCommands, InsertingAnAssociatedCircuitFromTheRibbonAddsOneToThe
     ASSERT_NE(idx, nullptr);
     EXPECT_EQ(idx->Cir.RepAval.text(), QStringLiteral("C3"));
     EXPECT_TRUE(child->AffModified());
+}
+
+// "Editer..." on the board diagram with any cell of a circuit's column
+// selected (a device's, the cable's): offered in the menu, and Ctrl+E opens
+// that circuit's sheet as the pop-up's "Editer..." does; with an image of
+// the diagram selected it is not offered.
+TEST_F(BoardCheckCommands, EditIsOfferedForTheBoardDiagramsSelectedCircuitAndCtrlEOpensItsSheet)
+{
+    TMDIChild* child = open(QStringLiteral("editer.afr"));
+    ASSERT_NE(child, nullptr);
+    ASSERT_TRUE(SetCurrentDistribution(*child, QStringLiteral("TGBT")));
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifTab"), child);
+    ASSERT_EQ(child->ShowGrid(), TShowVision::tvUnifTab);
+    auto* board = dynamic_cast<TUnifTab*>(WorkView(*child, TShowVision::tvUnifTab));
+    ASSERT_NE(board, nullptr);
+    board->ChangeCurTab(true);
+    int col = 0;
+    for (int i = board->FModel->FNbIdxArr; i < board->FModel->SymbScr.Count(); ++i)
+        if (board->FModel->SymbScr.At(i).Name == QStringLiteral("C3"))
+            col = i + 1;
+    ASSERT_GT(col, 0);
+    QAction* edit = window->Command(QStringLiteral("ActCirEdit"));
+    ASSERT_NE(edit, nullptr);
+    int opened = 0;
+    child->SaisCir = [&opened](int num) {
+        opened = num;
+        return false;
+    };
+    const struct {
+        const char* what;
+        int col, row;
+        int image;
+        bool offered;
+    } cases[] = {
+        {"C3's top cell", col, 1, -1, true},
+        {"C3's second cell", col, 2, -1, true},
+        {"C3's cable cell", col, 9, -1, true},
+        {"C3's bottom cell", col, 10, -1, true},
+        {"an image selected", col, 2, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        board->UnifTabGrid->DeSelectBlock();
+        board->UnifTabGrid->SetActiveCell({c.col, c.row});
+        board->FImageSelected = c.image;
+        window->UpdateMenuItems();
+        EXPECT_EQ(edit->isEnabled(), c.offered);
+    }
+    // Ctrl+E typed in the diagram, a cell of C3 selected.
+    board->FImageSelected = -1;
+    board->UnifTabGrid->SetActiveCell({col, 2});
+    window->UpdateMenuItems();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    QTableView* view = board->UnifTabGrid->View();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, child->Circuits().NoItem(QStringLiteral("C3"))) << "Ctrl+E opened C3's sheet";
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "platform/dbcontrols/tree_list.h"
 #include "platform/dbcontrols/vertical_grid.h"
 #include "platform/dbcontrols/vertical_grid_model.h"
+#include "platform/metafile/metafile.h"
+#include "platform/metafile/metafile_canvas.h"
 #include "platform/testing/test_application.h"
 
 #include <QApplication>
@@ -76,6 +78,38 @@ TEST_F(VerticalGridTest, CellsShowTheCurrentRow)
     EXPECT_EQ(cell(count, 1), QStringLiteral("deux"));
     EXPECT_EQ(grid.model_()->indexOf(multi, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(grid.RowByFieldName(QStringLiteral("count")), count);
+}
+
+// A grid with a row of two editors lays its values out in two columns; a
+// single editor's long value sits in the first. Drawn, every value reads
+// whole, whatever the font: the column is as wide as its text, no value is
+// cut short with an ellipsis.
+TEST_F(VerticalGridTest, LongValuesAreDrawnWhole)
+{
+    TcxDBEditorRow& matiere =
+        grid.AddEditorRow(QStringLiteral("Count"), QStringLiteral("Matière"), TcxEditKind::ImageCombo, cat);
+    auto& items = static_cast<TcxImageComboBoxProperties&>(matiere.Properties().EditProperties()).Items;
+    items.Add(1, QStringLiteral("Tôle d'acier peinte"));
+    items.Add(2, QStringLiteral("RAL 7035 (gris clair)"));
+    items.Add(3, QStringLiteral("Commande frontale déportée"));
+    grid.show();
+    QApplication::processEvents();
+    for (const QString& value : {QStringLiteral("Tôle d'acier peinte"), QStringLiteral("RAL 7035 (gris clair)"),
+                                 QStringLiteral("Commande frontale déportée")}) {
+        SCOPED_TRACE(value.toStdString());
+        ASSERT_EQ(cell(&matiere, 1), value);
+        TMetafile page;
+        page.SetSize(grid.viewport()->width(), grid.viewport()->height());
+        {
+            TMetafileDevice device(page);
+            grid.viewport()->render(&device);
+        }
+        const QStringList drawn = page.Texts();
+        EXPECT_TRUE(drawn.contains(value)) << drawn.join(QLatin1Char('|')).toStdString();
+        for (const QString& text : drawn)
+            EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
+        ds.Next();
+    }
 }
 
 TEST_F(VerticalGridTest, AMultiEditorRowsCaptionJoinsOnlyTheCaptionsItHas)
