@@ -127,7 +127,9 @@ int AxisOffset(double exact, int length)
 {
     if (!std::isfinite(exact))
         return 0;
-    return std::clamp(int(std::nearbyint(exact)), std::min(0, length), std::max(0, length));
+    // Held within the axis before it is rounded to a whole unit.
+    const double lo = std::min(0, length), hi = std::max(0, length);
+    return int(std::nearbyint(std::clamp(exact, lo, hi)));
 }
 
 } // namespace fer
