@@ -152,6 +152,8 @@ void TJsonNetworkExport::ExportDistribution(const QString& name, bool)
                     .arg(name)
                     .toStdString());
     FWalking << name;
+    // The distribution's name keyed once; each circuit's board is compared with it in place.
+    const QString key = RecordNameKey(name);
     TListCircuits& list = FDoc.Circuits();
     const int n = list.Count();
     for (int i = 1; i <= n; ++i) {
@@ -162,7 +164,7 @@ void TJsonNetworkExport::ExportDistribution(const QString& name, bool)
             continue;
         if (idx->Cir.ModeCir != 1 && idx->Cir.ModeCir != 2)
             continue;
-        if (!SameRecordName(idx->Cir.TabAmont.text(), name))
+        if (!SameRecordName(idx->Cir.TabAmont, key))
             continue;
         const QString aval = idx->Cir.RepAval.text();
         const std::uint8_t recept = idx->Recept;
