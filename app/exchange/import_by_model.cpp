@@ -33,6 +33,7 @@
 #include "records/rec_source.h"
 #include "records/rec_tab.h"
 #include "helpers/message_dialogs.h"
+#include "platform/files/path_kind.h"
 #include "platform/dataset/field.h"
 #include "platform/rtl/format_settings.h"
 
@@ -307,7 +308,9 @@ void TImportByModel::Execute(const TImpExpModel& model)
             TKindRun run;
             run.kind = ExchangeKindOf(code);
             run.file = ExchangeKindFileName(model, run.kind, FProject.ProjectFolder());
-            if (!QFileInfo::exists(run.file)) {
+            // A link that leads nowhere is no absent file: its reading says why.
+            if (const platform::TPathLook look = platform::LookAtPath(run.file);
+                look.kind == platform::TPathKind::Missing && !look.IsLink()) {
                 FProject.Log(QString(), QStringLiteral("Fichier %1 inexistant !").arg(run.file), 2);
                 continue;
             }
@@ -317,6 +320,14 @@ void TImportByModel::Execute(const TImpExpModel& model)
             FProject.Progress(QStringLiteral("Ouverture du fichier \"%1\"").arg(run.file), 0, 0);
             FProject.Log(QString(), QStringLiteral("Rapport d'importation du fichier '%1' d'après le modèle: %2").arg(run.file, model.Name), 5);
             QString error;
+            // A file with nothing in it is no import: said, never taken as one that changes nothing.
+            if (QFileInfo(run.file).isFile() && QFileInfo(run.file).size() == 0) {
+                error = QStringLiteral("Le fichier %1 est vide : rien n'est importé").arg(run.file);
+                FProject.Log(QString(), error, 0);
+                Problems << error;
+                DataOk = false;
+                continue;
+            }
             if (!ReadExchangeFile(model, run.file, run.rows, &error, &run.faults)) {
                 if (error.isEmpty())
                     error = QStringLiteral("Impossible d'ouvrir le fichier %1").arg(run.file);

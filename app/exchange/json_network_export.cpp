@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <stdexcept>
 
 namespace fer {
@@ -113,7 +113,7 @@ const TJsonValue& TJsonNetworkExport::ExportNetwork()
 
 void TJsonNetworkExport::SaveJSONFile(const QString& fileName) const
 {
-    QSaveFile file(fileName);
+    platform::TSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error(QStringLiteral("Impossible de créer le fichier %1").arg(fileName).toStdString());
     QByteArray data("\xEF\xBB\xBF");
@@ -294,7 +294,7 @@ void TJsonNetworkExport::RegisterDistrib(const QString& name, const QString& bus
     for (const auto& [file, lines] : {std::pair{"DistribAtraiter.txt", &FDistribAtraiter},
                                       std::pair{"DistribNoAtraiter.txt", &FDistribNoAtraiter},
                                       std::pair{"DistribIdUpstream.txt", &FDistribIdUpstream}}) {
-        QSaveFile f(dir.filePath(QString::fromLatin1(file)));
+        platform::TSaveFile f(dir.filePath(QString::fromLatin1(file)));
         if (f.open(QIODevice::WriteOnly)) {
             f.write((lines->join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLocal8Bit());
             f.commit();
