@@ -723,24 +723,7 @@ void TGenForm::BuildSource(QWidget* page)
     FType->lineEdit()->setMaxLength(30);
 
     Panneau(inner, QStringLiteral("PnlCables"), QStringLiteral("Conducteurs"), f);
-    auto* phases = new QWidget;
-    auto* ph = new QHBoxLayout(phases);
-    ph->setContentsMargins(0, 0, 0, 0);
-    FNbPhase = new QSpinBox;
-    FNbPhase->setObjectName(QStringLiteral("dxNbPHG"));
-    FNbPhase->setRange(0, 99);
-    FSectionPhase = new QDoubleSpinBox;
-    FSectionPhase->setObjectName(QStringLiteral("dxSPhNorme"));
-    FSectionPhase->setRange(0, 10000);
-    FSectionPhase->setDecimals(1);
-    FSectionPhase->setSuffix(QStringLiteral(" mm²"));
-    FForcePhase = new QCheckBox(QStringLiteral("Forcé"));
-    FForcePhase->setObjectName(QStringLiteral("dxNBPHGforce"));
-    ph->addWidget(FNbPhase);
-    ph->addWidget(new QLabel(QStringLiteral("x")));
-    ph->addWidget(FSectionPhase);
-    ph->addWidget(FForcePhase);
-    Ligne(f, phases, QStringLiteral("PnlPhase"), QStringLiteral("Phase:"), QStringLiteral("LblPhase"));
+    BuildConducteurs(f);
     FCoefDes = new QCheckBox(QStringLiteral("Appliquer Fs"));
     Ligne(f, FCoefDes, QStringLiteral("dxCoefDes"), QStringLiteral("Fs:"), QStringLiteral("lbFs"));
     FIbForce = new QCheckBox(QStringLiteral("Appliquer facteur de surdimensionnement de 0.8 si Nph ou Nne > 1"));
@@ -860,13 +843,6 @@ void TGenForm::BuildSource(QWidget* page)
     };
     connect(FType->lineEdit(), &QLineEdit::editingFinished, this, type);
     connect(FType, &QComboBox::activated, this, type);
-    const auto phasesEditees = [this] {
-        if (FInitialized)
-            FModel.SetConducteursPhase(FNbPhase->value(), FSectionPhase->value(), FForcePhase->isChecked());
-    };
-    connect(FNbPhase, &QSpinBox::editingFinished, this, phasesEditees);
-    connect(FSectionPhase, &QDoubleSpinBox::editingFinished, this, phasesEditees);
-    connect(FForcePhase, &QCheckBox::toggled, this, phasesEditees);
     connect(FCoefDes, &QCheckBox::toggled, this, [this](bool on) {
         if (FInitialized) {
             FModel.SetCoefDes(on);
@@ -1378,11 +1354,7 @@ void TGenForm::FirstInit()
     // 2-60 on the record: the model's opening, step by step.
     FModel.FirstInit();
     // 13. The conductor counts within the fields' bounds.
-    for (QSpinBox* spin : {FNbPhase})
-        if (spin) {
-            const auto [lo, hi] = FModel.BornesNombre(QStringLiteral("NBPHG"));
-            spin->setRange(lo, hi > 0 ? hi : 99);
-        }
+    BornesConducteurs();
     InitTableauAval();
     // 24-40. The editors shown for the record, the title band, the locks.
     Affiche();
@@ -1561,9 +1533,7 @@ void TGenForm::Affiche()
         FType->addItems(FModel.TypesLiaison());
         FType->setEditText(r.TypKanTr.text());
     }
-    FNbPhase->setValue(r.NbPHG);
-    FSectionPhase->setValue(r.SPHG);
-    FForcePhase->setChecked(r.NbPHGForce && r.SPHGForce);
+    AfficheConducteurs();
     FCoefDes->setChecked(r.CoefDes == 2);
     FIbForce->setChecked(r.IBForce);
     FKCompl->setValue(r.KCompl);
@@ -1726,6 +1696,7 @@ void TGenForm::AppliqueMiseEnPage()
     for (auto it = m.Bulles().constBegin(); it != m.Bulles().constEnd(); ++it)
         if (auto* w = findChild<QWidget*>(it.key()))
             w->setToolTip(it.value());
+    AfficheLignesConducteurs();
     // The standard's list, or the name of a standard it lacks.
     FNorme->setVisible(FNormeVisible);
     if (QWidget* l = FLabels.value(FNorme))

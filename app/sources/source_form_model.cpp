@@ -1536,19 +1536,6 @@ void TGenFormModel::CoefTemperature(const QString& ancienne, QString& message)
                       .arg(db.TempAmbMax);
 }
 
-void TGenFormModel::SetConducteursPhase(int nombre, double section, bool force)
-{
-    if (nombre < 0 || nombre > 99 || !(section >= 0) || section > 10000)
-        return;
-    if (nombre == FRec.NbPHG && float(section) == FRec.SPHG && force == bool(FRec.NbPHGForce) &&
-        force == bool(FRec.SPHGForce))
-        return;
-    FRec.NbPHG = uint8_t(nombre);
-    FRec.SPHG = float(section);
-    FRec.NbPHGForce = FRec.SPHGForce = force;
-    Change();
-}
-
 void TGenFormModel::SetVerrou(bool value)
 {
     if (value == bool(FRec.Verrou))
