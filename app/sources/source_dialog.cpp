@@ -620,7 +620,7 @@ void TGenForm::BuildSource(QWidget* page)
             if (!FInitialized)
                 return;
             QString message;
-            FModel.InitIkParDefaut(
+            const bool calcul = FModel.InitIkParDefaut(
                 [this](const QString& q) {
                     return MessageDlgEx(q, mtConfirmation, btn(mbYes) | btn(mbCancel), 0, this) == mrYes;
                 },
@@ -628,6 +628,9 @@ void TGenForm::BuildSource(QWidget* page)
             if (!message.isEmpty())
                 MessageDlgEx(message, mtError, btn(mbOK), 0, this);
             Affiche();
+            // The supply calculated with its default currents, or why not.
+            if (calcul && !FModel.EchecCalcul().isEmpty())
+                MessageDlgEx(FModel.EchecCalcul(), mtError, btn(mbOK), 0, this);
         });
     }
     Panneau(inner, QStringLiteral("PnlReseau"), QStringLiteral("Réseau BT"), f);
@@ -1899,10 +1902,13 @@ void TGenForm::BtnCalculClick()
     // The board's pages edited so far are calculated with the supply, and
     // show the board's fault currents and protection the calculation gave.
     AccepteTableau();
-    FModel.Calcule();
+    const bool calculee = FModel.Calcule();
     if (FTabForm)
         FTabForm->TransfertData(&FModel.Source().FTabAval);
     Affiche();
+    // A supply left to calculate says so, and why.
+    if (!calculee)
+        MessageDlgEx(FModel.EchecCalcul(), mtError, btn(mbOK), 0, this);
 }
 
 void TGenForm::FiltreEditeurs()

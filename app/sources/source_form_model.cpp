@@ -2117,35 +2117,4 @@ genform::TListePuissances ListePuissancesSource(const TProjectDocument* doc, con
 
 genform::TListePuissances TGenFormModel::ListePuissances() const { return ListePuissancesSource(FSource.Affaire(), FRec); }
 
-bool TGenFormModel::Calcule()
-{
-    Apply();
-    TSource& s = FSource;
-    const bool verrou = s.FData.Verrou;
-    s.SetVerrou(false);
-    s.SetTensionsVides();
-    const uint8_t nat = s.FData.NatSource;
-    if (nat != 3 && nat != 4 && nat != 8)
-        s.InitIks();
-    const bool ok = s.fnCalcul(nullptr);
-    s.UpdateChampImped();
-    s.SetVerrou(verrou);
-    FRec = s.FData;
-    FModified = true;
-    return ok;
-}
-
-QStringList TGenFormModel::Resultats() const
-{
-    const auto ka = [](float a) { return ShownDecimal(a / 1000.0, 2) + QStringLiteral(" kA"); };
-    return {QStringLiteral("In : %1 A").arg(QString::number(FRec.INTransfo, 'f', 0)),
-            QStringLiteral("Ik3 Max au tableau : %1").arg(ka(FRec.ICCMaxG)),
-            QStringLiteral("Ik1 Max au tableau : %1").arg(ka(FRec.ICCMaxMonoG)),
-            QStringLiteral("Ik2 Min au tableau : %1").arg(ka(FRec.Ik2MinG)),
-            QStringLiteral("Ik1 Min au tableau : %1").arg(ka(FRec.ICCMonoG)),
-            QStringLiteral("Ief au tableau : %1").arg(ka(FRec.IDG)),
-            QStringLiteral("ΔU au tableau : %1 %").arg(ShownDecimal(FRec.DUG, 2)),
-            FRec.ARecalculer ? QStringLiteral("Source à calculer") : QStringLiteral("Source calculée")};
-}
-
 } // namespace fer

@@ -441,9 +441,14 @@ public:
     // project, nor the other supply, has it (letter case ignored).
     bool ControleRepere(const QString& name) const;
 
-    // The record calculated again from the working copy: the supply's own
-    // calculation, its results shown in the dialog. False when it stays to recalculate.
+    // The record calculated again from the working copy (source_form_calculation.cpp):
+    // the supply's own calculation, its results shown in the dialog. False
+    // when it stays to recalculate.
     bool Calcule();
+    // What the last calculation that left the supply to calculate says: the
+    // supply named with the errors it reported against it (else its data
+    // error's text); empty after a calculation that ended.
+    const QString& EchecCalcul() const { return FEchecCalcul; }
 
     // The results the dialog shows, in its units (A, kA, %).
     QStringList Resultats() const;
@@ -558,6 +563,7 @@ private:
     TOptCalcul FMemOptionCalc{};
     QHash<QString, QStringList> FRecents;
     bool FInitialise = false; // the recent lists are loaded
+    QString FEchecCalcul;
 };
 
 } // namespace fer
