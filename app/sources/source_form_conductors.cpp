@@ -70,7 +70,7 @@ void TGenFormModel::SetSectionPhase(double section)
 
 void TGenFormModel::SetSectionNorme(TConducteur c, const QString& sectionNorme)
 {
-    const QString label = sectionNorme.trimmed().left(10);
+    const QString label = LabelSectionNorme(sectionNorme);
     if (label.isEmpty() || c == TConducteur::Phase)
         return;
     WideText<11>& norme = c == TConducteur::Neutre ? FRec.SNeNorme : FRec.SPeNorme;
@@ -108,6 +108,23 @@ void TGenFormModel::SetForceCable(bool on)
     }
     FModified = true;
     AppliqueRegles();
+}
+
+QString TGenFormModel::LabelSectionNorme(const QString& texte) const
+{
+    // Labels hold the point; a section typed with the comma, or without its
+    // unit ("95" for "95 mm²"), is the catalogue's label of that section.
+    const QString tape = QString(texte).replace(u',', u'.').trimmed();
+    if (tape.isEmpty())
+        return {};
+    const QStringList labels = SectionsNormalisees();
+    for (const QString& l : labels)
+        if (l.compare(tape, Qt::CaseInsensitive) == 0)
+            return l.left(10);
+    for (const QString& l : labels)
+        if (l.section(u' ', 0, 0).compare(tape, Qt::CaseInsensitive) == 0)
+            return l.left(10);
+    return tape.left(10);
 }
 
 QStringList TGenFormModel::SectionsNormalisees() const

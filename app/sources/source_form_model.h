@@ -193,9 +193,10 @@ public:
     // The phase section typed (mm²).
     void SetSectionPhase(double section);
     // A standard section of the neutral or the protective conductor chosen
-    // (a label of the cable catalogue, 10 characters); its real section the
-    // catalogue's, 0 when the catalogue does not list the label. An empty
-    // label changes nothing.
+    // (a label of the cable catalogue, 10 characters; typed, the label of that
+    // section: "95" or "95,0" is "95 mm²"); its real section the catalogue's,
+    // 0 when the catalogue does not list the label. An empty label changes
+    // nothing.
     void SetSectionNorme(TConducteur c, const QString& sectionNorme);
     // The forcing box of the cable: the five flags; a cable no longer forced
     // is to be calculated again.
@@ -524,6 +525,8 @@ private:
     void BornesConducteurs();
     // The five forcing flags of the link's cable.
     void ForceCable(bool on);
+    // The catalogue's label of a standard section typed (10 characters).
+    QString LabelSectionNorme(const QString& texte) const;
     // The project's current circuit filled with the link.
     void CircuitCourant();
     // The project's cable catalogue of the link's manufacturer; the current
