@@ -96,9 +96,10 @@ void TGenForm::BuildConducteurs(QFormLayout* f)
         texte->setObjectName(reelle);
         texte->setReadOnly(true);
         texte->setFocusPolicy(Qt::NoFocus);
+        // The same columns as the phases' row.
         h->addWidget(spin);
         h->addWidget(new QLabel(QStringLiteral("x")));
-        h->addWidget(combo, 1);
+        h->addWidget(combo);
         h->addWidget(texte);
         auto* l = new QLabel(caption);
         l->setObjectName(label);
