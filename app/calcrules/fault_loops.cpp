@@ -2,6 +2,7 @@
 
 #include "calcrules/earth_presence.h"
 #include "calcrules/impedances.h"
+#include "calcrules/supply_loop_part.h"
 #include "calcrules/upstream_reads.h"
 #include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
@@ -193,79 +194,6 @@ bool PointMilieuDC(const TProjectDocument& doc)
     return doc.SourceNormale() && bool(doc.SourceNormale()->FData.WithPtMilieuDC);
 }
 
-// The supply part (G, H) of a loop, by the supply's contents and the earthing.
-struct SourcePart {
-    double g = 0, h = 0;
-};
-
-struct LoopCase {
-    bool aMin, normal, battery, useTerre, viaAsi, delta;
-    uint8_t s, typeLastTransfo, couplage;
-    double ku, m;
-    TContenu natureAlim;
-};
-
-SourcePart PartSource(const TProjectDocument& doc, const LoopCase& k, const TSrce& src)
-{
-    const bool aMin = k.aMin;
-    const double ku = k.ku, m = k.m;
-    auto pick = [aMin](double a, double b) { return aMin ? a : b; };
-    SourcePart p;
-    if (k.viaAsi) {
-        double rs, xs;
-        if (ContenuANeutre(k.natureAlim)) {
-            rs = pick(src.R1PhNe, src.R0PhNe), xs = pick(src.XPhNe, src.X0PhNe);
-        } else if (ContenuAPE(k.natureAlim) && k.useTerre) {
-            rs = pick(src.R1PhTe, src.R0PhTe), xs = pick(src.X1PhTe, src.X0PhTe);
-        } else if (ContenuAPE(k.natureAlim)) {
-            rs = pick(src.R1PhPe, src.R0PhPe), xs = pick(src.X1PhPe, src.X0PhPe);
-        } else {
-            rs = pick(src.R1PhPh, src.R0PhPh), xs = pick(src.XPhPh, src.X0PhPh);
-        }
-        p.g = ku * std::fabs(rs - pick(src.R1PhPh, src.R0PhPh) / 2) * pick(m, 1);
-        p.h = ku * std::fabs(xs - pick(src.XPhPh, src.X0PhPh) / 2) * pick(m, 1);
-        return p;
-    }
-    if (k.useTerre) {
-        const bool half = k.normal && k.battery && (k.s == 1 || (k.s == 3 && PointMilieuDC(doc)));
-        const double d = half ? 2 : 1;
-        p.g = ku * pick(m * src.R1PhTe / d, src.R0PhTe);
-        p.h = ku * pick(m * src.X1PhTe / d, src.X0PhTe);
-        return p;
-    }
-    const bool it = k.s == 1 || k.s == 4;
-    if (ContenuAPE(k.natureAlim)) {
-        if (!it || k.typeLastTransfo != 0 || (k.couplage != 1 && k.couplage != 3)) {
-            const double d = k.s == 1 && !(k.normal && k.battery) ? 2 : 1;
-            p.g = ku * pick(m * src.R1PhPe, src.R0PhPe / (k.s == 1 ? d : 1));
-            p.h = ku * pick(m * src.X1PhPe, src.X0PhPe / (k.s == 1 ? d : 1));
-        } else {
-            const double d = k.s == 1 && !(!k.normal && k.battery) ? 2 : 1;
-            p.g = ku * pick(m * src.R1PhPh, src.R0PhPh / d);
-            p.h = ku * pick(m * src.XPhPh, src.X0PhPh / d);
-        }
-        return p;
-    }
-    const bool trAval = doc.InCalculTrAval;
-    if (!trAval && !k.delta && k.s != 4) {
-        const double d0 = k.battery ? 1 : 2;
-        p.g = ku * pick(m * src.R1PhPh / 2, src.R0PhPh / d0);
-        p.h = ku * pick(m * src.XPhPh / 2, src.X0PhPh / d0);
-        return p;
-    }
-    const TRecTab& aval = doc.FRecFer.Aval.Tab;
-    const uint8_t cpl = aval.Couplage;
-    if (k.delta || (trAval && aval.TypeTransfo == 0 && (cpl == 1 || cpl == 3))) {
-        const double d0 = k.s == 1 ? 2 : 1;
-        p.g = ku * pick(m * src.R1PhPh, src.R0PhPh / d0);
-        p.h = ku * pick(m * src.XPhPh, src.X0PhPh / d0);
-        return p;
-    }
-    p.g = ku * pick(m * src.R1PhNe, src.R0PhNe);
-    p.h = ku * pick(m * src.XPhNe, src.X0PhNe);
-    return p;
-}
-
 } // namespace
 
 void CalculZAmontCir(TProjectDocument& doc, const QString& repCir, bool avecResTerre, TContenu contenu)
@@ -417,7 +345,7 @@ void BoucleAmont(TProjectDocument& doc, const TAmontBoucle& a, bool aMin, float 
     if (!secondBTBT && a.battery)
         u = ChoixTensionBoucle(doc, aMin, float(u));
 
-    double m2 = s == 3 ? 1 : (aMin ? 2 : 1);
+    double m2 = aMin ? MultiplicateurBoucleMin(s) : 1;
     double m = 1, ramt = 0;
     if (!secondBTBT) {
         m = a.transfoBTBT ? 1 : m2;

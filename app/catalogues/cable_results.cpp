@@ -62,6 +62,21 @@ void CopieResultatsCable(TProjectDocument& doc, TRecCir& rec)
         f.NBCN = can.NBCNX, f.SN = can.SNX;
 }
 
+void EffaceAppareilCalcul(TProjectDocument& doc, TRecCir& rec)
+{
+    TRecCan& can = doc.FRecCan;
+    can.ProtXfamille1.clear(), can.ProtXfamille2.clear(), can.ProtXfamille3.clear(), can.ProtXRefInterne.clear();
+    can.protXCalibre = 0;
+    can.INSURX = can.INCCX = 0;
+    if (rec.DataForc.ProtecForce || rec.CtrlX1.ModeChoixProtec == 3)
+        return;
+    CopieDesignation(can, rec);
+    TCirResultForc& f = rec.DataForc;
+    f.ProtCalibre = 0;
+    f.INSUR = 0;
+    f.INCC = 0;
+}
+
 void CopieReperesCable(TProjectDocument& doc, TRecCir& rec)
 {
     if (rec.DataForc.ProtecForce || rec.DataSais.Verrou || rec.CtrlX1.ModeChoixProtec == 3)

@@ -13,6 +13,9 @@ struct TRecCan;
 // all six when the phase section is not forced, else only the PE values of
 // contents without PE and the neutral values of contents without neutral.
 void CopieResultatsCable(TProjectDocument& doc, TRecCir& rec);
+// No device chosen by the calculation: the calculation record holds none, and
+// the circuit neither (unless its protection is forced or entered by hand).
+void EffaceAppareilCalcul(TProjectDocument& doc, TRecCir& rec);
 // Copies only the protection designation (not for a forced, locked or hand-entered protection).
 void CopieReperesCable(TProjectDocument& doc, TRecCir& rec);
 // Puts the circuit's protection designation, rating and required currents into the calculation record.

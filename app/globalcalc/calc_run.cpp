@@ -17,6 +17,7 @@
 #include "helpers/quiet_repaint.h"
 #include "services/fatal_quit.h"
 #include "services/main_window_services.h"
+#include "sizing/entry_currents.h"
 #include "sources/source.h"
 
 #include "platform/dialogs/unattended.h"
@@ -92,6 +93,10 @@ void TFCalcGlobal::acCalculerExecute()
     ClearResults();
     FCurNumT = FCurNumK = FCurNumCir = 1;
     FCurNiveau = 0;
+    // What the circuits' entries give (their design currents, a feeder's use
+    // factor on the distribution it feeds) first: the balancing and the
+    // boards' sums below read them before the circuits are sized.
+    PrepareCourantsDesEntrees(CurDoc);
     if (!FBilanFait)
         BalanceStep();
     PremLancement = false;

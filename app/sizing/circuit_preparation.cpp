@@ -33,6 +33,7 @@
 #include "sizing/cable_kind.h"
 #include "sizing/calc_errors.h"
 #include "sizing/device_files_check.h"
+#include "sizing/entry_currents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -582,38 +583,10 @@ void SansProtection(TPreparation& p)
            mtError);
 }
 
-void ContenuRecepteur(TPreparation& p)
-{
-    TRecCir& rec = p.rec;
-    TPuisStd* puis = p.doc.PuisStd.get();
-    if (!puis)
-        return;
-    // The object holds the circuit's standard power and pole count, not the previous circuit's.
-    puis->SetConso(rec);
-    if (rec.ContenuRecepteur == C::tcNeant || puis->NbPoles() == 0)
-        rec.ContenuRecepteur = puis->GetDefaultContenu(rec.DataSais.CabContenu);
-    rec.ContenuRecepteur =
-        puis->UpdateContenuRec(rec.DataSais.TypRecepteur, rec.DataSais.CabContenu, 0, rec.ContenuRecepteur);
-    if (!rec.DataSais.Consommation.text().isEmpty())
-        puis->SetIB(rec, false);
-}
+void ContenuRecepteur(TPreparation& p) { CourantRecepteur(p.doc, p.rec); }
 
 // A feeder's use factor becomes the diversity factor of the distribution it feeds.
-void FoisonnementDistribution(TPreparation& p)
-{
-    TRecCir& rec = p.rec;
-    const int t = rec.DataSais.TypRecepteur;
-    if ((t != 6 && t != 7) || rec.DataSais.kUtil == 1.0f)
-        return;
-    TTRec& aval = p.doc.FRecFer.Aval;
-    // The record fields set no lower bound on the factor.
-    const float k = std::max(float(rec.DataSais.kUtil), 0.0f);
-    if (aval.recordType() == 26)
-        aval.Tab.TabData.kFoistT = k;
-    else if (aval.recordType() == kRecKan)
-        aval.Kan.KanData.KFoistK = k;
-    rec.DataSais.kUtil = 1.0f;
-}
+void FoisonnementDistribution(TPreparation& p) { ReporteFoisonnement(p.rec, p.doc.FRecFer.Aval); }
 
 bool CableEtProtection(TPreparation& p)
 {

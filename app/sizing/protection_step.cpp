@@ -300,6 +300,11 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
         if (base == 15 && !SansRegDDR(rec.DataSais.ProtUC))
             rec.DataSais.ProtUC = 1;
     } else if (!InitCourantEtPolesCir(doc, rec, mode)) {
+        // No device is chosen in this run: the stages after this one read
+        // the circuit's device, which is then none, not the one a previous
+        // calculation chose.
+        if (base != 14)
+            EffaceAppareilCalcul(doc, rec);
         return false;
     }
     codes.reset();

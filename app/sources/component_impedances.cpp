@@ -208,25 +208,29 @@ void TSource::CalculImpedLiaison(bool cumul)
     const TProjectDocument& doc = *FAffaire;
     const int code = doc.FRecCan.DefVar.CODE_NORME;
     int s = 1;
+    // The cumulated least loops hold the link's share once for the group of
+    // sources in parallel: each source its own link, the group 1/n of one.
+    const double n = FData.ImpedGforce || FData.NbSourceMin < 1 ? 1.0 : double(FData.NbSourceMin);
     if (cumul) {
-        FR1PhPhCum -= FR1PhPhC;
-        FR1PhNCum -= FR1PhNC;
-        FR1PhPeCum -= float(FR1PhPeC);
+        FR1PhPhCum -= float(FR1PhPhC / n);
+        FR1PhNCum -= float(FR1PhNC / n);
+        FR1PhPeCum -= float(FR1PhPeC / n);
     } else {
         s = FData.TFoncHTMax > 30 ? 2 : 1;
     }
     struct AddBack {
         TSource& src;
         bool on;
+        double n;
         ~AddBack()
         {
             if (on) {
-                src.FR1PhPhCum += src.FR1PhPhC;
-                src.FR1PhNCum += src.FR1PhNC;
-                src.FR1PhPeCum += float(src.FR1PhPeC);
+                src.FR1PhPhCum += float(src.FR1PhPhC / n);
+                src.FR1PhNCum += float(src.FR1PhNC / n);
+                src.FR1PhPeCum += float(src.FR1PhPeC / n);
             }
         }
-    } addBack{*this, cumul};
+    } addBack{*this, cumul, n};
     const int nbPh = FData.NbPHG;
     const double sPh = FData.SPHG;
     if (FData.ImpedGforce || FData.NatSource == 4 || nbPh == 0 || !(sPh > 0) || FData.LTRTGBT == 0)

@@ -6,6 +6,7 @@
 #include "sizing/earth_path.h"
 
 #include "calcrules/impedances.h"
+#include "calcrules/supply_loop_part.h"
 #include "calculation/calc_coefficients.h"
 #include "document/project_document.h"
 #include "sources/motor_contributions.h"
@@ -470,16 +471,13 @@ void TSource::CalculIkBornes()
             icuLoop = true;
         }
         if (!batterie) {
-            // The neutral's (or the phases') loop of the supply and its link:
-            // the record's loops hold the network already.
+            // The largest current through the neutral's (or the phases')
+            // loop of the supply and its link: the record's loops hold the
+            // network already.
             const bool neutre = AvecNeutre(c);
             const TBouclesSource& b = sansReseau;
-            const double xMin = neutre ? b.XPhN : b.XPhPh;
-            const double rMin = neutre ? b.R1PhN : b.R1PhPh;
             const double xMax = neutre ? b.XPhNMin : 2.0 * b.XPh;
             const double rMax = neutre ? b.R0PhN : b.R0PhPh;
-            cum(true, neutre, false, false, k, xMin, rMin);
-            FData.IDG = float(IkDepuisRX(x, r, u1 * cmin));
             cum(false, neutre, false, false, 1, xMax, rMax);
             FData.IfMaxG = float(IkDepuisRX(x, r, u1 * cmax));
             FKAsymPe = float(CalculKappa(doc, FData.IfMaxG, x, r));
@@ -492,6 +490,27 @@ void TSource::CalculIkBornes()
         if (ipeMin > 0) {
             FData.IDG = float(ipeMin);
             FData.IfMaxG = float(ipeMax);
+        }
+        // The least fault current is the one the main board's circuits start
+        // from: the loop at the terminals, network included, as the record
+        // hands it to them (through the neutral or the phases in IT, where
+        // the double fault counts it twice, the network's share too). A
+        // supply given by its currents or its loops at the main board
+        // (natures 3, 4) keeps the figure of its PE loop, else of its
+        // neutral's (or phases') loop.
+        const bool composants = nat == 1 || nat == 2 || nat == 5 || nat == 6 || nat == 7;
+        const bool neutre = AvecNeutre(c);
+        if (!batterie && composants && AvecPE(c)) {
+            const SourcePart b = BoucleDefautMinTableauPrincipal(doc, FData, !IsSecours());
+            FData.IDG = float(IkDepuisRX(b.h, b.g, u1 * cmin));
+        } else if (!batterie && composants) {
+            const double xMin = neutre ? FData.XPhNG : FData.XPhPhG;
+            const double rMin = neutre ? FData.R1PhNG : FData.R1PhPhG;
+            FData.IDG = float(IkDepuisRX(xMin / k, rMin / k, u1 * cmin));
+        } else if (!batterie && !(ipeMin > 0)) {
+            const TBouclesSource& b = sansReseau;
+            cum(true, neutre, false, false, k, neutre ? b.XPhN : b.XPhPh, neutre ? b.R1PhN : b.R1PhPh);
+            FData.IDG = float(IkDepuisRX(x, r, u1 * cmin));
         }
         // The fault loop closing through the earth network, and the contact
         // voltage it gives.

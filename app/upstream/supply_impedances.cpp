@@ -3,6 +3,7 @@
 // transformer on the circuit's path and its earth network.
 #include "upstream/upstream_walk.h"
 
+#include "calcrules/supply_loop_sets.h"
 #include "calculation/earth_network.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
@@ -35,46 +36,13 @@ TSrce TCAmontReseau::GetZHTBTSrce(TProjectDocument& doc, const TSourceData& sour
     const bool viaTransfo = fromBTBT || trExist;
     if (!fromBTBT && trExist)
         polesBTBT = BTBTAmont.GetLastPolesPrim(normal);
-    const uint8_t p = C(polesBTBT);
-    const bool triPrim = viaTransfo && !Mono(polesBTBT);
     const TTRec& aval = AvalRec(doc);
     const bool delta = BTBTAmont.GetTranfoDeltaTrouve(normal) ||
                        (calculTrAval && aval.recordType() == 28 && aval.Tab.TypeTransfo == 0 &&
                         (aval.Tab.Couplage == 1 || aval.Tab.Couplage == 3));
     const uint8_t nat = C(g.NatureAlim);
-    TSrce s;
-    // 1. Phase-phase.
-    if (!viaTransfo || (p >= 1 && p <= 4) || (p >= 7 && p <= 9)) {
-        const float k = (nat == 8 || nat == 9) ? float(std::sqrt(3.0) / 2) : 1.0f;
-        s.R0PhPh = g.NatSource == 8 ? g.R0PhPhG : k * g.R0PhPhG;
-        s.X0PhPh = 2 * k * g.XPhG;
-        s.R1PhPh = g.R1PhPhG;
-        s.XPhPh = g.XPhPhG;
-    } else {
-        s.R0PhPh = g.R0PhNG, s.X0PhPh = g.XPhNGMin, s.R1PhPh = g.R1PhNG, s.XPhPh = g.XPhNG;
-    }
-    // 2. Phase-neutral: behind a delta transformer the neutral is its own.
-    if (triPrim && delta)
-        s.R0PhNe = g.R0PhPhG, s.X0PhNe = 2 * g.XPhG, s.R1PhNe = g.R1PhPhG, s.XPhNe = g.XPhPhG;
-    else
-        s.R0PhNe = g.R0PhNG, s.X0PhNe = g.XPhNGMin, s.R1PhNe = g.R1PhNG, s.XPhNe = g.XPhNG;
-    // 3. Phase-PE.
-    enum { PE, NE, PH } set;
-    if (!viaTransfo && nat != 7 && g.Schema != 1 && g.Schema != 4)
-        set = PE;
-    else if ((nat == 2 || (nat >= 4 && nat <= 7)) && !triPrim)
-        set = NE;
-    else if ((nat == 1 || nat == 2 || nat == 5 || nat == 9 || nat == 11) && !delta)
-        set = PE;
-    else if (nat == 7 && !delta)
-        set = NE;
-    else
-        set = PH;
-    switch (set) {
-    case PE: s.R0PhPe = g.R0PhPeG, s.X0PhPe = g.XPhPeMinG, s.R1PhPe = g.R1PhPeG, s.X1PhPe = g.XPhPeG; break;
-    case NE: s.R0PhPe = g.R0PhNG, s.X0PhPe = g.XPhNGMin, s.R1PhPe = g.R1PhNG, s.X1PhPe = g.XPhNG; break;
-    case PH: s.R0PhPe = g.R0PhPhG, s.X0PhPe = 2 * g.XPhG, s.R1PhPe = g.R1PhPhG, s.X1PhPe = g.XPhPhG; break;
-    }
+    // 1-3, 5. The phase-phase, phase-neutral and phase-PE loops.
+    TSrce s = BouclesSourceVues(g, viaTransfo, polesBTBT, delta);
     // 4. Phase-earth.
     if (viaTransfo) {
         s.R0PhTe = s.R0PhPh, s.X0PhTe = s.X0PhPh, s.R1PhTe = s.R1PhPh, s.X1PhTe = s.XPhPh;
@@ -105,12 +73,6 @@ TSrce TCAmontReseau::GetZHTBTSrce(TProjectDocument& doc, const TSourceData& sour
             s.X0PhTe = s.X1PhTe = g.XPhG + xte;
             s.R1PhTe = g.R1PhPhG / 2 + rte * k;
         }
-    }
-    // 5.
-    if (!viaTransfo && (nat == 1 || nat == 2 || nat == 5 || nat == 7 || nat == 9 || nat == 11) && g.Schema != 1 &&
-        g.Schema != 4) {
-        s.X1PhPe = g.XPhPeG;
-        s.X0PhPe = g.XPhPeMinG;
     }
     return s;
 }

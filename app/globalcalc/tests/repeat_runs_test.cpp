@@ -2,6 +2,7 @@
 // board and supply the figures the first gave: nothing is kept from the run
 // before, and nothing depends on what was calculated last.
 #include "sample_sizing_fixture.h"
+#include "stored_records.h"
 
 #include "boards/board_list.h"
 #include "catalogues/puis_std.h"
@@ -19,48 +20,6 @@ using namespace fer;
 using namespace fer::test;
 
 namespace {
-
-// The records a run leaves, by kind and reference; the times of the writes are no result.
-QMap<QString, QByteArray> Results(TMDIChild& doc)
-{
-    QMap<QString, QByteArray> out;
-    for (int i = 1; i <= doc.Circuits().Count(); ++i) {
-        TRecCir rec{};
-        EXPECT_TRUE(doc.LitCir(i, rec));
-        rec.DataHors.CirModif = rec.DataHors.CirModifDonn = rec.DataHors.CirModifConst = 0;
-        out[QStringLiteral("circuit ") + rec.DataSais.RepCir.text()] =
-            QByteArray(reinterpret_cast<const char*>(&rec), sizeof rec);
-    }
-    for (int i = 1; i <= doc.Tableaux().Count(); ++i) {
-        TRecTab tab{};
-        doc.Tableaux().GetItems(i, tab);
-        tab.HorsData.TabModif = 0;
-        out[QStringLiteral("board ") + tab.TabData.RepTab.text()] =
-            QByteArray(reinterpret_cast<const char*>(&tab), sizeof tab);
-    }
-    if (doc.FNormale)
-        out[QStringLiteral("supply")] =
-            QByteArray(reinterpret_cast<const char*>(&doc.FNormale->FData), sizeof doc.FNormale->FData);
-    return out;
-}
-
-// The offsets of the bytes that differ, by record.
-QStringList Differences(const QMap<QString, QByteArray>& a, const QMap<QString, QByteArray>& b)
-{
-    QStringList out;
-    EXPECT_EQ(a.keys(), b.keys());
-    for (auto it = a.begin(); it != a.end(); ++it) {
-        const QByteArray& x = it.value();
-        const QByteArray y = b.value(it.key());
-        QStringList at;
-        for (int i = 0; i < x.size() && i < y.size(); ++i)
-            if (x[i] != y[i])
-                at << QString::number(i);
-        if (!at.isEmpty())
-            out << it.key() + QStringLiteral(": bytes ") + at.mid(0, 20).join(u',');
-    }
-    return out;
-}
 
 struct RepeatRuns : SampleSizing {
     std::optional<TProgramServicesScope> program;

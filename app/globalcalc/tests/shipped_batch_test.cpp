@@ -4,7 +4,7 @@
 // hundred circuits. Its dumps are byte for byte those of the calculation made
 // here, in this process, and those shipped beside the samples; the projects it
 // saves hold the results that the project saved here holds.
-#include "sample_sizing_fixture.h"
+#include "batch_work_fixture.h"
 
 #include "../../projectwindow/bench/sized_project.h"
 #include "../../projectwindow/bench/tree_description.h"
@@ -29,79 +29,7 @@ using namespace fer::test;
 
 namespace {
 
-QByteArray Bytes(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A dump without its lines of dates ("#CirModifDonn=..."): the times of the
-// changes that two runs made at other moments write.
-QByteArray WithoutDates(const QByteArray& dump)
-{
-    QByteArray kept;
-    kept.reserve(dump.size());
-    for (const QByteArray& line : dump.split('\n'))
-        if (!line.startsWith('#'))
-            kept += line + '\n';
-    return kept;
-}
-
-// The first line where two dumps part, for the failure's text.
-std::string FirstDifference(const QByteArray& a, const QByteArray& b)
-{
-    const QList<QByteArray> la = a.split('\n'), lb = b.split('\n');
-    for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i)
-        if (la.value(i) != lb.value(i))
-            return "line " + std::to_string(i + 1) + ": \"" + la.value(i).toStdString() + "\" against \"" +
-                   lb.value(i).toStdString() + "\"";
-    return "none";
-}
-
-struct ShippedBatch : SampleSizing {
-    // The whole configuration folder of the installation, as the program reads it.
-    QStringList ConfigFiles() const override { return {QStringLiteral("*")}; }
-    QStringList shown;
-    std::optional<TProgramServicesScope> program;
-    QString savedModel;
-
-    void SetUp() override
-    {
-        SampleSizing::SetUp();
-        if (HasFatalFailure())
-            return;
-        program.emplace();
-        // The model configuration database of new projects, the program folder's.
-        savedModel = Folders().ModelAfrFileNameSet();
-        Folders().SetModelAfrFileName(QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg"));
-        // The dialogs of the work made here are counted: the batch answers none.
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            shown << s.kind + QLatin1Char(':') + s.title + QLatin1Char(' ') + s.instruction + QLatin1Char(' ') + s.content;
-            return platform::DialogAnswer{mrNo, std::nullopt, QString()};
-        });
-        // The program's style service, as its main window installs it at the start.
-        styles = std::make_unique<TStyleDef>(nullptr);
-        TStyleDef::SetGlobal(styles.get());
-    }
-    void TearDown() override
-    {
-        TStyleDef::SetGlobal(nullptr);
-        styles.reset();
-        program.reset();
-        Folders().SetModelAfrFileName(savedModel);
-        SampleSizing::TearDown();
-    }
-    std::unique_ptr<TStyleDef> styles;
-
-    // A copy of `model` as `<folder>/<name>.afr`.
-    QString CopyInto(const QString& model, const QString& folder, const QString& name)
-    {
-        QDir().mkpath(dir.filePath(folder));
-        const QString copy = dir.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".afr"));
-        EXPECT_TRUE(QFile::copy(model, copy)) << qPrintable(model);
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        return copy;
-    }
+struct ShippedBatch : BatchWork {
     QString WriteTree(int finals)
     {
         const QString ini = dir.filePath(QStringLiteral("tree.ini"));
@@ -149,30 +77,6 @@ struct ShippedBatch : SampleSizing {
         return ended && pravelo.exitStatus() == QProcess::NormalExit ? pravelo.exitCode() : -1;
     }
 
-    // The batch's work made here, as the batch makes it: the opening and its
-    // reference dump, the silent calculation, the test dump compared with
-    // the reference (the difference files beside the project), the save.
-    bool InProcess(const QString& file)
-    {
-        TProjectWindow window;
-        if (!window.Open(file))
-            return false;
-        TMDIChild& child = window.Document();
-        ExportRecords(nullptr, file, true, &child, false);
-        CalculGlobalAffaire(child, false, false);
-        ExportRecords(nullptr, file, false, &child, false);
-        const QFileInfo fi(file);
-        const QString stem = fi.path() + QLatin1Char('/') + fi.completeBaseName();
-        TFenFerlanComp comparison;
-        comparison.KeepLines = false;
-        comparison.CompareVersions(stem + QStringLiteral(".Tst"));
-        comparison.SaveToFileDiff(stem + QStringLiteral("~2.afr"), false, file);
-        QString inPlace;
-        const bool saved = child.WriteFile(inPlace);
-        child.SetAffModified(false);
-        return saved;
-    }
-
     // The results digest of a saved project, opened afresh.
     uint64_t SavedDigest(const QString& file)
     {
@@ -181,12 +85,6 @@ struct ShippedBatch : SampleSizing {
         bool readOnly = false;
         EXPECT_TRUE(child.OpenDocument(name, readOnly, false)) << qPrintable(file);
         return bench::ResultsDigest(child);
-    }
-
-    static QString Stem(const QString& file)
-    {
-        const QFileInfo fi(file);
-        return fi.path() + QLatin1Char('/') + fi.completeBaseName();
     }
 
     // Both runs of one project, compared; `shipped`: the reference dump

@@ -198,6 +198,30 @@ TEST_F(ProtectionStepResults, ACodeFiftyLeftBeforeTheChoiceStillLetsTheSizingGoO
     EXPECT_TRUE(rec.DataForc.RefInterne.text().isEmpty());
 }
 
+// A step stopped before its choice (here a design current the consumption
+// cannot give) leaves the circuit without the device a previous calculation
+// chose: the stages after it read none. A forced device stays.
+TEST_F(ProtectionStepResults, AStepStoppedBeforeItsChoiceLeavesNoDeviceOfAnEarlierRun)
+{
+    StepThenCopy();
+    ASSERT_EQ(rec.DataForc.RefInterne.text(), "DZC50");
+    for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced ? "forced" : "chosen by the program");
+        TRecCir again = rec;
+        again.DataForc.ProtecForce = forced;
+        InitResultatsCir(*window, again); // the circuit's start
+        can().IErrDon = 27;
+        TChampPoles poles{};
+        std::bitset<256> codes;
+        EXPECT_FALSE(VerifDDRCoordination(*window, again, poles, 0, 1, codes));
+        EXPECT_EQ(again.DataForc.RefInterne.text(), forced ? QStringLiteral("DZC50") : QString());
+        EXPECT_DOUBLE_EQ(again.DataForc.ProtCalibre, forced ? 50 : 0);
+        EXPECT_FLOAT_EQ(again.DataForc.INSUR, forced ? 50 : 0);
+        EXPECT_NEAR(again.DataForc.INCC, forced ? 500 : 0, 1e-3);
+        EXPECT_TRUE(window->FRecCan.ProtXRefInterne.isEmpty()) << "nor does the calculation record";
+    }
+}
+
 TEST_F(ProtectionStepResults, SinglePhaseFaultAboveTheThreePhaseOne)
 {
     const QString breaker = QStringLiteral("Ik Mono est > à Ik Tri.\rVérifiez dans la fiche de la protection que Icu "

@@ -205,9 +205,9 @@ TEST_F(SourceCalc, ATnCMainBoardsFaultLoopIsItsPhaseNeutralLoop)
 // 240 mm² cables a conductor: 1.234 + j0.80), the network at 125 MVA
 // (0.141 + j1.404 a phase). TN-S: the supply's and link's part with the
 // network's homopolar share (group A twice a phase's, group B two thirds of
-// it), at 0.95 x 242.5 V. IT with its neutral: the double fault, the
-// supply's and link's part twice and the network's share as the group's
-// rule takes it for the divisor (group A once, group B twice). A PE of the
+// it), at 0.95 x 242.5 V. IT with its neutral: the double fault, the loop
+// twice, the network's share with it in both groups, as the main board's
+// circuits take it (group A 2 x (4.706 + 0.282) + j2 x (11.44 + 2.808)). A PE of the
 // neutral's conductors gives the currents of the loop through the neutral,
 // with one transformer or two in parallel; the main board takes the figure.
 TEST_F(SourceCalc, AMainBoardsFaultLoopToItsPeHoldsTheNetworkOnce)
@@ -222,7 +222,7 @@ TEST_F(SourceCalc, AMainBoardsFaultLoopToItsPeHoldsTheNetworkOnce)
     const TCase cases[] = {
         {"TN-S, group A", 13, 3, 1, 15.26e3},       // |4.988 + j14.25|
         {"TN-S, group B", 101, 3, 1, 17.39e3},      // |4.217 + j12.56|
-        {"IT with N, group A", 13, 4, 1, 8.390e3},  // |9.694 + j25.69|
+        {"IT with N, group A", 13, 4, 1, 7.630e3},  // |9.976 + j28.50|
         {"IT with N, group B", 101, 4, 1, 8.696e3}, // |8.433 + j25.11|
         {"TN-S, group A, two transformers", 13, 3, 2, 0},
         {"TN-S, group B, two transformers", 101, 3, 2, 0},
@@ -252,6 +252,41 @@ TEST_F(SourceCalc, AMainBoardsFaultLoopToItsPeHoldsTheNetworkOnce)
         }
         EXPECT_LT(r.IDG, r.IfMaxG);
         EXPECT_FLOAT_EQ(MainBoard().IfMinN, r.IDG);
+    }
+}
+
+// An impedant TN-S supply: its neutral earthed through Rn + jXn, in every
+// fault loop to the PE, the least and the largest, at the supply and at the
+// main board. Worked by hand (mΩ), group A: the least loop 4.988 + j14.25 (the
+// transformer 3.472 + j10.64, the link out and back hot 1.234 + j0.80, the
+// network at 125 MVA twice a phase's 0.282 + j2.808) at 0.95 x 242.49 V; the
+// largest 4.314 + j12.14 (the link cold 0.771 + j0.80, the network at
+// 500 MVA 0.0706 + j0.702) at 1.05 x 242.49 V; each with Rn + jXn.
+TEST_F(SourceCalc, AnImpedantTnSuppliesFaultLoopsHoldTheNeutralsEarthingImpedance)
+{
+    struct TCase {
+        double rn, xn;     // Ω
+        double idg, ifMax; // A
+    };
+    const TCase cases[] = {
+        {0, 0, 15.26e3, 19.76e3},         // |4.988 + j14.25|, |4.314 + j12.14|
+        {0.020, 0.010, 6.616e3, 7.742e3}, // |24.99 + j24.25|, |24.31 + j22.14|
+        {0.020, 0, 8.008e3, 9.369e3},     // |24.99 + j14.25|, |24.31 + j12.14|
+        {0, 0.010, 9.305e3, 11.29e3},     // |4.988 + j24.25|, |4.314 + j22.14|
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Rn " << c.rn << " Ω, Xn " << c.xn << " Ω");
+        TRecSource& r = src().FData;
+        r = Transformer630();
+        r.IsTnsImpedant = c.rn > 0 || c.xn > 0;
+        r.RnTns = float(c.rn);
+        r.XnTns = float(c.xn);
+        ASSERT_TRUE(Calcule()) << window->FRecCan.IErrDon;
+        EXPECT_3SF(r.IDG, c.idg);
+        EXPECT_3SF(r.IfMaxG, c.ifMax);
+        const TRecTab t = MainBoard();
+        EXPECT_FLOAT_EQ(t.IfMinN, r.IDG);
+        EXPECT_FLOAT_EQ(t.NSData.IDTabN, r.IfMaxG);
     }
 }
 
@@ -612,6 +647,31 @@ TEST_F(SourceCalc, AnUpstreamBoardByIkDefaultsItsFaultCurrents)
         EXPECT_LE(r.IfMaxG, r.ICCMaxG) << int(c.contenu);
         EXPECT_GT(r.IDG, 10) << int(c.contenu);
         EXPECT_TRUE(std::isfinite(r.IfMaxG));
+    }
+}
+
+// An upstream board given by its currents: the least fault current entered
+// for it is the board's, in TN and in IT with its neutral (where its
+// loops hold half of the double fault's).
+TEST_F(SourceCalc, AnUpstreamBoardByIkKeepsTheFaultCurrentEnteredForIt)
+{
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    for (const uint8_t schema : {uint8_t(3), uint8_t(4)}) {
+        SCOPED_TRACE(testing::Message() << "earthing " << int(schema));
+        TRecSource& r = src().FData;
+        r = Transformer630();
+        r.NatSource = 3;
+        r.Schema = schema;
+        r.ICCMaxG = 10000;
+        r.ICCMaxMonoG = 8000;
+        r.ICCMonoG = 6000;
+        r.IDG = 4000;
+        r.IfMaxG = 7000;
+        Calcule();
+        EXPECT_EQ(can().IErrDon, 0) << qPrintable(shown.join("\n"));
+        EXPECT_3SF(r.IDG, 4000);
+        EXPECT_FLOAT_EQ(MainBoard().IfMinN, r.IDG);
     }
 }
 

@@ -1,0 +1,125 @@
+// A saved project calculated again gives the figures it was saved with: the
+// shipped samples, and copies of them with a field at 0 or at its limit
+// written into the file as another program (or a damaged file) leaves it,
+// the circuits keeping their calculated states, each worked twice as the
+// batch works it. The dump the second opening reads is the dump its
+// calculation writes.
+#include "batch_work_fixture.h"
+#include "stored_records.h"
+
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "document/idx.h"
+
+#include <functional>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+using TEdit = std::function<void(TMDIChild&)>;
+
+// The record of circuit `ref` changed by `change` and written back as it
+// stands: its state and its results are those it was saved with.
+TEdit Circuit(const char* ref, std::function<void(TRecCir&)> change)
+{
+    return [ref, change](TMDIChild& doc) {
+        const int n = doc.Circuits().IndexOf(QLatin1String(ref));
+        ASSERT_GT(n, 0) << ref;
+        TRecCir rec{};
+        ASSERT_TRUE(doc.LitCir(n, rec));
+        change(rec);
+        ASSERT_TRUE(doc.EcritCir(n, rec, false, nullptr));
+    };
+}
+
+// The same for board `ref`.
+TEdit Board(const char* ref, std::function<void(TRecTab&)> change)
+{
+    return [ref, change](TMDIChild& doc) {
+        const int n = doc.TableauxItems().NoItem(QLatin1String(ref));
+        ASSERT_GT(n, 0) << ref;
+        TRecTab tab{};
+        ASSERT_TRUE(doc.LitTab(n, tab));
+        change(tab);
+        doc.EcritTabKan(QLatin1String(ref), TTRec::from(tab));
+    };
+}
+
+struct SecondCalculation : BatchWork {
+    // A copy of sample `name` with `edit` made and saved.
+    QString Edited(const char* name, const TEdit& edit, int no)
+    {
+        const QString file =
+            CopyInto(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/%1.afr").arg(QLatin1String(name)),
+                     QStringLiteral("case%1").arg(no), QLatin1String(name));
+        if (!edit)
+            return file;
+        TProjectWindow window;
+        EXPECT_TRUE(window.Open(file));
+        edit(window.Document());
+        QString inPlace;
+        EXPECT_TRUE(window.Document().WriteFile(inPlace));
+        window.Document().SetAffModified(false);
+        return file;
+    }
+    // The second opening of `file`: its records and dump as saved, then as
+    // its calculation leaves them.
+    void Again(const QString& file, QMap<QString, QByteArray>& saved, QMap<QString, QByteArray>& again)
+    {
+        TProjectWindow window;
+        ASSERT_TRUE(window.Open(file));
+        TMDIChild& child = window.Document();
+        saved = Results(child);
+        ExportRecords(nullptr, file, true, &child, false);
+        CalculGlobalAffaire(child, false, false);
+        ExportRecords(nullptr, file, false, &child, false);
+        again = Results(child);
+    }
+};
+
+TEST_F(SecondCalculation, ASavedProjectCalculatedAgainGivesTheFiguresItWasSavedWith)
+{
+    const struct {
+        const char* what;
+        const char* sample;
+        TEdit edit;
+    } cases[] = {
+        {"Exemple as shipped", "Exemple", nullptr},
+        {"Exemple2 as shipped", "Exemple2", nullptr},
+        // The feeder's use factor becomes its board's diversity factor: TD1
+        // draws nothing, and its head device's trip class follows its cos φ.
+        {"Exemple2, C5's use factor 0", "Exemple2", Circuit("C5", [](TRecCir& r) { r.DataSais.kUtil = 0; })},
+        {"Exemple, C5's use factor 0", "Exemple", Circuit("C5", [](TRecCir& r) { r.DataSais.kUtil = 0; })},
+        // A design current of another cos φ: the main board's trip class.
+        {"Exemple, C4's cos φ 1", "Exemple", Circuit("C4", [](TRecCir& r) { r.DataSais.CosPhi = 1; })},
+        {"Exemple2, C1's cos φ 0.01", "Exemple2", Circuit("C1", [](TRecCir& r) { r.DataSais.CosPhi = 0.01f; })},
+        // No design current: no device is chosen, and none is derated.
+        {"Exemple2, C6 drawing 0 kW", "Exemple2",
+         Circuit("C6", [](TRecCir& r) { r.DataSais.Consommation.setText(QStringLiteral("0kW")); })},
+        {"Exemple, C1's use factor 0", "Exemple", Circuit("C1", [](TRecCir& r) { r.DataSais.kUtil = 0; })},
+        {"Exemple, C2's simultaneity factor 0", "Exemple", Circuit("C2", [](TRecCir& r) { r.DataSais.KSimult = 0; })},
+        {"Exemple2, C3 of length 0", "Exemple2", Circuit("C3", [](TRecCir& r) { r.DataSais.Longueur = 0; })},
+        {"Exemple, TD1's diversity factor 0", "Exemple", Board("TD1", [](TRecTab& t) { t.TabData.kFoistT = 0; })},
+    };
+    int no = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = Edited(c.sample, c.edit, ++no);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(InProcess(file)) << "the first calculation and its save";
+        QMap<QString, QByteArray> savedRecords, againRecords;
+        Again(file, savedRecords, againRecords);
+        ASSERT_FALSE(HasFatalFailure());
+        const QByteArray saved = WithoutDates(Bytes(Stem(file) + QStringLiteral(".Ref")));
+        const QByteArray again = WithoutDates(Bytes(Stem(file) + QStringLiteral(".Tst")));
+        ASSERT_FALSE(saved.isEmpty());
+        EXPECT_TRUE(saved == again) << "first difference: " << FirstDifference(saved, again);
+        // ... and the fields the dump leaves out (a device's derated rating among them).
+        const QStringList differing = Differences(savedRecords, againRecords);
+        EXPECT_TRUE(differing.isEmpty()) << differing.join(u'\n').toStdString();
+    }
+}
+
+} // namespace
