@@ -66,9 +66,9 @@ void TGenForm::BuildConducteurs(QFormLayout* f)
     FSectionPhase->setSuffix(QStringLiteral(" mm²"));
     FForcePhase = new QCheckBox(QStringLiteral("Forcé"));
     FForcePhase->setObjectName(QStringLiteral("dxNBPHGforce"));
-    ph->addWidget(FNbPhase);
+    ph->addWidget(FNbPhase, 1);
     ph->addWidget(new QLabel(QStringLiteral("x")));
-    ph->addWidget(FSectionPhase);
+    ph->addWidget(FSectionPhase, 1);
     ph->addWidget(FForcePhase);
     auto* lblPhase = new QLabel(QStringLiteral("Phase:"));
     lblPhase->setObjectName(QStringLiteral("LblPhase"));
@@ -96,11 +96,12 @@ void TGenForm::BuildConducteurs(QFormLayout* f)
         texte->setObjectName(reelle);
         texte->setReadOnly(true);
         texte->setFocusPolicy(Qt::NoFocus);
-        // The same columns as the phases' row.
-        h->addWidget(spin);
+        // The same columns as the phases' row, the forcing box's place left empty.
+        h->addWidget(spin, 1);
         h->addWidget(new QLabel(QStringLiteral("x")));
-        h->addWidget(combo);
+        h->addWidget(combo, 1);
         h->addWidget(texte);
+        h->addSpacing(FForcePhase->sizeHint().width() + h->spacing());
         auto* l = new QLabel(caption);
         l->setObjectName(label);
         f->addRow(l, row);
@@ -186,6 +187,10 @@ void TGenForm::AfficheConducteurs()
         const QSignalBlocker quiet(combo);
         if (combo->count() == 0)
             combo->addItems(sections);
+        // The list opens on the section shown.
+        const int i = combo->findText(texte, Qt::MatchFixedString);
+        if (i >= 0)
+            combo->setCurrentIndex(i);
         combo->setEditText(texte);
     };
     norme(FSectionNeutre, TexteSectionNorme(r.SNeNorme.text(), r.SNEG));
