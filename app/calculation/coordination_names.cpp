@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
@@ -196,7 +196,7 @@ int TCoordFile::MajDepuisTexte()
             }
             records.push_back(r);
         }
-        QSaveFile out(FFileNameBin);
+        platform::TSaveFile out(FFileNameBin);
         if (!out.open(QIODevice::WriteOnly) ||
             out.write(reinterpret_cast<const char*>(records.data()), qint64(records.size() * sizeof(TNomLong))) !=
                 qint64(records.size() * sizeof(TNomLong)) ||

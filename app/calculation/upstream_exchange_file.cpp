@@ -4,7 +4,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <cmath>
 #include <initializer_list>
 
@@ -58,7 +58,7 @@ bool EcritEchangeRX(const TRecupDonTab& rec, const QString& file)
 {
     if (file.isEmpty())
         return false;
-    QSaveFile f(file);
+    platform::TSaveFile f(file);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

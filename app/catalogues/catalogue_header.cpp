@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <QStringDecoder>
 #include <cstring>
 
@@ -326,7 +326,7 @@ QStringList TListNameConst::ReadManufacturerNames(const QByteArray& bytes, const
 
 bool WriteCatalogueFile(const QString& path, const TEnTeteDis& header, const QByteArray& records)
 {
-    QSaveFile f(path);
+    platform::TSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = WriteEnTeteDis(header) + records;

@@ -4,7 +4,7 @@
 // each time), and the target is replaced only when the whole dump is written.
 #include "compare/dump_text.h"
 
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <QString>
 
 namespace fer {
@@ -25,7 +25,7 @@ public:
 private:
     void writeOut();
 
-    QSaveFile m_file;
+    platform::TSaveFile m_file;
     TDumpText& m_text;
     bool m_failed = false;
 };

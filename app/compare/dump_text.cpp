@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -188,7 +188,7 @@ void TDumpText::dateTime(double value)
 
 bool TDumpText::writeTo(const QString& path, std::string_view tail) const
 {
-    QSaveFile f(path);
+    platform::TSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     if (f.write(m_bytes.data(), qint64(m_bytes.size())) != qint64(m_bytes.size()) ||

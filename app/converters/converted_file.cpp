@@ -5,7 +5,7 @@
 #include "records/file_version.h"
 
 #include <QDateTime>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 
 #include <cstring>
 #include <utility>
@@ -173,7 +173,7 @@ bool WriteConvertedFile(const QString& outFileName, const char* stepName, const 
         note(QStringLiteral("%1 : conversion arrêtée, %2").arg(QString::fromLatin1(stepName), e.message()));
         return false;
     }
-    QSaveFile f(outFileName);
+    platform::TSaveFile f(outFileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
         note(QStringLiteral("Impossible d'écrire l'affaire convertie %1 : %2").arg(outFileName, f.errorString()));
         return false;

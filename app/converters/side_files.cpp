@@ -5,7 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 
 #include <cstring>
 
@@ -241,7 +241,7 @@ QByteArray StyleFileBackedUp(int version, int fromVersion, const QString& fileNa
     f.close();
     const QFileInfo info(fileName);
     const QString bak = info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("_bak.sty"));
-    QSaveFile copy(bak);
+    platform::TSaveFile copy(bak);
     if (!copy.open(QIODevice::WriteOnly) || copy.write(old) != old.size() || !copy.commit()) {
         if (error)
             *error = copy.errorString();
@@ -256,7 +256,7 @@ bool WriteStyleFile(const QString& fileName, int newVersion, const QByteArray& r
     const std::int32_t next = newVersion;
     out.append(reinterpret_cast<const char*>(&next), 4);
     out.append(records);
-    QSaveFile dest(fileName);
+    platform::TSaveFile dest(fileName);
     if (!dest.open(QIODevice::WriteOnly) || dest.write(out) != out.size() || !dest.commit()) {
         if (error)
             *error = dest.errorString();

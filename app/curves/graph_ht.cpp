@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QDir>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <QWidget>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -683,7 +683,7 @@ bool TGraphHT::SaveToFile(QString* error)
 {
     if (FFileName.isEmpty())
         return true;
-    QSaveFile f(FFileName);
+    platform::TSaveFile f(FFileName);
     const QByteArray document = Document();
     if (f.open(QIODevice::WriteOnly) && f.write(document) == document.size() && f.commit())
         return true;

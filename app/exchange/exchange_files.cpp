@@ -9,7 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include "platform/files/path_kind.h"
+#include "platform/files/save_file.h"
 #include <QSet>
 #include <QStringDecoder>
 #include <QXmlStreamWriter>
@@ -23,7 +24,7 @@ namespace {
 
 bool saveBytes(const QString& fileName, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(fileName);
+    platform::TSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = file.errorString();
@@ -314,9 +315,11 @@ bool ReadDelimitedFile(const QString& fileName, QChar separator, TExchangeRows& 
             *error = why;
         return false;
     };
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Impossible de lire le fichier ") + fileName);
+    // Opened without waiting: a named pipe or a device is refused.
+    QFile f;
+    QString why;
+    if (!platform::OpenRegularFile(fileName, f, &why))
+        return fail(QStringLiteral("Impossible de lire le fichier %1 : %2").arg(fileName, why));
     if (f.size() > kExchangeTextMaxBytes)
         return fail(QStringLiteral("Le fichier %1 fait %2 Mo, au-delà des %3 Mo d'un fichier d'échange : il n'est pas "
                                    "importé")
@@ -430,30 +433,8 @@ bool WriteExchangeFile(const TImpExpModel& model, const QString& fileName, const
                 sheet.setCellType(c + 1, r + 1, c + 1, r + 1, figure);
                 sheet.setNumber(c + 1, r + 1, *v, decimals);
             }
-        const QFileInfo target(fileName);
-        const QString temporary = target.absolutePath() + QStringLiteral("/.~") + target.fileName() + QStringLiteral(".tmp");
-        if (!platform::spread::SpreadXlsx::write(sheet, temporary, QStringLiteral("Feuil1"), error)) {
-            QFile::remove(temporary);
-            return false;
-        }
-        QFile::remove(fileName + QStringLiteral(".old~"));
-        const bool had = QFile::exists(fileName);
-        if (had && !QFile::rename(fileName, fileName + QStringLiteral(".old~"))) {
-            QFile::remove(temporary);
-            if (error)
-                *error = QStringLiteral("Impossible de modifier le fichier ") + fileName;
-            return false;
-        }
-        if (!QFile::rename(temporary, fileName)) {
-            if (had)
-                QFile::rename(fileName + QStringLiteral(".old~"), fileName);
-            QFile::remove(temporary);
-            if (error)
-                *error = QStringLiteral("Impossible de modifier le fichier ") + fileName;
-            return false;
-        }
-        QFile::remove(fileName + QStringLiteral(".old~"));
-        return true;
+        // Written whole beside its target, which it replaces once whole.
+        return platform::spread::SpreadXlsx::write(sheet, fileName, QStringLiteral("Feuil1"), error);
     }
     case 3: return saveBytes(fileName, html(QFileInfo(fileName).completeBaseName(), rows, model.ExpTitre), error);
     case 4: return saveBytes(fileName, xml(model.Name, titles, rows, model.ExpTitre), error);
@@ -471,9 +452,19 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
     TExchangeFaults none;
     TExchangeFaults& said = faults ? *faults : none;
     said.Clear();
-    if (!QFileInfo::exists(fileName)) {
+    // What stands there is looked at before any reader opens it: nothing
+    // there (not even a link) says nothing here; what is no regular file this
+    // user may read (a folder, a named pipe, a socket, a device, a link that
+    // leads to one of them or nowhere) is named with its reason.
+    const platform::TPathLook look = platform::LookAtPath(fileName);
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink()) {
         if (error)
             error->clear();
+        return false;
+    }
+    if (const QString why = platform::NotAReadableFile(look); !why.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Impossible de lire le fichier %1 : %2").arg(fileName, why);
         return false;
     }
     if (model.tTypFic == 0 || model.tTypFic == 1) {

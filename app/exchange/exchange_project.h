@@ -64,6 +64,10 @@ public:
     // One undoable step of the project around an import.
     virtual void BeginUndo(const QString& name) = 0;
     virtual void EndUndo() = 0;
+    // The step of the import that just ended undone (its records given back
+    // as they were, its journal entry marked cancelled); false when the run
+    // recorded no step or it could not be undone.
+    virtual bool UndoImport() { return false; }
     // The project document the import writes into (none: nothing is written).
     virtual TProjectDocument* Document() { return nullptr; }
     // The document's information and calculation options written to the

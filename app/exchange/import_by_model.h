@@ -7,16 +7,30 @@
 // and only then, in one undoable step "Import", the changed and new records
 // written back, the records no row named deleted when the model asks it, and
 // the report (import_marks.h) written to the project's calculation log; the
-// run goes to the journal (kind ioImportText).
+// run goes to the journal (kind ioImportText). A result that would leave the
+// project against itself as it stood before the run (a record no row asked
+// to delete lost, a record on no distribution, two records under one name,
+// a loop; import_project_check.h) is undone whole and said record by record.
 // A cell is converted against the value of the record it is applied to, so
 // that a number the file holds in an unreadable form leaves the record's.
 // A cell that names another record (a board, a busbar, a feeder) is taken
 // as the record it names holds it (record_names.h), or refused at its row;
 // every row the import does not take is said at its row.
 // A failure while the files are read writes nothing.
+//
+// The run is in units by what they do: the files' rows (import_file_rows.h),
+// the kinds' fields (import_kind_fields.h), one kind's run (import_kind_run.h),
+// the matching and merge of its rows (import_matching.cpp), the values a row
+// gives (here), the names of other records (import_named_records.h, over
+// the records as the runs leave them, import_run_records.h), the
+// checks of the merged rows (import_run_checks.cpp), the writing back and the
+// deletion (import_write_runs.cpp), and the project held against itself
+// before the import's result stands (import_project_check.h).
 #include "exchange/exchange_files.h"
+#include "exchange/import_file_rows.h"
 #include "exchange/impexp_models.h"
 #include "exchange/import_marks.h"
+#include "exchange/import_project_check.h"
 
 #include <QHash>
 #include <QString>
@@ -31,26 +45,6 @@ class TExchangeProject;
 class TJvKprFerDataset;
 class TProjectDocument;
 struct TImportedRow;
-
-// The number of rows to read: found by halving between the first and the
-// last row, an empty probed row closing the range; 0 for no filled row.
-int TrimEmptyGridRows(const TExchangeRows& rows);
-// The circuit rows of associated circuits (an empty "Style" or a
-// "TypRecepteur" of 11) moved after the others, each group in its order;
-// nothing without both columns among `fields` (the model's, by position).
-// `lines`, when given, holds each row's line in the file and moves with it.
-void MoveAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields, std::vector<int>* lines = nullptr);
-// Removes the associated-circuit rows a model without associated circuits
-// must not import: an empty "Style" with a "TypRecepteur" of 11, or of 0 when
-// circuits are matched by identifier and `associatedGuid` knows the row's
-// "GUID". The number of rows removed (`lines`, when given, loses theirs).
-int DropAssociatedCircuitRows(TExchangeRows& rows, const QStringList& fields, bool byGuid,
-                              const std::function<bool(const QString&)>& associatedGuid,
-                              std::vector<int>* lines = nullptr);
-// A fresh dataset of a kind's records (with the display formats of the program's).
-std::unique_ptr<TJvKprFerDataset> NewKindDataset(const QString& code);
-// "informations", "sources", "tableaux", ... by kind index; empty otherwise.
-QString KindDisplayName(int kind);
 
 // The cached main-board numbers of the supplies the import matched (at most
 // two), looked up again after a supply took another reference.
@@ -77,9 +71,16 @@ public:
     const TMarkList& Marks() const { return FMarks; }
     // The last run read at least one file (it was not stopped before).
     bool Ran() const { return FRan; }
+    // What the last run's rows asked of the project's records: those its
+    // rows named, and (with a model that deletes) those left to delete;
+    // with the project before and after the run, what CheckImportedProject
+    // holds the run's result against (import_project_check.h).
+    TImportAsks Asks() const;
+
+    // The state of one kind's run (import_kind_run.h).
+    struct TKindRun;
 
 private:
-    struct TKindRun;
     bool mergeKind(const TImpExpModel& model, const QString& code, TKindRun& run);
     int createRow(const TImpExpModel& model, TKindRun& run, const QStringList& cells);
     bool writeNewBackupSupply(std::vector<TKindRun>& runs, TKindRun& supplies, TMajRepere& entry, QString& error);
@@ -103,6 +104,12 @@ private:
     // with them; false when the row is written as any other.
     bool RebuildCircuitFromStyle(TKindRun& run, int row1, const TImportedRow& row);
     void deleteUnmatched();
+    // What the project as it now stands breaks of the rule against `before`
+    // (import_project_check.h), the deletions being those the marks ask.
+    std::vector<TRecordBreak> projectBreaks(const TProjectRecords& before) const;
+    // An import refused whole: said in the log and among the problems, and
+    // nothing counted as imported.
+    void sayRefusedWhole(const std::vector<TRecordBreak>& breaks);
     TExchangeProject& FProject;
     TProjectDocument* FDoc = nullptr;
     TMarkList FMarks;
@@ -118,6 +125,8 @@ private:
     std::vector<int> FNamedMarks;
     std::array<int, 8> FUnreadLine{};
     bool FCreate = false;
+    // The model deletes the records no row names.
+    bool FDeletion = false;
     bool FRan = false;
     TImpExpModels& FModels;
     QString FLanguage;

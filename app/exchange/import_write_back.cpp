@@ -109,7 +109,17 @@ bool renameDistribution(TProjectDocument& doc, TAfrListItems& list, int index, R
                     .arg(newRef, oldRef);
         return false;
     }
-    return TRecordStore(doc).WriteRecord(list, index, &rec);
+    if (!TRecordStore(doc).WriteRecord(list, index, &rec))
+        return false;
+    // While the project is being opened (the import an opening runs) the
+    // lists carry no rename: the circuits on the distribution and its feeders
+    // follow its new name here, as they do in the window.
+    if (doc.DocState() == tsInitialize) {
+        doc.Circuits().TabRenamed(oldRef, newRef);
+        doc.CircuitsAsso().TabRenamed(oldRef, newRef);
+        doc.RenommerDistFav(oldRef, newRef);
+    }
+    return true;
 }
 
 // The power a consumption text gives in kVA; none when it is not a number of kVA.

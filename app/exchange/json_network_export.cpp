@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <stdexcept>
 
 namespace fer {
@@ -113,7 +113,7 @@ const TJsonValue& TJsonNetworkExport::ExportNetwork()
 
 void TJsonNetworkExport::SaveJSONFile(const QString& fileName) const
 {
-    QSaveFile file(fileName);
+    platform::TSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error(QStringLiteral("Impossible de créer le fichier %1").arg(fileName).toStdString());
     QByteArray data("\xEF\xBB\xBF");
@@ -152,6 +152,8 @@ void TJsonNetworkExport::ExportDistribution(const QString& name, bool)
                     .arg(name)
                     .toStdString());
     FWalking << name;
+    // The distribution's name keyed once; each circuit's board is compared with it in place.
+    const QString key = RecordNameKey(name);
     TListCircuits& list = FDoc.Circuits();
     const int n = list.Count();
     for (int i = 1; i <= n; ++i) {
@@ -162,7 +164,7 @@ void TJsonNetworkExport::ExportDistribution(const QString& name, bool)
             continue;
         if (idx->Cir.ModeCir != 1 && idx->Cir.ModeCir != 2)
             continue;
-        if (!SameRecordName(idx->Cir.TabAmont.text(), name))
+        if (!SameRecordName(idx->Cir.TabAmont, key))
             continue;
         const QString aval = idx->Cir.RepAval.text();
         const std::uint8_t recept = idx->Recept;
@@ -292,7 +294,7 @@ void TJsonNetworkExport::RegisterDistrib(const QString& name, const QString& bus
     for (const auto& [file, lines] : {std::pair{"DistribAtraiter.txt", &FDistribAtraiter},
                                       std::pair{"DistribNoAtraiter.txt", &FDistribNoAtraiter},
                                       std::pair{"DistribIdUpstream.txt", &FDistribIdUpstream}}) {
-        QSaveFile f(dir.filePath(QString::fromLatin1(file)));
+        platform::TSaveFile f(dir.filePath(QString::fromLatin1(file)));
         if (f.open(QIODevice::WriteOnly)) {
             f.write((lines->join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLocal8Bit());
             f.commit();

@@ -51,13 +51,21 @@ void Problem(const TBatchCommands& c, TBatchOutcome& out, int status, const QStr
 }
 
 // The log beside the project file that is left as it was: a log that
-// cannot be written changes nothing of how the run ends.
-void SaveLogBesideTheFile(const TBatchCommands& c)
+// cannot be written changes nothing of the status the run already has; one
+// told as not written joins its reason.
+void SaveLogBesideTheFile(const TBatchCommands& c, TBatchOutcome& out)
 {
     try {
         run(c.saveLog);
     } catch (...) {
         // the run's reason is told already
+        return;
+    }
+    if (!c.logFailure)
+        return;
+    if (const QString why = c.logFailure(); !why.isEmpty()) {
+        Tell(c, why);
+        AddReason(out, why);
     }
 }
 
@@ -172,6 +180,15 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
                 keepFile = QStringLiteral("des données du programme ont été refusées");
             }
         }
+        // Settings that could not be read: the run went on with the defaults,
+        // which may not be the user's data folders or catalogues.
+        if (c.settingsRefusals) {
+            if (const QStringList refused = c.settingsRefusals(); !refused.isEmpty()) {
+                Problem(c, out, importIncomplete ? int(bsFailed) : int(bsDataRefused),
+                        QStringLiteral("réglages refusés : %1").arg(Listed(refused, QStringLiteral(" ; "))));
+                keepFile = QStringLiteral("les réglages n'ont pas été lus, ceux par défaut ont servi");
+            }
+        }
         step = QStringLiteral("comparaison impossible");
         run(c.compare);
         const QString tol = SwitchValue(params, QStringLiteral("/TOL"));
@@ -223,7 +240,7 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
         Tell(c, kept);
         AddReason(out, kept);
         // The log says why, beside the file.
-        SaveLogBesideTheFile(c);
+        SaveLogBesideTheFile(c, out);
     }
     run(c.quit);
     return ok;

@@ -20,7 +20,7 @@ enum TBatchStatus : int {
     bsNotSaved = 4,      // the save asked for failed (the project file is as it was)
     bsOvertime = 5,      // the time limit passed: neither differences nor save
     bsReadWithLoss = 6,  // the project was read damaged and its repair lost a part of it: not saved
-    bsDataRefused = 7,   // a data file of the program was refused as damaged: not saved
+    bsDataRefused = 7,   // a data or settings file of the program was refused: not saved
 };
 
 // What the calculation left, read once it ran.
@@ -54,7 +54,12 @@ struct TBatchCommands {
     std::function<void()> saveLogAndProject; // save-before-close set for the duration; throws on a failure
     std::function<QStringList()> readingLosses; // what the reading of the project lost to damage
     std::function<QStringList()> importProblems; // what the import at the opening refused or could not do
+    // The settings files refused since the start (the defaults served in their place).
+    std::function<QStringList()> settingsRefusals;
     std::function<void()> saveLog; // the calculation log beside the project, its file untouched
+    // Why saveLog could not write the log beside the project (empty: it did,
+    // or there was nothing to write): it joins the run's reason.
+    std::function<QString()> logFailure;
     std::function<void()> quit;              // "&Quitter"
     std::function<void(const QString& reason)> report; // a problem of the run, as it is met
 };
@@ -63,8 +68,8 @@ struct TBatchCommands {
 // between the steps). True when the run went to its end. Always quits. The
 // project is saved (when asked) only when nothing was lost at its reading,
 // the import at its opening took its whole file,
-// the calculation ran to its end on sound supplies and no data file of the
-// program was refused: otherwise its file stays as it was.
+// the calculation ran to its end on sound supplies and no data or settings
+// file of the program was refused: otherwise its file stays as it was.
 // `outcome`, when given, receives the exit status the run earned and why.
 bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& commands,
                      const std::function<bool()>& overtime, TBatchOutcome* outcome = nullptr);

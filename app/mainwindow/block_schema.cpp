@@ -11,7 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <cstring>
 
 namespace fer {
@@ -132,7 +132,7 @@ bool TBlockSchema::ConvertStep(std::uint16_t toVersion)
     }
     // The converted blocks go to a temporary beside the file, which takes the
     // file's name in one rename: a failure leaves the old file as it was.
-    QSaveFile converted(m_fileName);
+    platform::TSaveFile converted(m_fileName);
     converted.setDirectWriteFallback(false);
     if (!converted.open(QIODevice::WriteOnly) || converted.write(FileHead(toVersion)) != kHeadSize) {
         ShowMessageEx(converted.errorString());
@@ -408,7 +408,7 @@ bool TBlockSchema::DelSchmTyp(int index)
     }
     // The kept blocks go to a temporary beside the file, which replaces it in
     // one rename: a failed copy keeps every block.
-    QSaveFile out(m_fileName);
+    platform::TSaveFile out(m_fileName);
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly))
         return false;

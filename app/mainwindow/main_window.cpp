@@ -40,6 +40,7 @@
 #include "helpers/program_identity.h"
 #include "helpers/timing_log.h"
 #include "mainwindow/batch_compare.h"
+#include "mainwindow/batch_paths.h"
 #include "platform/dialogs/unattended.h"
 #include "services/goto_preference.h"
 #include "services/save_info_preference.h"
@@ -1034,9 +1035,12 @@ void TMainFerlan5::deferredStart()
     try {
         compare = GetIsModeCompare();
         if (compare) {
-            // The version the file is in before the run opens (and may convert) it.
-            TMDIChild::LitVersionEx(runFileName(), m_batchFileHeader);
-            m_batchRefusal = BatchFolderRefusal(runFileName());
+            // What stands at the paths the run reads and writes, looked at
+            // before anything opens one of them; then the version the file is
+            // in before the run opens (and may convert) it.
+            m_batchRefusal = BatchPathRefusal(runFileName());
+            if (m_batchRefusal.isEmpty())
+                TMDIChild::LitVersionEx(runFileName(), m_batchFileHeader);
             m_overtime = false;
             if (QString::compare(SwitchValue(items, QStringLiteral("/NOTIMELIMIT")), QLatin1String("Y"),
                                  Qt::CaseInsensitive) != 0)

@@ -20,6 +20,7 @@
 #include "helpers/fer_exceptions.h"
 #include "platform/dialogs/unattended.h"
 #include "platform/files/durable_file.h"
+#include "platform/registry/registry.h"
 #include "projectwindow/log_dial.h"
 
 #include <QAction>
@@ -27,6 +28,8 @@
 #include <QScopedValueRollback>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <memory>
 
 namespace fer {
 
@@ -224,6 +227,13 @@ TBatchCommands TMainFerlan5::BatchCommands()
         return lost;
     };
     c.importProblems = [this] { return m_importAutoProblems; };
+    c.settingsRefusals = [] {
+        QStringList refused = platform::RegistryRefusals();
+        for (QString& text : refused)
+            if (text.endsWith(QLatin1Char('.')))
+                text.chop(1);
+        return refused;
+    };
     c.saveLogAndProject = [this] {
         TMDIChild* child = ActiveChild();
         if (!child)
@@ -251,7 +261,9 @@ TBatchCommands TMainFerlan5::BatchCommands()
             throw EFerError(told != before ? told : QStringLiteral("l'affaire n'a pas été écrite"));
         }
     };
-    c.saveLog = [this] {
+    const auto logFailure = std::make_shared<QString>();
+    c.saveLog = [this, logFailure] {
+        logFailure->clear();
         TMDIChild* child = ActiveChild();
         TLogDial* log = child ? child->LogDial() : nullptr;
         const QString file = runFileName();
@@ -261,11 +273,12 @@ TBatchCommands TMainFerlan5::BatchCommands()
             if (log->FLogName.isEmpty())
                 log->FLogName = child->FWork.rap;
             log->SaveToFile();
-            platform::CopyFileAtomically(log->FLogName, ProjectSideFile(file, QStringLiteral(".rap")));
+            *logFailure = child->WriteProjectLogBeside(file);
         } catch (...) {
             // a log that cannot be written does not change the run's end
         }
     };
+    c.logFailure = [logFailure] { return *logFailure; };
     c.compare = [this] { ActCompareExecute(); };
     c.setThreshold = [](double percent) { FenFerlanComp().SetSeuilComp(percent); };
     c.writeDifferences = [](const QString& differencesFile, const QString& projectFile) {

@@ -13,6 +13,7 @@
 #include "projectwindow/project_window.h"
 #include "projectwindow/child_window_state.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/files/path_kind.h"
 #include "catalogues/field_labels.h"
 #include "catalogues/print_module.h"
 #include "settings/new_doc_form.h"
@@ -211,9 +212,16 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
         name = CompleteProjectFileName(fileName, OpenDialogFilter());
         if (!name.isEmpty() && FindOpenDocument(name))
             throw EAlreadyOpen(QStringLiteral("Le fichier %1 est déjà ouvert").arg(name));
-        if (!name.isEmpty() && !QFileInfo(name).isFile())
-            throw EOpenFileFer(
-                QStringLiteral("Impossible d'ouvrir le fichier %1 \rVérifiez que le document existe").arg(name));
+        if (!name.isEmpty()) {
+            // What stands there is looked at, not opened: a named pipe never
+            // makes the opening wait, and what is no readable file says why.
+            const platform::TPathLook look = platform::LookAtPath(name);
+            if (look.kind == platform::TPathKind::Missing && !look.IsLink())
+                throw EOpenFileFer(
+                    QStringLiteral("Impossible d'ouvrir le fichier %1 \rVérifiez que le document existe").arg(name));
+            if (const QString why = platform::NotAReadableFile(look); !why.isEmpty())
+                throw EFerError(QStringLiteral("l'affaire ne peut pas être ouverte : %1").arg(why));
+        }
         if (previous) {
             previous->SetDocState(tsInitialize);
             previousHeld = true;

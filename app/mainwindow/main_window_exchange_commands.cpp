@@ -8,11 +8,13 @@
 
 #include "catalogues/print_module.h"
 #include "document/cfg_side_files.h"
+#include "document/backup_names.h"
 #include "exchange/forms/export_options_form.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/languages.h"
 #include "mainwindow/startup_configuration.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/files/durable_file.h"
 #include "platform/registry/registry.h"
 #include "projectwindow/log_dial.h"
 #include "projectwindow/mdi_child.h"
@@ -35,16 +37,8 @@ bool CopyDeviceDatabase(const QString& source, const QString& target)
         destination = QDir(target).filePath(QFileInfo(source).fileName());
     if (QFileInfo(destination).canonicalFilePath() == QFileInfo(source).canonicalFilePath())
         return true;
-    const QString temporary = destination + QStringLiteral(".tmp");
-    QFile::remove(temporary);
-    if (!QFile::copy(source, temporary))
-        return false;
-    QFile::remove(destination);
-    if (!QFile::rename(temporary, destination)) {
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
+    // Replaced in one step, only when it is a regular file or nothing.
+    return platform::CopyFileAtomically(source, destination);
 }
 
 namespace {
@@ -54,8 +48,8 @@ namespace {
 void ActImpExpDevExecute(TMainFerlan5& main, TMDIChild& child)
 {
     const QString source = GetDevFileName(child.TmpFileName());
-    QFileInfo project(child.FileName());
-    const QString proposed = project.absoluteDir().filePath(project.completeBaseName() + QStringLiteral(".dev"));
+    // Proposed where and as the side-file rule places the project's ".dev".
+    const QString proposed = ProjectSideFile(child.FileName(), QStringLiteral(".dev"));
     const QString chosen =
         platform::GetSaveFileName(&main, QString(), proposed, QStringLiteral("Fichiers d'affaire Brimcel (*.dev)"));
     if (chosen.isEmpty())

@@ -87,6 +87,9 @@ int ProgramEntry(QApplication& app)
     // A batch run without a screen: its windows are shown (their first showing
     // starts the program's work) but nothing paints them.
     const bool unwatched = IsUnwatchedRun(arguments, QGuiApplication::platformName());
+    // A settings file that cannot be read is said and never written over: the
+    // run goes on with the defaults, kept in memory in its place.
+    platform::SetRefusedHivesStandIn(true);
     // Such a run reads the settings files once, and writes the user's once, as it closes.
     const platform::TRegistryRunScope runSettings(unwatched);
     TSplashBox::SetUnpainted(unwatched);

@@ -12,7 +12,7 @@
 #include <QNetworkInterface>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <QSet>
 #include <QSysInfo>
 #include <QThread>
@@ -108,7 +108,7 @@ TRefBaseRead ReadRefBase(const QString& file, const QString& version, std::vecto
 
 bool WriteRefBase(const QString& file, const QString& version, const QString& folder)
 {
-    QSaveFile out(file);
+    platform::TSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     out.write(wideField(version, 10));

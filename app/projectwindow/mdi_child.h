@@ -450,7 +450,9 @@ public:
     // file, else the configuration's (the user is told).
     void PrepareOlderStyles(const QString& name);
     // The project's calculation log (its ".rap") copied into the working
-    // folder, which the log window then reads and writes.
+    // folder, which the log window then reads and writes. A log file that
+    // cannot be read whole and replaced is left as it is (told once): the
+    // saves then write no log over it (FLogKeptAside).
     void TakeProjectLog(const QString& name);
     // A damaged distribution tree: the repair question, then the repair or the
     // deletion; a repaired project is to be saved under a recovery name.
@@ -474,8 +476,17 @@ public:
     // of the file it could not read); empty when the repair lost nothing.
     const QStringList& RecordLosses() const { return FRecordLosses; }
     // Saves under `newName` (empty: in place); true on success. A failed chunk
-    // saves under the next free name, given back in `newName`.
+    // saves under the next free name, given back in `newName`. The calculation
+    // log is written beside the file before the file is replaced: a log that
+    // cannot be written fails the save, the file left as it was.
     bool WriteFile(QString& newName);
+    // Writes the calculation log of the working folder beside `projectFile`
+    // (its side file ".rap"); why it could not, in French (empty: written,
+    // or nothing to write, or the log left as it was at the opening).
+    QString WriteProjectLogBeside(const QString& projectFile);
+    // The log file the opening left as it was, and why (empty: none).
+    const QString& LogKeptAside() const { return FLogKeptAside; }
+    const QString& LogKeptAsideWhy() const { return FLogKeptAsideWhy; }
     // Why the last save failed, when another name could succeed: the file is
     // open read-only or cannot be written, its folder is gone, or the disk
     // refused the writing (full, failing). None after a success.
@@ -650,6 +661,8 @@ private:
     QStringList FRecordLosses;
     TSaveFailure FLastSaveFailure = TSaveFailure::None;
     bool FSaveAsWanted = false;
+    QString FLogKeptAside;
+    QString FLogKeptAsideWhy;
     int FCopyErrno = 0; // the system error of the last failed copy of the working copy
     // Tells a failed save: the file, the reason, what became of the file.
     void ReportSaveFailure(const QString& target, const QString& reason, TSaveFailure failure, bool existed);

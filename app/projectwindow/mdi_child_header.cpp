@@ -13,6 +13,7 @@
 #include "document/record_compare.h"
 #include "document/record_types.h"
 #include "records/fixed_part.h"
+#include "platform/files/path_kind.h"
 
 #include <QFile>
 #include <cstring>
@@ -50,8 +51,9 @@ bool TMDIChild::LitVersion(const QString& fileName)
 void TMDIChild::LitVersionEx(const QString& fileName, TCertify& header)
 {
     header = TCertify{};
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    // Never waits on a named pipe, never reads a device.
+    QFile f;
+    if (!platform::OpenRegularFile(fileName, f, nullptr))
         return;
     TCertify read{};
     if (f.read(reinterpret_cast<char*>(&read), sizeof read) == qint64(sizeof read))

@@ -8,6 +8,7 @@
 #include "projectwindow/open_failure.h"
 #include "projectwindow/project_updates.h"
 #include "document/project_archives.h"
+#include "document/project_log_file.h"
 #include "document/working_folder.h"
 #include "projectwindow/project_repairs.h"
 #include "symbols/symbols.h"
@@ -587,10 +588,21 @@ void TMDIChild::TakeProjectLog(const QString& name)
 {
     // The project's calculation log goes on in the working folder, which the
     // save copies back beside the project: its file there is copied in and
-    // the log reads it, the lines it holds already following.
+    // the log reads it, the lines it holds already following. A file that
+    // cannot be taken whole stays as it is, and no save writes over it.
     const QString side = ProjectSideFile(name, QStringLiteral(".rap"));
-    if (QFileInfo(side).isFile())
-        platform::CopyFileAtomically(side, FWork.rap);
+    FLogKeptAside.clear();
+    FLogKeptAsideWhy.clear();
+    QString why = ProjectLogRefusal(side);
+    if (why.isEmpty() && QFileInfo::exists(side) && !platform::CopyFileAtomically(side, FWork.rap, &why) && why.isEmpty())
+        why = platform::FileErrorText(EIO);
+    if (!why.isEmpty()) {
+        FLogKeptAside = side;
+        FLogKeptAsideWhy = why;
+        QString text = ProjectLogKeptText(side, why);
+        text[0] = text[0].toUpper();
+        ShowMessageEx(text + QLatin1Char('.'));
+    }
     TLogDial* log = LogDial();
     if (!log)
         return;

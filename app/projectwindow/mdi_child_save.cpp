@@ -678,6 +678,12 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
         return writeFailed(out.ErrorText(), out.ErrorCode());
     if (!BackupTargetFile(written))
         return false;
+    // The calculation log goes beside the file before the file replaces the
+    // old one (after the backup, which keeps an older version's log under its
+    // name): a project saved without the lines of its calculation would pass
+    // for one whose log tells it.
+    if (const QString why = WriteProjectLogBeside(written); !why.isEmpty())
+        return writeFailed(why, 0);
     // The lock of the open file is released for the rename and taken again on the new file.
     const bool inPlace = SameName(target, FFileName);
     if (inPlace)
@@ -688,9 +694,6 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
         return writeFailed(out.ErrorText(), out.ErrorCode());
     }
     saved = true;
-    // The calculation log's file beside the target (a failure is of no consequence).
-    if (QFileInfo(FWork.rap).isFile())
-        platform::CopyFileAtomically(FWork.rap, ProjectSideFile(written, QStringLiteral(".rap")));
 
     if (!newName.isEmpty())
         FFileName = target;
@@ -753,6 +756,25 @@ void TMDIChild::WriteChunks(QFile& f, bool fast, const TChunkCodes& codes, const
     chunk(codes.csf, [&] { EcritCsF(f); });
     if (fast)
         chunk(codes.index, [&] { EcritIndexAff(f); });
+}
+
+QString TMDIChild::WriteProjectLogBeside(const QString& projectFile)
+{
+    const QString side = ProjectSideFile(projectFile, QStringLiteral(".rap"));
+    // Left as it was at the opening, and told then.
+    if (!FLogKeptAside.isEmpty() && SameName(side, FLogKeptAside))
+        return QString();
+    const QString named = QDir::toNativeSeparators(side);
+    // Lines the working folder's file could not take would be missing beside the project.
+    if (const TLogDial* log = LogDial(); log && log->Changed() && log->FLogName == FWork.rap)
+        return QStringLiteral("le rapport de calcul %1 n'a pas pu être écrit (le dossier de travail %2 a refusé ses lignes)")
+            .arg(named, QDir::toNativeSeparators(FWork.folder));
+    if (!QFileInfo(FWork.rap).isFile())
+        return QString();
+    QString error;
+    if (!platform::CopyFileAtomically(FWork.rap, side, &error))
+        return QStringLiteral("le rapport de calcul %1 n'a pas pu être écrit (%2)").arg(named, error);
+    return QString();
 }
 
 void TMDIChild::ReportSaveFailure(const QString& target, const QString& reason, TSaveFailure failure, bool existed)

@@ -20,6 +20,7 @@
 #include "projectwindow/internal_protection_refs.h"
 #include "projectwindow/log_dial.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_undo.h"
 #include "projectwindow/record_datasets_io.h"
 #include "projectwindow/selected_circuit.h"
 #include "services/folders.h"
@@ -104,9 +105,34 @@ TGestionExchangeHistory& TProjectExchange::Journal() { return TGestionExchangeHi
 
 bool TProjectExchange::CanModify() const { return !FWindow.GetModifInterdite(); }
 
-void TProjectExchange::BeginUndo(const QString& name) { FWindow.BeginUndo(name); }
+void TProjectExchange::BeginUndo(const QString& name)
+{
+    if (FUndoDepth++ == 0)
+        FStepsBefore = FWindow.FProjectUndo ? std::optional<QStringList>(FWindow.FProjectUndo->Journal().ListeUndo())
+                                            : std::nullopt;
+    FWindow.BeginUndo(name);
+}
 
-void TProjectExchange::EndUndo() { FWindow.EndUndo(); }
+void TProjectExchange::EndUndo()
+{
+    FWindow.EndUndo();
+    if (FUndoDepth > 0)
+        --FUndoDepth;
+}
+
+bool TProjectExchange::UndoImport()
+{
+    if (FUndoDepth != 0 || !FStepsBefore || !FWindow.FProjectUndo)
+        return false;
+    TFerUndo& journal = FWindow.FProjectUndo->Journal();
+    // Only a step the run recorded is undone, never one before it.
+    if (journal.ListeUndo() == *FStepsBefore || journal.ListeUndo().isEmpty())
+        return false;
+    const QStringList recorded = journal.ListeUndo();
+    journal.Undo(1);
+    FStepsBefore.reset();
+    return journal.ListeUndo() != recorded;
+}
 
 TProjectDocument* TProjectExchange::Document() { return &FWindow; }
 

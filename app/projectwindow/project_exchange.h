@@ -64,6 +64,7 @@ public:
     bool CanModify() const override;
     void BeginUndo(const QString& name) override;
     void EndUndo() override;
+    bool UndoImport() override;
     TProjectDocument* Document() override;
     bool WriteInfos() override;
     bool WriteOptions() override;
@@ -81,6 +82,10 @@ private:
     TMDIChild& FWindow;
     // The log-writing options before the run's log section.
     std::optional<TOptCalcAuto> FOldCalcAuto;
+    // The undo steps as the run's outermost step began: the step is the run's
+    // own when the list changed by its end.
+    std::optional<QStringList> FStepsBefore;
+    int FUndoDepth = 0;
 };
 
 } // namespace fer

@@ -66,8 +66,10 @@ QList<TComplementRow> ComplementaryFileRows(const QString& projectFile, const st
 {
     const QString base = QFileInfo(projectFile).completeBaseName();
     const auto row = [&](const QString& designation, const QString& ext, int inclusion) {
-        const QString file = base + ext;
-        const bool beside = !base.isEmpty() && exists && exists(ProjectSideFile(projectFile, ext));
+        // Named as the side-file rule places it: after the file a link leads to.
+        const QString side = ProjectSideFile(projectFile, ext);
+        const QString file = base.isEmpty() ? ext : QFileInfo(side).fileName();
+        const bool beside = !base.isEmpty() && exists && exists(side);
         return TComplementRow{designation, file, beside || (inclusion >= 0 && included[size_t(inclusion)])};
     };
     QList<TComplementRow> rows{row(QStringLiteral("Bibliothèque de symboles l'affaire"), QStringLiteral(".bib"), 0),

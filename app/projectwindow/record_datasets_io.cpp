@@ -93,15 +93,13 @@ struct TFill {
     bool withAssociated;
     bool noRecalc;
 
+    // The distributions selected, each keyed once: a record's name is
+    // compared in place, without a copy of it.
+    TRecordNames selected = marks ? TRecordNames(*marks) : TRecordNames();
+
     bool selecting() const { return marks && !marks->isEmpty(); }
-    bool takesDistribution(const TIdx* idx) const
-    {
-        return !selecting() || (idx && !RecordNamed(*marks, idx->Repere.text()).isEmpty());
-    }
-    bool takesCircuit(const TIdx* idx) const
-    {
-        return !selecting() || (idx && !RecordNamed(*marks, idx->Cir.TabAmont.text()).isEmpty());
-    }
+    bool takesDistribution(const TIdx* idx) const { return !selecting() || (idx && selected.contains(idx->Repere)); }
+    bool takesCircuit(const TIdx* idx) const { return !selecting() || (idx && selected.contains(idx->Cir.TabAmont)); }
 
     template <typename R>
     void append(const R& rec)

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -201,7 +201,7 @@ int RebuildStepsFile(const QString& textPath, const QString& stepsPath, QString*
         out.append(reinterpret_cast<const char*>(&r), sizeof r);
         ++written;
     }
-    QSaveFile save(stepsPath);
+    platform::TSaveFile save(stepsPath);
     if (!save.open(QIODevice::WriteOnly) || save.write(out) != out.size() || !save.commit()) {
         if (error)
             *error = QStringLiteral("Le fichier %1 ne peut pas être écrit : %2").arg(stepsPath, save.errorString());

@@ -98,16 +98,18 @@ void TTransferModel::ListeFichiers(const TTransferSources& s)
     m_nodes.clear();
     m_userNode = -1;
     m_nextLink = 1;
-    m_projectFile = QFileInfo(s.projectFile).absoluteFilePath();
+    // The project as the side-file rule places its files: through a link,
+    // the file it leads to, whose name its side files take.
+    m_projectFile = SavedFileName(s.projectFile);
     m_schemasFolder = WithSeparator(s.schemasFolder);
     m_stampsFolder = WithSeparator(s.stampsFolder);
     // 1. The root and the project.
     const int root = addNode(QStringLiteral("Affaire courante"), TTransferKind::Root, -1);
-    const QFileInfo project(s.projectFile);
+    const QFileInfo project(m_projectFile);
     const int projectNode = addNode(project.fileName(), TTransferKind::Project, root);
-    addFile(projectNode, project.fileName(), s.projectFile, TTransferKind::Project, TTransferGroup::Project);
-    // 2. The run report beside it.
-    const QString report = ProjectSideFile(s.projectFile, QStringLiteral(".rap"));
+    addFile(projectNode, project.fileName(), m_projectFile, TTransferKind::Project, TTransferGroup::Project);
+    // 2. The run report beside it, under the name that goes with the project's.
+    const QString report = ProjectSideFile(m_projectFile, QStringLiteral(".rap"));
     if (Exists(report))
         addFile(projectNode, QFileInfo(report).fileName(), report, TTransferKind::File, TTransferGroup::Project);
     // 3. The board-diagram pictures, sorted and without repeats.

@@ -1,6 +1,7 @@
 #include "platform/files/durable_file.h"
 
 #include "platform/files/disk_lookups.h"
+#include "platform/files/path_kind.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -110,7 +111,28 @@ mode_t TargetModeOf(const QString& target)
     return ::stat(Native(target).constData(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
 }
 
+// Why what stands at `target` may not be replaced under `links`.
+QString RefusalOf(const TPathLook& look, TTargetLinks links)
+{
+    if (links == TTargetLinks::Replaced && look.IsLink())
+        return QString();
+    return NotReplaceableByRename(look, links == TTargetLinks::Followed);
+}
+
+// What stands at a target about to be renamed over, looked at once more
+// just before the rename: the decision to follow a link was made when the
+// write began, so a link found now is refused, unless links are replaced.
+QString RefusalAtRename(const QString& target, TTargetLinks links = TTargetLinks::Refused)
+{
+    return RefusalOf(LookAtPath(target), links == TTargetLinks::Replaced ? links : TTargetLinks::Refused);
+}
+
 } // namespace
+
+QString TargetRefusal(const QString& target, TTargetLinks links)
+{
+    return RefusalOf(LookAtPath(QFileInfo(target).absoluteFilePath()), links);
+}
 
 void SetDurableStepHook(TDurableStepHook hook) { Hook() = std::move(hook); }
 
@@ -220,7 +242,10 @@ QString TAtomicFile::WriteErrorText() const
     return m_file ? m_file->errorString() : m_error;
 }
 
-TAtomicFile::TAtomicFile(QString target) : m_target(QFileInfo(target).absoluteFilePath()) {}
+TAtomicFile::TAtomicFile(QString target, TTargetLinks links)
+    : m_target(QFileInfo(target).absoluteFilePath()), m_links(links)
+{
+}
 
 TAtomicFile::~TAtomicFile() { Abort(); }
 
@@ -228,9 +253,25 @@ QFile& TAtomicFile::File() { return *m_file; }
 
 void TAtomicFile::SetTarget(const QString& target) { m_target = QFileInfo(target).absoluteFilePath(); }
 
+bool TAtomicFile::AcceptTarget()
+{
+    const TPathLook look = LookAtPath(m_target);
+    if (const QString why = RefusalOf(look, m_links); !why.isEmpty()) {
+        m_errorCode = 0;
+        m_error = why;
+        return false;
+    }
+    // The file a followed link leads to is the one replaced; the link stays.
+    if (m_links == TTargetLinks::Followed && look.IsLink() && !look.realPath.isEmpty())
+        m_target = look.realPath;
+    return true;
+}
+
 bool TAtomicFile::Open()
 {
     Abort();
+    if (!AcceptTarget())
+        return false;
     RemoveStaleTempFiles(m_target);
     const int fd = CreateBeside(m_target, m_tempName);
     if (fd < 0) {
@@ -252,7 +293,7 @@ bool TAtomicFile::Open()
     return true;
 }
 
-mode_t TAtomicFile::TargetMode() const { return TargetModeOf(m_target); }
+mode_t TAtomicFile::TargetMode() const { return m_mode != mode_t(-1) ? m_mode : TargetModeOf(m_target); }
 
 qint64 TAtomicFile::SizeOnDisk() const
 {
@@ -299,6 +340,12 @@ bool TAtomicFile::Commit()
     // twice.
     if (!SyncedAsItIs() && !Sync())
         return false;
+    // Whatever came to stand at the target since the write began.
+    if (const QString why = RefusalAtRename(m_target, m_links); !why.isEmpty()) {
+        m_errorCode = 0;
+        m_error = why;
+        return false;
+    }
     m_file->close();
     const int replaced = HoldReplaced(m_target);
     if (::rename(Native(m_tempName).constData(), Native(m_target).constData()) != 0) {
@@ -330,13 +377,24 @@ void TAtomicFile::Abort()
     m_tempName.clear();
 }
 
-TTempOutput::TTempOutput(QString target) : m_target(QFileInfo(target).absoluteFilePath()) {}
+TTempOutput::TTempOutput(QString target, TTargetLinks links)
+    : m_target(QFileInfo(target).absoluteFilePath()), m_links(links)
+{
+}
 
 TTempOutput::~TTempOutput() { Abort(); }
 
 bool TTempOutput::Open()
 {
     Abort();
+    const TPathLook look = LookAtPath(m_target);
+    if (const QString why = RefusalOf(look, m_links); !why.isEmpty()) {
+        m_errorCode = 0;
+        m_error = why;
+        return false;
+    }
+    if (m_links == TTargetLinks::Followed && look.IsLink() && !look.realPath.isEmpty())
+        m_target = look.realPath;
     RemoveStaleTempFiles(m_target);
     m_fd = CreateBeside(m_target, m_tempName);
     if (m_fd < 0) {
@@ -379,6 +437,12 @@ bool TTempOutput::Commit(const std::function<QString(const QString& tempName)>& 
         }
     }
     DurableStep("written");
+    if (const QString why = RefusalAtRename(m_target, m_links); !why.isEmpty()) {
+        m_errorCode = 0;
+        m_error = why;
+        Abort();
+        return false;
+    }
     const int replaced = HoldReplaced(m_target);
     if (::rename(Native(m_tempName).constData(), Native(m_target).constData()) != 0) {
         m_errorCode = errno;
@@ -411,16 +475,20 @@ void TTempOutput::Abort()
 
 bool CanWriteBeside(const QString& target, QString* why)
 {
-    TTempOutput probe(target);
-    if (probe.Open())
-        return true;
-    SetError(why, probe.ErrorText());
-    return false;
+    QString tempName;
+    const int fd = CreateBeside(QFileInfo(target).absoluteFilePath(), tempName);
+    if (fd < 0) {
+        SetError(why, FileErrorText(errno));
+        return false;
+    }
+    ::close(fd);
+    ::unlink(Native(tempName).constData());
+    return true;
 }
 
-bool WriteFileAtomically(const QString& target, const QByteArray& data, QString* error)
+bool WriteFileAtomically(const QString& target, const QByteArray& data, QString* error, TTargetLinks links)
 {
-    TAtomicFile f(target);
+    TAtomicFile f(target, links);
     if (!f.Open()) {
         SetError(error, f.ErrorText());
         return false;
@@ -436,14 +504,15 @@ bool WriteFileAtomically(const QString& target, const QByteArray& data, QString*
     return true;
 }
 
-bool CopyFileAtomically(const QString& source, const QString& target, QString* error)
+bool CopyFileAtomically(const QString& source, const QString& target, QString* error, TTargetLinks links)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        SetError(error, in.errorString());
+    QFile in;
+    QString why;
+    if (!OpenRegularFile(source, in, &why)) {
+        SetError(error, why);
         return false;
     }
-    TAtomicFile out(target);
+    TAtomicFile out(target, links);
     if (!out.Open()) {
         SetError(error, out.ErrorText());
         return false;
@@ -473,6 +542,10 @@ bool CopyFileAtomically(const QString& source, const QString& target, QString* e
 bool LinkOrCopyFile(const QString& source, const QString& target, QString* error, TFolderSync folderSync)
 {
     const QString absTarget = QFileInfo(target).absoluteFilePath();
+    if (const QString why = RefusalAtRename(absTarget); !why.isEmpty()) {
+        SetError(error, why);
+        return false;
+    }
     // A hard link under a private name, then renamed over the target: the
     // target's name always shows a whole file.
     QString tempName;
@@ -491,6 +564,11 @@ bool LinkOrCopyFile(const QString& source, const QString& target, QString* error
                 linked.st_ino == existing.st_ino) {
                 ::unlink(Native(tempName).constData());
                 return true;
+            }
+            if (const QString why = RefusalAtRename(absTarget); !why.isEmpty()) {
+                ::unlink(Native(tempName).constData());
+                SetError(error, why);
+                return false;
             }
             const int replaced = HoldReplaced(absTarget);
             if (::rename(Native(tempName).constData(), Native(absTarget).constData()) == 0) {

@@ -30,23 +30,48 @@ using TDurableStepHook = std::function<void(const char* step)>;
 void SetDurableStepHook(TDurableStepHook hook);
 void DurableStep(const char* step);
 
+// What a durable write does with a symbolic link standing at its target.
+// Whatever the rule, a write replaces nothing but a regular file: a folder,
+// a named pipe, a socket or a device standing at the target, or a link that
+// leads to one of them, nowhere or round in a loop, is refused with its
+// reason (PathLookText's words) and left as it is; nothing is ever written
+// through such a link, nor renamed over what it leads to (a writer that
+// replaces links replaces the link itself).
+enum class TTargetLinks {
+    Refused,  // a link at the target is refused: neither written through nor replaced
+    Followed, // a link to a regular file is followed: that file is replaced, the link stays
+    Replaced, // a link at the target, whatever it leads to, is itself replaced by the new
+              // file: what it led to stays as it was
+};
+
+// Why a durable write of `target` may not replace what stands there, in
+// French; empty when it may (nothing there, or a regular file, through a
+// link only when links are followed). Nothing is opened to answer.
+QString TargetRefusal(const QString& target, TTargetLinks links = TTargetLinks::Refused);
+
 // A new content for `target`, written in a private temporary file of the
 // target's folder. Commit() makes it the target; destroying an uncommitted
-// file deletes the temporary file and leaves the target as it was.
+// file deletes the temporary file and leaves the target as it was. What
+// stands at the target is looked at as the file is opened and again just
+// before the rename: anything but a regular file (TTargetLinks) is refused.
 class TAtomicFile {
 public:
-    explicit TAtomicFile(QString target);
+    explicit TAtomicFile(QString target, TTargetLinks links = TTargetLinks::Refused);
     ~TAtomicFile();
     TAtomicFile(const TAtomicFile&) = delete;
     TAtomicFile& operator=(const TAtomicFile&) = delete;
 
-    // Creates the temporary file (mode 0600, or the target's mode once committed).
+    // Creates the temporary file (mode 0600, or the target's mode once
+    // committed); false, creating nothing, when the target is refused. A
+    // followed link's file becomes the target.
     bool Open();
     QFile& File();
     const QString& TempName() const { return m_tempName; }
     const QString& Target() const { return m_target; }
     // Another target in the same folder (the temporary file stays where it is).
     void SetTarget(const QString& target);
+    // The mode the new file takes, whatever the target's (a private file).
+    void SetMode(mode_t mode) { m_mode = mode; }
     // Flushes the content to disk with the mode of an existing target (else
     // the usual one). A caller may sync before the steps that must follow a
     // whole new file on disk (a backup of the target), then commit; what it
@@ -79,7 +104,12 @@ private:
     qint64 SizeOnDisk() const;
     bool SyncedAsItIs() const;
 
+    // Takes the target as it stands (a followed link's file), or refuses it.
+    bool AcceptTarget();
+
     QString m_target;
+    TTargetLinks m_links = TTargetLinks::Refused;
+    mode_t m_mode = mode_t(-1); // -1: the target's
     QString m_tempName;
     std::unique_ptr<TCountingFile> m_file;
     TSynced m_synced;
@@ -93,10 +123,10 @@ private:
 // Commit flushes it and renames it over the target when `check` (given the
 // temporary file's name) finds it whole; destroying an uncommitted one
 // removes the temporary file: a failed or killed write leaves the target as
-// it was, or no file under its name.
+// it was, or no file under its name. The target is refused as TAtomicFile's is.
 class TTempOutput {
 public:
-    explicit TTempOutput(QString target);
+    explicit TTempOutput(QString target, TTargetLinks links = TTargetLinks::Refused);
     ~TTempOutput();
     TTempOutput(const TTempOutput&) = delete;
     TTempOutput& operator=(const TTempOutput&) = delete;
@@ -112,6 +142,7 @@ public:
 
 private:
     QString m_target;
+    TTargetLinks m_links = TTargetLinks::Refused;
     QString m_tempName;
     int m_fd = -1;
     QString m_error;
@@ -119,7 +150,8 @@ private:
 };
 
 // Whether a file can be created beside `target` (a temporary one is made and
-// removed); false with the reason (FileErrorText) otherwise.
+// removed); false with the reason (FileErrorText) otherwise. Only the
+// folder is tried: what stands at `target` is not looked at.
 bool CanWriteBeside(const QString& target, QString* why = nullptr);
 
 // A system error (errno) in French, for a message about a file: ENOSPC gives
@@ -129,15 +161,19 @@ QString FileErrorText(int error);
 bool FolderIsFull(const QString& folder);
 
 // Writes `data` as the whole content of `target`.
-bool WriteFileAtomically(const QString& target, const QByteArray& data, QString* error = nullptr);
-// Makes `target` a whole copy of `source` (replacing it in one step).
-bool CopyFileAtomically(const QString& source, const QString& target, QString* error = nullptr);
+bool WriteFileAtomically(const QString& target, const QByteArray& data, QString* error = nullptr,
+                         TTargetLinks links = TTargetLinks::Refused);
+// Makes `target` a whole copy of `source` (replacing it in one step); a
+// source that is not a regular file is refused without waiting on it.
+bool CopyFileAtomically(const QString& source, const QString& target, QString* error = nullptr,
+                        TTargetLinks links = TTargetLinks::Refused);
 // Who flushes the folder of a new name: the call itself, or its caller, who
 // renames a file of its own in the same folder next and flushes the folder
 // once for both (the two entries reach the disk in the order they were made).
 enum class TFolderSync { Now, ByCaller };
 // Makes `target` a second name of `source` by hard link (replacing an
 // existing `target` in one step), else a whole copy. `source` stays in place.
+// A target that is not a regular file (a link among them) is refused.
 bool LinkOrCopyFile(const QString& source, const QString& target, QString* error = nullptr,
                     TFolderSync folderSync = TFolderSync::Now);
 // Flushes a folder's entries (after a rename or a new file in it).

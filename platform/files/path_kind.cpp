@@ -234,6 +234,13 @@ QString NotReplaceable(const TPathLook& look, bool followLinks)
     }
 }
 
+QString NotReplaceableByRename(const TPathLook& look, bool followLinks)
+{
+    if (look.kind == TPathKind::Regular && (!look.IsLink() || followLinks))
+        return QString();
+    return NotReplaceable(look, followLinks);
+}
+
 int OpenRegularForReading(const QString& path, QString* why, bool followLinks)
 {
     const TPathLook look = LookAtPath(path);

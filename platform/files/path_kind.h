@@ -82,6 +82,10 @@ QString NotAReadableFolder(const TPathLook& look, bool followLinks = true);
 // only when `followLinks`). A link to a device, a pipe, a socket or a folder
 // is always refused: nothing is ever written through it.
 QString NotReplaceable(const TPathLook& look, bool followLinks);
+// The same for a file renamed over the path (a durable write), whatever this
+// user's access to what stands there: a regular file is replaced also when
+// it is read-only (the folder's access decides), anything else as above.
+QString NotReplaceableByRename(const TPathLook& look, bool followLinks);
 
 // Opens a regular file for reading without waiting: a named pipe, a device
 // or a folder is refused (looked at again once opened), and so is a link

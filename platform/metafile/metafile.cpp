@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <algorithm>
 #include <cmath>
 
@@ -205,7 +205,7 @@ bool TMetafile::SaveToFile(const QString& fileName, QString* error) const
 {
     const bool wmf = fileName.endsWith(QLatin1String(".wmf"), Qt::CaseInsensitive);
     const QByteArray bytes = wmf ? SaveToWmf() : SaveToEmf();
-    QSaveFile file(fileName);
+    TSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = QStringLiteral("Impossible d'écrire le fichier %1 : %2").arg(fileName, file.errorString());

@@ -350,6 +350,13 @@ void TPrinterObject::startPdfOutput(QPrinter& p)
         m_lastError = QStringLiteral("L'impression sur PDF n'a pas de fichier où écrire : rien n'a été imprimé.");
         throw EPrinter(m_lastError.toStdString());
     }
+    // What stands at the file's name and is no regular file (a folder, a
+    // named pipe, a device, a link) is left as it is: nothing is printed.
+    if (const QString why = TargetRefusal(PdfFile); !why.isEmpty()) {
+        m_lastError = QStringLiteral("Le fichier PDF %1 ne peut pas être remplacé (%2) : rien n'a été imprimé.")
+                          .arg(QDir::toNativeSeparators(PdfFile), why);
+        throw EPrinter(m_lastError.toStdString());
+    }
     m_pdfOutput = std::make_unique<TTempOutput>(PdfFile);
     if (!m_pdfOutput->Open()) {
         m_lastError = PdfCreationFailure(PdfFile, m_pdfOutput->ErrorText());

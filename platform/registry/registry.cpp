@@ -1,5 +1,6 @@
 #include "platform/registry/registry.h"
 
+#include "platform/files/path_kind.h"
 #include "platform/paths/install_layout.h"
 #include "platform/rtl/ini_document.h"
 #include "platform/rtl/text_encoding.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -201,46 +203,101 @@ void report(const QString& text)
         qWarning("%s", qPrintable(text));
 }
 
+struct Refusals {
+    QMutex mutex;
+    QSet<QString> told;
+    QStringList inOrder;
+};
+
+Refusals& refusals()
+{
+    static Refusals r;
+    return r;
+}
+
 // A refused file is said once per run: outside a batch every read loads it again.
 void reportOnce(const QString& text)
 {
-    static QSet<QString> told;
-    static QMutex mutex;
+    Refusals& r = refusals();
     {
-        QMutexLocker lock(&mutex);
-        if (told.contains(text))
+        QMutexLocker lock(&r.mutex);
+        if (r.told.contains(text))
             return;
-        told.insert(text);
+        r.told.insert(text);
+        r.inOrder << text;
     }
     report(text);
 }
 
-Hive loadHive(HKEY root)
+void refuse(Hive& h, const QString& why)
+{
+    h.refused = true;
+    reportOnce(QStringLiteral("Le fichier de réglages %1 %2 : il n'est ni lu ni réécrit, les réglages par défaut sont "
+                              "utilisés.")
+                   .arg(QDir::toNativeSeparators(h.file), why));
+}
+
+std::atomic<bool> g_standIns{false};
+
+struct StandIns {
+    QMutex mutex;
+    QHash<QString, Hive> hives; // by file
+};
+
+StandIns& standIns()
+{
+    static StandIns s;
+    return s;
+}
+
+bool standInActive() { return g_standIns.load(); }
+
+// The copy in memory that stands in for a refused hive file, if any.
+std::optional<Hive> standInOf(const QString& file)
+{
+    if (!standInActive())
+        return std::nullopt;
+    StandIns& s = standIns();
+    QMutexLocker lock(&s.mutex);
+    const auto it = s.hives.constFind(file);
+    if (it == s.hives.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+// Keeps `h` (refused) as the copy that stands in for its file from now on.
+void keepStandIn(const Hive& h)
+{
+    StandIns& s = standIns();
+    QMutexLocker lock(&s.mutex);
+    s.hives.insert(h.file, h);
+}
+
+Hive readHiveFile(const QString& file)
 {
     Hive h;
-    h.file = registryHiveFile(root);
-    const QFileInfo info(h.file);
-    if (info.exists() && info.size() > kMaxHiveSize) {
-        h.refused = true;
-        reportOnce(QStringLiteral("Le fichier de réglages %1 dépasse %2 octets : il n'est ni lu ni réécrit, les "
-                              "réglages par défaut sont utilisés.")
-                   .arg(QDir::toNativeSeparators(h.file))
-                   .arg(kMaxHiveSize));
+    h.file = file;
+    // Looked at before it is opened: a named pipe is never waited on, a
+    // device never read without end, and a link is read only where it leads
+    // to a regular file.
+    const TPathLook look = LookAtPath(h.file);
+    if (look.kind == TPathKind::Regular && QFileInfo(h.file).size() > kMaxHiveSize) {
+        refuse(h, QStringLiteral("dépasse %1 octets").arg(kMaxHiveSize));
         return h;
     }
-    QFile f(h.file);
-    if (f.open(QIODevice::ReadOnly)) {
+    if (look.kind != TPathKind::Missing || look.IsLink()) {
+        QString why;
+        if (!ReadRegularFile(h.file, kMaxHiveSize, &h.bytes, &why)) {
+            h.bytes.clear();
+            refuse(h, QStringLiteral("ne peut pas être lu (%1)").arg(why));
+            return h;
+        }
         h.existed = true;
-        h.bytes = f.readAll();
-        f.close();
         TextEncoding enc;
         const QString text = decodeText(h.bytes, &enc);
         ++g_hiveReads;
         if (text.contains(QChar(0))) {
-            h.refused = true;
-            reportOnce(QStringLiteral("Le fichier de réglages %1 n'est pas un fichier texte : il n'est ni lu ni "
-                                  "réécrit, les réglages par défaut sont utilisés.")
-                       .arg(QDir::toNativeSeparators(h.file)));
+            refuse(h, QStringLiteral("n'est pas un fichier texte"));
             return h;
         }
         h.doc.parse(text);
@@ -248,6 +305,23 @@ Hive loadHive(HKEY root)
             h.encoding = enc;
     }
     h.keys.build(h.doc);
+    return h;
+}
+
+Hive loadHive(HKEY root)
+{
+    const QString file = registryHiveFile(root);
+    if (std::optional<Hive> standIn = standInOf(file))
+        return std::move(*standIn);
+    Hive h = readHiveFile(file);
+    if (h.refused && standInActive()) {
+        // The run goes on with the defaults: an empty copy, never written.
+        h.doc = TIniDocument();
+        h.keys.build(h.doc);
+        h.existed = false;
+        h.bytes.clear();
+        keepStandIn(h);
+    }
     return h;
 }
 
@@ -277,14 +351,29 @@ private:
     bool m_locked = false;
 };
 
+// Writes a hive's text over its file: a regular file this user may write,
+// through a link that leads to one (the link stays), or a new file; nothing
+// else standing there is written over or through.
+bool writeHiveFile(const QString& file, const QString& text, TextEncoding encoding)
+{
+    if (!NotReplaceable(LookAtPath(file), true).isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return writeTextFile(file, text, encoding, TTargetLinks::Followed);
+}
+
 bool saveHive(Hive& h)
 {
-    if (h.refused)
+    // Nothing is written over a refused file; a copy standing in for it
+    // keeps the changes in memory (the file is not written: false).
+    if (h.refused) {
+        if (standInActive())
+            keepStandIn(h);
         return false;
+    }
     if (!h.doc.modified())
         return true;
-    QDir().mkpath(QFileInfo(h.file).absolutePath());
-    if (!writeTextFile(h.file, h.doc.serialize(), h.encoding))
+    if (!writeHiveFile(h.file, h.doc.serialize(), h.encoding))
         return false;
     ++g_hiveWrites;
     return true;
@@ -347,6 +436,11 @@ bool changeHive(HKEY root, Fn fn, bool* changed = nullptr)
         b.reset();
     }
     if (b && b->run == BatchState::Run::Deferred) {
+        if (b->hive.refused && standInActive()) {
+            // The copy standing in for the file takes the change.
+            did = fn(b->hive);
+            return true;
+        }
         if (b->hive.refused) {
             // Nothing is written over a refused file: the change fails now, as it would alone.
             Hive probe = b->hive;
@@ -375,6 +469,11 @@ bool changeHive(HKEY root, Fn fn, bool* changed = nullptr)
         did = fn(probe);
         if (!did || !probe.doc.modified())
             return true;
+        // A copy standing in for a refused file takes the change, no lock, no file.
+        if (probe.refused && standInActive()) {
+            keepStandIn(probe);
+            return true;
+        }
     }
     HiveLock lock(root);
     if (!lock.locked())
@@ -396,6 +495,12 @@ bool flushDeferred(HKEY root, BatchState& b)
         b.changes.clear();
         return true;
     }
+    // A copy standing in for a refused file keeps its changes; the file is not written.
+    if (b.hive.refused && standInActive()) {
+        keepStandIn(b.hive);
+        b.changes.clear();
+        return false;
+    }
     bool ok = false;
     Hive h;
     {
@@ -412,8 +517,7 @@ bool flushDeferred(HKEY root, BatchState& b)
             const QByteArray bytes = encodeText(text, h.encoding);
             ok = !h.refused;
             if (ok && !(h.existed && bytes == h.bytes)) {
-                QDir().mkpath(QFileInfo(h.file).absolutePath());
-                ok = writeTextFile(h.file, text, h.encoding);
+                ok = writeHiveFile(h.file, text, h.encoding);
                 if (ok)
                     ++g_hiveWrites;
             }
@@ -471,6 +575,15 @@ QString registryHiveFile(HKEY root)
 }
 
 void SetRegistryMessageHandler(std::function<void(const QString&)> handler) { messageHandler() = std::move(handler); }
+
+void SetRefusedHivesStandIn(bool on) { g_standIns = on; }
+
+QStringList RegistryRefusals()
+{
+    Refusals& r = refusals();
+    QMutexLocker lock(&r.mutex);
+    return r.inOrder;
+}
 
 void SetRegistryLockWait(int milliseconds) { g_lockWait = std::max(0, milliseconds); }
 

@@ -31,14 +31,27 @@ public:
 QString registryHiveFile(HKEY root);
 
 // A hive file larger than this, or one holding NUL characters (not a text),
-// is neither read nor written over: its values
-// read as absent (the callers' defaults serve) and every write fails.
+// or one that cannot be read as a regular file (a folder, a named pipe, a
+// socket, a device, a link that leads to one of them or nowhere, a file this
+// user may not read) is neither read nor written over: its values read as
+// absent (the callers' defaults serve) and every write fails. A link to a
+// regular file is read and written through (the link stays).
 inline constexpr qint64 kMaxHiveSize = 1024 * 1024;
 // Where the registry tells what went wrong with a hive file, in a text naming
 // the file: a refused file (too large, not text) once per run, a lock held by
 // another program each time; by default the program's warning output. An
 // empty handler restores it.
 void SetRegistryMessageHandler(std::function<void(const QString&)> handler);
+// The texts of the hive files refused since the start (each once, in the
+// order they were told): the defaults served in their place.
+QStringList RegistryRefusals();
+// With the stand-in on (off by default), a refused hive file is stood in for,
+// for the rest of the run, by a copy in memory that starts empty: the
+// program runs on the defaults, every change is made in that copy and read
+// back from it, and nothing is ever written to the file (a batch's Commit and
+// a run scope's Flush, which promise the file, answer false once something
+// changed). Off, every write to a refused hive fails.
+void SetRefusedHivesStandIn(bool on);
 // How long a change waits for another program's lock on a hive before it
 // gives up without writing: 5000 ms unless set.
 void SetRegistryLockWait(int milliseconds);

@@ -1,9 +1,9 @@
 #include "platform/rtl/text_encoding.h"
 
+#include "platform/files/path_kind.h"
 #include "platform/rtl/cp1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace platform {
@@ -92,24 +92,18 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
 
 bool readTextFile(const QString& path, QString& text, TextEncoding* found)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!OpenRegularFile(path, f, nullptr))
         return false;
     text = decodeText(f.readAll(), found);
     return true;
 }
 
-bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding)
+bool writeTextFile(const QString& path, const QString& text, TextEncoding encoding, TTargetLinks links, QString* error)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!WriteFileAtomically(path, encodeText(text, encoding), error, links))
         return false;
-    const QByteArray bytes = encodeText(text, encoding);
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return true;
 }
 
 } // namespace platform

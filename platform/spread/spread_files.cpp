@@ -7,7 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <QStringConverter>
 #include <QXmlStreamWriter>
 
@@ -243,7 +243,7 @@ bool writeFile(const QString& fileName, const QByteArray& bytes, bool append)
             return false;
         return f.write(bytes) == bytes.size();
     }
-    QSaveFile f(fileName);
+    TSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     if (f.write(bytes) != bytes.size())

@@ -4,6 +4,7 @@
 #include "platform/spread/xlsx_text.h"
 
 #include "platform/files/durable_file.h"
+#include "platform/files/path_kind.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -44,6 +45,13 @@ using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
 // Opens a workbook and checks every entry name.
 ZipPtr openZip(const QString& fileName, QString* error)
 {
+    // Looked at first: the archive library's opening would wait on a named
+    // pipe and read a device without end.
+    if (const QString why = NotAReadableFile(LookAtPath(fileName)); !why.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Impossible d'ouvrir le classeur %1 : %2").arg(fileName, why);
+        return nullptr;
+    }
     int err = 0;
     zip_t* z = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &err);
     if (!z) {
@@ -341,8 +349,8 @@ bool SpreadXlsx::isWorkbook(const QString& fileName)
 
 bool SpreadXlsx::isBinaryWorkbook(const QString& fileName)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!OpenRegularFile(fileName, f, nullptr))
         return false;
     return f.read(8) == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 }

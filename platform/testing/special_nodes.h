@@ -43,6 +43,14 @@ inline bool MakeDevice(const QString& path)
     return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
 }
 
+// A character device of the test's own with the numbers of the full
+// device: every write to it fails as on a full disk (ENOSPC). False where
+// this user may not make devices: the caller skips its case.
+inline bool MakeFullDevice(const QString& path)
+{
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 7)) == 0;
+}
+
 inline bool MakeLink(const QString& target, const QString& path)
 {
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;

@@ -1,6 +1,7 @@
 #include "platform/zip/zip_archive.h"
 
 #include "platform/files/durable_file.h"
+#include "platform/files/path_kind.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -436,9 +437,11 @@ TZipResult ExtractZipDataToFolder(const QByteArray& archive, const QString& fold
 TZipResult ExtractArchiveToFolder(const QString& archive, const QString& folder, const TZipLimits& limits)
 {
     {
-        QFile f(archive);
-        if (!f.open(QIODevice::ReadOnly))
-            return Fail(QStringLiteral("%1: %2").arg(archive, f.errorString()));
+        // Opened without waiting: a named pipe, a device or a folder is refused.
+        QFile f;
+        QString why;
+        if (!OpenRegularFile(archive, f, &why))
+            return Fail(QStringLiteral("%1: %2").arg(archive, why));
         if (f.size() == 0)
             return Fail(QStringLiteral("Archive vide"));
     }

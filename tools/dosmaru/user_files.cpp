@@ -68,7 +68,7 @@ bool copyReplacing(const QString& source, const QString& target, const QString& 
     QFile in;
     if (!platform::OpenRegularFileWithin(source, within, in, why))
         return false;
-    platform::TAtomicFile out(target);
+    platform::TAtomicFile out(target, platform::TTargetLinks::Replaced);
     if (!out.Open()) {
         *why = out.ErrorText();
         return false;

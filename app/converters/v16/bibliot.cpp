@@ -6,7 +6,7 @@
 #include "platform/sql/sql_recordset.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -512,7 +512,7 @@ bool TBibliot::LoadFromFile(const QString& fileName)
 
 bool TBibliot::SaveToFile(const QString& fileName, QStringList* log)
 {
-    QSaveFile f(fileName);
+    platform::TSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = SaveToStream(log);

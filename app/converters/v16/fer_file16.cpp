@@ -15,7 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <QTemporaryFile>
 
 #include <cstring>
@@ -776,7 +776,7 @@ bool TFerFile16::Convert(const QString& outFileName, bool, bool)
                  .arg(QFileInfo(m_originalName).fileName(), QString::fromUtf8(e.what())));
         return false;
     }
-    QSaveFile f(outFileName);
+    platform::TSaveFile f(outFileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
         Note(QStringLiteral("Erreur à la conversion de l'affaire %1\n%2")
                  .arg(QFileInfo(m_originalName).fileName(), f.errorString()));

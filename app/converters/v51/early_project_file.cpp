@@ -5,7 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 
 #include <cstring>
 
@@ -409,7 +409,7 @@ bool TEarlyProjectFile::Convert(const QString& outFileName, bool affaireInstalle
         return false;
     LogConversionStart(m_ctx, m_certify, m_layout.stepName, m_layout.toRevision);
     const QByteArray bytes = ConvertedBytes(affaireInstallee, lectureSeule);
-    QSaveFile f(outFileName);
+    platform::TSaveFile f(outFileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
         Note(QStringLiteral("Erreur à la conversion de l'affaire %1\n%2")
                  .arg(QFileInfo(m_originalName).fileName(), f.errorString()));

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 
 #include <cstring>
 #include <functional>
@@ -52,7 +52,7 @@ bool ConvertStyle(int version, int own, std::int32_t next, const QString& fileNa
     const QByteArray old = f.readAll();
     f.close();
     // The file as it was is kept first, beside it, never over an earlier copy.
-    QSaveFile copy(StyleBackupName(fileName));
+    platform::TSaveFile copy(StyleBackupName(fileName));
     if (!copy.open(QIODevice::WriteOnly) || copy.write(old) != old.size() || !copy.commit()) {
         if (error)
             *error = copy.errorString();
@@ -75,7 +75,7 @@ bool ConvertStyle(int version, int own, std::int32_t next, const QString& fileNa
         }
         out.append(n);
     }
-    QSaveFile dest(fileName);
+    platform::TSaveFile dest(fileName);
     if (!dest.open(QIODevice::WriteOnly) || dest.write(out) != out.size() || !dest.commit()) {
         if (error)
             *error = dest.errorString();

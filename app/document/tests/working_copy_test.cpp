@@ -7,6 +7,7 @@
 #include "document/working_copy_fill.h"
 #include "document/working_folder.h"
 #include "working_copy_ahead_steps.h"
+#include "platform/testing/special_nodes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -224,17 +225,18 @@ TEST(WorkingCopyFillFailure, AMissingFileDoesNotStart)
     EXPECT_FALSE(fill.Wait());
 }
 
-// A working copy the disk refuses (a full disk: /dev/full answers every write
-// with ENOSPC) gives its reason in French, as the opening tells it.
+// A working copy the disk refuses (a full disk: a private device with the
+// full device's numbers answers every write with ENOSPC) gives its reason in
+// French, as the opening tells it.
 TEST(WorkingCopyFailure, AFullDiskIsToldDisquePlein)
 {
-    if (!QFileInfo(QStringLiteral("/dev/full")).exists())
-        GTEST_SKIP() << "no /dev/full";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString project = dir.filePath(QStringLiteral("Usine.afr"));
     Write(project, Random(300000, 5));
-    const QString full = QStringLiteral("/dev/full");
+    const QString full = dir.filePath(QStringLiteral("full"));
+    if (!platform::test_support::MakeFullDevice(full))
+        GTEST_SKIP() << "this user may not make a device";
     const struct {
         const char* writer;
         std::function<QString()> error; // empty: it wrote

@@ -1,5 +1,6 @@
 #include "exchange/layout/layout_files.h"
 
+#include "platform/files/path_kind.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/zip/zip_archive.h"
 
@@ -57,14 +58,21 @@ bool LoadCsvIntoGrid(const QString& folder, int kind, TLayoutGrid& grid, QString
         return false;
     grid.Clear();
     const QString name = QString::fromLatin1(names[kind - 1]);
-    QFile f(QDir(folder).filePath(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    const QString path = QDir(folder).filePath(name);
     const auto refuse = [&](const QString& why) {
         if (unreadable)
             *unreadable = why;
         return false;
     };
+    // Nothing there: the kind is absent. Anything else that is no regular
+    // file (a folder, a pipe, a device, a link that leads nowhere) is named.
+    const platform::TPathLook look = platform::LookAtPath(path);
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink())
+        return false;
+    QFile f;
+    QString why;
+    if (!platform::OpenRegularFile(path, f, &why))
+        return refuse(QStringLiteral("%1 : %2").arg(name, why));
     // Far beyond any layout export: refused before its lines are kept.
     if (f.size() > kLayoutTextMaxBytes)
         return refuse(QStringLiteral("%1 fait %2 Mo, au-delà des %3 Mo d'un fichier d'implantation")
@@ -101,12 +109,16 @@ int ReadUnitsFromIni(const QString& folder, QString* unreadable)
     if (unreadable)
         unreadable->clear();
     const QString file = QDir(folder).filePath(QStringLiteral("DEFAUT.INI"));
-    if (!QFileInfo::exists(file))
+    const platform::TPathLook look = platform::LookAtPath(file);
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink())
         return 1;
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString why;
+    if (!platform::ReadRegularFile(file, kLayoutTextMaxBytes, &bytes, &why)) {
+        if (unreadable)
+            *unreadable = QStringLiteral("DEFAUT.INI : %1").arg(why);
         return 1;
-    const QByteArray bytes = f.readAll();
+    }
     if (const QString why = NotSingleByteText(bytes, QStringLiteral("DEFAUT.INI")); !why.isEmpty()) {
         if (unreadable)
             *unreadable = why;
@@ -137,10 +149,10 @@ int16_t LayoutLength(double value, int factor)
 bool ReadFixedWidthFile(const QString& file, const std::vector<int>& widths, TLayoutGrid& grid)
 {
     grid.Clear();
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!platform::ReadRegularFile(file, kLayoutTextMaxBytes, &bytes, nullptr))
         return false;
-    for (const QString& raw : SplitTextLines(f.readAll())) {
+    for (const QString& raw : SplitTextLines(bytes)) {
         const QString line = raw.left(255);
         QStringList fields;
         int pos = 0;

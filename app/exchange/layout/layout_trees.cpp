@@ -259,12 +259,13 @@ QStringList LeftOutDistributions(const std::vector<TLayoutTreeNode>& normal, con
         return out;
     for (const TLayoutTreeNode& root : backup) {
         if (root.Selected.value_or(false)) {
-            if (!RecordNamed(out, root.Ref).isEmpty()) {
-                out.removeAll(root.Ref);
+            // Membership and removal by the one rule: every spelling of a
+            // distribution the backup network takes goes, none is left.
+            if (RemoveRecordNamed(out, root.Ref) > 0) {
                 QStringList below;
                 DistributionsBelow(root, below);
                 for (const QString& b : below)
-                    out.removeAll(b);
+                    RemoveRecordNamed(out, b);
             }
         } else {
             bool uncheckedInNormal = false;

@@ -2,6 +2,7 @@
 
 #include "exchange/layout/layout_files.h"
 #include "exchange/record_names.h"
+#include "platform/files/path_kind.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +25,8 @@ namespace {
 // end-of-file mark.
 bool IsTextFile(const QString& file)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!platform::OpenRegularFile(file, f, nullptr))
         return false;
     while (!f.atEnd()) {
         const QByteArray block = f.read(1 << 16);

@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace fer::test {
 
@@ -164,6 +165,39 @@ struct ImportKinds : SampleWindowTest {
         QFile::remove(path);
         ASSERT_TRUE(platform::ZipNamedFiles(path, parts));
     }
+
+    // The model's file as CSV (1) or as a workbook (2).
+    void fileType(const QString& name, int type)
+    {
+        std::optional<TImpExpModel> m = models->ModelNamed(name);
+        ASSERT_TRUE(m);
+        m->tTypFic = type;
+        models->Save(*m);
+    }
+    void writeAs(int type, const QList<QStringList>& rows, int kind = 4)
+    {
+        if (type == 2)
+            workbook(QString(file(kind)).replace(QStringLiteral(".CSV"), QStringLiteral(".XLSX")), rows);
+        else
+            write(file(kind), rows);
+    }
+    // The line of the report that begins with "Ligne <line> : " and holds every
+    // fragment; empty when none.
+    QString lineSaying(int line, const QStringList& fragments)
+    {
+        const QString start = QStringLiteral("Ligne %1 : ").arg(line);
+        for (const QString& l : Doc().LogDial()->Lines()) {
+            if (!l.contains(start))
+                continue;
+            bool all = true;
+            for (const QString& f : fragments)
+                all = all && l.contains(f);
+            if (all)
+                return l;
+        }
+        return QString();
+    }
+    bool saysLine(int line) { return log().contains(QStringLiteral("Ligne %1 : ").arg(line)); }
     void undo() { Doc().FProjectUndo->Journal().Undo(1); }
     QString log() { return Doc().LogDial()->Lines().join(QLatin1Char('\n')); }
 

@@ -22,40 +22,7 @@ using namespace fer::test;
 
 namespace {
 
-struct ImportNames : ImportKinds {
-    // The model's file as CSV (1) or as a workbook (2).
-    void fileType(const QString& name, int type)
-    {
-        std::optional<TImpExpModel> m = models->ModelNamed(name);
-        ASSERT_TRUE(m);
-        m->tTypFic = type;
-        models->Save(*m);
-    }
-    void writeAs(int type, const QList<QStringList>& rows, int kind = 4)
-    {
-        if (type == 2)
-            workbook(QString(file(kind)).replace(QStringLiteral(".CSV"), QStringLiteral(".XLSX")), rows);
-        else
-            write(file(kind), rows);
-    }
-    // The line of the report that begins with "Ligne <line> : " and holds every
-    // fragment; empty when none.
-    QString lineSaying(int line, const QStringList& fragments)
-    {
-        const QString start = QStringLiteral("Ligne %1 : ").arg(line);
-        for (const QString& l : Doc().LogDial()->Lines()) {
-            if (!l.contains(start))
-                continue;
-            bool all = true;
-            for (const QString& f : fragments)
-                all = all && l.contains(f);
-            if (all)
-                return l;
-        }
-        return QString();
-    }
-    bool saysLine(int line) { return log().contains(QStringLiteral("Ligne %1 : ").arg(line)); }
-};
+struct ImportNames : ImportKinds {};
 
 const QStringList kFields = {"GUID", "TabAmont", "RepCir", "Longueur", "TypRecepteur", "RepAval", "JdBAval"};
 constexpr int kLength = 3;

@@ -237,6 +237,31 @@ TEST(BatchCompare, TheStatusAndTheReasonTellHowTheRunEnded)
          QStringLiteral("données du programme refusées : Normes.nrm : KIMAGPDJ = 5.6e-17 ; l'affaire n'a pas été "
                         "enregistrée (des données du programme ont été refusées) : le fichier reste tel qu'il était"),
          false},
+        // The user's settings could not be read: the defaults served, which
+        // may not be the user's data: the project is left as it was.
+        {"settings refused",
+         [](BatchRun&, TBatchCommands& c) {
+             c.settingsRefusals = [] {
+                 return QStringList{QStringLiteral("Le fichier de réglages /h/registry.ini ne peut pas être lu (fichier "
+                                                   "spécial (tube nommé))")};
+             };
+         },
+         bsDataRefused,
+         QStringLiteral("réglages refusés : Le fichier de réglages /h/registry.ini ne peut pas être lu (fichier spécial "
+                        "(tube nommé)) ; l'affaire n'a pas été enregistrée (les réglages n'ont pas été lus, ceux par "
+                        "défaut ont servi) : le fichier reste tel qu'il était"),
+         false},
+        // A log told as not written beside a file left as it was joins the reason.
+        {"records lost, the log refused",
+         [](BatchRun& r, TBatchCommands& c) {
+             c.readingLosses = [] { return QStringList{QStringLiteral("C3 : écarté")}; };
+             c.logFailure = [] { return QStringLiteral("le rapport de calcul /p/Projet.rap n'a pas pu être écrit (disque plein)"); };
+         },
+         bsReadWithLoss,
+         QStringLiteral("affaire endommagée, réparée à la lecture avec des pertes : C3 : écarté ; l'affaire n'a pas été "
+                        "enregistrée (ce qui a été perdu à la lecture serait perdu dans le fichier aussi) : le fichier "
+                        "reste tel qu'il était ; le rapport de calcul /p/Projet.rap n'a pas pu être écrit (disque plein)"),
+         false},
         {"calculation throws, the log not written",
          [](BatchRun& r, TBatchCommands& c) {
              c.calculate = [] { throw EFerFile(QStringLiteral("C1510002.cof vide")); };

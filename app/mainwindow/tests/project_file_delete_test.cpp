@@ -91,3 +91,24 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"Recovered", "Exemple[RECUP].afr", {"Exemple[RECUP].sty", "Exemple[RECUP].dev"},
                    {"ExempleR.sty", "Exemple.sty"}}),
     [](const ::testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.label); });
+
+// A link whose name differs from its file's (Alias.afr -> reel/Proj.afr):
+// deleting the link leaves the file it led to and that file's side files
+// (the rule places them beside it, after its name), and no file beside the
+// link is taken for one of them. Deleting the file itself takes its own.
+TEST(ProjectFileDelete, ALinkOfAnotherNameGoesAloneAndItsFileKeepsItsSideFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("reel"));
+    for (const char* name : {"reel/Proj.afr", "reel/Proj.rap", "reel/Proj.sty", "Alias.rap"})
+        Touch(dir.filePath(name));
+    ASSERT_TRUE(QFile::link("reel/Proj.afr", dir.filePath("Alias.afr")));
+    ASSERT_TRUE(EffaceAff(dir.filePath("Alias.afr")));
+    EXPECT_FALSE(QFileInfo(dir.filePath("Alias.afr")).isSymLink());
+    for (const char* kept : {"reel/Proj.afr", "reel/Proj.rap", "reel/Proj.sty", "Alias.rap"})
+        EXPECT_TRUE(QFile::exists(dir.filePath(kept))) << kept;
+    ASSERT_TRUE(EffaceAff(dir.filePath("reel/Proj.afr")));
+    for (const char* gone : {"reel/Proj.afr", "reel/Proj.rap", "reel/Proj.sty"})
+        EXPECT_FALSE(QFile::exists(dir.filePath(gone))) << gone;
+    EXPECT_TRUE(QFile::exists(dir.filePath("Alias.rap")));
+}

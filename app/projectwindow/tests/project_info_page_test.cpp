@@ -26,6 +26,7 @@
 #include "records/diagram_image.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLayout>
 #include <QPointer>
 #include <QFile>
@@ -71,6 +72,32 @@ TEST(ComplementaryFiles, PresentBesideTheProjectOrIncluded)
     EXPECT_TRUE(session[4].present) << "included in the project file";
     // The run report is present only as a file.
     EXPECT_FALSE(ComplementaryFileRows(QStringLiteral("/q/Projet.afr"), {true, true, true, true}, false, exists)[2].present);
+}
+
+// Through a link whose name differs from its file's (Alias.afr ->
+// reel/Proj.afr), the page names the side files as the rule places them:
+// after the file the link leads to, where it looks for them.
+TEST(ComplementaryFiles, ThroughALinkOfAnotherNameTheyAreNamedAfterTheFileItLeadsTo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("reel")));
+    for (const char* name : {"reel/Proj.afr", "reel/Proj.rap", "reel/Proj.sty", "Alias.bib"}) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString alias = dir.filePath(QStringLiteral("Alias.afr"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("reel/Proj.afr"), alias));
+    const QList<TComplementRow> rows = ComplementaryFileRows(alias, {false, false, false, false}, true,
+                                                             [](const QString& f) { return QFileInfo::exists(f); });
+    ASSERT_EQ(rows.size(), 5);
+    const struct {
+        const char* file;
+        bool present;
+    } expected[] = {{"Proj.bib", false}, {"Proj.sty", true}, {"Proj.rap", true}, {"Proj.cfg", false}, {"Proj.dev", false}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(rows[i].file, QString::fromUtf8(expected[i].file)) << i;
+        EXPECT_EQ(rows[i].present, expected[i].present) << i;
+    }
 }
 
 TEST(ComplementaryFiles, ColumnsNeverNarrowerThanTheirTextNorWiderThanTheyAre)

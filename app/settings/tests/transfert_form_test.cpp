@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -111,6 +112,35 @@ TEST(TransferArchive, EachLayoutNamesTheFilesItsOwnWay)
     EXPECT_EQ(full.at(t.project), QString(t.project).mid(1));
     EXPECT_EQ(m.ProposedArchiveName(TTransferLayout::KeepFolders),
               QStringLiteral("Usine-Préserver les répertoires des fichiers.zip"));
+}
+
+// A project reached through a link whose name differs from its file's
+// (Alias.afr -> reel/Proj.afr): the archive holds the file the link leads to
+// under its own name, its log beside it under the name that goes with it, in
+// every layout, so that the log is found beside the project after a transfer.
+TEST(TransferArchive, ThroughALinkOfAnotherNameTheProjectAndItsLogKeepOneName)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath("reel/Proj.afr"), alias = dir.filePath("Alias.afr");
+    touch(real);
+    touch(dir.filePath("reel/Proj.rap"));
+    touch(dir.filePath("Alias.rap")); // not the project's log: the rule places it beside the file
+    ASSERT_TRUE(QFile::link(QStringLiteral("reel/Proj.afr"), alias));
+    TTransferSources sources;
+    sources.projectFile = alias;
+    TTransferModel m;
+    m.ListeFichiers(sources);
+    ASSERT_EQ(m.Entries().size(), 2u);
+    EXPECT_EQ(m.Entries()[0].text, QStringLiteral("Proj.afr"));
+    EXPECT_EQ(m.Entries()[1].text, QStringLiteral("Proj.rap"));
+    for (const TTransferLayout layout :
+         {TTransferLayout::OneFolder, TTransferLayout::KeepFolders, TTransferLayout::FullTree}) {
+        const auto names = NamesOf(m, layout);
+        ASSERT_EQ(names.size(), 2u);
+        const QString project = names.at(real), log = names.at(dir.filePath("reel/Proj.rap"));
+        EXPECT_TRUE(project.endsWith(QStringLiteral("Proj.afr"))) << project.toStdString();
+        EXPECT_EQ(log, project.left(project.size() - 3) + QStringLiteral("rap")) << "beside the project, as the rule names it";
+    }
 }
 
 TEST(TransferArchive, TheArchiveHoldsTheTickedFilesAndTheReportWhenAsked)

@@ -13,7 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -329,7 +329,7 @@ bool TRouteCalc::EcritFichierChem(const std::vector<QStringList>& rows, int kind
     const QString name = GetFileNameChem(kind);
     if (tag == 0 || name.isEmpty())
         return false;
-    QSaveFile f(name);
+    platform::TSaveFile f(name);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     uint8_t header[8] = {uint8_t(tag), uint8_t(tag >> 8), uint8_t(tag >> 16), uint8_t(tag >> 24), 0, 0, 0, 0};

@@ -184,7 +184,8 @@ TEST(Shutdown, CrashHandlerFlushesTheLogAndEndsTheProcess)
 #endif
     TempFolder folder;
     std::string command =
-        std::string("timeout 60 '") + CORE_EXIT_PROBE + "' '" + folder.Path() + "' 500 crash 2>/dev/null";
+        std::string("timeout 60 '") + CORE_EXIT_PROBE + "' '" + folder.Path() + "' 500 crash 2>'" + folder.Path() +
+        "/probe.stderr'";
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);

@@ -225,26 +225,6 @@ TEST(DurableFile, AReplacedFileIsClosedAfterwards)
     EXPECT_TRUE(Leftovers(dir.path(), {"p.afr", "p.~afr"}).isEmpty());
 }
 
-// What a commit replaces is opened only when it is a regular file: a named
-// pipe standing in the target's place (or one a link there leads to) is
-// replaced at once, never opened (its opening would wait for a writer).
-TEST(DurableFile, ACommitOverANamedPipeReplacesItWithoutOpeningIt)
-{
-    QTemporaryDir dir;
-    const QString pipe = dir.filePath("pipe.ini"), link = dir.filePath("link.ini");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    ASSERT_TRUE(QFile::link(pipe, link));
-    {
-        const platform::test_support::HangGuard guard("a commit over a named pipe");
-        EXPECT_TRUE(WriteFileAtomically(link, "through the link"));
-        EXPECT_TRUE(WriteFileAtomically(pipe, "in its place"));
-    }
-    EXPECT_EQ(Read(pipe), "in its place");
-    EXPECT_EQ(Read(link), "through the link");
-    EXPECT_FALSE(QFileInfo(link).isSymLink());
-    EXPECT_TRUE(Leftovers(dir.path(), {"pipe.ini", "link.ini"}).isEmpty());
-}
-
 TEST(FileLock, AnExclusiveHolderRefusesOthersUntilReleased)
 {
     QTemporaryDir dir;

@@ -35,6 +35,7 @@ struct TKindCase {
     bool inside;
     bool readableFile;  // NotAReadableFile empty (links followed)
     bool replaceable;   // NotReplaceable empty (links followed)
+    bool renamedOver;   // NotReplaceableByRename empty (links not followed)
     const char* words;  // in NotAReadableFile's text (empty: nothing said)
 };
 
@@ -64,6 +65,11 @@ TEST_P(PathKinds, EachKindIsToldWithoutOpeningIt)
     EXPECT_TRUE(notFile.contains(QString::fromUtf8(c.words))) << notFile.toStdString();
     const QString notReplace = NotReplaceable(look, true);
     EXPECT_EQ(notReplace.isEmpty(), c.replaceable) << notReplace.toStdString();
+    // A durable write renames over what stands there: as NotReplaceable when
+    // links are followed, and never over a link when they are not.
+    EXPECT_EQ(NotReplaceableByRename(look, true).isEmpty(), c.replaceable);
+    const QString notRenamed = NotReplaceableByRename(look, false);
+    EXPECT_EQ(notRenamed.isEmpty(), c.renamedOver) << notRenamed.toStdString();
 
     // The openers never wait, whatever stands there, and open only a regular file.
     QString why;
@@ -84,35 +90,35 @@ bool Link(const QString& target, const QString& path) { return MakeLink(target, 
 
 const TKindCase kKinds[] = {
     {"Nothing", [](const QString&, const QString&) { return true; }, TPathKind::Missing, TLinkKind::None, true, false,
-     true, "introuvable"},
+     true, true, "introuvable"},
     {"RegularFile", [](const QString&, const QString& p) { Write(p, "abc"); return true; }, TPathKind::Regular,
-     TLinkKind::None, true, true, true, ""},
+     TLinkKind::None, true, true, true, true, ""},
     {"Folder", [](const QString&, const QString& p) { return QDir().mkdir(p); }, TPathKind::Folder, TLinkKind::None,
-     true, false, false, "dossier"},
+     true, false, false, false, "dossier"},
     {"NamedPipe", [](const QString&, const QString& p) { return MakePipe(p); }, TPathKind::Pipe, TLinkKind::None, true,
-     false, false, "tube nommé"},
+     false, false, false, "tube nommé"},
     {"Socket", [](const QString&, const QString& p) { return MakeSocket(p); }, TPathKind::Socket, TLinkKind::None,
-     true, false, false, "socket"},
+     true, false, false, false, "socket"},
     {"Device", [](const QString&, const QString& p) { return MakeDevice(p); }, TPathKind::Device, TLinkKind::None,
-     true, false, false, "périphérique"},
+     true, false, false, false, "périphérique"},
     {"LinkToAFileInside", [](const QString& r, const QString& p) { return Link(r + "/inside/file", p); },
-     TPathKind::Regular, TLinkKind::Inside, true, true, true, ""},
+     TPathKind::Regular, TLinkKind::Inside, true, true, true, false, ""},
     {"RelativeLinkToAFileOutside", [](const QString&, const QString& p) { return Link("../outside/file", p); },
-     TPathKind::Regular, TLinkKind::Outside, false, true, true, ""},
+     TPathKind::Regular, TLinkKind::Outside, false, true, true, false, ""},
     {"LinkToAFolderInside", [](const QString& r, const QString& p) { return Link(r + "/inside/sub", p); },
-     TPathKind::Folder, TLinkKind::Inside, true, false, false, "dossier"},
+     TPathKind::Folder, TLinkKind::Inside, true, false, false, false, "dossier"},
     {"LinkToAFolderOutside", [](const QString& r, const QString& p) { return Link(r + "/outside", p); },
-     TPathKind::Folder, TLinkKind::Outside, false, false, false, "dossier"},
+     TPathKind::Folder, TLinkKind::Outside, false, false, false, false, "dossier"},
     {"DanglingLink", [](const QString& r, const QString& p) { return Link(r + "/gone", p); }, TPathKind::Missing,
-     TLinkKind::Dangling, false, false, false, "n'existe pas"},
+     TLinkKind::Dangling, false, false, false, false, "n'existe pas"},
     {"LinkToItself", [](const QString&, const QString& p) { return Link(p, p); }, TPathKind::Unreachable,
-     TLinkKind::Loop, false, false, false, "boucle"},
+     TLinkKind::Loop, false, false, false, false, "boucle"},
     {"LinkToAPipe",
      [](const QString& r, const QString& p) { return MakePipe(r + "/outside/pipe") && Link(r + "/outside/pipe", p); },
-     TPathKind::Pipe, TLinkKind::Outside, false, false, false, "tube nommé"},
+     TPathKind::Pipe, TLinkKind::Outside, false, false, false, false, "tube nommé"},
     {"LinkToADevice",
      [](const QString& r, const QString& p) { return MakeDevice(r + "/outside/dev") && Link(r + "/outside/dev", p); },
-     TPathKind::Device, TLinkKind::Outside, false, false, false, "périphérique"},
+     TPathKind::Device, TLinkKind::Outside, false, false, false, false, "périphérique"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, PathKinds, ::testing::ValuesIn(kKinds),
@@ -222,6 +228,10 @@ TEST(PathKind, AccessIsToldForAnOrdinaryUser)
             QByteArray content;
             ASSERT_TRUE(WithoutPermissionOverride([&] { read = ReadRegularFile(c.path, 16, &content, &why); }));
             EXPECT_EQ(read, c.readable) << why.toStdString();
+            // A file is written over only when this user may write it; a
+            // rename replaces it whatever its mode.
+            EXPECT_EQ(NotReplaceable(look, false).isEmpty(), c.writable);
+            EXPECT_TRUE(NotReplaceableByRename(look, false).isEmpty());
         } else {
             EXPECT_EQ(NotAReadableFolder(look).isEmpty(), c.readable);
         }

@@ -5,6 +5,8 @@
 #include "platform/print/deferred_page.h"
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
+#include "platform/testing/special_nodes.h"
+#include "platform/testing/state_wait.h"
 #include "platform/testing/test_application.h"
 
 #include <QDir>
@@ -18,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 using namespace platform;
@@ -400,5 +404,72 @@ TEST(PrinterObject, AStartThatCannotWriteSaysWhyAndTheNextOnePrints)
     EXPECT_EQ(FilesIn(dir.path()), QStringList()) << "no temporary file left";
     ASSERT_TRUE(PrintTwoPages(printer, pdf)) << printer.LastError().toStdString();
     EXPECT_EQ(made, 2);
+    EXPECT_EQ(pdfPageTexts(pdf), (QStringList{"Folio 1", "Folio 2"}));
+}
+
+// What stands at the PDF's name and is no regular file is refused before the
+// job starts, named with its reason, and left as it is: a named pipe is not
+// waited on, nothing is written through a link (to a private device, or to
+// a file out of the folder); the next start on a regular name prints.
+TEST(PrinterObject, APdfNameThatIsNoRegularFileIsRefusedAndLeftAsItIs)
+{
+    test_support::app();
+    QTemporaryDir dir, elsewhere;
+    TPrinterObject printer;
+    printer.ListPrinters = [] { return QStringList(); };
+    const QString pdf = dir.filePath(QStringLiteral("Exemple.pdf"));
+    const QString other = elsewhere.filePath(QStringLiteral("autre.pdf"));
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("someone else's");
+    }
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+        const char* words;
+    } cases[] = {
+        {"a named pipe", [&] { return test_support::MakePipe(pdf); }, "tube nommé"},
+        {"a folder", [&] { return QDir().mkdir(pdf); }, "dossier"},
+        {"a link to a device",
+         [&] {
+             return test_support::MakeDevice(elsewhere.filePath(QStringLiteral("dev"))) &&
+                    test_support::MakeLink(elsewhere.filePath(QStringLiteral("dev")), pdf);
+         },
+         "périphérique"},
+        {"a link to a file outside", [&] { return test_support::MakeLink(other, pdf); }, "non suivi"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pdf);
+        QDir(pdf).removeRecursively();
+        if (!c.make()) {
+            std::printf("skipped: %s cannot be made here\n", c.name);
+            continue;
+        }
+        printer.PdfFile = pdf;
+        QString why;
+        {
+            const test_support::HangGuard guard("a print onto what is no regular file");
+            try {
+                printer.BeginDoc();
+                printer.Abort();
+            } catch (const EPrinter& e) {
+                why = QString::fromUtf8(e.what());
+            }
+        }
+        EXPECT_TRUE(why.contains(QStringLiteral("Le fichier PDF %1 ne peut pas être remplacé").arg(pdf))) << why.toStdString();
+        EXPECT_TRUE(why.contains(QString::fromUtf8(c.words))) << why.toStdString();
+        EXPECT_FALSE(printer.Printing());
+        EXPECT_EQ(FilesIn(dir.path()).filter(QStringLiteral(".Exemple.pdf.")), QStringList());
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "someone else's");
+    }
+    if (QFileInfo::exists(elsewhere.filePath(QStringLiteral("dev")))) {
+        EXPECT_TRUE(test_support::IsStillDevice(elsewhere.filePath(QStringLiteral("dev"))));
+    }
+    QFile::remove(pdf);
+    ASSERT_TRUE(PrintTwoPages(printer, pdf)) << printer.LastError().toStdString();
     EXPECT_EQ(pdfPageTexts(pdf), (QStringList{"Folio 1", "Folio 2"}));
 }

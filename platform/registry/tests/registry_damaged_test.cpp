@@ -3,13 +3,21 @@
 // cannot take with a message naming the file, and never writes over them.
 #include "platform/registry/registry.h"
 #include "platform/testing/file_mutations.h"
+#include "platform/testing/permission_override.h"
+#include "platform/testing/special_nodes.h"
+#include "platform/testing/state_wait.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -300,3 +308,162 @@ TEST_F(RegistryDamagedTest, DeletingAKeyKeepsASiblingThatStartsWithItsName)
 }
 
 } // namespace
+
+namespace {
+
+// What may stand where the user's hive is expected, made at `hive` (with
+// `folder` beside it for what a link leads to); false where it cannot be
+// made here.
+struct THiveKind {
+    const char* name;
+    std::function<bool(const QString& hive, const QString& folder)> make;
+    const char* words; // in the message (empty: read, nothing said)
+    bool unreadableForUser = false;
+};
+
+bool WriteHive(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+const QByteArray kStored = "[Software\\Lumet\\pravelo\\5.16\\Options]\r\nKept=sz:1\r\n";
+
+const THiveKind kRefusedHives[] = {
+    {"Folder", [](const QString& h, const QString&) { return QDir().mkdir(h); }, "dossier"},
+    {"NamedPipe", [](const QString& h, const QString&) { return test_support::MakePipe(h); }, "tube nommé"},
+    {"Socket", [](const QString& h, const QString&) { return test_support::MakeSocket(h); }, "socket"},
+    {"LinkToADevice",
+     [](const QString& h, const QString& f) {
+         return test_support::MakeDevice(f + "/zero") && test_support::MakeLink(f + "/zero", h);
+     },
+     "périphérique"},
+    {"DanglingLink", [](const QString& h, const QString& f) { return test_support::MakeLink(f + "/gone.ini", h); },
+     "n'existe pas"},
+    {"LinkToItself", [](const QString& h, const QString&) { return test_support::MakeLink(h, h); }, "boucle"},
+    {"Unreadable", [](const QString& h, const QString&) { return WriteHive(h, kStored) && ::chmod(QFile::encodeName(h), 0) == 0; },
+     "accès refusé", true},
+};
+
+} // namespace
+
+// Whatever kind of file stands where the user's settings are expected, the
+// registry never waits on it nor reads it without end: what is no regular
+// file it can read is refused, named with its reason once, its values read
+// as absent, every write fails, and it is left as it was.
+TEST_F(RegistryDamagedTest, AHiveThatIsNoReadableFileIsRefusedAndLeftAsItIs)
+{
+    for (const THiveKind& k : kRefusedHives) {
+        SCOPED_TRACE(k.name);
+        QFile::remove(hive());
+        QDir(hive()).removeRecursively();
+        const QString beside = m_dir.filePath(QStringLiteral("beside-") + QLatin1String(k.name));
+        ASSERT_TRUE(QDir().mkpath(beside));
+        if (!k.make(hive(), beside)) {
+            std::printf("skipped: %s cannot be made here\n", k.name);
+            continue;
+        }
+        m_messages.clear();
+        struct stat before {};
+        ASSERT_EQ(::lstat(QFile::encodeName(hive()).constData(), &before), 0);
+        const auto work = [&] {
+            const test_support::HangGuard guard("a read of a hive that is no regular file");
+            TRegistry reg;
+            EXPECT_FALSE(reg.OpenKeyReadOnly(kOptions));
+            EXPECT_FALSE(reg.OpenKey(QStringLiteral("Other"), true));
+            TRegistryBatch batch(HKEY::HKEY_CURRENT_USER);
+            TRegistry inBatch;
+            if (inBatch.OpenKey(QStringLiteral("Other"), true))
+                inBatch.WriteInteger(QStringLiteral("V"), 1);
+            EXPECT_FALSE(batch.Commit());
+        };
+        if (k.unreadableForUser)
+            ASSERT_TRUE(test_support::WithoutPermissionOverride(work));
+        else
+            work();
+        ASSERT_EQ(m_messages.size(), 1) << m_messages.join('\n').toStdString();
+        EXPECT_TRUE(m_messages.first().contains(QDir::toNativeSeparators(hive()))) << m_messages.first().toStdString();
+        EXPECT_TRUE(m_messages.first().contains(QString::fromUtf8(k.words))) << m_messages.first().toStdString();
+        EXPECT_TRUE(m_messages.first().contains(QStringLiteral("les réglages par défaut sont utilisés")));
+        EXPECT_TRUE(RegistryRefusals().contains(m_messages.first()));
+        struct stat after {};
+        ASSERT_EQ(::lstat(QFile::encodeName(hive()).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral(".HKCU")),
+                  QStringList());
+        ::chmod(QFile::encodeName(hive()).constData(), 0600);
+    }
+}
+
+// A link to a regular file (beside the hive or far from it) is the user's
+// own way to keep the file elsewhere: read and written through, the link
+// stays. A file the user may read but not write is read and never written.
+TEST_F(RegistryDamagedTest, ALinkToARegularHiveIsFollowedAndAReadOnlyOneIsKept)
+{
+    QTemporaryDir elsewhere;
+    for (const QString& real : {m_dir.filePath(QStringLiteral("kept.ini")), elsewhere.filePath(QStringLiteral("kept.ini"))}) {
+        SCOPED_TRACE(real.toStdString());
+        QFile::remove(hive());
+        ASSERT_TRUE(WriteHive(real, kStored));
+        ASSERT_TRUE(test_support::MakeLink(real, hive()));
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kOptions, true));
+        EXPECT_EQ(reg.ReadString(QStringLiteral("Kept")), QStringLiteral("1"));
+        reg.WriteString(QStringLiteral("Added"), QStringLiteral("2"));
+        EXPECT_TRUE(QFileInfo(hive()).isSymLink());
+        QFile f(real);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains("Added=sz:2"));
+    }
+    QFile::remove(hive());
+    ASSERT_TRUE(WriteHive(hive(), kStored));
+    ASSERT_EQ(::chmod(QFile::encodeName(hive()).constData(), 0400), 0);
+    m_messages.clear();
+    ASSERT_TRUE(test_support::WithoutPermissionOverride([&] {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kOptions, false));
+        EXPECT_EQ(reg.ReadString(QStringLiteral("Kept")), QStringLiteral("1"));
+        EXPECT_THROW(reg.WriteString(QStringLiteral("Added"), QStringLiteral("2")), ERegistryException);
+    }));
+    ::chmod(QFile::encodeName(hive()).constData(), 0600);
+    EXPECT_EQ(bytes(), kStored);
+}
+
+// With the stand-in on (as the program runs), a refused hive does not stop
+// the program: it runs on the defaults, its changes read back from memory,
+// and the file is never written; a Commit, which promises the file, fails.
+TEST_F(RegistryDamagedTest, ARefusedHiveIsStoodInForInMemoryAndNeverWritten)
+{
+    SetRefusedHivesStandIn(true);
+    const auto off = qScopeGuard([] { SetRefusedHivesStandIn(false); });
+    ASSERT_TRUE(test_support::MakePipe(hive()));
+    {
+        const test_support::HangGuard guard("a run on a hive that is a named pipe");
+        TRegistry reg;
+        EXPECT_FALSE(reg.OpenKeyReadOnly(kOptions));
+        ASSERT_TRUE(reg.OpenKey(kOptions, true));
+        reg.WriteString(QStringLiteral("Taken"), QStringLiteral("1"));
+        TRegistry again;
+        ASSERT_TRUE(again.OpenKeyReadOnly(kOptions));
+        EXPECT_EQ(again.ReadString(QStringLiteral("Taken")), QStringLiteral("1"));
+        TRegistryBatch batch(HKEY::HKEY_CURRENT_USER);
+        TRegistry inBatch;
+        ASSERT_TRUE(inBatch.OpenKey(QStringLiteral("Other"), true));
+        inBatch.WriteInteger(QStringLiteral("V"), 1);
+        EXPECT_FALSE(batch.Commit());
+    }
+    {
+        const test_support::HangGuard guard("a run scope on a hive that is a named pipe");
+        const TRegistryRunScope run(true);
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kOptions, true));
+        reg.WriteString(QStringLiteral("InRun"), QStringLiteral("2"));
+        EXPECT_EQ(reg.ReadString(QStringLiteral("Taken")), QStringLiteral("1"));
+        EXPECT_FALSE(TRegistryRunScope::Flush());
+    }
+    EXPECT_EQ(m_messages.size(), 1) << m_messages.join('\n').toStdString();
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(hive()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}

@@ -24,7 +24,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
+#include "platform/files/save_file.h"
 #include <QUrl>
 
 #include <algorithm>
@@ -347,7 +347,7 @@ void TEquilPhaseExport::EnvoieBilanCSV(QString csv, const QString& target)
     // user already had there stays as it was.
     if (status != 200)
         throw std::runtime_error(QStringLiteral("Erreur HTTP : %1 - %2").arg(status).arg(reason).toStdString());
-    QSaveFile out(target);
+    platform::TSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly) || out.write(answer) != answer.size() || !out.commit())
         throw std::runtime_error(("Impossible de modifier le fichier " + target).toStdString());
 }

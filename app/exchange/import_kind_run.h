@@ -1,0 +1,185 @@
+#pragma once
+// The state of one kind's run of an import by model: its file's rows and
+// what the file could not give, the merged dataset of the project's records
+// and the new ones (for circuits with its compliance dataset), each merged
+// row's marking entry, changed fields and recalculation, the lookups of the
+// merged rows by identifier and reference, the names of other records the
+// rows give, taken once every kind is read, and the report of its rows.
+#include "exchange/exchange_files.h"
+#include "exchange/import_by_model.h"
+#include "exchange/import_kind_fields.h"
+#include "exchange/record_names.h"
+
+#include "controls/record_dataset.h"
+#include "platform/dataset/field.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace fer {
+
+struct TImportByModel::TKindRun {
+    int kind = -1;
+    QString code;
+    QString file;
+    QStringList fields;
+    TExchangeRows rows;
+    // Each row's data line in the file (from 1), and what the file could not give.
+    std::vector<int> lines;
+    TExchangeFaults faults;
+    std::unique_ptr<TJvKprFerDataset> merged, conf;
+    // The rows filled from the project; those after them are new records.
+    int projectRows = 0;
+    bool byGuid = false;
+    // By merged row: its marking entry, the positions of its changed fields
+    // (in the dataset and in the CONF dataset), whether one needs recalculation.
+    std::vector<int> mark;
+    std::vector<std::vector<std::uint16_t>> changed, changedConf;
+    std::vector<bool> recalc;
+    // Merged rows by identifier, by reference key, by reference alone (by RecordNameKey).
+    QHash<QString, int> byId, byKey, byRef;
+    QStringList report;
+    // The number of codes of each field's list, by field name (0: none).
+    QHash<QString, int> listCounts;
+    // The names of other records rows give their circuits (the upstream
+    // busbar, the board, the distribution fed, the busbar made), taken once
+    // every kind's rows are in: the merged row, the line shown, the cell, the
+    // text it becomes, the field, and whether the row made the circuit.
+    struct TNameGiven {
+        int row1 = 0;
+        int line = 0;
+        QString cell;
+        QString value;
+        QString field;
+        bool isNew = false;
+    };
+    std::vector<TNameGiven> busbarsGiven, namesGiven;
+
+    // The text of the model's column `name` in a file row, "" when the model
+    // has none or the file's cell could not be read.
+    QString cell(const QStringList& cells, const QString& name) const
+    {
+        for (int c = 0; c < fields.size() && c < cells.size(); ++c)
+            if (fields[c].compare(name, Qt::CaseInsensitive) == 0)
+                return cells[c] == UnreadableCellText() ? QString() : cells[c].trimmed();
+        return QString();
+    }
+    // Where and why the cell of column `name` of data line `line` could not
+    // be read; empty when it was.
+    QString unreadable(int line, const QString& name) const
+    {
+        for (int c = 0; c < fields.size(); ++c)
+            if (fields[c].compare(name, Qt::CaseInsensitive) == 0)
+                return faults.Cell(line - 1, c);
+        return QString();
+    }
+    bool hasColumn(const QString& name) const { return fields.contains(name, Qt::CaseInsensitive); }
+    // The field `name` of the merged row `row1` (for CI, of its CONF row when the circuit has none).
+    QString value(int row1, const QString& name) const
+    {
+        merged->SetRecNo(row1);
+        platform::TField* f = merged->FindField(name);
+        if (!f && conf && conf->RecordCount() >= row1) {
+            conf->SetRecNo(row1);
+            f = conf->FindField(name);
+        }
+        return f ? f->AsString().trimmed() : QString();
+    }
+    bool flag(int row1, const QString& name) const
+    {
+        merged->SetRecNo(row1);
+        platform::TField* f = merged->FindField(name);
+        return f && f->DataType() == platform::TFieldType::ftBoolean && !f->IsNull() && f->AsBoolean();
+    }
+    QString guidOf(int row1) const
+    {
+        if (kind == 7)
+            return value(row1, QStringLiteral("GUIDTab"));
+        if (kind == 4) {
+            if (!conf || conf->RecordCount() < row1)
+                return QString();
+            conf->SetRecNo(row1);
+            platform::TField* f = conf->FindField(QStringLiteral("GUID"));
+            return f ? f->AsString().trimmed() : QString();
+        }
+        return value(row1, QStringLiteral("GUID"));
+    }
+    // The reference key of a merged row, and of a file row.
+    QString keyOf(int row1) const
+    {
+        const QStringList names = importfields::keyFields(code, false);
+        QStringList parts;
+        for (const QString& n : names)
+            parts << value(row1, n);
+        return parts.join(QLatin1Char(';'));
+    }
+    QString keyOf(const QStringList& cells) const
+    {
+        const QStringList names = importfields::keyFields(code, false);
+        QStringList parts;
+        for (const QString& n : names)
+            parts << cell(cells, n);
+        return parts.join(QLatin1Char(';'));
+    }
+    void indexRow(int row1)
+    {
+        const QString id = kind == 0 || kind == 6 ? QString() : RecordNameKey(guidOf(row1));
+        if (!id.isEmpty() && !byId.contains(id))
+            byId.insert(id, row1);
+        const QString key = RecordNameKey(keyOf(row1));
+        if (!byKey.contains(key))
+            byKey.insert(key, row1);
+        const QString ref = RecordNameKey(value(row1, importfields::referenceField(kind)));
+        if (!ref.isEmpty() && !byRef.contains(ref))
+            byRef.insert(ref, row1);
+    }
+    void grow()
+    {
+        const size_t n = size_t(merged->RecordCount());
+        mark.resize(n, -1);
+        changed.resize(n);
+        changedConf.resize(n);
+        recalc.resize(n, false);
+        dropped.resize(n, false);
+    }
+    // Merged rows another row's write took the place of (not written).
+    std::vector<bool> dropped;
+
+    // The circuits (receiver kinds 1 to 10) by their mark as it now stands
+    // (by RecordNameKey): a circuit's mark is the project's, whatever its board.
+    QHash<QString, QList<int>> circuitMarks;
+    static bool isCircuitKind(int receiver) { return receiver >= 1 && receiver <= 10; }
+    void noteCircuitMark(int row1)
+    {
+        if (kind != 4 || !isCircuitKind(value(row1, QStringLiteral("TypRecepteur")).toInt()))
+            return;
+        const QString ref = RecordNameKey(value(row1, QStringLiteral("RepCir")));
+        if (!ref.isEmpty() && !circuitMarks[ref].contains(row1))
+            circuitMarks[ref] << row1;
+    }
+    void forgetCircuitMark(int row1, const QString& ref)
+    {
+        const auto it = circuitMarks.find(RecordNameKey(ref));
+        if (it != circuitMarks.end()) {
+            it->removeAll(row1);
+            if (it->isEmpty())
+                circuitMarks.erase(it);
+        }
+    }
+    // The first circuit other than `row1` whose mark is `ref`, 0 when none.
+    int circuitHolding(const QString& ref, int row1) const
+    {
+        for (int r : circuitMarks.value(RecordNameKey(ref)))
+            if (r != row1)
+                return r;
+        return 0;
+    }
+};
+
+} // namespace fer

@@ -1,0 +1,93 @@
+#pragma once
+// What an import must leave of the project it ran on, held against the
+// project as it stood before the import, before the import's result stands
+// (saved in a batch run, kept in the window):
+//   - every record that no row asked to delete is still there (a deletion
+//     takes what the deleted record holds with it: a distribution its
+//     feeders, its circuits and its UPS; a circuit what it feeds and its
+//     associated circuits; never a record a row named);
+//   - each stands where a record of the project can stand: a circuit on a
+//     board or busbar trunking of the project, feeding a distribution that
+//     is one; an associated circuit on its distribution beside its circuit;
+//     a UPS on its board; a distribution fed by circuits or supplies of the
+//     project;
+//   - no two circuits, nor two distributions, bear one name under the
+//     project's own rule (record_names.h: what the import takes apart, the
+//     next opening never makes one);
+//   - the distribution tree has no loop.
+// Only what the import made wrong counts: a record that broke a rule in the
+// project before the import and breaks it the same way after is not held
+// against it. The import by model and the layout import refuse their whole
+// run on any of these breaks, naming each record.
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace fer {
+
+class TProjectDocument;
+
+enum class TCheckedKind { Board, Trunking, Circuit, AssociatedCircuit, Route, Ups };
+
+// One record of a project, as the check reads it.
+struct TCheckedRecord {
+    TCheckedKind Kind = TCheckedKind::Circuit;
+    // Its identifier (GUID), else its place in the project file ("@" and the offset).
+    QString Id;
+    // Its reference (a route: its two ends joined by ";").
+    QString Name;
+    // A circuit or an associated circuit: the distribution it is on; a UPS: its board.
+    QString On;
+    // A UPS: the identifier of its board.
+    QString OnId;
+    // A circuit feeding a distribution (receiver kinds 6, 7 and 9): that
+    // distribution; an associated circuit: its circuit.
+    QString Feeds;
+    // A distribution: the circuits or supplies named as its feeders.
+    QStringList Feeders;
+};
+
+struct TProjectRecords {
+    // The references of the project's supplies.
+    QStringList Supplies;
+    std::vector<TCheckedRecord> Records;
+};
+
+// The project's boards and transformers, busbar trunking, circuits,
+// associated circuits, cable routes and UPS, as their index holds them.
+TProjectRecords ProjectRecordsOf(TProjectDocument& doc);
+
+// A record named by an import's rows: by its identifier, else by its kind and name.
+struct TRecordRef {
+    TCheckedKind Kind = TCheckedKind::Circuit;
+    QString Id;
+    QString Name;
+};
+
+// What an import's rows asked of the project's records.
+struct TImportAsks {
+    // The records left out of a file whose model deletes what it does not name.
+    std::vector<TRecordRef> Deleted;
+    // The records a row named: never taken away with a deleted one.
+    std::vector<TRecordRef> Named;
+};
+
+// A record the import would leave against the rule, and why ("ne serait
+// plus dans l'affaire ...").
+struct TRecordBreak {
+    TCheckedKind Kind = TCheckedKind::Circuit;
+    QString Name;
+    QString Why;
+};
+
+std::vector<TRecordBreak> CheckImportedProject(const TProjectRecords& before, const TProjectRecords& after,
+                                               const TImportAsks& asks);
+
+// "le circuit", "le tableau", ... by kind.
+QString CheckedKindName(TCheckedKind kind);
+// The lines that refuse an import whole: a first line that says nothing is
+// imported, then one line per record ("Le circuit C6 ...").
+QStringList ImportRefusalLines(const std::vector<TRecordBreak>& breaks);
+
+} // namespace fer

@@ -1,0 +1,253 @@
+#include "exchange/import_kind_run.h"
+
+#include "exchange/exchange_project.h"
+#include "exchange/import_backup_supply.h"
+#include "exchange/import_write_back.h"
+
+#include "boards/board_list.h"
+#include "circuits/list_circuits.h"
+#include "controls/record_dataset_definitions.h"
+#include "document/project_document.h"
+#include "document/source_data.h"
+#include "records/rec_asi.h"
+#include "records/rec_chem.h"
+#include "records/rec_kan.h"
+#include "records/rec_source.h"
+#include "records/rec_tab.h"
+
+#include <algorithm>
+
+namespace fer {
+
+using namespace importfields;
+
+// A circuit feeding an LV/LV transformer carries its load into the
+// transformer's imported row, which the boards write after the circuits; the
+// circuit is calculated again.
+void TImportByModel::carryTransformerLoad(std::vector<TKindRun>& runs, TKindRun& circuits, int row1)
+{
+    TJvKprFerDataset& ds = *circuits.merged;
+    const platform::TField* type = ds.FindField(QStringLiteral("TypRecepteur"));
+    if (!type || type->AsInteger() != 9)
+        return;
+    auto boards = std::find_if(runs.begin(), runs.end(), [](const TKindRun& b) { return b.kind == 2; });
+    if (boards == runs.end())
+        return;
+    TRecCir cir{};
+    if (!ds.GetRec(-1, &cir, kFerCirsSize))
+        return;
+    const int b = boards->byRef.value(RecordNameKey(cir.CtrlX2.RepAval.text()), 0);
+    if (b < 1 || b > boards->merged->RecordCount())
+        return;
+    // A feeder without a consumption leaves the transformer's power as it is.
+    const float load = FProject.TransformerFeederLoad(cir);
+    if (!(load > 0))
+        return;
+    TJvKprFerDataset& tabs = *boards->merged;
+    tabs.SetRecNo(b);
+    platform::TField* tRec = tabs.FindField(QStringLiteral("tRec"));
+    platform::TField* power = tabs.FindField(QStringLiteral("PTrBT"));
+    platform::TField* erroneous = tabs.FindField(QStringLiteral("ErroneTab"));
+    if (!tRec || !power || !erroneous)
+        return;
+    const bool samePower = float(power->AsFloat()) == load;
+    if (tRec->AsInteger() != 28 || !samePower) {
+        tabs.Edit();
+        tRec->SetAsInteger(28);
+        std::vector<platform::TField*> set{tRec};
+        if (!samePower) {
+            erroneous->SetAsInteger(2);
+            power->SetAsFloat(double(load));
+            set.push_back(erroneous);
+            set.push_back(power);
+        }
+        tabs.Post();
+        auto& positions = boards->changed[size_t(b - 1)];
+        for (const platform::TField* f : set)
+            NoteChangedField(positions, *f);
+    }
+    circuits.recalc[size_t(row1 - 1)] = true;
+}
+
+// A backup supply the project lacks is only made with a board to feed, and
+// never under the normal supply's reference.
+bool TImportByModel::writeNewBackupSupply(std::vector<TKindRun>& runs, TKindRun& supplies, TMajRepere& entry,
+                                          QString& error)
+{
+    TRecSource rec{};
+    if (!FDoc || !supplies.merged->GetRec(-1, rec))
+        return false;
+    const QString ref = rec.Repere.text().trimmed();
+    const TSourceData* normal = FDoc->SourceNormale();
+    if (ref.isEmpty() || (normal && SameRecordName(ref, normal->FData.Repere.text()))) {
+        error = QStringLiteral(
+                    "La source de secours '%1' doit avoir un repère autre que celui de la source normale : "
+                    "elle n'est pas créée")
+                    .arg(ref);
+        return false;
+    }
+    auto boards = std::find_if(runs.begin(), runs.end(), [](const TKindRun& b) { return b.kind == 2; });
+    const bool withBoards = boards != runs.end();
+    const QString board = NewBackupMainBoard(
+        *FDoc, withBoards ? boards->merged.get() : nullptr,
+        [&](int row1) {
+            const int m = boards->mark[size_t(row1 - 1)];
+            return m >= 0 && FMarks[size_t(m)].ATraiter && !FMarks[size_t(m)].ToDelete;
+        },
+        ref);
+    if (board.isEmpty()) {
+        error = QStringLiteral("La source de secours %1 n'alimente aucun tableau : elle n'est pas créée").arg(ref);
+        return false;
+    }
+    if (rec.GUID.isEmpty())
+        rec.GUID.setText(entry.GUID);
+    return FProject.CreateBackupSupply(rec);
+}
+
+bool TImportByModel::RebuildCircuitFromStyle(TKindRun& run, int row1, const TImportedRow& row)
+{
+    TRecCir rec{};
+    run.merged->SetRecNo(row1);
+    if (!run.merged->GetRec(-1, &rec, kFerCirsSize))
+        return false;
+    const QString style = rec.DataSais.Style.text().trimmed();
+    if (style.isEmpty() || rec.DataSais.TypRecepteur == 11 || FReceiverTexts.contains(style, Qt::CaseInsensitive))
+        return false;
+    std::vector<int> positions;
+    if (!WriteCircuitFromStyle(*FDoc, row, style, positions))
+        return false;
+    // An imported associated circuit of a place the style filled is not written again.
+    const QString ref = rec.DataSais.RepCir.text().trimmed();
+    for (int r = row1 + 1; r <= run.merged->RecordCount(); ++r) {
+        TRecCir a{};
+        run.merged->SetRecNo(r);
+        if (!run.merged->GetRec(-1, &a, kFerCirsSize) || (a.DataSais.TypRecepteur >= 1 && a.DataSais.TypRecepteur <= 10))
+            continue;
+        if (SameRecordName(a.CtrlX2.RepAval.text(), ref) &&
+            std::find(positions.begin(), positions.end(), int(a.DataUnif.PosCirAss)) != positions.end())
+            run.dropped[size_t(r - 1)] = true;
+    }
+    run.merged->SetRecNo(row1);
+    return true;
+}
+
+void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& model)
+{
+    static const int writeOrder[] = {0, 1, 4, 2, 7, 3, 5, 6};
+    for (int kind : writeOrder)
+        for (TKindRun& run : runs) {
+            if (run.kind != kind)
+                continue;
+            int written = 0;
+            for (int r = 1; r <= run.merged->RecordCount(); ++r) {
+                const int m = run.mark[size_t(r - 1)];
+                if (m < 0)
+                    continue;
+                TMajRepere& e = FMarks[size_t(m)];
+                if (!e.ATraiter || e.ToDelete || run.dropped[size_t(r - 1)])
+                    continue;
+                const bool isNew = r > run.projectRows;
+                if (!isNew && run.changed[size_t(r - 1)].empty() && run.changedConf[size_t(r - 1)].empty()) {
+                    e.Unchanged = true;
+                    continue;
+                }
+                run.merged->SetRecNo(r);
+                if (run.conf && run.conf->RecordCount() >= r)
+                    run.conf->SetRecNo(r);
+                if (kind == 4)
+                    carryTransformerLoad(runs, run, r);
+                TImportedRow row;
+                row.Kind = kind;
+                row.Dataset = run.merged.get();
+                row.Conf = run.conf.get();
+                row.ProjectRow = isNew ? 0 : r;
+                row.WithAssociated = model.CircAsso;
+                row.Fields = run.changed[size_t(r - 1)];
+                row.ConfFields = run.changedConf[size_t(r - 1)];
+                row.Recalculate = run.recalc[size_t(r - 1)];
+                QString error;
+                bool ok = false;
+                try {
+                    if (kind == 4 && isNew && FDoc && RebuildCircuitFromStyle(run, r, row)) {
+                        ++written;
+                        ++Created;
+                        e.Written = true;
+                        continue;
+                    }
+                    if (kind == 1 && isNew)
+                        ok = writeNewBackupSupply(runs, run, e, error);
+                    else
+                        ok = FDoc && WriteImportedRow(*FDoc, row, error);
+                    if (ok && kind == 0)
+                        ok = FProject.WriteInfos();
+                    if (ok && kind == 6)
+                        ok = FProject.WriteOptions();
+                } catch (const std::exception& ex) {
+                    error = QString::fromUtf8(ex.what());
+                }
+                if (ok) {
+                    ++written;
+                    (isNew ? Created : Updated) += 1;
+                    e.Written = true;
+                } else {
+                    e.ATraiter = false;
+                    DataOk = false;
+                    // Said at the row that asked it, when a row did.
+                    const QString why = error.isEmpty() ? QStringLiteral("%1 : écriture impossible").arg(e.Text) : error;
+                    const int line = FLineOfMark.value(m, 0);
+                    run.report << (line > 0 ? QStringLiteral("Ligne %1 : %2").arg(line).arg(why) : why);
+                }
+            }
+            for (const QString& line : run.report) {
+                FProject.Log(QString(), line, 0);
+                Problems << line;
+            }
+            FProject.Log(QString(), QStringLiteral("%1 %2 mis à jour").arg(written).arg(KindDisplayName(kind)), 2);
+        }
+}
+
+void TImportByModel::deleteUnmatched()
+{
+    if (!FDoc)
+        return;
+    for (TMajRepere& e : FMarks) {
+        if (!e.ToDelete || !e.Existant)
+            continue;
+        bool deleted = false;
+        switch (e.TypeEntity) {
+        case 2:
+        case 3: {
+            // A distribution goes with its feeding circuit (normal, then backup).
+            for (const QString& feeder : DistributionFeeders(*FDoc, e.NewRep))
+                if (ProjectHasBoard(*FDoc, e.NewRep) || ProjectHasBusbar(*FDoc, e.NewRep))
+                    deleted = DeleteImportedCircuit(*FDoc, feeder) || deleted;
+            break;
+        }
+        case 4: {
+            const int no = FDoc->Circuits().NoItem(e.NewRep, e.KeyRep.section(QLatin1Char(';'), 1));
+            deleted = no > 0 && FDoc->EffaceCir(std::uint16_t(no), false, true, true, false);
+            break;
+        }
+        default: break; // supplies, routes, UPS, the information and the options stay
+        }
+        if (deleted)
+            ++Deleted;
+    }
+}
+
+void RenumberSourceBoards(TProjectDocument& doc, const TMarkList& marks)
+{
+    int supplies = 0;
+    for (const TMajRepere& e : marks) {
+        if (e.TypeEntity != 1 || !e.Existant || !e.ATraiter)
+            continue;
+        if (TSourceData* data = e.Normal ? doc.SourceNormale() : doc.SourceSecours()) {
+            const QString board = doc.TabSuivCir(data->FData.Repere.text());
+            data->FNumTableau = board.isEmpty() ? 0 : doc.Tableaux().NoItem(board);
+        }
+        if (++supplies == 2)
+            break;
+    }
+}
+
+} // namespace fer

@@ -1,0 +1,600 @@
+// Every path the staged program's batch run touches (the project, its
+// calculation log, its backup, its record dumps and differences, the import
+// file of the opening, the user's settings file) against every kind of file
+// that may stand there: a regular or an empty file, a folder, a symbolic link
+// to a file inside the folder or out of it, one that leads nowhere or round
+// in a loop, a named pipe, a socket, a link to a device or to a named pipe
+// (private nodes of the test's own), a file this user may not read, one this
+// user may not write. Each
+// cell runs `Pravelo P.afr /C=Y /SAVE=Y /NOTIMELIMIT=Y` as a user of its own
+// and checks that it ends by itself (a wait fails the cell, it does not hang
+// it), its exit status, the words its stderr line gives, and that what stood
+// there (and what a link led to) is as it was when the run refused it.
+#include "document/backup_names.h"
+#include "projectwindow/log_rtf.h"
+#include "platform/testing/special_nodes.h"
+#include "../../document/tests/damaged_samples.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <ostream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace fer;
+using namespace fer::test;
+using namespace platform::test_support;
+
+namespace {
+
+enum class TRole { Project, Log, Backup, RefDump, TestDump, Differences, Import, Settings };
+enum class TKind {
+    Regular,
+    Empty,
+    Folder,
+    LinkInside,
+    LinkOutside,
+    Dangling,
+    Loop,
+    Pipe,
+    Socket,
+    Device,
+    LinkToPipe,
+    Unreadable,
+    Unwritable,
+};
+
+const char* RoleName(TRole r)
+{
+    static const char* const names[] = {"Project", "Log", "Backup", "RefDump", "TestDump", "Differences", "Import",
+                                        "Settings"};
+    return names[int(r)];
+}
+
+const char* KindName(TKind k)
+{
+    static const char* const names[] = {"Regular", "Empty",  "Folder", "LinkInside", "LinkOutside",
+                                        "Dangling", "Loop",  "Pipe",   "Socket",     "Device",
+                                        "LinkToPipe", "Unreadable", "Unwritable"};
+    return names[int(k)];
+}
+
+// What the run gets: its status and the words its stderr says (empty: no
+// line of the run's end; the run said nothing about that path).
+struct TCell {
+    TRole role;
+    TKind kind;
+    int status;
+    const char* words;
+};
+
+void PrintTo(const TCell& c, std::ostream* os) { *os << RoleName(c.role) << "_" << KindName(c.kind); }
+
+// Why each kind is refused where it is refused.
+const char* const kFolder = "c'est un dossier";
+const char* const kNotFollowed = "(non suivi)";
+const char* const kDangling = "qui n'existe pas";
+const char* const kLoop = "(boucle)";
+const char* const kPipe = "fichier spécial (tube nommé)";
+const char* const kSocket = "fichier spécial (socket)";
+const char* const kDevice = "fichier spécial (périphérique)";
+const char* const kDenied = "accès refusé";
+
+// The table: one row a path, one cell a kind.
+const TCell kCells[] = {
+    // The project: read through a link (its file saved where the link leads);
+    // anything else that is no readable file is not opened (status 1); a
+    // file this user may not write is calculated and not saved (status 4).
+    {TRole::Project, TKind::Regular, 0, ""},
+    {TRole::Project, TKind::Empty, 1, "n'est pas une affaire Pravelo"},
+    {TRole::Project, TKind::Folder, 1, kFolder},
+    {TRole::Project, TKind::LinkInside, 0, ""},
+    {TRole::Project, TKind::LinkOutside, 0, ""},
+    {TRole::Project, TKind::Dangling, 1, kDangling},
+    {TRole::Project, TKind::Loop, 1, kLoop},
+    {TRole::Project, TKind::Pipe, 1, kPipe},
+    {TRole::Project, TKind::Socket, 1, kSocket},
+    {TRole::Project, TKind::Device, 1, kDevice},
+    {TRole::Project, TKind::LinkToPipe, 1, kPipe},
+    {TRole::Project, TKind::Unreadable, 1, kDenied},
+    {TRole::Project, TKind::Unwritable, 4, "l'affaire est ouverte en lecture seule"},
+    // The calculation log: its lines kept, the run's after them; one that
+    // cannot be read whole and replaced stops the run before anything.
+    {TRole::Log, TKind::Regular, 0, ""},
+    {TRole::Log, TKind::Empty, 0, ""},
+    {TRole::Log, TKind::Folder, 1, kFolder},
+    {TRole::Log, TKind::LinkInside, 1, kNotFollowed},
+    {TRole::Log, TKind::LinkOutside, 1, kNotFollowed},
+    {TRole::Log, TKind::Dangling, 1, kDangling},
+    {TRole::Log, TKind::Loop, 1, kLoop},
+    {TRole::Log, TKind::Pipe, 1, kPipe},
+    {TRole::Log, TKind::Socket, 1, kSocket},
+    {TRole::Log, TKind::Device, 1, kDevice},
+    {TRole::Log, TKind::LinkToPipe, 1, kPipe},
+    {TRole::Log, TKind::Unreadable, 1, kDenied},
+    {TRole::Log, TKind::Unwritable, 0, ""},
+    // The files the run writes over (a regular file of any mode, or none):
+    // anything else, a link among them, stops the run before anything.
+    {TRole::Backup, TKind::Regular, 0, ""},
+    {TRole::Backup, TKind::Empty, 0, ""},
+    {TRole::Backup, TKind::Folder, 1, kFolder},
+    {TRole::Backup, TKind::LinkInside, 1, kNotFollowed},
+    {TRole::Backup, TKind::LinkOutside, 1, kNotFollowed},
+    {TRole::Backup, TKind::Dangling, 1, kDangling},
+    {TRole::Backup, TKind::Loop, 1, kLoop},
+    {TRole::Backup, TKind::Pipe, 1, kPipe},
+    {TRole::Backup, TKind::Socket, 1, kSocket},
+    {TRole::Backup, TKind::Device, 1, kDevice},
+    {TRole::Backup, TKind::LinkToPipe, 1, kPipe},
+    {TRole::Backup, TKind::Unreadable, 0, ""},
+    {TRole::Backup, TKind::Unwritable, 0, ""},
+    {TRole::RefDump, TKind::Regular, 0, ""},
+    {TRole::RefDump, TKind::Empty, 0, ""},
+    {TRole::RefDump, TKind::Folder, 1, kFolder},
+    {TRole::RefDump, TKind::LinkInside, 1, kNotFollowed},
+    {TRole::RefDump, TKind::LinkOutside, 1, kNotFollowed},
+    {TRole::RefDump, TKind::Dangling, 1, kDangling},
+    {TRole::RefDump, TKind::Loop, 1, kLoop},
+    {TRole::RefDump, TKind::Pipe, 1, kPipe},
+    {TRole::RefDump, TKind::Socket, 1, kSocket},
+    {TRole::RefDump, TKind::Device, 1, kDevice},
+    {TRole::RefDump, TKind::LinkToPipe, 1, kPipe},
+    {TRole::RefDump, TKind::Unreadable, 0, ""},
+    {TRole::RefDump, TKind::Unwritable, 0, ""},
+    {TRole::TestDump, TKind::Regular, 0, ""},
+    {TRole::TestDump, TKind::Empty, 0, ""},
+    {TRole::TestDump, TKind::Folder, 1, kFolder},
+    {TRole::TestDump, TKind::LinkInside, 1, kNotFollowed},
+    {TRole::TestDump, TKind::LinkOutside, 1, kNotFollowed},
+    {TRole::TestDump, TKind::Dangling, 1, kDangling},
+    {TRole::TestDump, TKind::Loop, 1, kLoop},
+    {TRole::TestDump, TKind::Pipe, 1, kPipe},
+    {TRole::TestDump, TKind::Socket, 1, kSocket},
+    {TRole::TestDump, TKind::Device, 1, kDevice},
+    {TRole::TestDump, TKind::LinkToPipe, 1, kPipe},
+    {TRole::TestDump, TKind::Unreadable, 0, ""},
+    {TRole::TestDump, TKind::Unwritable, 0, ""},
+    {TRole::Differences, TKind::Regular, 0, ""},
+    {TRole::Differences, TKind::Empty, 0, ""},
+    {TRole::Differences, TKind::Folder, 1, kFolder},
+    {TRole::Differences, TKind::LinkInside, 1, kNotFollowed},
+    {TRole::Differences, TKind::LinkOutside, 1, kNotFollowed},
+    {TRole::Differences, TKind::Dangling, 1, kDangling},
+    {TRole::Differences, TKind::Loop, 1, kLoop},
+    {TRole::Differences, TKind::Pipe, 1, kPipe},
+    {TRole::Differences, TKind::Socket, 1, kSocket},
+    {TRole::Differences, TKind::Device, 1, kDevice},
+    {TRole::Differences, TKind::LinkToPipe, 1, kPipe},
+    {TRole::Differences, TKind::Unreadable, 0, ""},
+    {TRole::Differences, TKind::Unwritable, 0, ""},
+    // The opening's import file: read through a link; anything else that is
+    // no readable file, or an empty one, is an import that took nothing of
+    // its file (status 2, the project not saved).
+    {TRole::Import, TKind::Regular, 0, ""},
+    {TRole::Import, TKind::Empty, 2, "est vide : rien n'est importé"},
+    {TRole::Import, TKind::Folder, 2, kFolder},
+    {TRole::Import, TKind::LinkInside, 0, ""},
+    {TRole::Import, TKind::LinkOutside, 0, ""},
+    {TRole::Import, TKind::Dangling, 2, kDangling},
+    {TRole::Import, TKind::Loop, 2, kLoop},
+    {TRole::Import, TKind::Pipe, 2, kPipe},
+    {TRole::Import, TKind::Socket, 2, kSocket},
+    {TRole::Import, TKind::Device, 2, kDevice},
+    {TRole::Import, TKind::LinkToPipe, 2, kPipe},
+    {TRole::Import, TKind::Unreadable, 2, kDenied},
+    {TRole::Import, TKind::Unwritable, 0, ""},
+    // The user's settings: read and written through a link to a regular
+    // file; anything else that is no readable file is refused, the defaults
+    // serve, the project is not saved (status 7) and the file is left as it
+    // is. A file this user may not write is read and left as it is.
+    {TRole::Settings, TKind::Regular, 0, ""},
+    {TRole::Settings, TKind::Empty, 0, ""},
+    {TRole::Settings, TKind::Folder, 7, kFolder},
+    {TRole::Settings, TKind::LinkInside, 0, ""},
+    {TRole::Settings, TKind::LinkOutside, 0, ""},
+    {TRole::Settings, TKind::Dangling, 7, kDangling},
+    {TRole::Settings, TKind::Loop, 7, kLoop},
+    {TRole::Settings, TKind::Pipe, 7, kPipe},
+    {TRole::Settings, TKind::Socket, 7, kSocket},
+    {TRole::Settings, TKind::Device, 7, kDevice},
+    {TRole::Settings, TKind::LinkToPipe, 7, kPipe},
+    {TRole::Settings, TKind::Unreadable, 7, kDenied},
+    {TRole::Settings, TKind::Unwritable, 0, ""},
+};
+
+QByteArray Bytes(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Write(const QString& name, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(name).absolutePath());
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// What stands at a path, as lstat sees it, and what a link there leads to.
+struct TNode {
+    bool exists = false;
+    mode_t mode = 0;
+    ino_t inode = 0;
+    QString linkText;
+    QByteArray content; // of a regular file, or of the regular file a link leads to
+};
+
+TNode NodeAt(const QString& path)
+{
+    TNode n;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return n;
+    n.exists = true;
+    n.mode = st.st_mode;
+    n.inode = st.st_ino;
+    if (S_ISLNK(st.st_mode))
+        n.linkText = QFileInfo(path).symLinkTarget();
+    struct stat to {};
+    if (::stat(QFile::encodeName(path).constData(), &to) == 0 && S_ISREG(to.st_mode) && (to.st_mode & 0444))
+        n.content = Bytes(path);
+    return n;
+}
+
+bool SameNode(const TNode& a, const TNode& b)
+{
+    return a.exists == b.exists && a.mode == b.mode && a.inode == b.inode && a.linkText == b.linkText &&
+           a.content == b.content;
+}
+
+QStringList LogLines(const QString& file)
+{
+    QStringList lines;
+    for (const TLogLine& l : LogLinesFromRtf(Bytes(file)))
+        lines << l.text;
+    return lines;
+}
+
+const QByteArray kSettings = "\xEF\xBB\xBF[Software\\Lumet\\pravelo\\User]\r\nUserInitials=sz:AB\r\n";
+// The title row of the shipped model "Circuits CSV": a file the import reads whole and that changes nothing.
+const QByteArray kImportTitles =
+    "GUID;TabAmont;RepCir;Consommation;Longueur;JdbAmont;TypRecepteur;ProtCalibre;RepAval;JdBAval;ModeCir\r\n";
+
+class BatchPaths : public ::testing::TestWithParam<TCell> {
+protected:
+    QTemporaryDir dir;
+    QString run, project, outside, stage = QStringLiteral(FERLAN_STAGE_DIR);
+    QStringList through; // the program run through (another user's)
+    QList<std::pair<QString, QFileDevice::Permissions>> opened;
+
+    void TearDown() override
+    {
+        for (const auto& [folder, was] : opened)
+            QFile::setPermissions(folder, was);
+        // Whatever a cell made unreadable is given back, for the folder to go
+        // (only the cell's own files: the staged tree holds second names of the build's).
+        for (const QString& top : {run, outside}) {
+            if (top.isEmpty())
+                continue;
+            QDirIterator it(top, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QByteArray p = QFile::encodeName(it.next());
+                struct stat st {};
+                if (::lstat(p.constData(), &st) == 0 && (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && st.st_nlink == 1)))
+                    ::chmod(p.constData(), S_ISDIR(st.st_mode) ? 0700 : 0600);
+            }
+        }
+    }
+
+    QString Env(const char* var) const { return run + QStringLiteral("/env/") + QLatin1String(var); }
+    QString Settings() const { return Env("XDG_CONFIG_HOME") + QStringLiteral("/Lumet/pravelo/registry.ini"); }
+    QString Stem() const { return run + QStringLiteral("/p/Exemple"); }
+
+    QString PathOf(TRole r) const
+    {
+        switch (r) {
+        case TRole::Project: return project;
+        case TRole::Log: return Stem() + QStringLiteral(".rap");
+        case TRole::Backup: return Stem() + QStringLiteral(".~afr");
+        case TRole::RefDump: return Stem() + QStringLiteral(".Ref");
+        case TRole::TestDump: return Stem() + QStringLiteral(".Tst");
+        case TRole::Differences: return Stem() + QStringLiteral("~2.Dif");
+        case TRole::Import: return run + QStringLiteral("/p/Circuits.CSV");
+        case TRole::Settings: return Settings();
+        }
+        return {};
+    }
+
+    // What a regular file at the path holds before the run.
+    QByteArray Held(TRole r) const
+    {
+        switch (r) {
+        case TRole::Project: return SampleBytes();
+        case TRole::Log: return LogLinesToRtf({TLogLine(QStringLiteral("LIGNES D'AVANT"), 0)});
+        case TRole::Import: return kImportTitles;
+        case TRole::Settings: return kSettings;
+        default: return QByteArray("contenu d'avant\r\n");
+        }
+    }
+
+    // A staged tree of its own whose machine settings import the file
+    // "Circuits.CSV" beside the project at each opening.
+    QString ImportingStage()
+    {
+        const QString from = QStringLiteral(FERLAN_STAGE_DIR), to = dir.filePath(QStringLiteral("stage"));
+        for (const char* part : {"bin", "lib", "plugins", "share", "etc"}) {
+            const bool linked = std::strcmp(part, "share") != 0 && std::strcmp(part, "etc") != 0;
+            QDirIterator it(from + QLatin1Char('/') + QLatin1String(part),
+                            QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next(), target = to + file.mid(from.size());
+                if (it.fileInfo().isDir()) {
+                    QDir().mkpath(target);
+                    continue;
+                }
+                QDir().mkpath(QFileInfo(target).absolutePath());
+                if (!linked || ::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0) {
+                    EXPECT_TRUE(QFile::copy(file, target)) << target.toStdString();
+                    QFile::setPermissions(target, QFile::permissions(file));
+                }
+            }
+        }
+        QByteArray ini = Bytes(to + QStringLiteral("/etc/registry.ini"));
+        ini.replace(QFile::encodeName(from), QFile::encodeName(to));
+        const QByteArray options = "[Software\\Lumet\\pravelo\\5.16\\Options]";
+        const qsizetype at = ini.indexOf(options);
+        EXPECT_GE(at, 0);
+        const qsizetype lineEnd = ini.indexOf('\n', at);
+        ini.insert(lineEnd + 1, "ModelImportAuto=sz:Circuits CSV\n");
+        QFile::remove(to + QStringLiteral("/etc/registry.ini"));
+        EXPECT_TRUE(Write(to + QStringLiteral("/etc/registry.ini"), ini));
+        return to;
+    }
+
+    // Makes `kind` stand at `path`; false where it cannot be made here.
+    bool Make(TKind kind, const QString& path, const QByteArray& held)
+    {
+        const QFileInfo info(path);
+        QDir().mkpath(info.absolutePath());
+        QFile::remove(path);
+        const QString inside = info.absolutePath() + QStringLiteral("/reel-") + info.fileName();
+        const QString out = outside + QLatin1Char('/') + info.fileName();
+        switch (kind) {
+        case TKind::Regular: return Write(path, held);
+        case TKind::Empty: return Write(path, QByteArray());
+        case TKind::Folder: return QDir().mkdir(path);
+        case TKind::LinkInside: return Write(inside, held) && MakeLink(QFileInfo(inside).fileName(), path);
+        case TKind::LinkOutside: return Write(out, held) && MakeLink(out, path);
+        case TKind::Dangling: return MakeLink(outside + QStringLiteral("/absent"), path);
+        case TKind::Loop: return MakeLink(info.fileName(), path);
+        case TKind::Pipe: return MakePipe(path);
+        case TKind::Socket: return MakeSocket(path);
+        case TKind::Device: return MakeDevice(outside + QStringLiteral("/peripherique")) &&
+                                   MakeLink(outside + QStringLiteral("/peripherique"), path);
+        case TKind::LinkToPipe: return MakePipe(outside + QStringLiteral("/tube")) &&
+                                       MakeLink(outside + QStringLiteral("/tube"), path);
+        case TKind::Unreadable: return Write(path, held) && ::chmod(QFile::encodeName(path).constData(), 0) == 0;
+        case TKind::Unwritable: return Write(path, held) && ::chmod(QFile::encodeName(path).constData(), 0444) == 0;
+        }
+        return false;
+    }
+
+    // The permission cases run as an ordinary user, also under the super-user:
+    // the run's folders become that user's, the folders above it passable.
+    bool AsOrdinaryUser()
+    {
+        if (::geteuid() != 0)
+            return true;
+        if (!QFileInfo::exists(QStringLiteral("/usr/bin/setpriv")))
+            return false;
+        through = {QStringLiteral("/usr/bin/setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                   QStringLiteral("--clear-groups")};
+        for (QString at = QFileInfo(dir.path()).canonicalFilePath(); at.size() > 1; at = QFileInfo(at).absolutePath()) {
+            const QFileDevice::Permissions was = QFile::permissions(at);
+            if (!(was & QFileDevice::ExeOther) && QFile::setPermissions(at, was | QFileDevice::ExeOther))
+                opened.append({at, was});
+        }
+        for (const QString& top : {run, outside}) {
+            QDirIterator it(top, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            ::lchown(QFile::encodeName(top).constData(), 65534, 65534);
+            while (it.hasNext())
+                ::lchown(QFile::encodeName(it.next()).constData(), 65534, 65534);
+        }
+        return true;
+    }
+
+    struct TEnd {
+        bool ended = false;
+        int status = -1;
+        QString stderrText;
+    };
+    TEnd Run()
+    {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const char* var : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"})
+            env.insert(QLatin1String(var), Env(var));
+        QProcess pravelo;
+        pravelo.setProcessEnvironment(env);
+        pravelo.setWorkingDirectory(Env("TMPDIR"));
+        const QStringList args{stage + QStringLiteral("/bin/Pravelo"), project, QStringLiteral("/C=Y"),
+                               QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y")};
+        if (through.isEmpty())
+            pravelo.start(args.first(), args.mid(1));
+        else
+            pravelo.start(through.first(), through.mid(1) + args);
+        TEnd end;
+        EXPECT_TRUE(pravelo.waitForStarted(10000));
+        end.ended = pravelo.waitForFinished(60000);
+        if (!end.ended) {
+            pravelo.kill();
+            pravelo.waitForFinished(5000);
+        }
+        end.status = pravelo.exitStatus() == QProcess::NormalExit ? pravelo.exitCode() : -1;
+        for (const QString& l : QString::fromUtf8(pravelo.readAllStandardError()).split(QLatin1Char('\n')))
+            if (!l.isEmpty() && !l.contains(QLatin1String("propagateSizeHints")) && !l.startsWith(QLatin1String("fer.instance")))
+                end.stderrText += l + QLatin1Char('\n');
+        return end;
+    }
+};
+
+TEST_P(BatchPaths, EachKindAtEachPathEndsByItselfWithItsStatusAndItsWords)
+{
+    const TCell& c = GetParam();
+    run = dir.filePath(QStringLiteral("run"));
+    outside = dir.filePath(QStringLiteral("ailleurs"));
+    project = run + QStringLiteral("/p/Exemple.afr");
+    ASSERT_TRUE(QDir().mkpath(run + QStringLiteral("/p")));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    for (const char* var : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
+        ASSERT_TRUE(QDir().mkpath(Env(var)));
+        QFile::setPermissions(Env(var), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    if (c.role == TRole::Import)
+        stage = ImportingStage();
+    if (c.role != TRole::Project) {
+        ASSERT_TRUE(Write(project, SampleBytes()));
+    }
+    const QString path = PathOf(c.role);
+    if (!Make(c.kind, path, Held(c.role)))
+        GTEST_SKIP() << "this kind cannot be made here";
+    if ((c.kind == TKind::Unreadable || c.kind == TKind::Unwritable) && !AsOrdinaryUser())
+        GTEST_SKIP() << "no setpriv to run as an ordinary user";
+    const TNode before = NodeAt(path);
+    const QString inside = QFileInfo(path).absolutePath() + QStringLiteral("/reel-") + QFileInfo(path).fileName();
+    const QString real = c.kind == TKind::LinkInside ? inside : outside + QLatin1Char('/') + QFileInfo(path).fileName();
+
+    const TEnd end = Run();
+    const std::string told = end.stderrText.toStdString();
+    ASSERT_TRUE(end.ended) << "the run waited\n" << told;
+    EXPECT_EQ(end.status, c.status) << told;
+    // Any status but 0 comes with one line naming the file and the reason.
+    EXPECT_EQ(end.stderrText.count(QStringLiteral("(code ")), c.status == 0 ? 0 : 1) << told;
+    if (c.status != 0) {
+        EXPECT_TRUE(end.stderrText.contains(QStringLiteral("Pravelo: %1 : ").arg(project))) << told;
+        EXPECT_TRUE(end.stderrText.contains(QStringLiteral("(code %1)").arg(c.status))) << told;
+    }
+    EXPECT_TRUE(end.stderrText.contains(QString::fromUtf8(c.words))) << c.words << "\n" << told;
+    // A refusal names the path and says what it was refused as.
+    const QString named = QDir::toNativeSeparators(path);
+    switch (c.status) {
+    case 1:
+        if (c.role == TRole::Project) {
+            EXPECT_TRUE(end.stderrText.contains(QStringLiteral("l'affaire n'a pas été ouverte : "))) << told;
+        } else if (c.role == TRole::Log) {
+            EXPECT_TRUE(end.stderrText.contains(QStringLiteral("l'affaire n'a pas été ouverte : le rapport de calcul %1 ne "
+                                                               "peut pas être repris (")
+                                                    .arg(named)))
+                << told;
+        } else {
+            EXPECT_TRUE(end.stderrText.contains(
+                QStringLiteral("l'affaire n'a pas été ouverte : le fichier %1 ne peut pas être remplacé (").arg(named)))
+                << told;
+        }
+        break;
+    case 2:
+        EXPECT_TRUE(end.stderrText.contains(QStringLiteral("importation incomplète : "))) << told;
+        EXPECT_TRUE(end.stderrText.contains(path)) << told;
+        break;
+    case 7:
+        EXPECT_TRUE(end.stderrText.contains(
+            QStringLiteral("réglages refusés : Le fichier de réglages %1 ne peut pas être lu (").arg(named)))
+            << told;
+        break;
+    default:
+        break;
+    }
+
+    // Refused: what stood there, and what a link led to, as it was.
+    const bool refused = c.status != 0 && !(c.role == TRole::Project && c.kind == TKind::Unwritable);
+    if (refused) {
+        EXPECT_TRUE(SameNode(NodeAt(path), before)) << "what stood at " << path.toStdString() << " changed";
+        if (c.kind == TKind::LinkInside || c.kind == TKind::LinkOutside) {
+            EXPECT_EQ(Bytes(real), Held(c.role));
+        }
+        if (c.kind == TKind::Device) {
+            EXPECT_TRUE(IsStillDevice(outside + QStringLiteral("/peripherique")));
+        }
+        if (c.kind == TKind::LinkToPipe) {
+            struct stat st {};
+            EXPECT_TRUE(::lstat(QFile::encodeName(outside + QStringLiteral("/tube")).constData(), &st) == 0 &&
+                        S_ISFIFO(st.st_mode));
+        }
+    }
+    // The project is saved only by a run that ends with 0.
+    const QString projectFile = c.role == TRole::Project && c.kind == TKind::LinkInside    ? inside
+                                : c.role == TRole::Project && c.kind == TKind::LinkOutside ? real
+                                                                                           : project;
+    if (c.role != TRole::Project || c.kind == TKind::Regular || c.kind == TKind::LinkInside ||
+        c.kind == TKind::LinkOutside || c.kind == TKind::Unwritable) {
+        EXPECT_EQ(Bytes(projectFile) != SampleBytes(), c.status == 0) << "the project saved or not";
+    }
+    if (c.status != 0)
+        return;
+
+    // Taken: what each path holds after a run that went to its end.
+    switch (c.role) {
+    case TRole::Project:
+        if (c.kind == TKind::LinkInside || c.kind == TKind::LinkOutside) {
+            // Saved where the link leads, the link kept, the side files beside that file under its name.
+            EXPECT_TRUE(QFileInfo(path).isSymLink());
+            EXPECT_TRUE(QFileInfo::exists(NameWithoutExtension(projectFile) + QStringLiteral(".rap")));
+            EXPECT_EQ(Bytes(NameWithoutExtension(projectFile) + QStringLiteral(".~afr")), SampleBytes());
+            EXPECT_FALSE(QFileInfo::exists(Stem() + QStringLiteral(".rap")));
+        }
+        break;
+    case TRole::Log: {
+        const QStringList lines = LogLines(path);
+        EXPECT_EQ(lines.contains(QStringLiteral("LIGNES D'AVANT")), c.kind != TKind::Empty) << lines.join('\n').toStdString();
+        EXPECT_GT(lines.size(), 3) << "the run's lines follow";
+        if (c.kind == TKind::Unwritable) {
+            EXPECT_EQ(NodeAt(path).mode & 0777, mode_t(0444)) << "the log keeps its mode";
+        }
+        break;
+    }
+    case TRole::Backup:
+        EXPECT_EQ(Bytes(path), SampleBytes()) << "the backup holds the file before the save";
+        break;
+    case TRole::RefDump:
+    case TRole::TestDump:
+    case TRole::Differences:
+        EXPECT_NE(NodeAt(path).inode, before.inode);
+        EXPECT_FALSE(Bytes(path).startsWith("contenu d'avant"));
+        break;
+    case TRole::Import:
+        EXPECT_TRUE(SameNode(NodeAt(path), before));
+        break;
+    case TRole::Settings:
+        if (c.kind == TKind::Unwritable) {
+            EXPECT_EQ(Bytes(path), kSettings) << "read, never written over";
+            EXPECT_TRUE(end.stderrText.contains(QStringLiteral("n'ont pas pu être enregistrés"))) << told;
+        } else {
+            // Written (through the link, which stays), the user's value kept.
+            const QByteArray now = Bytes(path);
+            EXPECT_TRUE(now.contains("[Software\\Lumet\\pravelo\\5.16\\Options]")) << now.left(400).toStdString();
+            EXPECT_EQ(now.contains("UserInitials=sz:AB"), c.kind != TKind::Empty);
+            EXPECT_EQ(QFileInfo(path).isSymLink(), c.kind == TKind::LinkInside || c.kind == TKind::LinkOutside);
+        }
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BatchPaths, ::testing::ValuesIn(kCells), [](const ::testing::TestParamInfo<TCell>& info) {
+    return std::string(RoleName(info.param.role)) + "_" + KindName(info.param.kind);
+});
+
+} // namespace
