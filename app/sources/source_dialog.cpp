@@ -98,6 +98,7 @@ const std::vector<TValeurListe>& Caracteristiques()
 {
     static const std::vector<TValeurListe> k{{1, QStringLiteral("Catalogue")},
                                              {2, QStringLiteral("Ukr")},
+                                             {3, QStringLiteral("Réactances")},
                                              {4, QStringLiteral("Ukr et PkrT")},
                                              {5, QStringLiteral("Rt et Xt")}};
     return k;

@@ -64,11 +64,15 @@ void TGenFormModel::SetAmeLiaison(int ame)
         RafraichitCanalisation();
     } else if (doc && doc->FerCables && LiaisonCable(FRec)) {
         // The family of that metal, and its sections.
-        try {
-            const QString famille = doc->FerCables->GetFamilleMetal(FRec.TypKanTr.text(), FRec.AmeLiaison);
-            if (!famille.trimmed().isEmpty())
-                FRec.TypKanTr.setText(famille.left(30));
-        } catch (const std::exception&) {
+        // The family as the catalogue names it ("XLPE-1KV" is "XLPE-1KV (90°C)").
+        const QString famille = FamilleDuCatalogue(doc->FerCables->ListeFamilles(), FRec.TypKanTr.text());
+        if (!famille.isEmpty()) {
+            try {
+                const QString metal = doc->FerCables->GetFamilleMetal(famille, FRec.AmeLiaison);
+                if (!metal.trimmed().isEmpty())
+                    FRec.TypKanTr.setText(metal.left(30));
+            } catch (const std::exception&) {
+            }
         }
         SelectionneSections();
     }

@@ -7,6 +7,7 @@
 #include "catalogues/fer_cables.h"
 #include "catalogues/irve_catalogue.h"
 #include "catalogues/manufacturer_names.h"
+#include "calcrules/fire_safety_standards.h"
 #include "calcrules/guide_c15500.h"
 #include "calcrules/install_tables.h"
 #include "calcrules/method_lists.h"
@@ -615,6 +616,7 @@ genform::TContexteMiseEnPage TGenFormModel::Contexte() const
         c.presenceReseauTerre = doc->FOptCalc.OptCalcCab.PresenceReseauTerre;
         c.tnImpedAutorise = doc->FRecCan.DefVar.IsTNImpedAutorise;
         c.tauxHarmo = doc->FRecCan.DefVar.IsHarmoCEI;
+        c.fireSafety = IsFireSafetyVisible(doc->FRecCan.DefVar.CODE_NORME);
         // The calculation guide's rules of the link's "PE jointif".
         bool valeur = FRec.IsPEAccole;
         ParamGuideC15500(*doc, c.peJointifVisible, c.peJointifEnabled, valeur, FRec.KNG, doc->FRecCan.CabPol,

@@ -12,25 +12,27 @@ namespace {
 
 using TDonnee = TGenFormModel::TDonneeTransfo;
 
+// The editor, the bounds, and the least change the dialog shows (its
+// decimals: two of %, kW and mΩ, whole ms).
 struct TChamp {
     const char* editeur;
-    double min, max;
+    double min, max, pas;
 };
 
 TChamp Champ(TDonnee d)
 {
     switch (d) {
-    case TDonnee::Ucc: return {"dxUccOuXd", 0.1, 100};
-    case TDonnee::Pkrt: return {"dxPkrT", 0, 10000};
-    case TDonnee::Rt: return {"dxRt", 0, 10};
-    case TDonnee::Xt: return {"dxXt", 0, 10};
-    case TDonnee::Xo: return {"dxXo", 0, 100};
-    case TDonnee::XSubt: return {"dxXSubt", 0, 100};
-    case TDonnee::Trans: return {"dxTrans", 0, 32767};
-    case TDonnee::Xt0: return {"dxXt0", 0, 10};
-    case TDonnee::Ukr0: return {"dxUkr0", 0.1, 100};
+    case TDonnee::Ucc: return {"dxUccOuXd", 0.1, 100, 0.005};
+    case TDonnee::Pkrt: return {"dxPkrT", 0, 10000, 0.005};
+    case TDonnee::Rt: return {"dxRt", 0, 10, 0.000005};
+    case TDonnee::Xt: return {"dxXt", 0, 10, 0.000005};
+    case TDonnee::Xo: return {"dxXo", 0, 100, 0.005};
+    case TDonnee::XSubt: return {"dxXSubt", 0, 100, 0.005};
+    case TDonnee::Trans: return {"dxTrans", 0, 32767, 0.5};
+    case TDonnee::Xt0: return {"dxXt0", 0, 10, 0.000005};
+    case TDonnee::Ukr0: return {"dxUkr0", 0.1, 100, 0.005};
     }
-    return {"", 0, 0};
+    return {"", 0, 0, 0};
 }
 
 } // namespace
@@ -59,9 +61,8 @@ void TGenFormModel::SetDonneeTransfo(TDonneeTransfo d, double valeur)
     const genform::TMiseEnPage m = MiseEnPage();
     if (!m.Visible(QLatin1String(c.editeur)) || !m.Enabled(QLatin1String(c.editeur)))
         return;
-    // A change is what shows as another value (two decimals; T' in whole ms).
-    const double avant = DonneeTransfo(d);
-    if (d == TDonnee::Trans ? std::lround(valeur) == std::lround(avant) : std::abs(valeur - avant) < 0.005)
+    // A change is what shows as another value.
+    if (std::abs(valeur - DonneeTransfo(d)) < c.pas)
         return;
     const float v = float(valeur);
     switch (d) {

@@ -5,20 +5,14 @@
 // of every nature, earthing system and link, with a metric and an AWG cable
 // catalogue, normal and backup, and every name it addresses has its widget;
 // the other way, every editor of the dialog's table of controls is built.
-#include "sources/tests/source_calc_fixture.h"
+#include "sources/tests/source_dialog_cases.h"
 
-#include "catalogues/catalogue_connection.h"
-#include "catalogues/catalogue_databases.h"
-#include "platform/dialogs/dialog_test_hook.h"
 #include "sources/source_dialog.h"
 #include "sources/source_form_layout.h"
 #include "sources/source_form_model.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QSet>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace fer::calctest {
@@ -69,88 +63,15 @@ const char* const kTableau[] = {
     "BtnVerrou", "CrbSelectiviteBtn", "btnPrint", "BtnHelp", "BtnCancel", "BtnOK", "BtnCalcul",
 };
 
-class SourceDialogNames : public SourceCalc {
-protected:
-    void SetUp() override
-    {
-        SourceCalc::SetUp();
-        platform::AnswerDialogsWith(shown, mrOk);
-        // The shipped catalogues, and beside them an AWG manufacturer: the
-        // shipped one's cables under the code "AWGT", with sections labelled
-        // in AWG whose real sections are the metric ones.
-        ASSERT_TRUE(dossier.isValid());
-        for (const char* f : {"Pravelo.cdb", "Pravelo.pui", "Pravelo.clc"})
-            ASSERT_TRUE(QFile::copy(QDir(StageConfig()).filePath(QLatin1String(f)), dossier.filePath(QLatin1String(f))));
-        CloseCatalogueDatabases();
-        SetCatalogueDatabasesFolder(dossier.path());
-        TCatalogueConnection& db = CableDatabase();
-        db.execute(QStringLiteral(
-            "INSERT INTO CablesNormeTable (IDTable, IsAutorise, SectionTxt, SectionReelle, SectionReduite, "
-            "SectionReduiteUni, TypeCable) SELECT 'AWG', IsAutorise, 'AWG ' || SectionReelle, SectionReelle, "
-            "SectionReduite, SectionReduiteUni, 'AWG' FROM CablesNormeTable WHERE IDTable='MM2'"));
-        db.execute(QStringLiteral("CREATE TEMP TABLE copie AS SELECT * FROM CablesTable WHERE CodeFabricant='DIZI'"));
-        db.execute(QStringLiteral("UPDATE copie SET ID = ID + 100000, CodeFabricant='AWGT', IDTableNorme='AWG'"));
-        db.execute(QStringLiteral("INSERT INTO CablesTable SELECT * FROM copie"));
-        window->FerCables = std::make_shared<TFerCables>(window.get(), QStringLiteral("DIZI"));
-        window->FSecours->FData = Transformer630();
-        window->FSecours->FData.Repere.setText("SECOURS");
-        window->FSecours->FData.TypeGen = 2;
-    }
-    void TearDown() override
-    {
-        platform::DialogTestHook::reset();
-        SourceCalc::TearDown();
-    }
-    QStringList shown;
-    QTemporaryDir dossier;
-};
-
-struct TCas {
-    uint8_t nature;
-    uint8_t schema;
-    TLiaison liaison;
-    bool awg;
-    bool normale;
-};
-
-std::string Decrit(const TCas& c)
-{
-    return "nature " + std::to_string(c.nature) + ", earthing " + std::to_string(c.schema) + ", link " +
-           std::to_string(int(c.liaison)) + (c.awg ? ", AWG" : ", mm²") + (c.normale ? ", normal" : ", backup");
-}
-
-// Every nature with every link and earthing system, the catalogue and the
-// side (normal or backup) taken in turn so that each meets the others.
-std::vector<TCas> Cas()
-{
-    std::vector<TCas> l;
-    int i = 0;
-    for (uint8_t n = 1; n <= 10; ++n)
-        for (TLiaison t : {TLiaison::tlCable, TLiaison::tlCEP, TLiaison::tlCableMulti})
-            for (uint8_t schema = 1; schema <= 4; ++schema, ++i)
-                l.push_back({n, schema, t, i % 2 == 1, (i / 2) % 2 == 0});
-    return l;
-}
+using SourceDialogNames = SourceDialogCases;
 
 TEST_F(SourceDialogNames, EveryNameTheLayoutAddressesIsAWidgetOfTheDialog)
 {
     QSet<QString> adresses;
-    for (const TCas& c : Cas()) {
+    for (const TCasDialogue& c : CasDialogue()) {
         SCOPED_TRACE(Decrit(c));
-        TSource& s = c.normale ? src() : *window->FSecours;
-        TRecSource r = Transformer630();
-        r.Repere.setText(c.normale ? "SOURCE" : "SECOURS");
-        r.TypeGen = c.normale ? 1 : 2;
-        r.NatSource = c.nature;
-        r.CaractSource = 2;
-        r.Schema = c.schema;
-        r.NatureAlim = c.schema == 1 ? TContenu::tc3P : TContenu::tc3PNT;
-        r.LiaisonTrTGBT = c.liaison;
-        r.CabMode = c.liaison == TLiaison::tlCEP          ? TModePol::mCEP
-                    : c.liaison == TLiaison::tlCableMulti ? TModePol::MULTI
-                                                          : TModePol::UNI_Trefle;
-        r.CableCodeConstTKR.setText(c.awg ? "AWGT" : "DIZI");
-        s.FData = r;
+        TSource& s = Alimentation(c);
+        s.FData = Enregistrement(c);
         s.PrepareStandAloneCalcul();
         TGenForm form(s);
         form.FirstInit();
@@ -175,6 +96,31 @@ TEST_F(SourceDialogNames, EveryNameTheLayoutAddressesIsAWidgetOfTheDialog)
     // The table covered the layout's rules, not only some of them.
     for (const char* nom : {"dxAmeLiaison", "LblAme", "dxSPHG", "btNbcPh", "dxPoseKan", "dxSTG", "dxSpo"})
         EXPECT_TRUE(adresses.contains(QLatin1String(nom))) << nom;
+    // A row of several editors is ruled by a name the layout addresses.
+    for (const genform::TRangee& r : genform::RangeesMiseEnPage())
+        EXPECT_TRUE(adresses.contains(QLatin1String(r.regle))) << r.rangee << " " << r.regle;
+}
+
+// The dialog's other lists of names: its rows of several editors and the
+// editors the rows follow, the editors and panels an import of an HV design
+// project locks, the upstream impedances and their captions.
+TEST_F(SourceDialogNames, EveryNameOfTheDialogsOtherListsIsAWidget)
+{
+    TGenForm form(src());
+    form.FirstInit();
+    for (const genform::TRangee& r : genform::RangeesMiseEnPage()) {
+        EXPECT_NE(form.findChild<QWidget*>(QLatin1String(r.rangee)), nullptr) << r.rangee;
+        EXPECT_NE(form.findChild<QWidget*>(QLatin1String(r.regle)), nullptr) << r.regle;
+    }
+    for (const QString& nom : genform::EditeursVerrouImportHT())
+        EXPECT_NE(form.findChild<QWidget*>(nom), nullptr) << qPrintable(nom);
+    for (const QString& nom : genform::PanneauxVerrouImportHT())
+        EXPECT_NE(form.findChild<QWidget*>(nom), nullptr) << qPrintable(nom);
+    for (int i = 0; i < 12; ++i) {
+        const QString nom = QLatin1String(genform::NomsImpedances()[i]);
+        EXPECT_NE(form.findChild<QWidget*>(nom), nullptr) << qPrintable(nom);
+        EXPECT_NE(form.findChild<QLabel*>(QStringLiteral("Lbl_") + nom), nullptr) << qPrintable(nom);
+    }
 }
 
 TEST_F(SourceDialogNames, EveryEditorOfTheTableOfControlsIsBuilt)
