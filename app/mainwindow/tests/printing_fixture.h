@@ -29,6 +29,25 @@ inline QStringList PdfPageTexts(const QString& file)
     return pages;
 }
 
+// Every print window answered OK.
+inline platform::PrintAnswer AcceptEveryPrint(const platform::PrintSnapshot&)
+{
+    platform::PrintAnswer a;
+    a.accepted = true;
+    return a;
+}
+
+// The project's print settings made to print document model `id` alone:
+// no cover, no list of folios, every board.
+inline void SetModelAlone(TMDIChild& child, int id)
+{
+    child.FParamImp.TypeDoc = 1;
+    child.FParamImp.IDDoc = id;
+    child.FParamImp.PageGarde = false;
+    child.FParamImp.ListeFolios = false;
+    child.FParamImp.bDistri_Toutes = true;
+}
+
 // The first item of a tree whose first column reads `text`.
 inline QTreeWidgetItem* TreeNode(QTreeWidget* tree, const QString& text)
 {
@@ -109,6 +128,14 @@ protected:
         EXPECT_NE(child, nullptr);
         child->SetAffModified(false);
         return *child;
+    }
+    // Fichier › Imprimer of document model `id` alone (SetModelAlone), every
+    // print window answered OK.
+    void printModelAlone(TMainFerlan5& w, TMDIChild& child, int id)
+    {
+        SetModelAlone(child, id);
+        platform::ScopedPrintAnswers answers(AcceptEveryPrint);
+        w.ActFilePrintExecute(child);
     }
     bool shownText(const QString& part) const
     {
