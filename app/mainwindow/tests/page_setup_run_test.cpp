@@ -159,10 +159,7 @@ void PageSetupRun::expectAsksOverTheDossiersPdf(TMDIChild& child, const std::fun
     EXPECT_EQ(PdfPageTexts(pdf), dossier) << "the dossier's file kept";
 
     // Answered "Oui": the folio is written; printed again, no question.
-    platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-        dialogs << s.instruction + QLatin1Char('\n') + s.content;
-        return platform::DialogAnswer{mrYes, std::nullopt, QString()};
-    });
+    answerDialogsWith(mrYes);
     dialogs.clear();
     EXPECT_TRUE(print());
     EXPECT_EQ(dialogs.size(), 1) << dialogs.join('|').toStdString();
@@ -205,10 +202,7 @@ TEST_F(PageSetupRun, TheCircuitSheetsPrintsOverTheDossiersPdfAskFirst)
         // The fixture's own answers again, and the dossier printed anew
         // where the last sheet was.
         QFile::remove(projects + QStringLiteral("Exemple.pdf"));
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
+        answerDialogsWith(mrOk);
         TCircuitSheetPrintRun run;
         run.run = [](TPrinterOut& folio) { PreviewOrPrint(folio, false); };
         expectAsksOverTheDossiersPdf(child, [&] { return PrintCircuitSheet(child, rec, *model, run); });

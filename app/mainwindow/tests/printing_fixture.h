@@ -69,10 +69,7 @@ protected:
         QFile::setPermissions(install + QStringLiteral("Config/Pravelo.fbt"), QFile::ReadOwner | QFile::WriteOwner);
         for (const QString& name : QDir(stage + QStringLiteral("Folios")).entryList(QDir::Files))
             QFile::copy(stage + QStringLiteral("Folios/") + name, install + QStringLiteral("Folios/") + name);
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
+        answerDialogsWith(mrOk);
         platform::Printer().ListPrinters = [] { return QStringList({"Bureau", "Atelier"}); };
         platform::Printer().SetPrinterIndex(-1);
     }
