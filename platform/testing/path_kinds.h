@@ -15,23 +15,23 @@
 
 namespace platform::test_support {
 
-enum class TPathKind {
-    Regular, // a regular file (a folder where one is expected)
-    Empty,   // an empty regular file
-    Folder,
-    LinkInside,  // a symbolic link to what lies inside the folder of the data
+enum class TPlacedKind {
+    Regular,     // a regular file, also where a folder is expected
+    Empty,       // an empty regular file
+    Folder,      // a folder, also where a file is expected
+    LinkInside,  // a symbolic link to what lies inside the data's folder
     LinkOutside, // a symbolic link out of it
     Dangling,    // a symbolic link that leads nowhere
     Loop,        // a symbolic link that leads to itself
     Pipe,        // a named pipe
-    Socket,
-    Device,     // a character device
-    LinkToPipe, // a symbolic link to a named pipe
-    Unreadable, // what stands there, that this user may not read
-    Unwritable, // what stands there, that this user may not write
+    Socket,      // a socket
+    Device,      // a character device
+    LinkToPipe,  // a symbolic link to a named pipe
+    Unreadable,  // what stands there, which this user may not read
+    Unwritable,  // what stands there, which this user may not write
 };
 
-inline const char* PathKindName(TPathKind kind)
+inline const char* PlacedKindName(TPlacedKind kind)
 {
     static const char* const names[] = {"Regular", "Empty",  "Folder", "LinkInside", "LinkOutside", "Dangling",  "Loop",
                                         "Pipe",    "Socket", "Device", "LinkToPipe", "Unreadable",  "Unwritable"};
@@ -41,29 +41,29 @@ inline const char* PathKindName(TPathKind kind)
 // What a program says a kind is where it refuses it; empty for a kind whose
 // words depend on what it leads to (the links inside, outside and nowhere)
 // or that is refused by its content (an empty file).
-inline QString PathKindWords(TPathKind kind)
+inline QString PlacedKindWords(TPlacedKind kind)
 {
     switch (kind) {
-    case TPathKind::Regular: return QStringLiteral("c'est un fichier, pas un dossier");
-    case TPathKind::Folder: return QStringLiteral("c'est un dossier");
-    case TPathKind::Loop: return QStringLiteral("lien symbolique qui mène à lui-même (boucle)");
-    case TPathKind::Pipe:
-    case TPathKind::LinkToPipe: return QStringLiteral("fichier spécial (tube nommé)");
-    case TPathKind::Socket: return QStringLiteral("fichier spécial (socket)");
-    case TPathKind::Device: return QStringLiteral("fichier spécial (périphérique)");
-    case TPathKind::Unreadable:
-    case TPathKind::Unwritable: return QStringLiteral("accès refusé");
+    case TPlacedKind::Regular: return QStringLiteral("c'est un fichier, pas un dossier");
+    case TPlacedKind::Folder: return QStringLiteral("c'est un dossier");
+    case TPlacedKind::Loop: return QStringLiteral("lien symbolique qui mène à lui-même (boucle)");
+    case TPlacedKind::Pipe:
+    case TPlacedKind::LinkToPipe: return QStringLiteral("fichier spécial (tube nommé)");
+    case TPlacedKind::Socket: return QStringLiteral("fichier spécial (socket)");
+    case TPlacedKind::Device: return QStringLiteral("fichier spécial (périphérique)");
+    case TPlacedKind::Unreadable:
+    case TPlacedKind::Unwritable: return QStringLiteral("accès refusé");
     default: return QString();
     }
 }
 
 // The words a table of path cases gives several kinds at once, for one of
-// them: "<W>" stands for what that kind is said to be (PathKindWords); left as
+// them: "<W>" stands for what that kind is said to be (PlacedKindWords); left as
 // it is for a kind without such words, which no program says.
-inline QString WordsForKind(const char* words, TPathKind kind)
+inline QString WordsForKind(const char* words, TPlacedKind kind)
 {
     QString out = QString::fromUtf8(words);
-    const QString said = PathKindWords(kind);
+    const QString said = PlacedKindWords(kind);
     return said.isEmpty() ? out : out.replace(QStringLiteral("<W>"), said);
 }
 
@@ -71,21 +71,21 @@ inline QString WordsForKind(const char* words, TPathKind kind)
 // text) that misses a kind of `kinds` or has it more than once, and each
 // cell whose words kept a "<W>"; none when every path has every kind once.
 template <class TCell, class TPathOf>
-QStringList KindsNotOnceAtEachPath(const std::vector<TCell>& cells, const std::vector<TPathKind>& kinds, TPathOf pathOf)
+QStringList KindsNotOnceAtEachPath(const std::vector<TCell>& cells, const std::vector<TPlacedKind>& kinds, TPathOf pathOf)
 {
-    std::map<QString, std::map<TPathKind, int>> seen;
+    std::map<QString, std::map<TPlacedKind, int>> seen;
     QStringList faults;
     for (const TCell& c : cells) {
         ++seen[pathOf(c)][c.kind];
         if (QString(c.words).contains(QStringLiteral("<W>")))
-            faults << pathOf(c) + QStringLiteral(" ") + QLatin1String(PathKindName(c.kind)) +
+            faults << pathOf(c) + QStringLiteral(" ") + QLatin1String(PlacedKindName(c.kind)) +
                           QStringLiteral(": no words stand for <W>");
     }
     for (auto& [path, counts] : seen)
-        for (const TPathKind kind : kinds)
+        for (const TPlacedKind kind : kinds)
             if (counts[kind] != 1)
                 faults
-                    << QStringLiteral("%1 %2: %3 cells").arg(path, QLatin1String(PathKindName(kind))).arg(counts[kind]);
+                    << QStringLiteral("%1 %2: %3 cells").arg(path, QLatin1String(PlacedKindName(kind))).arg(counts[kind]);
     return faults;
 }
 
@@ -102,21 +102,21 @@ struct TLinkTargets {
 // (Pipe, Socket, Device) at `path`, where nothing stands; false when it cannot
 // be made here (a device where this user may not make one) or `kind` is
 // neither.
-inline bool MakeLinkOrNode(TPathKind kind, const QString& path, const TLinkTargets& links)
+inline bool MakeLinkOrNode(TPlacedKind kind, const QString& path, const TLinkTargets& links)
 {
     switch (kind) {
-    case TPathKind::LinkInside: return MakeLink(links.inside, path);
-    case TPathKind::LinkOutside: return MakeLink(links.outside, path);
-    case TPathKind::Dangling: return MakeLink(links.nowhere, path);
-    case TPathKind::Loop: return MakeLink(links.loop.isEmpty() ? path : links.loop, path);
-    case TPathKind::Pipe: return MakePipe(path);
-    case TPathKind::Socket: return MakeSocket(path);
-    case TPathKind::Device: return MakeDevice(path);
+    case TPlacedKind::LinkInside: return MakeLink(links.inside, path);
+    case TPlacedKind::LinkOutside: return MakeLink(links.outside, path);
+    case TPlacedKind::Dangling: return MakeLink(links.nowhere, path);
+    case TPlacedKind::Loop: return MakeLink(links.loop.isEmpty() ? path : links.loop, path);
+    case TPlacedKind::Pipe: return MakePipe(path);
+    case TPlacedKind::Socket: return MakeSocket(path);
+    case TPlacedKind::Device: return MakeDevice(path);
     default: return false;
     }
 }
 
-inline bool IsPermissionKind(TPathKind kind) { return kind == TPathKind::Unreadable || kind == TPathKind::Unwritable; }
+inline bool IsPermissionKind(TPlacedKind kind) { return kind == TPlacedKind::Unreadable || kind == TPlacedKind::Unwritable; }
 
 enum class TKindRun {
     Ran,
@@ -128,13 +128,13 @@ enum class TKindRun {
 // the run (none for Unreadable, read and search for Unwritable) and as an
 // ordinary user (WithoutPermissionOverride). `folder`: a folder stands at
 // `path`.
-inline TKindRun RunWithKind(TPathKind kind, const QString& path, bool folder, const std::function<void()>& work)
+inline TKindRun RunWithKind(TPlacedKind kind, const QString& path, bool folder, const std::function<void()>& work)
 {
     if (!IsPermissionKind(kind)) {
         work();
         return TKindRun::Ran;
     }
-    const ScopedMode mode(path, kind == TPathKind::Unreadable ? 0 : (folder ? 0555 : 0444));
+    const ScopedMode mode(path, kind == TPlacedKind::Unreadable ? 0 : (folder ? 0555 : 0444));
     if (!mode.Set())
         return TKindRun::ModeNotSet;
     return WithoutPermissionOverride(work) ? TKindRun::Ran : TKindRun::NotHeld;

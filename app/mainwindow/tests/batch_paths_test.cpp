@@ -41,7 +41,7 @@ using namespace platform::test_support;
 namespace {
 
 enum class TRole { Project, Log, Backup, RefDump, TestDump, Differences, Import, Settings };
-using TKind = TPathKind;
+using TKind = TPlacedKind;
 
 const char* RoleName(TRole r)
 {
@@ -59,7 +59,7 @@ struct TCell {
     const char* words;
 };
 
-void PrintTo(const TCell& c, std::ostream* os) { *os << RoleName(c.role) << "_" << PathKindName(c.kind); }
+void PrintTo(const TCell& c, std::ostream* os) { *os << RoleName(c.role) << "_" << PlacedKindName(c.kind); }
 
 // Why each kind is refused where it is refused.
 const char* const kFolder = "c'est un dossier";
@@ -164,7 +164,7 @@ TEST(BatchPathTable, HoldsEveryKindOnceAtEachPath)
         KindsNotOnceAtEachPath(cells, kinds, [](const TCell& c) { return QString::fromLatin1(RoleName(c.role)); });
     for (const TCell& c : cells)
         if (!c.words)
-            faults << QStringLiteral("%1 %2: no words").arg(RoleName(c.role), PathKindName(c.kind));
+            faults << QStringLiteral("%1 %2: no words").arg(RoleName(c.role), PlacedKindName(c.kind));
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
@@ -485,7 +485,7 @@ TEST_P(BatchPaths, EachKindAtEachPathEndsByItselfWithItsStatusAndItsWords)
 
 INSTANTIATE_TEST_SUITE_P(Table, BatchPaths, ::testing::ValuesIn(Cells()),
                          [](const ::testing::TestParamInfo<TCell>& info) {
-                             return std::string(RoleName(info.param.role)) + "_" + PathKindName(info.param.kind);
+                             return std::string(RoleName(info.param.role)) + "_" + PlacedKindName(info.param.kind);
                          });
 
 } // namespace

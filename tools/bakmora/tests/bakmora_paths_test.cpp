@@ -28,7 +28,7 @@ using namespace platform::test_support;
 namespace {
 
 enum class TRow { DataFolder, ListedFolder, SubFolder, FileInside, BackupFolder, ArchiveName, IniBeside, IniInFolder };
-using TKind = TPathKind;
+using TKind = TPlacedKind;
 
 const char* rowName(TRow row)
 {
@@ -54,7 +54,7 @@ struct TCell {
     const char* holds; // an entry the archive holds beside those chosen ("": none asked)
 };
 
-void PrintTo(const TCell& c, std::ostream* os) { *os << rowName(c.row) << "_" << PathKindName(c.kind); }
+void PrintTo(const TCell& c, std::ostream* os) { *os << rowName(c.row) << "_" << PlacedKindName(c.kind); }
 
 const QByteArray kMasks = "[ZipMask]\nFileMask=Base\\*.*; Real\\*.*\nExclusionMask=Backup\\*.*\n";
 
@@ -354,7 +354,7 @@ TEST(BakmoraPathTable, HoldsEveryKindOnceAtEachPath)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BakmoraPaths, ::testing::ValuesIn(Cells()), [](const auto& info) {
-    return std::string(rowName(info.param.row)) + "_" + PathKindName(info.param.kind);
+    return std::string(rowName(info.param.row)) + "_" + PlacedKindName(info.param.kind);
 });
 
 } // namespace

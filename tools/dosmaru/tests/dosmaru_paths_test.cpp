@@ -32,7 +32,7 @@ using namespace platform::test_support;
 namespace {
 
 enum class TRow { Config, UserFiles, ConfigSettings, ConfigIni, SavedSettings, SavedIni };
-using TKind = TPathKind;
+using TKind = TPlacedKind;
 
 const char* rowName(TRow row)
 {
@@ -55,7 +55,7 @@ struct TCell {
     QString words; // each "|"-separated part in what is said; "": nothing said
 };
 
-void PrintTo(const TCell& c, std::ostream* os) { *os << c.op << "_" << rowName(c.row) << "_" << PathKindName(c.kind); }
+void PrintTo(const TCell& c, std::ostream* os) { *os << c.op << "_" << rowName(c.row) << "_" << PlacedKindName(c.kind); }
 
 // A settings file of version.revision, its blocks whole.
 QByteArray settingsFile(int version, int revision)
@@ -393,7 +393,7 @@ TEST(DosmaruPathTable, HoldsEveryKindOnceAtEachPathForEachRun)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DosmaruPaths, ::testing::ValuesIn(Cells()), [](const auto& info) {
-    return std::string(1, info.param.op) + "_" + rowName(info.param.row) + "_" + PathKindName(info.param.kind);
+    return std::string(1, info.param.op) + "_" + rowName(info.param.row) + "_" + PlacedKindName(info.param.kind);
 });
 
 } // namespace
