@@ -7,7 +7,7 @@
 #include "exchange/exchange_files.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/spread/spread_files.h"
-#include "platform/zip/zip_archive.h"
+#include "platform/testing/zipped_texts.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -387,14 +387,8 @@ QString Book(const QTemporaryDir& dir, const QString& name, const std::vector<TS
                        QStringLiteral("<?xml version=\"1.0\"?><Relationships>%1</Relationships>").arg(rels));
     if (shared)
         parts.emplace_back(QStringLiteral("xl/sharedStrings.xml"), *shared);
-    std::vector<platform::TZipSource> sources;
-    int n = 0;
-    for (const auto& [entry, text] : parts) {
-        const QString file = Write(dir, QStringLiteral("%1.part%2").arg(name).arg(n++), text.toUtf8());
-        sources.push_back({file, entry});
-    }
     const QString out = dir.filePath(name);
-    EXPECT_TRUE(platform::ZipNamedFiles(out, sources));
+    EXPECT_TRUE(platform::test_support::WriteZipOfTexts(out, parts));
     return out;
 }
 
