@@ -54,23 +54,27 @@ void ApplyDistributionAssignments(TProjectDocument& doc, const std::vector<TDist
         const int index = list.NoItem(name);
         if (index <= 0)
             continue;
+        // An imported distribution without GUID leaves the project's its own.
+        const QString guid = row.Guid.trimmed().left(40);
         if (kan) {
             TRecKan k = rec.as<TRecKan>();
-            k.KanEx.GUID.setText(row.Guid.left(40));
+            if (!guid.isEmpty())
+                k.KanEx.GUID.setText(guid);
             TRecordStore(doc).MajIdx(list, index, list.GetIdx(index)->IdxSeek, &k);
             doc.EcritTabKan(name, TTRec::from(k));
         } else {
             TRecTab t = rec.as<TRecTab>();
             // What names the board by its GUID (its UPS, its sheets) follows it.
-            if (const QString old = t.TabEx.GUID.text(); !row.Guid.isEmpty())
-                doc.RemplaceGUIDFromTab(old, row.Guid.left(40));
-            t.TabEx.GUID.setText(row.Guid.left(40));
+            if (!guid.isEmpty()) {
+                doc.RemplaceGUIDFromTab(t.TabEx.GUID.text(), guid);
+                t.TabEx.GUID.setText(guid);
+            }
             TRecordStore(doc).MajIdx(list, index, list.GetIdx(index)->IdxSeek, &t);
             doc.EcritTabKan(name, TTRec::from(t));
         }
         if (asks && !from.Id.isEmpty()) {
             asks->Named.push_back(from);
-            asks->Renamed.push_back({from, row.Guid.trimmed().left(40), name});
+            asks->Renamed.push_back({from, guid, name});
         }
     }
 }

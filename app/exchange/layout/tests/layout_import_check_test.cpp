@@ -1,11 +1,14 @@
 // A layout import's result stands only when the project holds against itself
 // as before, with what the file asked: a table of layout files, each taken
-// into the project the Plan archive made. The sound file renames a board
-// through its GUID and drops a circuit with "Supprimer les circuits non
-// importés": it stands, with that rename and that deletion. Each damaged
-// file is refused whole, the records it would break named in the log and in
-// the box that ends the import, the journal entry of status 2 cancelled, and
-// the window's undo gives the project back byte for byte.
+// into the project the Plan archive made. The sound files stand with what
+// they ask: a board renamed through its GUID and a circuit dropped with
+// "Supprimer les circuits non importés" (deleted), a busbar the file names
+// only from the circuit that hangs on it (kept), a main board of another
+// name assigned to the project's (renamed, its GUID taken when the file
+// gives one). Each damaged file is refused whole, the records it would break
+// named in the log and in the box that ends the import, the journal entry of
+// status 2 cancelled, and the window's undo gives the project back byte for
+// byte, as one undo does after a sound file.
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 #include "circuits/list_circuits.h"
@@ -13,6 +16,7 @@
 #include "document/list_libre.h"
 #include "document/record_store.h"
 #include "exchange/exchange_history.h"
+#include "exchange/layout/assign_distributions.h"
 #include "exchange/layout/implant_form.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/zip/zip_archive.h"
@@ -126,6 +130,11 @@ struct Case {
     bool deleteNotImported = false;
     // A change of the project before the import (as the session made it).
     std::function<void(TMDIChild&)> before = {};
+    // The import standing: the boards and "board/circuit" it leaves.
+    QStringList boards = {}, circuits = {};
+    // The project distribution the first root of the file's tree, which the
+    // project lacks, is selected and assigned to (none: the tree as shown).
+    const char* assignTo = nullptr;
 };
 
 const Case kCases[] = {
@@ -135,7 +144,49 @@ const Case kCases[] = {
               text.remove(QRegularExpression(QStringLiteral("\r\n[^\r\n]*;C4;[^\r\n]*")));
           }),
      {},
-     true},
+     true,
+     {},
+     {"TGBT", "TD3"},
+     {"TD3/C3", "TGBT/B1", "TGBT/C1", "TGBT/C2", "TGBT/D1"}},
+    {"sound: B1 no longer in the file, the busbar C1 hangs on kept",
+     [](const QString& name, QString& text) {
+         text.remove(QRegularExpression(QStringLiteral("\r\n[^\r\n]*;B1;[^\r\n]*4;;2000;[^\r\n]*")));
+     },
+     {},
+     true,
+     {},
+     {"TGBT", "TD2"},
+     {"TD2/C3", "TD2/C4", "TGBT/B1", "TGBT/C1", "TGBT/C2", "TGBT/D1"}},
+    {"sound: the main board TGBT2 in the file, without GUID, assigned to the project's TGBT",
+     [](const QString& name, QString& text) {
+         if (name == QLatin1String("Tableau.csv") || name == QLatin1String("Circuit.csv"))
+             text.replace(QStringLiteral("\r\nTGBT;"), QStringLiteral("\r\nTGBT2;"));
+         if (name == QLatin1String("Recept.csv"))
+             text.replace(QStringLiteral(";TGBT;"), QStringLiteral(";TGBT2;"));
+     },
+     {},
+     false,
+     {},
+     {"TGBT2", "TD2"},
+     {"TD2/C3", "TD2/C4", "TGBT2/B1", "TGBT2/C1", "TGBT2/C2", "TGBT2/D1"},
+     "TGBT"},
+    {"sound: the main board TGBT2 in the file, with a GUID of its own, assigned to the project's TGBT",
+     [](const QString& name, QString& text) {
+         if (name == QLatin1String("Tableau.csv"))
+             text.replace(QStringLiteral("\r\nTGBT;Tableau général;;SOURCE;;;;;;;;;;1;;;;;;;;;;"),
+                          QStringLiteral("\r\nTGBT2;Tableau général;;SOURCE;;;;;;;;;;1;;;{7D1C0001-0000-4000-8000-"
+                                         "000000000001};;;;;;;"));
+         if (name == QLatin1String("Circuit.csv"))
+             text.replace(QStringLiteral("\r\nTGBT;"), QStringLiteral("\r\nTGBT2;"));
+         if (name == QLatin1String("Recept.csv"))
+             text.replace(QStringLiteral(";TGBT;"), QStringLiteral(";TGBT2;"));
+     },
+     {},
+     false,
+     {},
+     {"TGBT2", "TD2"},
+     {"TD2/C3", "TD2/C4", "TGBT2/B1", "TGBT2/C1", "TGBT2/C2", "TGBT2/D1"},
+     "TGBT"},
     {"a board named two ways: a second row of TD2's GUID names it TD4",
      Append("Tableau.csv", "TD4;Autre nom;;D1;;;;;;;;;;1;;;{7D1C0002-0000-4000-8000-000000000002};;;;;;;"),
      {"Le tableau TD2 serait nommé de deux façons : « TD2 » et « TD4 »"}},
@@ -220,13 +271,26 @@ protected:
         return zip;
     }
     // The layout import of `zip` from its command, confirmed; the model as the dialog left it.
-    void Import(const QString& zip, bool deleteNotImported = false)
+    void Import(const QString& zip, bool deleteNotImported = false, const char* assignTo = nullptr)
     {
-        ImplantFormHook = [&, zip, deleteNotImported](TImplantFormModel& m) {
+        ImplantFormHook = [&, zip, deleteNotImported, assignTo](TImplantFormModel& m) {
             m.ImportPath = zip;
             QString error;
             EXPECT_TRUE(m.LoadImportFile(&error)) << error.toStdString();
             m.Cfg.DelNotImpCir = deleteNotImported;
+            if (assignTo) {
+                EXPECT_FALSE(m.NormalTree.empty());
+                if (!m.NormalTree.empty())
+                    m.SelectTreeDistribution(true, m.NormalTree.front(), true);
+                m.AssignDistributions = [&m, assignTo](const std::vector<const TLayoutTreeNode*>& nodes,
+                                                       TImportAsks& asks) {
+                    std::vector<TDistributionAssignment> rows;
+                    for (const TLayoutTreeNode* n : nodes)
+                        rows.push_back({n->Ref, n->Guid, QString::fromUtf8(assignTo)});
+                    ApplyDistributionAssignments(*m.CurDoc(), rows, &asks);
+                    return !rows.empty();
+                };
+            }
             const bool closed = m.Confirm();
             refused = m.Refused;
             refusal = m.Refusal;
@@ -268,18 +332,19 @@ TEST_F(LayoutImportCheck, ASoundFileStandsWithItsRenamesAndDeletionsAndADamagedO
         const size_t entries = TGestionExchangeHistory::Of(&doc).Entries().size();
         boxes.clear();
         doc.LogDial()->Clear();
-        Import(EditedPlan(c.edit), c.deleteNotImported);
+        Import(EditedPlan(c.edit), c.deleteNotImported, c.assignTo);
         const std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&doc).Entries();
         ASSERT_EQ(journal.size(), entries + 1);
         if (c.refusal.isEmpty()) {
             EXPECT_FALSE(refused) << refusal.join('\n').toStdString();
-            // Its rename and its deletion, as asked; every other record kept.
-            EXPECT_EQ(BoardsOf(doc), (QStringList{"TGBT", "TD3"}));
-            EXPECT_EQ(CircuitsOf(doc), (QStringList{"TD3/C3", "TGBT/B1", "TGBT/C1", "TGBT/C2", "TGBT/D1"}));
-            EXPECT_EQ(doc.Tableaux().GetIdx(doc.Tableaux().NoItem(QStringLiteral("TD3")))->GUID.text(), kTd2Guid);
+            // Its renames and its deletions, as asked; every other record kept.
+            EXPECT_EQ(BoardsOf(doc).join(' ').toStdString(), c.boards.join(' ').toStdString());
+            EXPECT_EQ(CircuitsOf(doc).join(' ').toStdString(), c.circuits.join(' ').toStdString());
+            const QString fed = c.boards.value(1);
+            EXPECT_EQ(doc.Tableaux().GetIdx(doc.Tableaux().NoItem(fed))->GUID.text(), kTd2Guid);
             TRecCir d1{};
             ASSERT_TRUE(doc.LitCir(doc.Circuits().NoItem(QStringLiteral("D1")), d1));
-            EXPECT_EQ(d1.CtrlX2.RepAval.text(), QStringLiteral("TD3"));
+            EXPECT_EQ(d1.CtrlX2.RepAval.text(), fed);
             EXPECT_EQ(doc.Circuits().GetIdx(doc.Circuits().NoItem(QStringLiteral("C3")))->GUID.text(), kC3Guid);
             EXPECT_EQ(journal.back().IOStatus, 1);
             EXPECT_FALSE(journal.back().IOCanceled);
