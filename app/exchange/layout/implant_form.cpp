@@ -762,7 +762,10 @@ TProjectDocument* Implantation(TProjectDocument* doc, const QString& filePath, b
     if (!confirmed || !model.CurDoc())
         return nullptr;
     if (model.Refused) {
-        TakeBackRefusedImport(model, doc, stepsBefore, owner);
+        if (model.NewProject())
+            TakeBackRefusedImport(model, model.CurDoc(), model.NewProjectStepsBefore(), owner);
+        else
+            TakeBackRefusedImport(model, doc, stepsBefore, owner);
         return nullptr;
     }
     if (model.Imported)

@@ -437,6 +437,22 @@ bool TImplantFormModel::Confirm()
                                [this](int kind, const QString& ref) { return InProject(kind, ref, QString()); });
     if (!unmatched.empty() && !(AssignDistributions && AssignDistributions(unmatched, FAsks)))
         return true; // confirmed, nothing imported
+    // The import into a project the supplies just made is a step of its own
+    // there, so that a refused one can be undone.
+    struct TStep {
+        TProjectDocument* doc;
+        ~TStep()
+        {
+            if (doc)
+                doc->EndUndo();
+        }
+    } step{FNewProject ? FDoc : nullptr};
+    FNewProjectSteps.clear();
+    if (step.doc) {
+        if (const auto& steps = LayoutImportHost().UndoSteps)
+            FNewProjectSteps = steps(*FDoc);
+        FDoc->BeginUndo(QStringLiteral("Importation Ferlan BIM"));
+    }
     return RunLayout();
 }
 

@@ -149,6 +149,9 @@ public:
     bool Refused = false;
     QStringList Refusal;
     const TImportAsks& Asks() const { return FAsks; }
+    // The undo steps of the project the supplies made before the import's
+    // own step there (the caller's step is on the project it opened it on).
+    const QStringList& NewProjectStepsBefore() const { return FNewProjectSteps; }
 
 private:
     bool InProject(int kind, const QString& ref, const QString& guid) const;
@@ -175,6 +178,7 @@ private:
     // The project as the confirmation found it, and what the import asked of its records.
     TProjectRecords FBefore;
     TImportAsks FAsks;
+    QStringList FNewProjectSteps;
     // The automatic calculation's options while the dialog lives: its
     // messages to the log, no message boxes; given back at the end.
     bool FRapport = false, FAlertes = false;
