@@ -317,6 +317,36 @@ TEST_F(LayoutImport, SpacFolderBuildsOneBoardAndThreeCircuits)
     EXPECT_EQ(Circuits(doc), before);
 }
 
+// A SPAC folder whose result would not hold against the project before it
+// (here the feeder of TD1 put on TD1) is refused whole and undone.
+TEST_F(LayoutImport, ASpacFolderThatWouldLoopIsRefusedWholeAndUndone)
+{
+    TMDIChild& doc = NewProject();
+    Run("ActImpExpSPAC", kFixtures + QStringLiteral("/SPAC"));
+    ASSERT_EQ(Circuits(doc), (QStringList{"TD1/L2", "TD1/L3", "TGBT/L1"}));
+    QTemporaryDir looped;
+    for (const char* name : {"LINEE.TXT", "UTILIZZ.TXT"}) {
+        QFile in(kFixtures + QStringLiteral("/SPAC/") + QLatin1String(name));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QByteArray text = in.readAll();
+        if (QLatin1String(name) == QLatin1String("LINEE.TXT"))
+            text.replace("30  TGBT                     ", "30  TD1                      ");
+        QFile out(QDir(looped.path()).filePath(QLatin1String(name)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text);
+    }
+    dialogs.clear();
+    Run("ActImpExpSPAC", looped.path());
+    EXPECT_EQ(Circuits(doc), (QStringList{"TD1/L2", "TD1/L3", "TGBT/L1"}));
+    EXPECT_EQ(last, 2);
+    const QString said = dialogs.join(QLatin1Char('\n'));
+    EXPECT_TRUE(said.contains(QStringLiteral("Le tableau TD1 serait alimenté depuis sa propre arborescence (bouclage)")))
+        << said.toStdString();
+    const std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&doc).Entries();
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_TRUE(journal[1].IOCanceled);
+}
+
 TEST_F(LayoutImport, ASpacFolderThatImportsNothingIsNoSuccess)
 {
     TMDIChild& doc = NewProject();
