@@ -649,63 +649,79 @@ TEST_F(CurveFolios, ThePrintedSelectivityFolioKeepsEachTextInsideItsFrameClearOf
         // The frame from the page's units to the PDF's points.
         const double toPoints = 72.0 / recorded[0].page.DpiX();
         frame = QRectF(frame.topLeft() * toPoints, frame.bottomRight() * toPoints);
-        const QVector<TPdfWord> words = fer::test_support::PdfWords(pdf());
-        const auto text = [](const TPdfWord& w) {
-            return QStringLiteral("\"%1\" (%2, %3 - %4, %5)")
-                .arg(w.text)
-                .arg(w.box.left(), 0, 'f', 1)
-                .arg(w.box.top(), 0, 'f', 1)
-                .arg(w.box.right(), 0, 'f', 1)
-                .arg(w.box.bottom(), 0, 'f', 1);
-        };
-        // The chart's words: those on the frame or in it.
-        constexpr double slack = 0.5;
-        QVector<TPdfWord> chart;
-        for (const TPdfWord& w : words)
+        // The chart's words as the PDF reads: those on the frame or in it.
+        QStringList words;
+        for (const TPdfWord& w : fer::test_support::PdfWords(pdf()))
             if (w.box.intersects(frame))
-                chart << w;
-        ASSERT_GT(chart.size(), 20);
-        const auto find = [&chart](const QString& t) -> const TPdfWord* {
-            for (const TPdfWord& w : chart)
-                if (w.text == t)
-                    return &w;
+                words << w.text;
+        ASSERT_GT(words.size(), 20);
+        // The time axis, from 10000 s down to 0.001 s.
+        for (const char* t : {"10000", "5000", "1000", "100", "10", "1", "0.1", "0.01", "0.005", "0.001"})
+            EXPECT_TRUE(words.contains(QString::fromLatin1(t))) << t << " on the time axis";
+        // Where the chart's texts stand: the glyphs' ink, as the page draws it
+        // in the fonts it is printed in (the boxes of a font's whole ascent
+        // and descent, which differ from one face to another, overlap for the
+        // labels of neighbouring grid lines while their digits keep apart).
+        using fer::test_support::TDrawnText;
+        const QRectF pageFrame(frame.topLeft() / toPoints, frame.bottomRight() / toPoints);
+        // A text drawn again at its place (the axis titles, laid with the
+        // scale and again with the curves) prints as one.
+        std::vector<TDrawnText> drawn;
+        for (const TDrawnText& t : fer::test_support::DrawnTexts(recorded[0].page)) {
+            const bool again = std::any_of(drawn.begin(), drawn.end(), [&t](const TDrawnText& d) {
+                return d.text == t.text && d.ink == t.ink;
+            });
+            if (t.box.intersects(pageFrame) && !again)
+                drawn.push_back(t);
+        }
+        ASSERT_GT(drawn.size(), 20u);
+        const auto where = [toPoints](const TDrawnText& t) {
+            const QRectF r(t.ink.topLeft() * toPoints, t.ink.bottomRight() * toPoints);
+            return QStringLiteral("\"%1\" (ink %2, %3 - %4, %5 pt)")
+                .arg(t.text)
+                .arg(r.left(), 0, 'f', 1)
+                .arg(r.top(), 0, 'f', 1)
+                .arg(r.right(), 0, 'f', 1)
+                .arg(r.bottom(), 0, 'f', 1)
+                .toStdString();
+        };
+        const auto find = [&drawn](const QString& t) -> const TDrawnText* {
+            for (const TDrawnText& d : drawn)
+                if (d.text == t || d.text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(t))))
+                    return &d;
             return nullptr;
         };
-        for (const TPdfWord& w : chart)
-            EXPECT_TRUE(frame.adjusted(-slack, -slack, slack, slack).contains(w.box))
-                << text(w).toStdString() << " crosses the frame";
-        // Two words collide when they share more than a fifth of their height
-        // (a word's box holds its font's whole ascent and descent, of which
-        // the labels of neighbouring grid lines share a sliver).
-        for (int i = 0; i < chart.size(); ++i)
-            for (int j = i + 1; j < chart.size(); ++j) {
-                const QRectF both = chart[i].box.intersected(chart[j].box);
-                const double height = std::min(chart[i].box.height(), chart[j].box.height());
-                EXPECT_FALSE(both.width() > slack && both.height() > height / 5)
-                    << text(chart[i]).toStdString() << " over " << text(chart[j]).toStdString();
+        // Half a point, in the page's units.
+        const double slack = 0.5 / toPoints;
+        for (const TDrawnText& t : drawn)
+            EXPECT_TRUE(pageFrame.adjusted(-slack, -slack, slack, slack).contains(t.ink))
+                << where(t) << " crosses the frame";
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+                const QRectF both = drawn[i].ink.intersected(drawn[j].ink);
+                EXPECT_FALSE(both.width() > 0 && both.height() > 0) << where(drawn[i]) << " over " << where(drawn[j]);
             }
-        // The time axis, from 10000 s at the plot's top line down to 0.001 s.
-        for (const char* t : {"10000", "5000", "1000", "100", "10", "1", "0.1", "0.01", "0.005", "0.001"})
-            EXPECT_TRUE(find(QString::fromLatin1(t))) << t << " on the time axis";
-        const TPdfWord* top = find(QStringLiteral("10000"));
+        // "10000" stands centred on the plot's top line, which no text to its
+        // right runs across.
+        const TDrawnText* top = find(QStringLiteral("10000"));
         ASSERT_TRUE(top);
         const double topLine = top->box.center().y();
-        for (const TPdfWord& w : chart) {
-            if (w.box.left() > top->box.right()) {
-                EXPECT_FALSE(w.box.top() < topLine - slack && w.box.bottom() > topLine + slack)
-                    << text(w).toStdString() << " runs across the plot's top line at " << topLine;
+        for (const TDrawnText& t : drawn) {
+            if (t.ink.left() > top->ink.right()) {
+                EXPECT_FALSE(t.ink.top() < topLine - slack && t.ink.bottom() > topLine + slack)
+                    << where(t) << " runs across the plot's top line at " << topLine * toPoints << " pt";
             }
         }
         if (QLatin1String(mark) == QLatin1String("C4")) {
             // Why the curves cannot show its selectivity, above the plot.
-            const TPdfWord* why = find(QStringLiteral("superposition"));
+            const TDrawnText* why = find(QStringLiteral("superposition"));
             ASSERT_TRUE(why);
-            EXPECT_LT(why->box.bottom(), top->box.top()) << text(*why).toStdString();
+            EXPECT_LT(why->ink.bottom(), top->ink.top()) << where(*why);
         } else {
             // The verdict under the plot's top line.
-            const TPdfWord* verdict = find(QStringLiteral("partielle"));
+            const TDrawnText* verdict = find(QStringLiteral("partielle"));
             ASSERT_TRUE(verdict);
-            EXPECT_GT(verdict->box.top(), topLine) << text(*verdict).toStdString();
+            EXPECT_GT(verdict->ink.top(), topLine) << where(*verdict);
         }
     }
 }
