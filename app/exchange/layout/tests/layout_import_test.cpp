@@ -340,7 +340,8 @@ TEST_F(LayoutImport, ASpacFolderThatWouldLoopIsRefusedWholeAndUndone)
     EXPECT_EQ(Circuits(doc), (QStringList{"TD1/L2", "TD1/L3", "TGBT/L1"}));
     EXPECT_EQ(last, 2);
     const QString said = dialogs.join(QLatin1Char('\n'));
-    EXPECT_TRUE(said.contains(QStringLiteral("Le tableau TD1 serait alimenté depuis sa propre arborescence (bouclage)")))
+    EXPECT_TRUE(
+        said.contains(QStringLiteral("Le tableau TD1 serait alimenté depuis sa propre arborescence (bouclage)")))
         << said.toStdString();
     const std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&doc).Entries();
     ASSERT_EQ(journal.size(), 2u);
@@ -657,7 +658,8 @@ TEST_F(BimImport, WithoutAProjectARefusedImportIsUndoneInTheNewProject)
     EXPECT_TRUE(Circuits(doc).isEmpty()) << Circuits(doc).join(' ').toStdString();
     EXPECT_EQ(doc.SourceNormale()->FData.Repere.text(), QStringLiteral("S1"));
     const QString said = dialogs.join(QLatin1Char('\n'));
-    EXPECT_TRUE(said.contains(QStringLiteral("Le tableau TD2 serait alimenté depuis sa propre arborescence (bouclage)")))
+    EXPECT_TRUE(
+        said.contains(QStringLiteral("Le tableau TD2 serait alimenté depuis sa propre arborescence (bouclage)")))
         << said.toStdString();
     EXPECT_FALSE(said.contains(QStringLiteral("n'a pu être annulée"))) << said.toStdString();
 }
