@@ -40,7 +40,6 @@ namespace {
 
 const QString kFixtures = QStringLiteral(FERLAN_EXCHANGE_FIXTURES);
 const QString kTd2Guid = QStringLiteral("{7D1C0002-0000-4000-8000-000000000002}");
-const QString kC3Guid = QStringLiteral("{7D1C0014-0000-4000-8000-000000000014}");
 
 // Everything of the project an undo must give back: each list's index items
 // with their records, the free slots with their headers, the information
@@ -135,6 +134,9 @@ struct Case {
     // The project distribution the first root of the file's tree, which the
     // project lacks, is selected and assigned to (none: the tree as shown).
     const char* assignTo = nullptr;
+    // Rows matched "Par repères" (else by GUID), and the GUID C3 then bears.
+    bool byReference = false;
+    const char* c3Guid = "{7D1C0014-0000-4000-8000-000000000014}";
 };
 
 const Case kCases[] = {
@@ -187,6 +189,20 @@ const Case kCases[] = {
      {"TGBT2", "TD2"},
      {"TD2/C3", "TD2/C4", "TGBT2/B1", "TGBT2/C1", "TGBT2/C2", "TGBT2/D1"},
      "TGBT"},
+    {"sound: matched by reference, C3's row with a GUID of its own",
+     [](const QString& name, QString& text) {
+         if (name == QLatin1String("Circuit.csv"))
+             text.replace(QStringLiteral("{7D1C0014-0000-4000-8000-000000000014}"),
+                          QStringLiteral("{7D1C0099-0000-4000-8000-000000000099}"));
+     },
+     {},
+     false,
+     {},
+     {"TGBT", "TD2"},
+     {"TD2/C3", "TD2/C4", "TGBT/B1", "TGBT/C1", "TGBT/C2", "TGBT/D1"},
+     nullptr,
+     true,
+     "{7D1C0099-0000-4000-8000-000000000099}"},
     {"a board named two ways: a second row of TD2's GUID names it TD4",
      Append("Tableau.csv", "TD4;Autre nom;;D1;;;;;;;;;;1;;;{7D1C0002-0000-4000-8000-000000000002};;;;;;;"),
      {"Le tableau TD2 serait nommé de deux façons : « TD2 » et « TD4 »"}},
@@ -271,13 +287,15 @@ protected:
         return zip;
     }
     // The layout import of `zip` from its command, confirmed; the model as the dialog left it.
-    void Import(const QString& zip, bool deleteNotImported = false, const char* assignTo = nullptr)
+    void Import(const QString& zip, bool deleteNotImported = false, const char* assignTo = nullptr,
+                bool byReference = false)
     {
-        ImplantFormHook = [&, zip, deleteNotImported, assignTo](TImplantFormModel& m) {
+        ImplantFormHook = [&, zip, deleteNotImported, assignTo, byReference](TImplantFormModel& m) {
             m.ImportPath = zip;
             QString error;
             EXPECT_TRUE(m.LoadImportFile(&error)) << error.toStdString();
             m.Cfg.DelNotImpCir = deleteNotImported;
+            m.Synchro = byReference ? 1 : 0;
             if (assignTo) {
                 EXPECT_FALSE(m.NormalTree.empty());
                 if (!m.NormalTree.empty())
@@ -332,7 +350,7 @@ TEST_F(LayoutImportCheck, ASoundFileStandsWithItsRenamesAndDeletionsAndADamagedO
         const size_t entries = TGestionExchangeHistory::Of(&doc).Entries().size();
         boxes.clear();
         doc.LogDial()->Clear();
-        Import(EditedPlan(c.edit), c.deleteNotImported, c.assignTo);
+        Import(EditedPlan(c.edit), c.deleteNotImported, c.assignTo, c.byReference);
         const std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&doc).Entries();
         ASSERT_EQ(journal.size(), entries + 1);
         if (c.refusal.isEmpty()) {
@@ -345,7 +363,8 @@ TEST_F(LayoutImportCheck, ASoundFileStandsWithItsRenamesAndDeletionsAndADamagedO
             TRecCir d1{};
             ASSERT_TRUE(doc.LitCir(doc.Circuits().NoItem(QStringLiteral("D1")), d1));
             EXPECT_EQ(d1.CtrlX2.RepAval.text(), fed);
-            EXPECT_EQ(doc.Circuits().GetIdx(doc.Circuits().NoItem(QStringLiteral("C3")))->GUID.text(), kC3Guid);
+            EXPECT_EQ(doc.Circuits().GetIdx(doc.Circuits().NoItem(QStringLiteral("C3")))->GUID.text(),
+                      QString::fromLatin1(c.c3Guid));
             EXPECT_EQ(journal.back().IOStatus, 1);
             EXPECT_FALSE(journal.back().IOCanceled);
             EXPECT_FALSE(Log(doc).contains(QStringLiteral("refusée"))) << Log(doc).toStdString();
