@@ -14,6 +14,7 @@
 #include "print/framework/preview_windows.h"
 #include "calculated_sample_fixture.h"
 #include "pdf_words.h"
+#include "sheet_folio_print.h"
 
 #include "platform/rtl/format_settings.h"
 
@@ -62,62 +63,11 @@ protected:
     }
     QString pdf() const { return projects + QStringLiteral("copy.pdf"); }
 
-    // The words of the PDF's first page inside the chart's frame.
-    QStringList wordsIn(const QRectF& framePoints) const
-    {
-        QStringList words;
-        for (const fer::test_support::TPdfWord& w : fer::test_support::PdfWords(pdf()))
-            if (w.box.intersects(framePoints))
-                words << w.text;
-        return words;
-    }
-
-    // Circuit `mark`'s folio of model `id` printed from its sheet to the PDF
-    // file: the recorded page printed, the chart's frame in the PDF's points.
-    bool printSheetFolio(TMDIChild& child, const char* mark, int id, platform::TMetafile& printed, QRectF& frame)
-    {
-        TModeleDoc model;
-        TRecCir rec{};
-        if (!LoadDocModelLang(id, 1036, model) || !child.LitCir(QString::fromLatin1(mark), rec))
-            return false;
-        QFile::remove(pdf());
-        platform::ScopedPrintAnswers answers(
-            [](const platform::PrintSnapshot&) {
-                platform::PrintAnswer a;
-                a.accepted = true;
-                return a;
-            },
-            platform::PrintedPages::Kept);
-        TCircuitSheetPrintRun run;
-        run.interfaceLanguage = 1036;
-        run.run = [&frame](TPrinterOut& folio) {
-            PreviewOrPrint(folio, false);
-            if (auto* chart = dynamic_cast<TFerPrinterOutFolio*>(&folio))
-                frame = ChartRectOf(*chart).toQRectF();
-        };
-        if (!PrintCircuitSheet(child, rec, model, run) || platform::PrintTestHook::printedPages().size() != 1)
-            return false;
-        printed = platform::PrintTestHook::printedPages().front().page;
-        const double toPoints = 72.0 / printed.DpiX();
-        frame = QRectF(frame.topLeft() * toPoints, frame.bottomRight() * toPoints);
-        return QFileInfo::exists(pdf()) && !frame.isEmpty();
-    }
-
     // The pages of document model `id` printed alone to the PDF file.
     QStringList printedModel(TMDIChild& child, int id)
     {
-        child.FParamImp.TypeDoc = 1;
-        child.FParamImp.IDDoc = id;
-        child.FParamImp.PageGarde = false;
-        child.FParamImp.ListeFolios = false;
-        child.FParamImp.bDistri_Toutes = true;
-        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-            platform::PrintAnswer a;
-            a.accepted = true;
-            return a;
-        });
         QFile::remove(pdf());
-        win->ActFilePrintExecute(child);
+        printModelAlone(*win, child, id);
         return fer::test_support::PdfPageTexts(pdf());
     }
 };
@@ -135,10 +85,9 @@ TEST_F(ChartFolioAxes, TheCircuitChartFoliosLabelTheirTimeAxisFromTheTopLineDown
     } folios[] = {{"C3", kI2t}, {"C7", kSelectivite}};
     for (const auto& f : folios) {
         SCOPED_TRACE(f.mark);
-        platform::TMetafile printed;
-        QRectF frame;
-        ASSERT_TRUE(printSheetFolio(*child, f.mark, f.model, printed, frame)) << dialogs.join('|').toStdString();
-        const QStringList words = wordsIn(frame);
+        const auto printed = fer::test_support::PrintSheetFolio(*child, pdf(), QString::fromLatin1(f.mark), f.model);
+        ASSERT_TRUE(printed.fault.isEmpty()) << printed.fault.toStdString() << " " << dialogs.join('|').toStdString();
+        const QStringList words = fer::test_support::PdfWordsIn(pdf(), printed.frame);
         for (const QString& t : TimeAxis(TAxisLabelStyle::Plain))
             EXPECT_TRUE(words.contains(t)) << t.toStdString() << " in " << words.join(' ').toStdString();
     }
@@ -237,8 +186,7 @@ TEST_F(ChartFolioAxes, ThePreviewReadsTheAxesOfThePaperAtEveryZoom)
         std::vector<std::pair<int, QStringList>> previewed; // zoom, numbers of the page shown
         platform::ScopedPrintAnswers answers(
             [&](const platform::PrintSnapshot& s) {
-                platform::PrintAnswer a;
-                a.accepted = true;
+                const platform::PrintAnswer a = fer::test_support::AcceptEveryPrint(s);
                 auto* window = shown ? qobject_cast<TFrmStdPreview*>(shown->FrmStdPreview.data()) : nullptr;
                 if (s.kind != QLatin1String("preview") || !window)
                     return a;

@@ -27,6 +27,7 @@
 #include "calculated_sample_fixture.h"
 #include "drawn_texts.h"
 #include "pdf_words.h"
+#include "sheet_folio_print.h"
 
 #include "platform/gdi/canvas.h"
 #include "platform/metafile/gdi_constants.h"
@@ -78,24 +79,15 @@ protected:
     // PDF file; the recorded pages played on the printer in `recorded`.
     QStringList printedModel(TMDIChild& child, int id, QList<platform::PrintedPage>* recorded = nullptr)
     {
-        child.FParamImp.TypeDoc = 1;
-        child.FParamImp.IDDoc = id;
-        child.FParamImp.PageGarde = false;
-        child.FParamImp.ListeFolios = false;
-        child.FParamImp.bDistri_Toutes = true;
+        fer::test_support::SetModelAlone(child, id);
         return printed(child, recorded);
     }
     // The pages of Fichier › Imprimer, as the project's print settings ask,
     // to a new PDF file; the recorded pages played on the printer in `recorded`.
     QStringList printed(TMDIChild& child, QList<platform::PrintedPage>* recorded = nullptr)
     {
-        platform::ScopedPrintAnswers answers(
-            [](const platform::PrintSnapshot&) {
-                platform::PrintAnswer a;
-                a.accepted = true;
-                return a;
-            },
-            recorded ? platform::PrintedPages::Kept : platform::PrintedPages::Dropped);
+        platform::ScopedPrintAnswers answers(fer::test_support::AcceptEveryPrint,
+                                             recorded ? platform::PrintedPages::Kept : platform::PrintedPages::Dropped);
         QFile::remove(pdf());
         win->ActFilePrintExecute(child);
         if (recorded)
@@ -613,47 +605,17 @@ TEST_F(CurveFolios, TheSelectivityFolioStatesTheVerdictAndNamesEachCurve)
 // verdict.
 TEST_F(CurveFolios, ThePrintedSelectivityFolioKeepsEachTextInsideItsFrameClearOfTheOthers)
 {
-    using fer::test_support::TPdfWord;
     TMDIChild* child = openCalculated();
     ASSERT_NE(child, nullptr);
-    TModeleDoc model;
-    ASSERT_TRUE(LoadDocModelLang(kSelectivite, 1036, model));
     for (const char* mark : {"C4", "C7"}) {
         SCOPED_TRACE(mark);
-        TRecCir rec{};
-        ASSERT_TRUE(child->LitCir(QString::fromLatin1(mark), rec));
-        QFile::remove(pdf());
-        QList<platform::PrintedPage> recorded;
-        QRectF frame;
-        {
-            platform::ScopedPrintAnswers answers(
-                [](const platform::PrintSnapshot&) {
-                    platform::PrintAnswer a;
-                    a.accepted = true;
-                    return a;
-                },
-                platform::PrintedPages::Kept);
-            TCircuitSheetPrintRun run;
-            run.interfaceLanguage = 1036;
-            run.run = [&frame](TPrinterOut& folio) {
-                PreviewOrPrint(folio, false);
-                if (auto* sel = dynamic_cast<TPrintSel*>(&folio))
-                    frame = ChartRectOf(*sel).toQRectF();
-            };
-            ASSERT_TRUE(PrintCircuitSheet(*child, rec, model, run));
-            recorded = platform::PrintTestHook::printedPages();
-        }
-        ASSERT_EQ(recorded.size(), 1);
-        ASSERT_TRUE(QFileInfo::exists(pdf()));
-        ASSERT_FALSE(frame.isEmpty());
-        // The frame from the page's units to the PDF's points.
-        const double toPoints = 72.0 / recorded[0].page.DpiX();
-        frame = QRectF(frame.topLeft() * toPoints, frame.bottomRight() * toPoints);
+        const auto printed =
+            fer::test_support::PrintSheetFolio<TPrintSel>(*child, pdf(), QString::fromLatin1(mark), kSelectivite);
+        ASSERT_TRUE(printed.fault.isEmpty()) << printed.fault.toStdString();
+        const QRectF frame = printed.frame;
+        const double toPoints = printed.toPoints;
         // The chart's words as the PDF reads: those on the frame or in it.
-        QStringList words;
-        for (const TPdfWord& w : fer::test_support::PdfWords(pdf()))
-            if (w.box.intersects(frame))
-                words << w.text;
+        const QStringList words = fer::test_support::PdfWordsIn(pdf(), frame);
         ASSERT_GT(words.size(), 20);
         // The time axis, from 10000 s down to 0.001 s.
         for (const char* t : {"10000", "5000", "1000", "100", "10", "1", "0.1", "0.01", "0.005", "0.001"})
@@ -667,7 +629,7 @@ TEST_F(CurveFolios, ThePrintedSelectivityFolioKeepsEachTextInsideItsFrameClearOf
         // A text drawn again at its place (the axis titles, laid with the
         // scale and again with the curves) prints as one.
         std::vector<TDrawnText> drawn;
-        for (const TDrawnText& t : fer::test_support::DrawnTexts(recorded[0].page)) {
+        for (const TDrawnText& t : fer::test_support::DrawnTexts(printed.page)) {
             const bool again = std::any_of(drawn.begin(), drawn.end(), [&t](const TDrawnText& d) {
                 return d.text == t.text && d.ink == t.ink;
             });
