@@ -52,7 +52,7 @@ void TGenFormModel::SelectionneSections()
 
 void TGenFormModel::SetAmeLiaison(int ame)
 {
-    if (ame < 1 || ame > 3 || ame == FRec.AmeLiaison || Verrouille())
+    if (ame == FRec.AmeLiaison || LibelleDe(Metaux(), ame).isEmpty() || Verrouille())
         return;
     // The metal is chosen for a cable; a busbar trunking's is its catalogue's.
     const genform::TMiseEnPage m = MiseEnPage();
@@ -81,7 +81,7 @@ void TGenFormModel::SetAmeLiaison(int ame)
 
 void TGenFormModel::SetMetalSPo(int metal)
 {
-    if (metal < 1 || metal > 3 || metal == FRec.MetalSPo || Verrouille())
+    if (metal == FRec.MetalSPo || LibelleDe(Metaux(), metal).isEmpty() || Verrouille())
         return;
     FRec.MetalSPo = uint8_t(metal);
     Change();

@@ -1,7 +1,5 @@
 #include "sources/source_form_model.h"
 
-#include "sources/motor_contributions.h"
-
 #include "boards/board_list.h"
 #include "catalogues/dta_cons.h"
 #include "catalogues/fer_cables.h"

@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 namespace fer::calctest {
@@ -243,6 +244,8 @@ TEST_F(SourceDialogEditors, WhatIsDoneInEachEditorReachesTheSupplyAfterOK)
          [](const TRecSource& r, const TRecSelectiviteHT&) { EXPECT_FLOAT_EQ(r.ICCMaxG, 5000); }},
         {"dxINTRANSFODC", batterie, TGeste::Frappe, "150",
          [](const TRecSource& r, const TRecSelectiviteHT&) { EXPECT_FLOAT_EQ(r.INTransfo, 150); }},
+        {"dxICCMonoGdDC", batterie, TGeste::Frappe, "3",
+         [](const TRecSource& r, const TRecSelectiviteHT&) { EXPECT_FLOAT_EQ(r.ICCMonoG, 3000); }},
         // "Complément".
         {"dxULMaxi", Rien, TGeste::Choix, "2",
          [](const TRecSource& r, const TRecSelectiviteHT&) { EXPECT_EQ(r.ULMaxi, 2); }},
@@ -263,6 +266,15 @@ TEST_F(SourceDialogEditors, WhatIsDoneInEachEditorReachesTheSupplyAfterOK)
              r.ICCMaxG = 20000;
          },
          TGeste::Frappe, "40", [](const TRecSource& r, const TRecSelectiviteHT&) { EXPECT_FLOAT_EQ(r.Ip3SecHT, 40000); }},
+        {"dxIp1SecHT",
+         [](TProjectDocument& doc, TRecSource& r, TRecSelectiviteHT&) {
+             doc.FRecCan.DefVar.IsTypeMarine = true;
+             r.NatSource = 3;
+             r.LiaisonTrTGBT = TLiaison::tlNeant;
+             r.ICCMaxG = 20000;
+         },
+         TGeste::Frappe, "12",
+         [](const TRecSource& r, const TRecSelectiviteHT&) { EXPECT_DOUBLE_EQ(r.Ip1SecHT, 12000); }},
         // The HV page's details.
         {"dxDBNormeHT", ht(0), TGeste::Frappe, "NF C13-100",
          [](const TRecSource&, const TRecSelectiviteHT& h) { EXPECT_EQ(h.NormeHT.text(), "NF C13-100"); }},
@@ -270,6 +282,14 @@ TEST_F(SourceDialogEditors, WhatIsDoneInEachEditorReachesTheSupplyAfterOK)
          [](const TRecSource&, const TRecSelectiviteHT& h) { EXPECT_EQ(h.ReperePosteHT.text(), "POSTE 1"); }},
         {"dxFabProtHT", ht(1), TGeste::Frappe, "FAB",
          [](const TRecSource&, const TRecSelectiviteHT& h) { EXPECT_EQ(h.ProtHT.FabProtHT.text(), "FAB"); }},
+        {"dxModelProtHT", ht(1), TGeste::Frappe, "M1",
+         [](const TRecSource&, const TRecSelectiviteHT& h) { EXPECT_EQ(h.ProtHT.ModelProtHT.text(), "M1"); }},
+        {"dxDBRepProtHT", ht(1), TGeste::Frappe, "Q1",
+         [](const TRecSource&, const TRecSelectiviteHT& h) { EXPECT_EQ(h.ProtHT.RepereProtHT.text(), "Q1"); }},
+        {"dxDBRepCabHT", ht(0), TGeste::Frappe, "C1",
+         [](const TRecSource&, const TRecSelectiviteHT& h) { EXPECT_EQ(h.CableHT.RepereCblHT.text(), "C1"); }},
+        {"dxDBTypeCabHT", ht(0), TGeste::Frappe, "HTA1",
+         [](const TRecSource&, const TRecSelectiviteHT& h) { EXPECT_EQ(h.CableHT.FamilleCableHT.text(), "HTA1"); }},
         {"dxTypeCourbeProtHT", ht(1), TGeste::Choix, "3",
          [](const TRecSource&, const TRecSelectiviteHT& h) { EXPECT_EQ(h.ProtHT.TypeCourbeProtHT, 3); }},
         {"dxDBSeuilIHTMax", ht(1), TGeste::Frappe, "100",
@@ -278,6 +298,8 @@ TEST_F(SourceDialogEditors, WhatIsDoneInEachEditorReachesTheSupplyAfterOK)
          [](const TRecSource&, const TRecSelectiviteHT& h) { EXPECT_EQ(h.CableHT.DisposiCableHT, 2); }},
         {"dxAmeCableHT", ht(0), TGeste::Choix, "2",
          [](const TRecSource&, const TRecSelectiviteHT& h) { EXPECT_EQ(h.CableHT.AmeCableHT, 2); }},
+        {"dxIsolantCableHT", ht(0), TGeste::Choix, "3",
+         [](const TRecSource&, const TRecSelectiviteHT& h) { EXPECT_EQ(h.CableHT.IsolantCableHT, 3); }},
         {"dxNbrCond", ht(0), TGeste::Frappe, "2",
          [](const TRecSource&, const TRecSelectiviteHT& h) { EXPECT_EQ(h.CableHT.NbrCondHT, 2); }},
         {"dxSectionCableHT", ht(0), TGeste::Frappe, "95",
@@ -331,6 +353,43 @@ TEST_F(SourceDialogEditors, WhatIsDoneInEachEditorReachesTheSupplyAfterOK)
     }
     window->FRecCan.DefVar = norme;
     Folders().SetRepBase(base);
+}
+
+// A value none of its list's entries offers changes nothing in the model:
+// neither the supply's record nor its HV data.
+TEST_F(SourceDialogEditors, AValueNoListOffersChangesNothing)
+{
+    using TCodeCableHT = TGenFormModel::TCodeCableHT;
+    const struct {
+        const char* quoi;
+        std::function<void(TGenFormModel& m)> fait;
+    } cas[] = {
+        {"a third metal of the link", [](TGenFormModel& m) { m.SetAmeLiaison(3); }},
+        {"no metal of the link", [](TGenFormModel& m) { m.SetAmeLiaison(0); }},
+        {"a third metal of the substation conductor", [](TGenFormModel& m) { m.SetMetalSPo(3); }},
+        {"direct current for a transformer", [](TGenFormModel& m) { m.SetFrequence(3); }},
+        {"a direct-current touch voltage for a transformer", [](TGenFormModel& m) { m.SetULMaxi(3); }},
+        {"YNyn under a standard without it", [](TGenFormModel& m) { m.SetCouplageTr(4); }},
+        {"a seventh tripping curve", [](TGenFormModel& m) { m.SetTypeCourbeProtHT(6); }},
+        {"a fourth HV core metal", [](TGenFormModel& m) { m.SetCodeCableHT(TCodeCableHT::Ame, 3); }},
+        {"a busbar arrangement for a cable", [](TGenFormModel& m) { m.SetPoseKan(2); }},
+    };
+    src().FData.CouplageTr = 1;
+    src().FRecSelectiviteHT.ProtHT.NatProtHT = TNatProtHT::pht_Disj;
+    src().FRecSelectiviteHT.CableHT.LongueurCableHT = 100;
+    src().PrepareStandAloneCalcul();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        TGenFormModel model(src());
+        model.FirstInit();
+        const TRecSource avant = model.Record();
+        const TRecSelectiviteHT avantHT = model.RecordHT();
+        c.fait(model);
+        EXPECT_EQ(std::memcmp(&avant, &model.Record(), sizeof avant), 0);
+        EXPECT_EQ(std::memcmp(&avantHT, &model.RecordHT(), sizeof avantHT), 0);
+        EXPECT_FALSE(model.Modified());
+    }
+    src().EndStandAloneCalcul();
 }
 
 // A sizing criterion switched off says what the link goes without.
