@@ -102,6 +102,18 @@ QString FamilleCableSansTemperature(const QString& label)
     return keep <= 0 ? QString() : label.left(keep);
 }
 
+QString FamilleDuCatalogue(const QStringList& families, const QString& famille)
+{
+    const QString nom = FamilleCableSansTemperature(famille).trimmed();
+    for (const QString& f : families)
+        if (f.compare(famille, Qt::CaseInsensitive) == 0)
+            return f;
+    for (const QString& f : families)
+        if (FamilleCableSansTemperature(f).trimmed().compare(nom, Qt::CaseInsensitive) == 0)
+            return f;
+    return QString();
+}
+
 int GetTempMaxIsol(const TRecCir& rec, uint8_t caFamille, int codeNorme)
 {
     // The fields are single precision: their thresholds are compared in single

@@ -3,6 +3,7 @@
 // temperature in brackets ("PR (90°C)"), and the texts read out of them; the
 // insulation temperature class of a circuit's cable.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace fer {
@@ -22,6 +23,9 @@ int PosR(const QString& caract, const QString& chaine);
 QString GetIsolant(const QString& label);
 // The label without its bracketed temperature ("PR (90°C)" "PR", "PVC" "PVC").
 QString FamilleCableSansTemperature(const QString& label);
+// The family of `families` that `famille` names, with or without its
+// temperature ("XLPE-1KV" names "XLPE-1KV (90°C)"); empty when none.
+QString FamilleDuCatalogue(const QStringList& families, const QString& famille);
 
 // The insulation temperature class (70 or 90 °C) of a circuit's cable: from
 // the circuit's k²S² when it has one (k read against the IEC 60364-4-43 k of

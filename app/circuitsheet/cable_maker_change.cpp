@@ -28,18 +28,6 @@ QString CodeFabricantCable(const QStringList& codes, const QString& name)
     return n;
 }
 
-QString FamilleDuCatalogue(const QStringList& families, const QString& famille)
-{
-    const QString nom = FamilleCableSansTemperature(famille).trimmed();
-    for (const QString& f : families)
-        if (f.compare(famille, Qt::CaseInsensitive) == 0)
-            return f;
-    for (const QString& f : families)
-        if (FamilleCableSansTemperature(f).trimmed().compare(nom, Qt::CaseInsensitive) == 0)
-            return f;
-    return QString();
-}
-
 namespace {
 
 // The project's cable catalogue is the circuit's maker's: a family it lacks

@@ -20,10 +20,6 @@ QStringList FabricantsCable(TProjectDocument& doc);
 // ignored), the name itself when none.
 QString CodeFabricantCable(const QStringList& codes, const QString& name);
 
-// The family of `families` that `famille` names, with or without its
-// temperature ("XLPE-1KV" names "XLPE-1KV (90°C)"); empty when none.
-QString FamilleDuCatalogue(const QStringList& families, const QString& famille);
-
 // The manufacturer `name` chosen for the circuit: nothing when it is the
 // circuit's. Otherwise the record takes its code (at most 5 characters) and
 // the maker's rule, the circuit is to recalculate, a forced phase section of

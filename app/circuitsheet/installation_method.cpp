@@ -2,6 +2,7 @@
 
 #include "calcrules/install_tables.h"
 #include "calcrules/method_lists.h"
+#include "catalogues/cable_labels.h"
 #include "catalogues/fer_cables.h"
 #include "circuitsheet/cable_maker_change.h"
 #include "circuitsheet/circuit_form_model.h"

@@ -67,12 +67,6 @@ bool IsVitalStandard(int codeNorme)
 
 uint8_t VitalAlimToVitalCir(uint8_t vitalAlim) { return vitalAlim == 1 || vitalAlim == 2 ? vitalAlim : 0; }
 
-bool IsFireSafetyVisible(int codeNorme)
-{
-    return codeNorme <= 135 &&
-           In(codeNorme, {7, 10, 17, 19, 29, 30, 40, 42, 44, 88, 101, 105, 106, 113, 114, 124, 126, 128});
-}
-
 bool IsFireSafetyVisible(const TProjectDocument& doc) { return IsFireSafetyVisible(CodeNorme(doc)); }
 
 bool ReseauVitalRequis(const TProjectDocument& doc, const TRecCir& rec)

@@ -3,6 +3,7 @@
 // them: the vital kind of a distribution, whether a circuit needs a vital
 // network, the check of that network from a circuit up to its supply; and
 // which standards show fire-safety data.
+#include "calcrules/fire_safety_standards.h"
 #include "records/shared_enums.h"
 
 #include <QString>
@@ -20,8 +21,7 @@ struct TRecKan;
 bool IsVitalStandard(int codeNorme);
 // A supply's emergency kind as a vital kind (1 critical, 2 safety, else none).
 uint8_t VitalAlimToVitalCir(uint8_t vitalAlim);
-// Whether the standard shows fire-safety data.
-bool IsFireSafetyVisible(int codeNorme);
+// Whether the project's standard shows fire-safety data (IsFireSafetyVisible of its code).
 bool IsFireSafetyVisible(const TProjectDocument& doc);
 // Whether the circuit's receiver needs a vital network.
 bool ReseauVitalRequis(const TProjectDocument& doc, const TRecCir& rec);

@@ -16,6 +16,7 @@
 #include "services/help_requests.h"
 #include "platform/settings/settings_store.h"
 #include "sources/source.h"
+#include "sources/source_dialog_widgets.h"
 #include "sources/source_edit_actions.h"
 #include "sources/upstream_paste.h"
 #include "symbols/symbols.h"
@@ -97,6 +98,7 @@ const std::vector<TValeurListe>& Caracteristiques()
 {
     static const std::vector<TValeurListe> k{{1, QStringLiteral("Catalogue")},
                                              {2, QStringLiteral("Ukr")},
+                                             {3, QStringLiteral("Réactances")},
                                              {4, QStringLiteral("Ukr et PkrT")},
                                              {5, QStringLiteral("Rt et Xt")}};
     return k;
@@ -114,6 +116,14 @@ W* TGenForm::Ligne(QFormLayout* form, W* editor, const QString& name, const QStr
     FLabels.insert(editor, l);
     return editor;
 }
+
+// The kinds of editors the dialog's other files lay out with it.
+template QWidget* TGenForm::Ligne(QFormLayout*, QWidget*, const QString&, const QString&, const QString&);
+template QLineEdit* TGenForm::Ligne(QFormLayout*, QLineEdit*, const QString&, const QString&, const QString&);
+template QComboBox* TGenForm::Ligne(QFormLayout*, QComboBox*, const QString&, const QString&, const QString&);
+template QSpinBox* TGenForm::Ligne(QFormLayout*, QSpinBox*, const QString&, const QString&, const QString&);
+template QDoubleSpinBox* TGenForm::Ligne(QFormLayout*, QDoubleSpinBox*, const QString&, const QString&,
+                                         const QString&);
 
 TGenForm::TGenForm(TSource& source, QWidget* parent) : QDialog(parent), FModel(source)
 {
@@ -346,12 +356,17 @@ void TGenForm::BuildTitre()
     static_cast<QVBoxLayout*>(layout())->addWidget(band);
 }
 
-void TGenForm::BuildReseauHT(QWidget* page)
+void TGenForm::BuildReseauHT(QWidget* tab)
 {
+    // The page's panels, shown for a transformer.
+    auto* page = new QWidget(tab);
+    page->setObjectName(QStringLiteral("PnlHT"));
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    tab->layout()->addWidget(page);
     QFormLayout* f = nullptr;
     Panneau(page, QStringLiteral("PnlCirHT"), QStringLiteral("Poste"), f);
-    auto* rep = Ligne(f, new QLineEdit, QStringLiteral("dxDBDRepCirHT"), QStringLiteral("Repère du poste HT:"));
-    rep->setMaxLength(50);
+    BuildPosteHT(f);
     FUnQ = Ligne(f, new QSpinBox, QStringLiteral("dxUnQ"), QStringLiteral("UnQ:"), QStringLiteral("lbUnQ"));
     FUnQ->setRange(0, 400000);
     FUnQ->setSuffix(QStringLiteral(" V"));
@@ -410,6 +425,7 @@ void TGenForm::BuildReseauHT(QWidget* page)
     Panneau(page, QStringLiteral("PnlProtHT"), QStringLiteral("Protection"), f);
     FNatProtHT = Ligne(f, new QComboBox, QStringLiteral("dxNatProtHT"), QStringLiteral("Type:"));
     Remplit(FNatProtHT, {{0, QStringLiteral("Non définie")}, {1, QStringLiteral("Disjoncteur")}, {2, QStringLiteral("Fusible")}}, 0);
+    BuildCourbeProtHT(f);
     Ligne(f, new QLineEdit, QStringLiteral("dxFabProtHT"), QStringLiteral("Fabricant:"));
     Ligne(f, new QLineEdit, QStringLiteral("dxModelProtHT"), QStringLiteral("Modèle:"));
     Ligne(f, new QLineEdit, QStringLiteral("dxDBRepProtHT"), QStringLiteral("Repère:"));
@@ -420,6 +436,7 @@ void TGenForm::BuildReseauHT(QWidget* page)
     FFicFusHT = Ligne(f, new QComboBox, QStringLiteral("dxFicFusHT"), QStringLiteral("Fichier fusibles:"));
     FCalibreFusHT = Ligne(f, new QComboBox, QStringLiteral("dxDBCalibreFusHT"), QStringLiteral("Calibre:"));
     FCalibreFusHT->setEditable(true);
+    BuildSeuilsProtHT(f);
 
     Panneau(page, QStringLiteral("PnlCabHT"), QStringLiteral("Câble"), f);
     FLongueurCableHT = Ligne(f, new QDoubleSpinBox, QStringLiteral("dxLongueurCableHT"), QStringLiteral("Longueur:"));
@@ -428,6 +445,8 @@ void TGenForm::BuildReseauHT(QWidget* page)
     FLongueurCableHT->setSuffix(QStringLiteral(" m"));
     Ligne(f, new QLineEdit, QStringLiteral("dxDBRepCabHT"), QStringLiteral("Repère:"));
     Ligne(f, new QLineEdit, QStringLiteral("dxDBTypeCabHT"), QStringLiteral("Famille:"));
+    BuildDetailsCableHT(f);
+    ConnecteTextesHT();
     // The HV cable checked by the HV box program, where it is installed.
     auto* box = new QPushButton(QStringLiteral("FerlanBox HT"));
     box->setObjectName(QStringLiteral("A_UtilitaireBoxHT"));
@@ -491,6 +510,7 @@ void TGenForm::BuildSource(QWidget* page)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* inner = new QWidget;
+    inner->setObjectName(QStringLiteral("PnlSrc"));
     auto* innerLayout = new QVBoxLayout(inner);
     innerLayout->setContentsMargins(0, 0, 0, 0);
     scroll->setWidget(inner);
@@ -498,6 +518,14 @@ void TGenForm::BuildSource(QWidget* page)
 
     QFormLayout* f = nullptr;
     Panneau(inner, QStringLiteral("PnlSource"), QStringLiteral("Source"), f);
+    {
+        // The safety or replacement supply the standard asks to be named.
+        auto* vital = new QLabel;
+        vital->setObjectName(QStringLiteral("LblSrceVital"));
+        vital->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        vital->setStyleSheet(QStringLiteral("color: palette(highlight)"));
+        f->addRow(vital);
+    }
     FRepere = Ligne(f, new QLineEdit, QStringLiteral("dxRepere"), QStringLiteral("Repère:"));
     FRepere->setMaxLength(25);
     FRepere->setToolTip(QStringLiteral("Repère du circuit (25 caractères)"));
@@ -545,17 +573,9 @@ void TGenForm::BuildSource(QWidget* page)
     });
     FPuissance = Ligne(f, new QComboBox, QStringLiteral("dxPSource"), QStringLiteral("Puissance:"), QStringLiteral("LblPSource"));
     FPuissance->setEditable(true);
-    FUcc = Ligne(f, new QLineEdit, QStringLiteral("dxUccOuXd"), QStringLiteral("Ukr:"), QStringLiteral("LblUkr"));
-    // The transformer's own no-load voltage: the boards show the network's, the
-    // service voltage times the standard's factor.
-    FUVide = Ligne(f, new QLineEdit, QStringLiteral("dxUVideTransfo"), QStringLiteral("Tension à vide transfo:"),
-                   QStringLiteral("LblUVide"));
-    FUVide->setToolTip(QStringLiteral("Tension à vide au secondaire du transformateur (par défaut = 1.05 * U en charge)"));
-    Lecture(FUVide);
-    for (const auto& [n, l] : {std::pair{"dxPkrT", "LblPkrT"}, std::pair{"dxRt", "LblRt"}, std::pair{"dxXt", "LblXt"},
-                               std::pair{"dxXo", "LblX0"}})
-        Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QString::fromLatin1(n + 2) + u':', QLatin1String(l)));
+    BuildTransformateur(f);
     BuildMagnetisation(f);
+    BuildCouplage(f);
     auto* nb = Ligne(f, new QSpinBox, QStringLiteral("dxNbSourceInstallees"), QStringLiteral("Nb sources:"),
                      QStringLiteral("LblNbSourceInstallees"));
     auto* actives = new QWidget;
@@ -595,6 +615,10 @@ void TGenForm::BuildSource(QWidget* page)
 
     Panneau(inner, QStringLiteral("PnlIntensite"), QStringLiteral("Intensités"), f);
     {
+        auto* avis = new QLabel(QStringLiteral("Hors avis technique"));
+        avis->setObjectName(QStringLiteral("LblHorsAvisTech1"));
+        avis->setStyleSheet(QStringLiteral("color: #c00000"));
+        f->addRow(avis);
         static const char* const noms[] = {"dxINTRANSFO", "dxICCMaxG", "dxICCMaxMonoG", "dxIk2MinG",
                                            "dxICCMonoG",  "dxIDG",     "dxIfMaxG"};
         static const char* const libelles[] = {"Intensité disponible:", "Ik3 Max au tableau:", "Ik1 Max au tableau:",
@@ -613,6 +637,7 @@ void TGenForm::BuildSource(QWidget* page)
                 }
             });
         }
+        BuildCourantsCrete(f);
         auto* init = new QPushButton(QStringLiteral("Init. Ik..."));
         init->setObjectName(QStringLiteral("btInitIk"));
         f->addRow(QString(), init);
@@ -673,14 +698,25 @@ void TGenForm::BuildSource(QWidget* page)
         choix->setPopupMode(QToolButton::MenuButtonPopup);
         f->addRow(QString(), choix);
     }
+    BuildNormeReseau(f);
     FSchema = Ligne(f, new QComboBox, QStringLiteral("dxSchema"), QStringLiteral("S.L.T.:"));
     FContenu = Ligne(f, new QComboBox, QStringLiteral("dxNatureAlim"), QStringLiteral("Conducteurs:"));
     FUTransfo = Ligne(f, new QComboBox, QStringLiteral("dxUTransfo"), QStringLiteral("Tension BT:"));
     FUTransfo->setEditable(true);
+    BuildFrequence(f);
     FCosPhi = Ligne(f, new QDoubleSpinBox, QStringLiteral("dxCosPhi"), QStringLiteral("Cos φ:"));
     FCosPhi->setRange(0.1, 1.0);
     FCosPhi->setSingleStep(0.01);
-    auto* harmo = Ligne(f, new QComboBox, QStringLiteral("dxHarmonic"), QStringLiteral("Harmoniques:"));
+    auto* harmo = new QComboBox;
+    harmo->setObjectName(QStringLiteral("dxHarmonic"));
+    {
+        // The class, and the rate the standard asks for some classes.
+        QHBoxLayout* h = nullptr;
+        QWidget* row = genform::NouvelleRangee(QStringLiteral("PnlHarmonic"), h);
+        h->addWidget(harmo, 1);
+        h->addWidget(BuildTauxHarmo());
+        Ligne(f, row, QStringLiteral("PnlHarmonic"), QStringLiteral("Harmoniques:"), QStringLiteral("lbHarmonic"));
+    }
     Remplit(harmo,
             {{1, QStringLiteral("TH ≤ 15 %")}, {2, QStringLiteral("15 % < TH ≤ 33 %")}, {3, QStringLiteral("TH > 33 %")},
              {4, QStringLiteral("33 % < TH ≤ 45 %")}, {5, QStringLiteral("TH > 45 %")}},
@@ -692,43 +728,27 @@ void TGenForm::BuildSource(QWidget* page)
         }
     });
 
+    BuildReseauDC(inner);
     Panneau(inner, QStringLiteral("PnlLiaison"), QStringLiteral("Liaison"), f);
-    FLiaison = Ligne(f, new QComboBox, QStringLiteral("dxLiaisonTrTGBT"), QStringLiteral("Type:"));
-    FCabMode = Ligne(f, new QComboBox, QStringLiteral("dxCabMode"), QStringLiteral("Mode de pose:"));
-    FLongueur = Ligne(f, new QSpinBox, QStringLiteral("dxLTrTGBT"), QStringLiteral("Longueur:"));
-    FLongueur->setRange(0, 255);
-    FLongueur->setSuffix(QStringLiteral(" m"));
-    FPose = Ligne(f, new QComboBox, QStringLiteral("dxPoseG"), QStringLiteral("Pose:"), QStringLiteral("LblPoseG"));
-    FPose->setEditable(true);
-    FPose->setInsertPolicy(QComboBox::NoInsert);
-    FPose->lineEdit()->setMaxLength(3);
-    auto* fabricant = Ligne(f, new QComboBox, QStringLiteral("dxDBFabCable"), QStringLiteral("Fabricant de câbles:"),
-                            QStringLiteral("LblFabCable"));
-    connect(fabricant, &QComboBox::activated, this, [this, fabricant](int) {
-        if (FInitialized) {
-            FModel.SetFabricantCable(fabricant->currentData().toString());
-            Affiche();
-        }
-    });
-    {
-        // The busbar trunking's catalogue file, by its manufacturer.
-        QToolButton* bouton = nullptr;
-        FFicCep = LigneFichier(f, QStringLiteral("MRUCep"), QStringLiteral("Fichier:"), QStringLiteral("LblMRUCep"),
-                               bouton);
-        connect(bouton, &QToolButton::clicked, this, [this] { ChoixFichierCepClick(); });
-        connect(FFicCep, &QComboBox::activated, this, [this](int i) { FichierCepSaisi(FFicCep->itemText(i)); });
-        connect(FFicCep->lineEdit(), &QLineEdit::editingFinished, this,
-                [this] { FichierCepSaisi(FFicCep->currentText()); });
-    }
-    FType = Ligne(f, new QComboBox, QStringLiteral("dxTypKanTr"), QStringLiteral("Famille de câbles:"), QStringLiteral("LblCana"));
-    FType->setEditable(true);
-    FType->setInsertPolicy(QComboBox::NoInsert);
-    FType->lineEdit()->setMaxLength(30);
+    BuildLiaison(f);
 
     Panneau(inner, QStringLiteral("PnlCables"), QStringLiteral("Conducteurs"), f);
     BuildConducteurs(f);
-    FCoefDes = new QCheckBox(QStringLiteral("Appliquer Fs"));
-    Ligne(f, FCoefDes, QStringLiteral("dxCoefDes"), QStringLiteral("Fs:"), QStringLiteral("lbFs"));
+    {
+        // The symmetry factor: applied or not, its value beside.
+        QHBoxLayout* h = nullptr;
+        QWidget* fs = genform::NouvelleRangee(QStringLiteral("PnlFs"), h);
+        FCoefDes = new QCheckBox(QStringLiteral("Appliquer Fs"));
+        FCoefDes->setObjectName(QStringLiteral("dxCoefDes"));
+        auto* valeur = genform::TexteLu(QStringLiteral("dxDBValFS"));
+        valeur->setMaxLength(3);
+        valeur->setFixedWidth(valeur->fontMetrics().horizontalAdvance(QStringLiteral("0,00")) + 12);
+        h->addWidget(FCoefDes);
+        h->addWidget(new QLabel(QStringLiteral("Fs = ")));
+        h->addWidget(valeur);
+        h->addStretch();
+        Ligne(f, fs, QStringLiteral("PnlFs"), QStringLiteral("Fs:"), QStringLiteral("lbFs"));
+    }
     FIbForce = new QCheckBox(QStringLiteral("Appliquer facteur de surdimensionnement de 0.8 si Nph ou Nne > 1"));
     f->addRow(QString(), FIbForce);
     FIbForce->setObjectName(QStringLiteral("IbForce1"));
@@ -1038,6 +1058,7 @@ void TGenForm::BuildComplement(QWidget* page)
         h->addWidget(npo);
         h->addWidget(new QLabel(QStringLiteral("x")));
         h->addWidget(section, 1);
+        h->addWidget(genform::TexteLu(QStringLiteral("dxSpo")));
         h->addWidget(force);
         auto* l = new QLabel(QStringLiteral("Sᴘᴏ:"));
         l->setObjectName(QStringLiteral("lbPo"));
@@ -1062,7 +1083,14 @@ void TGenForm::BuildComplement(QWidget* page)
             }
         });
     }
-    Lecture(Ligne(f, new QLineEdit, QStringLiteral("dxMetalSPo"), QStringLiteral("Métal ᴘᴏ:"), QStringLiteral("lbMetalSPo")));
+    auto* metal = Ligne(f, new QComboBox, QStringLiteral("dxMetalSPo"), QStringLiteral("Métal ᴘᴏ:"),
+                        QStringLiteral("lbMetalSPo"));
+    connect(metal, &QComboBox::activated, this, [this, metal](int) {
+        if (FInitialized) {
+            FModel.SetMetalSPo(metal->currentData().toInt());
+            Affiche();
+        }
+    });
     // The earth resistance of a TT supply, the impedance-earthed TN-S neutral.
     const auto ohms = [](QDoubleSpinBox* e) {
         e->setRange(0, 100000);
@@ -1074,6 +1102,14 @@ void TGenForm::BuildComplement(QWidget* page)
     connect(ra, &QDoubleSpinBox::editingFinished, this, [this, ra] {
         if (FInitialized) {
             FModel.SetResTerre(ra->value());
+            Affiche();
+        }
+    });
+    // The conventional touch-voltage limit.
+    auto* ul = Ligne(f, new QComboBox, QStringLiteral("dxULMaxi"), QStringLiteral("Uʟ max:"));
+    connect(ul, &QComboBox::activated, this, [this, ul](int) {
+        if (FInitialized) {
+            FModel.SetULMaxi(ul->currentData().toInt());
             Affiche();
         }
     });
@@ -1100,7 +1136,29 @@ void TGenForm::BuildComplement(QWidget* page)
             Affiche();
         }
     });
-    auto* contrib = Ligne(f, new QLineEdit, QStringLiteral("dxDBContribMot"), QStringLiteral("Contribution moteurs:"));
+    QLineEdit* contrib = nullptr;
+    {
+        // The motor contribution, and the project's running motors behind its button.
+        QHBoxLayout* h = nullptr;
+        QWidget* row = genform::NouvelleRangee(QStringLiteral("PnlContribMot"), h);
+        contrib = new QLineEdit;
+        contrib->setObjectName(QStringLiteral("dxDBContribMot"));
+        auto* moteurs = new QToolButton;
+        moteurs->setObjectName(QStringLiteral("dxDBContribMotButton"));
+        moteurs->setText(QStringLiteral("..."));
+        h->addWidget(contrib, 1);
+        h->addWidget(moteurs);
+        auto* l = new QLabel(QStringLiteral("Contribution moteurs:"));
+        l->setObjectName(QStringLiteral("Lbl_dxDBContribMot"));
+        f->addRow(l, row);
+        FLabels.insert(contrib, l);
+        connect(moteurs, &QToolButton::clicked, this, [this, moteurs] {
+            const QString texte = FModel.TexteContribMoteurs();
+            moteurs->setToolTip(texte);
+            if (!texte.isEmpty())
+                MessageDlgEx(texte, mtInformation, btn(mbOK), 0, this);
+        });
+    }
     connect(contrib, &QLineEdit::editingFinished, this, [this, contrib] {
         if (!FInitialized)
             return;
@@ -1153,7 +1211,25 @@ void TGenForm::BuildComplement(QWidget* page)
     });
     Panneau(page, QStringLiteral("PnlOptDim"), QStringLiteral("Options pour le dimensionnement de la liaison"), f);
     BuildReseauTerre(page);
-    auto* ratio = Ligne(f, new QLineEdit, QStringLiteral("dxDBRatioIn"), QStringLiteral("Ratio:"), QStringLiteral("lbRatioIn"));
+    BuildCriteres(f);
+    QLineEdit* ratio = nullptr;
+    {
+        // The share of the source's current the link is sized for, and that current.
+        QHBoxLayout* h = nullptr;
+        QWidget* row = genform::NouvelleRangee(QStringLiteral("PnlRatioIn"), h);
+        ratio = new QLineEdit;
+        ratio->setObjectName(QStringLiteral("dxDBRatioIn"));
+        auto* rapport = new QLabel(QStringLiteral("de Iɴ source, Iʙ ="));
+        rapport->setObjectName(QStringLiteral("lbRapRatioIn"));
+        auto* courant = genform::TexteLu(QStringLiteral("dxDBInConso"));
+        h->addWidget(ratio, 1);
+        h->addWidget(rapport);
+        h->addWidget(courant, 1);
+        auto* l = new QLabel(QStringLiteral("Ratio:"));
+        l->setObjectName(QStringLiteral("lbRatioIn"));
+        f->addRow(l, row);
+        FLabels.insert(ratio, l);
+    }
     connect(ratio, &QLineEdit::editingFinished, this, [this, ratio] {
         if (!FInitialized)
             return;
@@ -1192,7 +1268,7 @@ void TGenForm::BuildReseauTerre(QWidget* page)
         auto* l = new QHBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
         auto* lg = new QSpinBox;
-        lg->setObjectName(QStringLiteral("cxDB") + prefixe + QStringLiteral("Long"));
+        lg->setObjectName(genform::NomLongueurResTerre(prefixe));
         lg->setRange(0, 32767);
         lg->setSuffix(QStringLiteral(" m"));
         auto* nb = new QSpinBox;
@@ -1241,7 +1317,18 @@ void TGenForm::BuildReseauTerre(QWidget* page)
         f = keep;
     }
     f->addRow(cpp);
-    Lecture(Ligne(f, new QLineEdit, QStringLiteral("PnlResTerreValues"), QStringLiteral("Rte / Xte:")));
+    {
+        // What the network gives: its resistance at 20 °C, its reactance and
+        // the touch voltage at the main earth conductor's terminals.
+        QHBoxLayout* h = nullptr;
+        QWidget* valeurs = genform::NouvelleRangee(QStringLiteral("PnlResTerreValues"), h);
+        for (const auto& [nom, legende] : {std::pair{"cxDBRte", "Rte:"}, std::pair{"cxDBXte", "Xte:"},
+                                           std::pair{"cxDBUCte", "Uc:"}}) {
+            h->addWidget(new QLabel(QString::fromUtf8(legende)));
+            h->addWidget(genform::TexteLu(QLatin1String(nom)), 1);
+        }
+        f->addRow(QString(), valeurs);
+    }
     connect(type, &QComboBox::activated, this, [this, type](int) {
         if (!FInitialized)
             return;
@@ -1455,7 +1542,7 @@ void TGenForm::Affiche()
                 FUTransfo->addItem(QString::number(u));
         FUTransfo->setEditText(QString::number(r.UTransfo));
     }
-    FUcc->setText(Decimal(r.UccOuXd, 2));
+    AfficheTransformateur();
     AfficheFichiers();
     {
         auto* techno = findChild<QComboBox*>(QStringLiteral("dxTechnoTransfo"));
@@ -1469,17 +1556,10 @@ void TGenForm::Affiche()
         if (i >= 0)
             catalogue->setCurrentIndex(i);
     }
-    FUVide->setText(QString::number(r.UVideTransfo));
-    findChild<QLineEdit*>(QStringLiteral("dxPkrT"))->setText(Decimal(r.Pkrt, 2));
-    findChild<QLineEdit*>(QStringLiteral("dxRt"))->setText(Decimal(r.Rt * 1000, 2));
-    findChild<QLineEdit*>(QStringLiteral("dxXt"))->setText(Decimal(r.Xt * 1000, 2));
-    findChild<QLineEdit*>(QStringLiteral("dxXo"))->setText(Decimal(r.Xo, 2));
     AfficheMagnetisation();
     findChild<QSpinBox*>(QStringLiteral("dxNbSourceInstallees"))->setValue(std::max<int>(r.NbSources, 1));
     findChild<QSpinBox*>(QStringLiteral("dxNBSourceMin"))->setValue(std::max<int>(r.NbSourceMin, 1));
     findChild<QSpinBox*>(QStringLiteral("dxNBSourceMax"))->setValue(std::max<int>(r.NbSourceMax, 1));
-    findChild<QLineEdit*>(QStringLiteral("dxMetalSPo"))
-        ->setText(r.MetalSPo == 1 ? QStringLiteral("Cuivre") : r.MetalSPo ? QStringLiteral("Aluminium") : QString());
     FCosPhi->setValue(r.CosPhi);
     {
         // The classes of the standard: five under the standards that give a
@@ -1537,7 +1617,23 @@ void TGenForm::Affiche()
         FType->setEditText(r.TypKanTr.text());
     }
     AfficheConducteurs();
+    AfficheLiaison();
+    AfficheReseau();
+    AfficheReseauDC();
+    AfficheComplement();
+    AfficheDonneesHT();
+    {
+        // The kind of safety supply, in the type the dialog's band leaves room for.
+        auto* vital = findChild<QLabel*>(QStringLiteral("LblSrceVital"));
+        vital->setText(r.VitalAlimSecours == TTypeAlimSecuriteVital::tasRemplacement ? QStringLiteral("Remplacement")
+                       : r.VitalAlimSecours == TTypeAlimSecuriteVital::tasSecurite  ? QStringLiteral("Sécurité")
+                                                                                     : QString());
+        QFont police = vital->font();
+        police.setPointSize(FModel.IsNormal() ? 12 : 9);
+        vital->setFont(police);
+    }
     FCoefDes->setChecked(r.CoefDes == 2);
+    findChild<QLineEdit*>(QStringLiteral("dxDBValFS"))->setText(Decimal(r.KDesequil, 1));
     FIbForce->setChecked(r.IBForce);
     FKCompl->setValue(r.KCompl);
     {
@@ -1636,7 +1732,7 @@ void TGenForm::Affiche()
         type->setCurrentIndex(type->findData(int(t.TypeResTerre)));
         findChild<QDoubleSpinBox*>(QStringLiteral("cxDBZteMesure"))->setValue(t.ZteMesure);
         const auto element = [this](const QString& p, const TElementResTerre& e) {
-            findChild<QSpinBox*>(QStringLiteral("cxDB") + p + QStringLiteral("Long"))->setValue(e.Long);
+            findChild<QSpinBox*>(genform::NomLongueurResTerre(p))->setValue(e.Long);
             findChild<QSpinBox*>(QStringLiteral("cxDB") + p + QStringLiteral("Nbre"))->setValue(e.Nbre);
             auto* section = findChild<QComboBox*>(QStringLiteral("cx") + p + QStringLiteral("Section"));
             const QSignalBlocker quiet(section);
@@ -1648,8 +1744,9 @@ void TGenForm::Affiche()
         element(QStringLiteral("CP"), t.CP);
         element(QStringLiteral("CPP1"), t.CPP1);
         element(QStringLiteral("CPP2"), t.CPP2);
-        findChild<QLineEdit*>(QStringLiteral("PnlResTerreValues"))
-            ->setText(QStringLiteral("%1 / %2 mΩ").arg(Decimal(t.Rte * 1000, 2), Decimal(t.Xte * 1000, 2)));
+        findChild<QLineEdit*>(QStringLiteral("cxDBRte"))->setText(Decimal(t.Rte * 1000, 2) + QStringLiteral(" mΩ"));
+        findChild<QLineEdit*>(QStringLiteral("cxDBXte"))->setText(Decimal(t.Xte * 1000, 2) + QStringLiteral(" mΩ"));
+        findChild<QLineEdit*>(QStringLiteral("cxDBUCte"))->setText(QString::number(r.UCCalc) + QStringLiteral(" V"));
     }
     {
         static const char* const courants[] = {"dxINTRANSFO", "dxICCMaxG", "dxICCMaxMonoG", "dxIk2MinG",
@@ -1699,7 +1796,8 @@ void TGenForm::AppliqueMiseEnPage()
     for (auto it = m.Bulles().constBegin(); it != m.Bulles().constEnd(); ++it)
         if (auto* w = findChild<QWidget*>(it.key()))
             w->setToolTip(it.value());
-    AfficheLignesConducteurs();
+    AfficheRangees(m);
+    AfficheLignesLiaison(m);
     // The standard's list, or the name of a standard it lacks.
     FNorme->setVisible(FNormeVisible);
     if (QWidget* l = FLabels.value(FNorme))
@@ -1711,16 +1809,17 @@ void TGenForm::AppliqueMiseEnPage()
     if (QWidget* l = FLabels.value(FCabMode))
         l->setVisible(mode);
     FCabMode->setEnabled(!FModel.Verrouille());
-    // The caption of the transformer's or the generator's reactance.
-    if (auto* l = findChild<QLabel*>(QStringLiteral("LblUkr")))
-        l->setText(FModel.Record().NatSource == 2 ? QStringLiteral("X'd:") : QStringLiteral("Ukr:"));
-    if (FModel.Record().NatSource == 2) {
-        FUcc->setVisible(m.Visible(QStringLiteral("dxUccOuXd")));
-        if (QWidget* l = FLabels.value(FUcc))
-            l->setVisible(m.Visible(QStringLiteral("dxUccOuXd")));
-    }
     // The data imported from an HV design project stay as imported while linked.
     VerrouImportHT(FModel.LienHT());
+}
+
+void TGenForm::AfficheRangees(const genform::TMiseEnPage& m)
+{
+    // A row of editors under one label is shown as the layout shows the
+    // editor or the label that rules it: a row hidden takes no room.
+    for (const genform::TRangee& r : genform::RangeesMiseEnPage())
+        if (auto* row = findChild<QWidget*>(QLatin1String(r.rangee)))
+            row->setVisible(m.Visible(QLatin1String(r.regle)));
 }
 
 void TGenForm::InitItemsPanel(bool reInit)

@@ -208,10 +208,44 @@ private:
     void BuildConducteurs(QFormLayout* f);
     void BornesConducteurs();
     void AfficheConducteurs();
-    void AfficheLignesConducteurs();
+    // The rows of several editors under one label follow the editor the
+    // layout rules them by (genform::RangeesMiseEnPage).
+    void AfficheRangees(const genform::TMiseEnPage& m);
+    // What a conductor's standard section box shows: its label, else its real section.
+    QString TexteSectionNorme(TGenFormModel::TConducteur c) const;
     // The transformer's magnetising data (source_dialog_magnetising.cpp).
     void BuildMagnetisation(QFormLayout* f);
     void AfficheMagnetisation();
+    // The group "Liaison" (source_dialog_link.cpp); the arrangement of a
+    // busbar trunking in the method's place, its reference's label.
+    void BuildLiaison(QFormLayout* f);
+    void AfficheLiaison();
+    void AfficheLignesLiaison(const genform::TMiseEnPage& m);
+    // The transformer's and the generator's data and the coupling
+    // (source_dialog_transformer.cpp).
+    void BuildTransformateur(QFormLayout* f);
+    void BuildCouplage(QFormLayout* f);
+    void AfficheTransformateur();
+    // The LV network's other editors and an upstream board's peak currents
+    // (source_dialog_network.cpp); a battery's network (source_dialog_dc.cpp).
+    void BuildNormeReseau(QFormLayout* f);
+    void BuildFrequence(QFormLayout* f);
+    QSpinBox* BuildTauxHarmo();
+    void BuildCourantsCrete(QFormLayout* f);
+    void AfficheReseau();
+    void BuildReseauDC(QWidget* inner);
+    void AfficheReseauDC();
+    // "Complément": the link's sizing criteria, the substation conductor's
+    // section and metal, the touch-voltage limit (source_dialog_complement.cpp).
+    void BuildCriteres(QFormLayout* f);
+    void AfficheComplement();
+    // The HV page's descriptive editors (source_dialog_ht_data.cpp).
+    void BuildPosteHT(QFormLayout* f);
+    void BuildCourbeProtHT(QFormLayout* f);
+    void BuildSeuilsProtHT(QFormLayout* f);
+    void BuildDetailsCableHT(QFormLayout* f);
+    void ConnecteTextesHT();
+    void AfficheDonneesHT();
 
     TGenFormModel FModel;
     bool FInitialized = false;
@@ -247,6 +281,10 @@ private:
     QComboBox* FPuissance = nullptr;
     QComboBox* FUTransfo = nullptr;
     QComboBox* FLiaison = nullptr;
+    QComboBox* FAmeLiaison = nullptr;
+    QComboBox* FPoseKan = nullptr;
+    QComboBox* FClasse = nullptr;
+    QCheckBox* FClasseForce = nullptr;
     QComboBox* FCabMode = nullptr;
     QComboBox* FNorme = nullptr;
     QLabel* FNormeNonTrouvee = nullptr;
@@ -258,8 +296,10 @@ private:
     QComboBox* FPose = nullptr;
     QComboBox* FType = nullptr;
     QSpinBox* FNbPhase = nullptr;
-    QDoubleSpinBox* FSectionPhase = nullptr;
+    QComboBox* FSectionPhase = nullptr;
+    QLineEdit* FSectionPhaseReelle = nullptr;
     QCheckBox* FForcePhase = nullptr;
+    QToolButton* FBtnNbcPh = nullptr;
     QSpinBox* FNbNeutre = nullptr;
     QComboBox* FSectionNeutre = nullptr;
     QLineEdit* FSectionNeutreReelle = nullptr;
@@ -320,5 +360,8 @@ extern TCreeChoixNorme CreeChoixNormeSource;
 
 // Runs the dialog in place of its window (tests): true for OK.
 extern std::function<bool(TGenForm& form)> ExecGenForm;
+// Opens a help file of the dialog (the standard's installation methods,
+// fire safety) with the desktop's viewer; tests replace it.
+extern std::function<void(const QString& fichier)> OuvreAideSource;
 
 } // namespace fer

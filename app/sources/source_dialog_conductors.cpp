@@ -1,8 +1,9 @@
 // The group "Conducteurs" of the link on the "Source" page: a row for the
 // phases, the neutral (or PEN) and the protective conductor, each its count
-// in parallel and its section (the real section beside a standard label of
-// an AWG catalogue), and the forcing of the cable. The model shows or
-// enables each row by the supply's conductors, earthing and link.
+// in parallel and its standard section (the real section beside it for an
+// AWG catalogue), the forcing of the cable and the calculation offering the
+// list of counts × phase sections. The model shows or enables each row by
+// the supply's conductors, earthing and link.
 #include "sources/source_dialog.h"
 
 #include "helpers/message_dialogs.h"
@@ -17,17 +18,18 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include <cmath>
 
 namespace fer {
 
-namespace {
-
 using TConducteur = TGenFormModel::TConducteur;
 
+namespace {
+
 // What a standard section's box shows: its label, else the real section.
-QString TexteSectionNorme(const QString& label, float reelle)
+QString TexteNorme(const QString& label, float reelle)
 {
     const QString t = label.trimmed();
     if (!t.isEmpty() || !(reelle > 0))
@@ -53,35 +55,9 @@ QWidget* Rangee(QHBoxLayout*& h, const QString& name)
 
 void TGenForm::BuildConducteurs(QFormLayout* f)
 {
-    // The phases: count x section, and the forcing of the whole cable.
-    QHBoxLayout* ph = nullptr;
-    QWidget* phases = Rangee(ph, QStringLiteral("PnlPhase"));
-    FNbPhase = new QSpinBox;
-    FNbPhase->setObjectName(QStringLiteral("dxNbPHG"));
-    FNbPhase->setRange(0, 99);
-    FSectionPhase = new QDoubleSpinBox;
-    FSectionPhase->setObjectName(QStringLiteral("dxSPhNorme"));
-    FSectionPhase->setRange(0, 10000);
-    FSectionPhase->setDecimals(1);
-    FSectionPhase->setSuffix(QStringLiteral(" mm²"));
-    FForcePhase = new QCheckBox(QStringLiteral("Forcé"));
-    FForcePhase->setObjectName(QStringLiteral("dxNBPHGforce"));
-    ph->addWidget(FNbPhase, 1);
-    ph->addWidget(new QLabel(QStringLiteral("x")));
-    ph->addWidget(FSectionPhase, 1);
-    ph->addWidget(FForcePhase);
-    auto* lblPhase = new QLabel(QStringLiteral("Phase:"));
-    lblPhase->setObjectName(QStringLiteral("LblPhase"));
-    f->addRow(lblPhase, phases);
-    FLabels.insert(phases, lblPhase);
-
-    // The neutral and the protective conductor: count x standard section,
-    // the real section read-only beside it.
-    const auto ligne = [this, f](const QString& panel, const QString& nombre, const QString& norme,
-                                 const QString& reelle, const QString& label, const QString& caption,
-                                 const QString& bulle, QSpinBox*& spin, QComboBox*& combo, QLineEdit*& texte) {
-        QHBoxLayout* h = nullptr;
-        QWidget* row = Rangee(h, panel);
+    // A row: count x standard section, the real section read-only beside it.
+    const auto colonnes = [](QHBoxLayout* h, const QString& nombre, const QString& norme, const QString& reelle,
+                             const QString& bulle, QSpinBox*& spin, QComboBox*& combo, QLineEdit*& texte) {
         spin = new QSpinBox;
         spin->setObjectName(nombre);
         spin->setRange(1, 99);
@@ -96,12 +72,39 @@ void TGenForm::BuildConducteurs(QFormLayout* f)
         texte->setObjectName(reelle);
         texte->setReadOnly(true);
         texte->setFocusPolicy(Qt::NoFocus);
-        // The same columns as the phases' row, the forcing box's place left empty.
         h->addWidget(spin, 1);
         h->addWidget(new QLabel(QStringLiteral("x")));
         h->addWidget(combo, 1);
         h->addWidget(texte);
-        h->addSpacing(FForcePhase->sizeHint().width() + h->spacing());
+    };
+    // The phases, the forcing of the whole cable and the list of counts x sections.
+    QHBoxLayout* ph = nullptr;
+    QWidget* phases = Rangee(ph, QStringLiteral("PnlPhase"));
+    colonnes(ph, QStringLiteral("dxNbPHG"), QStringLiteral("dxSPhNorme"), QStringLiteral("dxSPHG"),
+             QStringLiteral("de phase"), FNbPhase, FSectionPhase, FSectionPhaseReelle);
+    FForcePhase = new QCheckBox(QStringLiteral("Forcé"));
+    FForcePhase->setObjectName(QStringLiteral("dxNBPHGforce"));
+    FBtnNbcPh = new QToolButton;
+    FBtnNbcPh->setObjectName(QStringLiteral("btNbcPh"));
+    FBtnNbcPh->setText(QStringLiteral("..."));
+    FBtnNbcPh->setToolTip(QStringLiteral("Liste des Nbre x sections de phase"));
+    ph->addWidget(FForcePhase);
+    ph->addWidget(FBtnNbcPh);
+    auto* lblPhase = new QLabel(QStringLiteral("Phase:"));
+    lblPhase->setObjectName(QStringLiteral("LblPhase"));
+    f->addRow(lblPhase, phases);
+    FLabels.insert(phases, lblPhase);
+
+    // The neutral and the protective conductor, in the same columns as the
+    // phases, the places of the forcing box and the button left empty.
+    const auto ligne = [this, f, &colonnes](const QString& panel, const QString& nombre, const QString& norme,
+                                            const QString& reelle, const QString& label, const QString& caption,
+                                            const QString& bulle, QSpinBox*& spin, QComboBox*& combo,
+                                            QLineEdit*& texte) {
+        QHBoxLayout* h = nullptr;
+        QWidget* row = Rangee(h, panel);
+        colonnes(h, nombre, norme, reelle, bulle, spin, combo, texte);
+        h->addSpacing(FForcePhase->sizeHint().width() + FBtnNbcPh->sizeHint().width() + 2 * h->spacing());
         auto* l = new QLabel(caption);
         l->setObjectName(label);
         f->addRow(l, row);
@@ -132,21 +135,12 @@ void TGenForm::BuildConducteurs(QFormLayout* f)
     nombre(FNbPhase, TConducteur::Phase);
     nombre(FNbNeutre, TConducteur::Neutre);
     nombre(FNbPE, TConducteur::PE);
-    connect(FSectionPhase, &QDoubleSpinBox::editingFinished, this, [this] {
-        if (!FInitialized)
-            return;
-        FModel.SetSectionPhase(FSectionPhase->value());
-        Affiche();
-    });
     // A standard section chosen or typed.
     const auto section = [this](QComboBox* combo, TConducteur c) {
         const auto choisie = [this, combo, c] {
             if (!FInitialized)
                 return;
-            const TRecSource& r = FModel.Record();
-            const QString affichee = c == TConducteur::Neutre ? TexteSectionNorme(r.SNeNorme.text(), r.SNEG)
-                                                               : TexteSectionNorme(r.SPeNorme.text(), r.STG);
-            if (combo->currentText().trimmed() == affichee)
+            if (combo->currentText().trimmed() == TexteSectionNorme(c))
                 return;
             FModel.SetSectionNorme(c, combo->currentText());
             Affiche();
@@ -154,6 +148,7 @@ void TGenForm::BuildConducteurs(QFormLayout* f)
         connect(combo, &QComboBox::activated, this, choisie);
         connect(combo->lineEdit(), &QLineEdit::editingFinished, this, choisie);
     };
+    section(FSectionPhase, TConducteur::Phase);
     section(FSectionNeutre, TConducteur::Neutre);
     section(FSectionPE, TConducteur::PE);
     connect(FForcePhase, &QCheckBox::toggled, this, [this](bool on) {
@@ -162,6 +157,25 @@ void TGenForm::BuildConducteurs(QFormLayout* f)
         FModel.SetForceCable(on);
         Affiche();
     });
+    // The calculation offers the counts x sections it finds for the phases;
+    // what is chosen (or found) comes back forced.
+    connect(FBtnNbcPh, &QToolButton::clicked, this, [this] {
+        if (!FInitialized || FModel.Verrouille())
+            return;
+        FModel.CalculListeSections([this] { BtnCalculClick(); });
+        Affiche();
+    });
+}
+
+QString TGenForm::TexteSectionNorme(TConducteur c) const
+{
+    const TRecSource& r = FModel.Record();
+    switch (c) {
+    case TConducteur::Phase: return TexteNorme(r.SPhNorme.text(), r.SPHG);
+    case TConducteur::Neutre: return TexteNorme(r.SNeNorme.text(), r.SNEG);
+    case TConducteur::PE: return TexteNorme(r.SPeNorme.text(), r.STG);
+    }
+    return {};
 }
 
 void TGenForm::BornesConducteurs()
@@ -178,7 +192,6 @@ void TGenForm::AfficheConducteurs()
 {
     const TRecSource& r = FModel.Record();
     FNbPhase->setValue(r.NbPHG);
-    FSectionPhase->setValue(r.SPHG);
     FForcePhase->setChecked(r.NbPHGForce && r.SPHGForce);
     FNbNeutre->setValue(r.NbNEG);
     FNbPE->setValue(r.NBTG);
@@ -193,22 +206,12 @@ void TGenForm::AfficheConducteurs()
             combo->setCurrentIndex(i);
         combo->setEditText(texte);
     };
-    norme(FSectionNeutre, TexteSectionNorme(r.SNeNorme.text(), r.SNEG));
-    norme(FSectionPE, TexteSectionNorme(r.SPeNorme.text(), r.STG));
+    norme(FSectionPhase, TexteSectionNorme(TConducteur::Phase));
+    norme(FSectionNeutre, TexteSectionNorme(TConducteur::Neutre));
+    norme(FSectionPE, TexteSectionNorme(TConducteur::PE));
+    FSectionPhaseReelle->setText(TexteSectionReelle(r.SPHG));
     FSectionNeutreReelle->setText(TexteSectionReelle(r.SNEG));
     FSectionPEReelle->setText(TexteSectionReelle(r.STG));
-}
-
-void TGenForm::AfficheLignesConducteurs()
-{
-    // A row whose label the layout hides takes no room.
-    for (const auto& [panneau, label] : {std::pair{"PnlPhase", "LblPhase"}, std::pair{"PnlNEG", "LblNEG"},
-                                         std::pair{"PnlPE", "lbPE"}}) {
-        auto* row = findChild<QWidget*>(QLatin1String(panneau));
-        auto* l = findChild<QLabel*>(QLatin1String(label));
-        if (row && l)
-            row->setVisible(!l->isHidden());
-    }
 }
 
 } // namespace fer

@@ -85,11 +85,11 @@ void TGenForm::VerrouImportHT(bool verrou)
         if (!FVerrouHT.contains(w))
             FVerrouHT.append(w);
     };
-    for (const char* nom : {"dxCaractSource", "dxUTransfo", "dxUVideTransfo", "dxSchema", "dxFrequence", "dxNatureAlim"})
-        if (auto* w = findChild<QWidget*>(QLatin1String(nom)))
+    for (const QString& nom : genform::EditeursVerrouImportHT())
+        if (auto* w = findChild<QWidget*>(nom))
             verrouille(w);
-    for (const char* panneau : {"PnlCirHT", "PnlProtHT", "PnlCabHT"})
-        if (auto* p = findChild<QWidget*>(QLatin1String(panneau)))
+    for (const QString& panneau : genform::PanneauxVerrouImportHT())
+        if (auto* p = findChild<QWidget*>(panneau))
             for (QWidget* w : p->findChildren<QWidget*>())
                 if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w))
                     verrouille(w);

@@ -56,24 +56,14 @@ void TGenFormModel::SetNombreConducteurs(TConducteur c, int nombre, QString& mes
     Change();
 }
 
-void TGenFormModel::SetSectionPhase(double section)
-{
-    if (!(section > 0) || section > 10000)
-        return;
-    // A change is what shows as another section to one decimal.
-    if (std::abs(section - double(FRec.SPHG)) < 0.05)
-        return;
-    FRec.SPHG = float(section);
-    ForceCable(true);
-    Change();
-}
-
 void TGenFormModel::SetSectionNorme(TConducteur c, const QString& sectionNorme)
 {
     const QString label = LabelSectionNorme(sectionNorme);
-    if (label.isEmpty() || c == TConducteur::Phase)
+    if (label.isEmpty())
         return;
-    WideText<11>& norme = c == TConducteur::Neutre ? FRec.SNeNorme : FRec.SPeNorme;
+    WideText<11>& norme = c == TConducteur::Phase    ? FRec.SPhNorme
+                          : c == TConducteur::Neutre ? FRec.SNeNorme
+                                                     : FRec.SPeNorme;
     if (label == norme.text())
         return;
     norme.setText(label);
@@ -88,7 +78,9 @@ void TGenFormModel::SetSectionNorme(TConducteur c, const QString& sectionNorme)
             reelle = 0;
         }
     }
-    if (c == TConducteur::Neutre)
+    if (c == TConducteur::Phase)
+        FRec.SPHG = float(reelle);
+    else if (c == TConducteur::Neutre)
         FRec.SNEG = float(reelle);
     else
         FRec.STG = float(reelle);
@@ -108,6 +100,29 @@ void TGenFormModel::SetForceCable(bool on)
     }
     FModified = true;
     AppliqueRegles();
+}
+
+void TGenFormModel::CalculListeSections(const std::function<void()>& calculer)
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc || Verrouille())
+        return;
+    doc->FRecCan.AffListeSections = true;
+    ForceCable(false);
+    FRec.ARecalculer = true;
+    FModified = true;
+    AppliqueRegles();
+    struct TRestaure {
+        TGenFormModel& m;
+        TProjectDocument& doc;
+        ~TRestaure()
+        {
+            doc.FRecCan.AffListeSections = false;
+            m.ForceCable(true);
+            m.AppliqueRegles();
+        }
+    } restaure{*this, *doc};
+    calculer();
 }
 
 QString TGenFormModel::LabelSectionNorme(const QString& texte) const

@@ -271,6 +271,29 @@ bool TMiseEnPage::Enabled(const QString& nom) const
     return it == FEtats.constEnd() || it->enabled;
 }
 
+const std::vector<TRangee>& RangeesMiseEnPage()
+{
+    static const std::vector<TRangee> k{
+        {"PnlPhase", "LblPhase"},         {"PnlNEG", "LblNEG"},           {"PnlPE", "lbPE"},
+        {"PnlFs", "lbFs"},                {"PnlClasse", "dxClasse"},       {"PnlFireSafety", "dxFireSafety"},
+        {"PnlContribMot", "dxDBContribMot"}, {"PnlRatioIn", "dxDBRatioIn"}, {"PnlIp3SecHT", "dxIp3SecHT"},
+        {"PnlIp1SecHT", "dxIp1SecHT"}};
+    return k;
+}
+
+const QStringList& EditeursVerrouImportHT()
+{
+    static const QStringList k{"dxCaractSource", "dxUTransfo", "dxUVideTransfo",
+                               "dxSchema",       "dxFrequence", "dxNatureAlim"};
+    return k;
+}
+
+const QStringList& PanneauxVerrouImportHT()
+{
+    static const QStringList k{"PnlCirHT", "PnlProtHT", "PnlCabHT"};
+    return k;
+}
+
 const char* const* NomsImpedances()
 {
     static const char* const noms[] = {"dxR0PhPhG", "dxR1PhPhG", "dxXPhPhG",  "dxXPhG",
@@ -411,6 +434,13 @@ TMiseEnPage MiseEnPageSource(const TRecSource& s, const TRecSelectiviteHT& h, co
         const bool ief = reseauTerre || (Parmi(a, {1, 2, 5, 7, 9, 11}) && s.Schema != 2);
         courant("dxIDG", ief, saisie && a != 7);
         courant("dxIfMaxG", ief, saisie && a != 7);
+        // The peak currents and their factors, given under a marine standard.
+        const bool navire = c.marine && (n == 3 || n == 4);
+        const bool creteActive = n == 3 && !s.ImpedGforce;
+        for (const char* nom : {"dxIp3SecHT", "lbnSecHT", "dxnSecHT"})
+            courant(nom, navire && Parmi(a, {1, 2, 3, 4, 7, 8, 9}), creteActive);
+        for (const char* nom : {"dxIp1SecHT", "lbn1SecHT", "dxn1SecHT"})
+            courant(nom, navire && Parmi(a, {2, 4, 5, 6, 7}), creteActive);
         m.Active(QStringLiteral("dxINTRANSFO"), Parmi(n, {3, 4, 8}));
         m.Active(QStringLiteral("IbForce1"), Parmi(n, {3, 4, 8}));
         m.Montre(QStringLiteral("btInitIk"), !s.Verrou && saisie);
@@ -457,6 +487,13 @@ TMiseEnPage MiseEnPageSource(const TRecSource& s, const TRecSelectiviteHT& h, co
     }
 
     MiseEnPageDivers(m, s, c);
+
+    // The harmonic rate, where the standard asks it for the class.
+    {
+        const int t = s.TypeHarmoniq;
+        const bool classe = EstNormeC15100Actuelle(c.codeNorme) ? (t == 4 || t == 5) : t == 3;
+        m.Montre(QStringLiteral("dxTauxHarmo"), Parmi(Contenu(s), {2, 4, 7}) && classe && c.tauxHarmo);
+    }
 
     // The safety supply label.
     m.Montre(QStringLiteral("LblSrceVital"),

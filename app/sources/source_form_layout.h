@@ -9,6 +9,8 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace fer::genform {
 
@@ -32,6 +34,7 @@ struct TContexteMiseEnPage {
     bool raccordVisible = false;  // the backup's board choice is shown
     bool presenceReseauTerre = false; // the project declares an earth network
     bool tnImpedAutorise = false; // the standard allows an impedance-earthed TN neutral
+    bool tauxHarmo = false;       // the standard's IEC rules of the third-harmonic rate
     // The box "PE jointif" of a cable link by the calculation guide's rules:
     // shown, enabled, and the value it takes when the user cannot set it.
     bool peJointifVisible = false;
@@ -47,6 +50,19 @@ struct TEtatDivers {
     bool tnsEnabled = false;
 };
 TEtatDivers EtatDivers(const TRecSource& s, const TContexteMiseEnPage& c);
+
+// The dialog's rows of several editors under one label: each is shown as
+// the layout shows the editor or the label named `regle`.
+struct TRangee {
+    const char* rangee;
+    const char* regle;
+};
+const std::vector<TRangee>& RangeesMiseEnPage();
+
+// What the import of an HV design project locks while the supply stays
+// linked to it: these editors, and every editor of these panels.
+const QStringList& EditeursVerrouImportHT();
+const QStringList& PanneauxVerrouImportHT();
 
 // The twelve editors of the impedances upstream of the main board, and the
 // caption of impedance i by the supply's poles (a battery's "Pôles +/-" and

@@ -5,6 +5,7 @@
 #include "catalogues/fer_cables.h"
 #include "catalogues/irve_catalogue.h"
 #include "catalogues/manufacturer_names.h"
+#include "calcrules/fire_safety_standards.h"
 #include "calcrules/guide_c15500.h"
 #include "calcrules/install_tables.h"
 #include "calcrules/method_lists.h"
@@ -28,6 +29,7 @@
 #include "sizing/cable_kind.h"
 #include "sizing/supply_checks.h"
 #include "sources/installation_method_mapping.h"
+#include "sources/motor_contributions.h"
 #include "sources/source_hv_tools.h"
 #include "sources/source.h"
 
@@ -611,6 +613,8 @@ genform::TContexteMiseEnPage TGenFormModel::Contexte() const
         c.awg = doc->FerCables && doc->FerCables->Sections().IsAWG();
         c.presenceReseauTerre = doc->FOptCalc.OptCalcCab.PresenceReseauTerre;
         c.tnImpedAutorise = doc->FRecCan.DefVar.IsTNImpedAutorise;
+        c.tauxHarmo = doc->FRecCan.DefVar.IsHarmoCEI;
+        c.fireSafety = IsFireSafetyVisible(doc->FRecCan.DefVar.CODE_NORME);
         // The calculation guide's rules of the link's "PE jointif".
         bool valeur = FRec.IsPEAccole;
         ParamGuideC15500(*doc, c.peJointifVisible, c.peJointifEnabled, valeur, FRec.KNG, doc->FRecCan.CabPol,
@@ -1048,6 +1052,14 @@ void TGenFormModel::SetContribMot(double kva, QString& message)
     Change();
 }
 
+QString TGenFormModel::TexteContribMoteurs() const
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc)
+        return {};
+    return TContribMoteurs(*doc, FRec.NatureAlim, FRec.UTransfo, FRec.TypeGen).PuissanceMoteurs();
+}
+
 void TGenFormModel::SetIsPEAccole(bool on)
 {
     const genform::TMiseEnPage m = MiseEnPage();
@@ -1295,14 +1307,7 @@ void TGenFormModel::ReselectionSections(TLiaison avant)
     if (!quitteCanalisation &&
         !IsModifPoleCableForPose(doc->FRecCan.DefVar.CODE_NORME, FRec.CabMode, TModePol::Rien2))
         return;
-    TRecCir cir{};
-    SurLaSource([&] { FSource.PrepareCirLiaison(cir); });
-    cir.DataSais.TypCable.setText(FRec.TypKanTr.text());
-    try {
-        SelectSectionsCir(*doc, cir);
-    } catch (const std::exception&) {
-        // The sections offered stay those of before; the calculation tells what is missing.
-    }
+    SelectionneSections();
 }
 
 void TGenFormModel::SetLongueur(int metres)

@@ -190,19 +190,21 @@ public:
     // A monitored-power connection takes single conductors: another count is
     // kept, and `message` says it is forbidden.
     void SetNombreConducteurs(TConducteur c, int nombre, QString& message);
-    // The phase section typed (mm²).
-    void SetSectionPhase(double section);
-    // A standard section of the neutral or the protective conductor chosen
-    // (a label of the cable catalogue, 10 characters; typed, the label of that
-    // section: "95" or "95,0" is "95 mm²"); its real section the catalogue's,
-    // 0 when the catalogue does not list the label. An empty label changes
-    // nothing.
+    // A standard section of a conductor chosen (a label of the cable
+    // catalogue, 10 characters; typed, the label of that section: "95" or
+    // "95,0" is "95 mm²"); its real section the catalogue's, 0 when the
+    // catalogue does not list the label. An empty label changes nothing.
     void SetSectionNorme(TConducteur c, const QString& sectionNorme);
     // The forcing box of the cable: the five flags; a cable no longer forced
     // is to be calculated again.
     void SetForceCable(bool on);
     // The standard sections the project's cable catalogue offers.
     QStringList SectionsNormalisees() const;
+    // "..." of the phases: the link calculated (`calculer`) with none of its
+    // conductors forced and the project asking the calculation for the list
+    // of counts × phase sections; the conductors it gives come back forced,
+    // even when the calculation fails.
+    void CalculListeSections(const std::function<void()>& calculer);
     void SetVerrou(bool value);
     // The typed LV voltage ("5" is 24 V, a battery's 12 V); a catalogue
     // transformer's data are looked up again (`message` when the catalogue
@@ -214,6 +216,84 @@ public:
     void SetIbForce(bool coche);
     void SetKCompl(double value);
     void SetCosPhi(double value);
+
+    // ---- the link's metal, busbar trunking, fire safety and fire class
+    // (source_form_link.cpp)
+    // The metals of the link's cores and of the substation's conductor.
+    static std::vector<TValeurListe> Metaux();
+    // The link's core metal (1 copper, 2 aluminium), where the layout lets
+    // it be chosen: a cable link takes its family's variant of that metal
+    // and has its sections selected again for it; a busbar trunking's types
+    // are chosen again.
+    void SetAmeLiaison(int ame);
+    // The substation's conductor metal.
+    void SetMetalSPo(int metal);
+    // A busbar trunking's arrangement (1 flat, 2 on edge, 3 vertical): its
+    // types and grouping factor chosen again.
+    static std::vector<TValeurListe> PosesCanalisation();
+    void SetPoseKan(int pose);
+    // The forcing of a busbar trunking's type; released, the types that fit
+    // are chosen again.
+    void SetTypKGForce(bool on);
+    // Fire safety of a cable link: ticked, both factors 1 and the grouping
+    // one forced; unticked, the temperature factor 1 again.
+    void SetFireSafety(bool on);
+    // The cable's fire class (CprClassLabels): forced when the manufacturer
+    // does not make the family in that class. Only the program forces a
+    // class; released, the class is the family's first.
+    void SetClasseCPR(int classe);
+    void SetClasseCPRForce(bool on);
+    // The help of the standard's installation methods, and of fire safety.
+    QString FichierAidePose() const;
+    QString FichierAideSecuriteIncendie() const;
+
+    // ---- the transformer's or the generator's data (source_form_transformer.cpp),
+    // in the record's units: %, kW, Ω, ms. Taken where the layout shows and
+    // enables the editor; the catalogue's stay while the supply is given by it.
+    enum class TDonneeTransfo { Ucc, Pkrt, Rt, Xt, Xo, XSubt, Trans, Xt0, Ukr0 };
+    double DonneeTransfo(TDonneeTransfo d) const;
+    void SetDonneeTransfo(TDonneeTransfo d, double valeur);
+    // The transformer's couplings the standard offers, and the coupling chosen.
+    std::vector<TValeurListe> Couplages() const;
+    void SetCouplageTr(int couplage);
+
+    // ---- the LV network's other editors (source_form_network.cpp)
+    // The frequencies of the supply's nature (a battery's is direct current).
+    std::vector<TValeurListe> Frequences() const;
+    void SetFrequence(int code);
+    // The harmonic rate (%) within the class's bounds.
+    int TauxHarmoMax() const;
+    void SetTauxHarmo(int percent);
+    // A battery's discharge voltage (the end of discharge follows it), its
+    // end-of-discharge voltage (out of its range: 95 % of the discharge
+    // voltage) and its earthed mid-point, where the layout offers it.
+    void SetTensionDC(const QString& texte, QString& message);
+    void SetFinDecharge(int volts);
+    void SetPointMilieuDC(bool on);
+    // The conventional touch-voltage limits of the supply (codes 1 to 4:
+    // 50, 25, 120 and 60 V; a battery's are those of direct current).
+    std::vector<TValeurListe> ValeursULMaxi() const;
+    void SetULMaxi(int code);
+    // The sizing criteria of the link.
+    enum class TCritere { Surcharges, CourtsCircuits, ChuteTension };
+    void SetCritere(TCritere c, bool on);
+    // An upstream board's peak currents (A), three-phase or single-phase.
+    void SetCourantCrete(bool triphase, double amperes);
+
+    // ---- the HV page's descriptive editors (source_form_ht_data.cpp)
+    enum class TTexteHT { ReperePoste, Norme, FabricantProtection, ModeleProtection, RepereProtection, RepereCable,
+                          FamilleCable };
+    QString TexteHT(TTexteHT t) const;
+    void SetTexteHT(TTexteHT t, const QString& texte);
+    // An HV breaker's tripping curves, and the one chosen.
+    static std::vector<TValeurListe> CourbesProtHT();
+    void SetTypeCourbeProtHT(int courbe);
+    // The HV cable's insulation, poles and core metal, and its conductors
+    // per phase and section (mm²), for a cable of some length.
+    enum class TCodeCableHT { Isolant, Disposition, Ame };
+    static std::vector<TValeurListe> CodesCableHT(TCodeCableHT c);
+    void SetCodeCableHT(TCodeCableHT c, int code);
+    void SetConducteursCableHT(int nombre, double section);
 
     // ---- the link's correction factors (source_form_factors.cpp)
     // The temperature factor typed (0.1 to 2): it becomes forced.
@@ -292,6 +372,9 @@ public:
     // The motor contribution (kVA), never above the source's largest power
     // (refused with `message`).
     void SetContribMot(double kva, QString& message);
+    // What the project's running motors fed by the supply amount to ("0 kVA"
+    // when nothing can be summed).
+    QString TexteContribMoteurs() const;
     // ---- the calculation standard (the normal supply's; it is the project's)
     // The standards offered for the supply's nature: names and captions.
     QStringList NormesValeurs() const;
@@ -512,6 +595,11 @@ private:
     // A busbar trunking link: the types that fit, the chosen one (the first
     // unless one is forced), its metal and loaded-neutral factor.
     void RafraichitCanalisation();
+    // A cable link's sections selected again in the project's catalogue for
+    // its family, conductors, voltage, forcings and metal.
+    void SelectionneSections();
+    // The link's family without its temperature, as the fire classes name it.
+    QString FamilleClasse() const;
     // A new kind of link: the sections of the family are selected again for
     // a transformer, a generator set or a monitored-power supply when a
     // busbar trunking gave way to a cable, or when the cable's conductors

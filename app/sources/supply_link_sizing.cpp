@@ -334,9 +334,10 @@ bool TSource::CalculSectionPh()
                                          "réalisation du branchement NF C 14100§5.2"),
                     0, mtError);
 
-    // 7. The (count, section) solutions and the symmetry factor of the phases.
+    // 7. The (count, section) solutions and the symmetry factor of the phases:
+    // the user chooses among them when the dialog's "..." asked for the list.
     can.ChoixManu = false;
-    const bool liste = ListeChoixSections(doc, cir, choix, lcsCourant, cir.DataForc.NBCPH, false);
+    const bool liste = ListeChoixSections(doc, cir, choix, lcsCourant, cir.DataForc.NBCPH, can.AffListeSections);
     CopieResultatsCable(doc, cir);
     if (can.NBCPHX >= 1 && can.NBCPHX < TChoixSecTable::kColonnes) {
         const double fs = can.DtaCons2.vChoixSec(lcsCourant, can.NBCPHX).Fs;

@@ -120,7 +120,8 @@ TEST_F(FrenchNumbers, TheWindowsReadWithTheDecimalCommaAndTakeEitherSeparator)
     ExecGenForm = [&](TGenForm& form) {
         auto* cosPhi = form.findChild<QDoubleSpinBox*>(QStringLiteral("dxCosPhi"));
         auto* rq = form.findChild<QLineEdit*>(QStringLiteral("dxRQMax"));
-        auto* section = form.findChild<QDoubleSpinBox*>(QStringLiteral("dxSPhNorme"));
+        // The phase's real section beside its standard label.
+        auto* section = form.findChild<QLineEdit*>(QStringLiteral("dxSPHG"));
         EXPECT_TRUE(cosPhi && rq && section);
         if (!cosPhi || !rq || !section)
             return false;

@@ -2,6 +2,7 @@
 // user does: TN becomes TT (the conductors become 3P), "Calculer", the box
 // about RA answered OK; then 3P+N, "Calculer". The group "Conducteurs" then
 // shows the neutral beside the phases, with what the calculation gave it.
+// And the link's core metal chosen.
 #include "globalcalc/tests/sample_sizing_fixture.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
@@ -9,6 +10,7 @@
 #include "sources/source_dialog.h"
 #include "sources/source_form_model.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -76,6 +78,75 @@ TEST_F(SampleSizing, TheSupplyDialogShowsTheNeutralOfATTSupply)
     ExecGenForm = nullptr;
     platform::DialogTestHook::reset();
     EXPECT_TRUE(walked) << "the supply dialog did not open";
+}
+
+// The sample's normal supply, its link of copper cables. Its cable freed
+// ("Forcé" unticked) and calculated, then forced as calculated: aluminium
+// chosen in "Ame:" takes the family's aluminium cable, and "Calculer" finds
+// the copper sections too small for it; freed again, the link is sized in
+// aluminium, with more section than in copper, and OK gives the supply the
+// metal and the cable.
+TEST_F(SampleSizing, AluminiumChosenForTheSampleSupplysLinkIsWhatItIsSizedIn)
+{
+    Open("Exemple");
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    TSource* source = doc->Source(true);
+    ASSERT_NE(source, nullptr);
+    ASSERT_EQ(source->FData.AmeLiaison, 1);
+    bool walked = false;
+    double cuivre = 0, aluminium = 0;
+    QString famille;
+    ExecGenForm = [&](TGenForm& form) {
+        auto* calculer = form.findChild<QPushButton*>(QStringLiteral("BtnCalcul"));
+        auto* ame = form.findChild<QComboBox*>(QStringLiteral("dxAmeLiaison"));
+        auto* libelle = form.findChild<QLabel*>(QStringLiteral("LblAme"));
+        auto* force = form.findChild<QCheckBox*>(QStringLiteral("dxNBPHGforce"));
+        EXPECT_TRUE(calculer && ame && libelle && force);
+        if (!calculer || !ame || !libelle || !force)
+            return false;
+        EXPECT_TRUE(ame->isVisibleTo(&form) && ame->isEnabled());
+        EXPECT_EQ(libelle->text(), QStringLiteral("Ame:"));
+        EXPECT_EQ(ame->currentText(), QStringLiteral("Cuivre"));
+        const TRecSource& r = form.Model().Record();
+        // The copper link sized by the calculation, then forced as it is.
+        EXPECT_TRUE(force->isChecked());
+        force->click();
+        calculer->click();
+        EXPECT_FALSE(r.ARecalculer) << qPrintable(form.Model().EchecCalcul());
+        cuivre = double(r.NbPHG) * r.SPHG;
+        force->click();
+        // Aluminium on the copper sections: too small.
+        Choisit(ame, 2);
+        EXPECT_EQ(r.AmeLiaison, 2);
+        famille = r.TypKanTr.text();
+        EXPECT_TRUE(famille.startsWith(QLatin1String("XLPE-1KV-AL"))) << qPrintable(famille);
+        EXPECT_TRUE(r.ARecalculer && calculer->isEnabled());
+        shown.clear();
+        calculer->click();
+        EXPECT_TRUE(r.ARecalculer);
+        EXPECT_TRUE(shown.join('\n').contains(QStringLiteral("La section forcée est trop faible (C49)")))
+            << qPrintable(shown.join('\n'));
+        // Freed, sized in aluminium.
+        force->click();
+        calculer->click();
+        EXPECT_FALSE(r.ARecalculer) << qPrintable(form.Model().EchecCalcul());
+        EXPECT_EQ(r.AmeLiaison, 2) << "the calculation keeps the metal";
+        EXPECT_EQ(r.TypKanTr.text(), famille);
+        EXPECT_EQ(ame->currentText(), QStringLiteral("Aluminium"));
+        aluminium = double(r.NbPHG) * r.SPHG;
+        walked = form.BtnOKClick();
+        return walked;
+    };
+    source->Show(false);
+    ExecGenForm = nullptr;
+    platform::DialogTestHook::reset();
+    ASSERT_TRUE(walked) << "the supply dialog did not open or close";
+    EXPECT_EQ(source->FData.AmeLiaison, 2);
+    EXPECT_EQ(source->FData.TypKanTr.text(), famille);
+    // Aluminium conducts less than copper: the same current takes more section.
+    EXPECT_GT(cuivre, 0);
+    EXPECT_GT(aluminium, cuivre);
 }
 
 } // namespace
