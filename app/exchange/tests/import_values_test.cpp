@@ -160,6 +160,90 @@ TEST_F(ImportValues, ALineFeedInACellNeverSplitsItsRow)
     }
 }
 
+// A row of a text file that a line end or a separator outside quotes cut
+// or widened is refused whole at its lines, its circuit as it was whatever
+// its cells hold; a workbook's row that leaves out its last cells holds
+// them empty, each read as its field reads an empty cell, the row's other
+// cells taken.
+TEST_F(ImportValues, ARowThatDoesNotHoldTheFilesColumnsIsRefusedWholeOrReadWithItsEmptyCells)
+{
+    const QString name = model({{4, kFields}});
+    run(name, 0);
+    const QList<QStringList> exported = read(file(4));
+    const int line = lineOf(exported, QStringLiteral("C3"));
+    ASSERT_GT(line, 0);
+    const TRecCir before = circuit(QStringLiteral("C3"));
+    const struct {
+        const char* what;
+        int column;
+        const char* cell;
+        std::vector<std::pair<int, const char*>> said; // by line after C3's
+    } cases[] = {
+        {"a CR LF in a mark", cMark, "C\r\n3",
+         {{0, "la ligne n'a pas les colonnes du fichier (elle a 3 cellule(s), le titre 7"},
+          {1, "la ligne n'a pas les colonnes du fichier (elle a 5 cellule(s), le titre 7"}}},
+        {"a separator in a consumption", cConsumption, "7;5kW",
+         {{0, "la ligne n'a pas les colonnes du fichier (elle a 8 cellule(s), le titre 7"}}},
+        {"a separator at the end of the last cell", cMode, "1;",
+         {{0, "la ligne n'a pas les colonnes du fichier (elle a 8 cellule(s), le titre 7"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QStringList> rows = exported;
+        rows[line - 1][cLength] = QString::number(before.DataSais.Longueur + 5);
+        rows[line - 1][c.column] = QString::fromLatin1(c.cell);
+        write(file(4), rows);
+        Doc().LogDial()->Clear();
+        run(name, 1);
+        const TRecCir after = circuit(QStringLiteral("C3"));
+        EXPECT_EQ(valuesOf(after), valuesOf(before));
+        EXPECT_GT(Doc().Circuits().NoItem(QStringLiteral("C3")), 0) << log().toStdString();
+        for (const auto& [next, said] : c.said)
+            EXPECT_FALSE(lineSaying(line + next, {QString::fromUtf8(said), QStringLiteral("ligne non importée")}).isEmpty())
+                << log().toStdString();
+        undo();
+    }
+    // A workbook's row without its last cell: that cell empty.
+    fileType(name, 2);
+    const QString book = dir.filePath(QStringLiteral("T_CI.XLSX"));
+    QList<QList<TBookCell>> rows;
+    for (const QStringList& r : exported) {
+        QList<TBookCell> cells;
+        for (const QString& t : r)
+            cells << TBookCell{TBookCell::Text, t.toHtmlEscaped()};
+        rows << cells;
+    }
+    rows[line - 1][cLength].text = QString::number(before.DataSais.Longueur + 5);
+    rows[line - 1][cMode] = {TBookCell::Absent, {}};
+    sheet(book, rows);
+    Doc().LogDial()->Clear();
+    run(name, 1);
+    EXPECT_EQ(circuit(QStringLiteral("C3")).DataSais.Longueur, before.DataSais.Longueur + 5) << log().toStdString();
+    EXPECT_EQ(circuit(QStringLiteral("C3")).DataSais.ModeCir, before.DataSais.ModeCir);
+    EXPECT_FALSE(lineSaying(line, {QStringLiteral("la valeur '' du champ ModeCir est vide")}).isEmpty()) << log().toStdString();
+    undo();
+    // A designation left out at the end of its row is emptied, as one left out before the end.
+    const QString designations = model({{4, {"GUID", "TabAmont", "RepCir", "zDesiCir"}}});
+    fileType(designations, 2);
+    ASSERT_FALSE(circuit(QStringLiteral("C3")).DataSais.zDesiCir.text().isEmpty());
+    QList<QList<TBookCell>> shortRows;
+    for (const QStringList& r : exported) {
+        QList<TBookCell> cells;
+        for (int c = 0; c < 3; ++c)
+            cells << TBookCell{TBookCell::Text, r.value(c).toHtmlEscaped()};
+        cells << TBookCell{TBookCell::Text, QStringLiteral("zDesiCir")};
+        shortRows << cells;
+    }
+    for (int r = 1; r < shortRows.size(); ++r)
+        shortRows[r][3] = {TBookCell::Text, circuit(exported[r].value(cMark)).DataSais.zDesiCir.text().toHtmlEscaped()};
+    shortRows[line - 1][3] = {TBookCell::Absent, {}};
+    sheet(book, shortRows);
+    Doc().LogDial()->Clear();
+    run(designations, 1);
+    EXPECT_TRUE(circuit(QStringLiteral("C3")).DataSais.zDesiCir.text().isEmpty()) << log().toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("Ligne "))) << log().toStdString();
+}
+
 // The same from a workbook, with what only a workbook holds: a cell absent,
 // a Boolean, an error a formula gave, a control character as an escape or a
 // reference to U+0000; an escaped "_" is read as a "_".
