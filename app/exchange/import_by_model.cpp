@@ -218,6 +218,14 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
                         run.report << ImportRefusalLine(line + (model.ExpTitre ? 1 : 0), cells[c], f->FieldName, refusal);
                         continue;
                     }
+                // A board's supply mode is the one its feeders give it when
+                // it is written: held against them once every name is taken.
+                if (run.kind == 2 && owner == run.merged.get() &&
+                    f->FieldName.compare(QLatin1String("ModeTab"), Qt::CaseInsensitive) == 0) {
+                    run.modesGiven.push_back(
+                        {target, line + (model.ExpTitre ? 1 : 0), cells[c], value, f->FieldName, isNew});
+                    continue;
+                }
                 // A name of another record: the upstream busbar, the board,
                 // the distribution fed, the busbar made; a distribution's
                 // feeders, a UPS's board, a route's ends. The one the record

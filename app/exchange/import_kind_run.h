@@ -60,6 +60,10 @@ struct TImportByModel::TKindRun {
         bool isNew = false;
     };
     std::vector<TNameGiven> busbarsGiven, namesGiven;
+    // The supply modes rows give their boards, never written: a board's
+    // mode follows its feeders when it is written, so each is held against
+    // the feeders the rows leave it once every name is taken.
+    std::vector<TNameGiven> modesGiven;
 
     // The text of the model's column `name` in a file row, "" when the model
     // has none or the file's cell could not be read.

@@ -1,10 +1,12 @@
 // An import by model reads every value whole or refuses it at its row and
 // field, from a text file and from a workbook: a consumption, a code or a
 // number that does not read (empty, "abc", "2.2MW", "3 x 2kW", "1,234,5",
-// "1e400"), a supply mode the circuit's distribution does not allow, a
-// workbook's absent cell, TRUE or #N/A leave the circuit as it was and are
-// said; what the export wrote for the project reads back without a word,
-// whatever the model's lists, quotes and file type.
+// "1e400"), a supply mode the circuit's distribution does not allow or that
+// a board's feeders do not give it, a workbook's absent cell, TRUE or #N/A
+// leave the record as it was and are said; a row a line end or a separator
+// outside quotes cut or widened is refused whole; what the export wrote for
+// the project reads back without a word, whatever the model's lists, quotes
+// and file type.
 #include "exchange/exchange_kinds.h"
 #include "import_kinds_fixture.h"
 #include "controls/record_dataset.h"
@@ -242,6 +244,50 @@ TEST_F(ImportValues, ARowThatDoesNotHoldTheFilesColumnsIsRefusedWholeOrReadWithI
     run(designations, 1);
     EXPECT_TRUE(circuit(QStringLiteral("C3")).DataSais.zDesiCir.text().isEmpty()) << log().toStdString();
     EXPECT_FALSE(log().contains(QStringLiteral("Ligne "))) << log().toStdString();
+}
+
+// A board's supply mode is the one its feeders give it (its writing sets
+// it so): another mode a row gives is refused at its row and field, the
+// board stored as it was; its own mode reads back without a word.
+TEST_F(ImportValues, ABoardsSupplyModeOtherThanItsFeedersGiveItIsRefused)
+{
+    const QStringList fields = {"GUID", "RepTab", "CircAmontN", "CircAmontS", "ModeTab"};
+    const QString name = model({{2, fields}});
+    run(name, 0);
+    const QList<QStringList> exported = read(file(2));
+    int line = 0;
+    for (int i = 1; i < exported.size(); ++i)
+        if (exported[i].value(1) == QLatin1String("TD1"))
+            line = i + 1;
+    ASSERT_GT(line, 0);
+    ASSERT_EQ(board(QStringLiteral("TD1")).HorsData.ModeTab, 1);
+    const QByteArray before = StoredCircuitsAndBoards(Doc());
+    const struct {
+        const char* mode;
+        bool refused;
+    } cases[] = {{"2", true}, {"3", true}, {"1", false}};
+    for (const int type : {1, 2}) {
+        fileType(name, type);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(type == 2 ? "workbook: " : "CSV: ") + c.mode);
+            QList<QStringList> rows = exported;
+            rows[line - 1][4] = QString::fromLatin1(c.mode);
+            writeAs(type, rows, 2);
+            Doc().LogDial()->Clear();
+            run(name, 1);
+            EXPECT_EQ(board(QStringLiteral("TD1")).HorsData.ModeTab, 1);
+            EXPECT_TRUE(StoredCircuitsAndBoards(Doc()) == before) << "the board stored as it was";
+            const QString said = lineSaying(
+                line, {QStringLiteral("la valeur '%1' du champ ModeTab n'est pas le mode que ses circuits amont donnent "
+                                      "au tableau : il est en mode 1")
+                           .arg(QLatin1String(c.mode))});
+            EXPECT_EQ(said.isEmpty(), !c.refused) << log().toStdString();
+            if (!c.refused) {
+                EXPECT_FALSE(log().contains(QStringLiteral("Ligne "))) << log().toStdString();
+            }
+            undo();
+        }
+    }
 }
 
 // The same from a workbook, with what only a workbook holds: a cell absent,
