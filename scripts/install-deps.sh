@@ -12,9 +12,18 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # The command images: the icon theme and Qt's SVG icon engine that draws it.
   breeze-icon-theme libqt6svg6
-  # The fonts of the printed pages (metric-compatible with the fonts the
-  # templates name) and the PDF tools the print tests read their output with.
-  fonts-liberation2 poppler-utils
+  # The fonts of the printed pages, metric-compatible with the families the
+  # templates and pages name, which the program takes for them whatever else
+  # the machine holds: Liberation Sans, Serif and Mono for Arial, Times New
+  # Roman and Courier New (fonts-liberation2), Liberation Sans Narrow for the
+  # charts' Arial Narrow (only fonts-liberation, the 1.x faces, has it); and
+  # the PDF tools the print tests read their output with.
+  fonts-liberation fonts-liberation2 poppler-utils
+  # The fonts that Ghostscript brings onto most machines that print (other
+  # makers' narrow and monospaced faces that fontconfig would otherwise
+  # choose): the suite runs where they are, so that it shows the pages lay
+  # out the same there.
+  fonts-urw-base35
   # The DXF tests write their CAD drawings and read exports back with ezdxf.
   python3 python3-ezdxf
   # Qt's own dialogs (open, save, message-box buttons) in the program's language.

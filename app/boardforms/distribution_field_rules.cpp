@@ -16,11 +16,6 @@ int16_t UVideTransfoDefaut(int16_t usTab)
     return static_cast<int16_t>(std::nearbyintl(product));
 }
 
-QString KanReferencePGO(double calibre)
-{
-    return platform::Format(QStringLiteral("?KanPGO %.5gA"), {calibre}).left(20);
-}
-
 QStringList LieuxDesCheminements(const std::vector<std::pair<QString, QString>>& routeEnds)
 {
     QStringList places;

@@ -18,11 +18,6 @@ namespace fer {
 // 230 V gives 241 V, 310 V 326 V, 400 V 420 V.
 int16_t UVideTransfoDefaut(int16_t usTab);
 
-// The costing-tool reference of a busbar trunking chosen from its catalogue
-// row's rated current: "?KanPGO " and the current with up to five significant
-// digits, "A", on at most 20 characters.
-QString KanReferencePGO(double calibre);
-
 // The places a distribution may be located at: the ends of the project's
 // cable routes (first and second end of each), each once, in route order;
 // empty ends left out.

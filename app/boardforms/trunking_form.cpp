@@ -13,6 +13,7 @@
 #include "boardforms/form_pages.h"
 #include "boardforms/transformer_field_rules.h"
 #include "boardforms/trunking_form_rules.h"
+#include "calculation/trunking_reference.h"
 #include "boards/trunking_list.h"
 #include "catalogues/catalogue_files.h"
 #include "catalogues/dta_cons.h"

@@ -1,5 +1,7 @@
 #include "curves/graph_ht.h"
 
+#include "curves/chart_axis.h"
+
 #include "helpers/message_dialogs.h"
 
 #include "platform/metafile/metafile_canvas.h"
@@ -355,26 +357,30 @@ void TGraphHT::ComputeLayout(QPainter& p)
     (void)p;
 }
 
-void TGraphHT::DrawGridLine(QPainter& p, bool onX, double v, const QString& label, const QColor& color)
+void TGraphHT::DrawGridLine(QPainter& p, bool onX, const TAxisTick& tick, const QColor& color)
 {
-    const double min = onX ? xMin : yMin, max = onX ? xMax : yMax;
-    if (v < min || v > max)
-        return;
     const int pen = (!FModeCourbesLogLog && !JouleLossWindowExists()) ? 3 : 1;
     p.setPen(QPen(color, pen));
     const QFontMetrics fm(FontOf(FontSize, FAxesBold));
     p.setFont(FontOf(FontSize, FAxesBold));
+    const QString& label = tick.Label;
+    // A line of the range stands inside the graph whatever the rounding of
+    // its scale; the frame is the line of either end.
     if (onX) {
-        const int x = ValueToPixelX(FRectGraph, v);
-        if (v != min && v != max)
+        const int length = FRectGraph.width();
+        const int exact = ValueToPixelX(FRectGraph, tick.Value) - FRectGraph.left();
+        const int x = FRectGraph.left() + AxisOffset(exact, length);
+        if (x != FRectGraph.left() && x != FRectGraph.left() + length)
             p.drawLine(x, FRectGraph.top(), x, FRectGraph.bottom());
         if (!label.isEmpty()) {
             p.setPen(Qt::black);
             p.drawText(x - fm.horizontalAdvance(label) / 2, yTextX + fm.ascent(), label);
         }
     } else {
-        const int y = ValueToPixelY(FRectGraph, v);
-        if (v != min && v != max)
+        const int length = FRectGraph.height();
+        const int bottom = FRectGraph.top() + length;
+        const int y = bottom - AxisOffset(bottom - ValueToPixelY(FRectGraph, tick.Value), length);
+        if (y != bottom && y != FRectGraph.top())
             p.drawLine(FRectGraph.left(), y, FRectGraph.right(), y);
         if (!label.isEmpty()) {
             p.setPen(Qt::black);
@@ -388,24 +394,17 @@ void TGraphHT::DrawGrid(QPainter& p)
     for (bool onX : {true, false}) {
         const double min = onX ? xMin : yMin, max = onX ? xMax : yMax;
         if (FModeCourbesLogLog) {
-            for (double d = DecadeOf(min); d <= max; d *= 10)
-                for (int k : {2, 3, 4, 6, 7, 8, 9})
-                    DrawGridLine(p, onX, k * d, QString(), QColor(0xC0, 0xC0, 0xC0));
-            for (double d = DecadeOf(min); d <= max; d *= 10)
-                for (int k : {1, 5})
-                    DrawGridLine(p, onX, k * d, FormatSignificant(1, k * d), QColor(0x80, 0x80, 0x80));
+            const std::vector<TAxisTick> ticks = LogAxisTicks(min, max, TAxisLabelStyle::Significant);
+            // The minor lines first: the major ones are drawn over them.
+            for (const TAxisTick& t : ticks)
+                if (!t.Major)
+                    DrawGridLine(p, onX, t, QColor(0xC0, 0xC0, 0xC0));
+            for (const TAxisTick& t : ticks)
+                if (t.Major)
+                    DrawGridLine(p, onX, t, QColor(0x80, 0x80, 0x80));
         } else {
-            int h = int(std::trunc((max - min) / 5));
-            if (h < 1)
-                h = 1;
-            const auto text = [](double v) { return platform::FormatFloat(QStringLiteral("# ##0"), v); };
-            if (onX) {
-                for (int k = 1; (k - 1) * h < max - 1; ++k)
-                    DrawGridLine(p, true, k * h, text(k * h), QColor(0x80, 0x80, 0x80));
-            } else {
-                for (int k = 1; k <= 5; ++k)
-                    DrawGridLine(p, false, k * (h + 1), text(k * (h + 1)), QColor(0x80, 0x80, 0x80));
-            }
+            for (const TAxisTick& t : LinearAxisTicks(min, max, kLinearIntervals, TAxisLabelStyle::Grouped))
+                DrawGridLine(p, onX, t, QColor(0x80, 0x80, 0x80));
         }
     }
 }

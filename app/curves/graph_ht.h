@@ -7,6 +7,7 @@
 // document in a byte stream or a file, read back when the same tags are
 // made again. The mouse handlers give a cross-hair outside edit mode, and in
 // edit mode the selection and dragging of tags.
+#include "curves/chart_axis.h"
 #include "curves/curve_functions.h"
 
 #include "platform/metafile/metafile.h"
@@ -144,7 +145,7 @@ private:
     void InitGraph(bool logLog);
     void ComputeLayout(class QPainter& p);
     void DrawGrid(class QPainter& p);
-    void DrawGridLine(class QPainter& p, bool onX, double v, const QString& label, const QColor& color);
+    void DrawGridLine(class QPainter& p, bool onX, const TAxisTick& tick, const QColor& color);
     void DrawCurve(class QPainter& p, TCurveHT& c, const QRect& r);
     void RasterizeSegment(TCurveHT& c, const QRect& r, QPoint a, QPoint b);
     void ComputeVisiblePart(TCurveHT& c);

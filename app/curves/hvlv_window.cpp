@@ -1,6 +1,7 @@
 #include "curves/hvlv_window.h"
 
 #include "controls/form_placement.h"
+#include "curves/chart_axis.h"
 
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -373,7 +374,9 @@ void TSelectiviteHTBTFrm::BuildJouleLossGraph()
     const auto base = [this](int i) { return double(FRecPertesJoule.CumulPJSectionBasePrix.at(i)); };
     const auto opt = [this](int i) { return double(FRecPertesJoule.CumulPJSectionOptimiseePrix.at(i)); };
     FJouleGraph->SetScaleX(0, n + 1, FAxeX);
-    FJouleGraph->SetScaleY(0, std::ceil(1.1 * std::max(base(n), opt(n))), FAxeY);
+    // The cost axis ends on its top line, labelled.
+    FJouleGraph->SetScaleY(0, LinearAxisEnd(0, std::ceil(1.1 * std::max(base(n), opt(n))), kLinearIntervals),
+                           FAxeY);
     bool valid = !FNomOptimisee.trimmed().isEmpty();
     for (int i = 1; i <= n && valid; ++i)
         valid = opt(i) != 0;

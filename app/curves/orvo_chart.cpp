@@ -162,6 +162,8 @@ bool TChartGrid::ScaleToBox(double width, double height)
         return false;
     FEchX = std::fabs(std::nearbyint(width / spanX));
     FEchY = std::fabs(std::nearbyint(height / spanY));
+    FDecadesX = spanX;
+    FDecadesY = spanY;
     FPosXMax = Nice(0, FPosXMax / 1.2) + 1;
     FCoefX = Nice(1, FPosXMin / 2);
     FCoefY = Nice(1, FPosYMin / 2);

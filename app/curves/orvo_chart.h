@@ -108,6 +108,7 @@ public:
     bool ScaleToBox(double width, double height);
 
     double FEchX = 0, FEchY = 0;   // window units per decade
+    double FDecadesX = 0, FDecadesY = 0; // the decades the box spans, as its scale was built for
     double FCoefX = 0, FCoefY = 0; // value at the left edge (A) and at the bottom edge (s)
     double FFactEchX = 1000, FFactEchY = 1;
     double FPosXMin = 0, FPosXMax = 0, FPosYMin = 0, FPosYMax = 0;

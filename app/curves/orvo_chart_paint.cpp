@@ -4,6 +4,8 @@
 // curve by the mouse.
 #include "curves/orvo_chart.h"
 
+#include "curves/chart_axis.h"
+
 #include "helpers/message_dialogs.h"
 
 #include "platform/gdi/canvas.h"
@@ -193,7 +195,6 @@ void TChartGrid::BuildGrid(TOrvoChart* chart, platform::TCanvas* c)
         FPosYMin = 0.0001;
     if (FPosYMax <= 0)
         FPosYMax = 5000;
-    const double timeBound = FPosYMax * 2 + 1;
     bool failed = !ScaleToBox(width, height);
     if (!failed)
         failed = !(FEchX > 0) || !(FEchY > 0) || !(FCoefX > 0) || !(FCoefY > 0);
@@ -209,10 +210,8 @@ void TChartGrid::BuildGrid(TOrvoChart* chart, platform::TCanvas* c)
     // folio's zoom scales them to its page).
     const auto gapX = [this](int pixels) { return Rnd(pixels * FFactZoomH); };
     const auto gapY = [this](int pixels) { return Rnd(pixels * FFactZoomV); };
-    const auto label = [&](bool onX, double value, int at) {
-        const double v = value >= 10 ? std::nearbyint(value) : value;
-        const QString text = QString::asprintf("%g", v);
-        if (!text.contains(QLatin1Char('1')) && !text.contains(QLatin1Char('5')))
+    const auto label = [&](bool onX, double value, const QString& text, int at) {
+        if (text.isEmpty())
             return;
         c->SetTextColor(Col(FAttributs.CoulAxes));
         const QSize sz = c->TextExtent(text);
@@ -232,43 +231,27 @@ void TChartGrid::BuildGrid(TOrvoChart* chart, platform::TCanvas* c)
     };
     if (!failed && FToDrawGrid) {
         const int pen = folio ? chart->PenSize(FAttributs.EpDiv) : FAttributs.EpDiv;
-        // Vertical lines, decade by decade.
-        for (double step = 1, r = 1; r <= 1e6 && FPosXMax >= r * FCoefX; step *= 10) {
-            bool passed = false;
-            for (int j = 1; j <= 9 && !passed; ++j, r += step) {
-                const int x = Rnd(std::log10(r) * FEchX) + Left;
-                const bool major = j == 1 || j == 5;
-                const int tick = major ? FAttributs.DecDiv : FAttributs.DecDiv / 2;
-                if (FPosXMax >= r * FCoefX || (x >= Left && x <= Right)) {
-                    SetPen(*c, major ? FAttributs.CoulDiv : FAttributs.CoulSubDiv, pen);
-                    c->MoveTo(x, Bottom + tick);
-                    c->LineTo(x, (major || quadril) ? Top : Bottom - subLength);
-                    label(true, r * FCoefX / FFactEchX, x);
-                }
-                passed = FPosXMax < r * FCoefX && x > Right;
-            }
-            if (Rnd(std::log10(r) * FEchX) + Left > Right)
-                break;
+        // The lines of the range the scale was built for, from the value at
+        // the left (bottom) edge over the decades of the box: a line that the
+        // rounding of the scale puts just past the graph's edge stands on it.
+        const int tickMajor = FAttributs.DecDiv, tickMinor = FAttributs.DecDiv / 2;
+        // Vertical lines, currents in kA.
+        const double minX = FCoefX / FFactEchX;
+        for (const TAxisTick& t : LogAxisTicks(minX, minX * std::pow(10.0, FDecadesX), TAxisLabelStyle::Plain)) {
+            const int x = Left + AxisOffset(std::log10(t.Value / minX) * FEchX, width);
+            SetPen(*c, t.Major ? FAttributs.CoulDiv : FAttributs.CoulSubDiv, pen);
+            c->MoveTo(x, Bottom + (t.Major ? tickMajor : tickMinor));
+            c->LineTo(x, (t.Major || quadril) ? Top : Bottom - subLength);
+            label(true, t.Value, t.Label, x);
         }
-        // Horizontal lines.
-        for (double step = 1, r = 1; r <= 1e9 && timeBound >= r * FCoefY; step *= 10) {
-            bool passed = false;
-            for (int j = 1; j <= 9 && !passed; ++j, r += step) {
-                const int y = Bottom - Rnd(std::log10(r) * FEchY);
-                const bool major = j == 1 || j == 5;
-                const int tick = major ? FAttributs.DecDiv : FAttributs.DecDiv / 2;
-                if (timeBound >= r * FCoefY || (y >= Top && y <= Bottom)) {
-                    if (y >= Top) {
-                        SetPen(*c, major ? FAttributs.CoulDiv : FAttributs.CoulSubDiv, pen);
-                        c->MoveTo(Left - tick, y);
-                        c->LineTo((major || quadril) ? Right : Left + subLength, y);
-                        label(false, r * FCoefY, y);
-                    }
-                }
-                passed = timeBound < r * FCoefY && y < Top;
-            }
-            if (Bottom - Rnd(std::log10(r) * FEchY) < Top)
-                break;
+        // Horizontal lines, times in s.
+        const double minY = FCoefY / FFactEchY;
+        for (const TAxisTick& t : LogAxisTicks(minY, minY * std::pow(10.0, FDecadesY), TAxisLabelStyle::Plain)) {
+            const int y = Bottom - AxisOffset(std::log10(t.Value / minY) * FEchY, height);
+            SetPen(*c, t.Major ? FAttributs.CoulDiv : FAttributs.CoulSubDiv, pen);
+            c->MoveTo(Left - (t.Major ? tickMajor : tickMinor), y);
+            c->LineTo((t.Major || quadril) ? Right : Left + subLength, y);
+            label(false, t.Value, t.Label, y);
         }
     }
     // The axis titles, also without the grid.

@@ -41,6 +41,8 @@ public:
             const TCheckedRecord& r = p.Records[i];
             if (!r.Id.isEmpty())
                 ById.insert(identity(r.Kind, r.Id), i);
+            if (!r.Place.isEmpty())
+                ByPlace.insert(identity(r.Kind, r.Place), i);
             const QString key = RecordNameKey(r.Name);
             if (key.isEmpty())
                 continue;
@@ -70,12 +72,17 @@ public:
             ByKindName.constFind(QString::number(int(ref.Kind)) + QLatin1Char('|') + RecordNameKey(ref.Name));
         return it == ByKindName.cend() ? -1 : int(*it);
     }
-    int same(const TCheckedRecord& r) const
+    // The record of identifier `id` in the family of `kind`; -1 when none.
+    int withId(K kind, const QString& id) const
     {
-        if (r.Id.isEmpty())
-            return -1;
-        const auto it = ById.constFind(identity(r.Kind, r.Id));
+        const auto it = id.isEmpty() ? ById.cend() : ById.constFind(identity(kind, id));
         return it == ById.cend() ? -1 : int(*it);
+    }
+    // The record at place `place` in the family of `kind`; -1 when none.
+    int at(K kind, const QString& place) const
+    {
+        const auto it = place.isEmpty() ? ByPlace.cend() : ByPlace.constFind(identity(kind, place));
+        return it == ByPlace.cend() ? -1 : int(*it);
     }
     QList<size_t> distributions(const QString& name) const { return Distributions.value(RecordNameKey(name)); }
     QList<size_t> circuits(const QString& name) const { return Circuits.value(RecordNameKey(name)); }
@@ -162,19 +169,136 @@ public:
 
 private:
     const TProjectRecords& P;
-    // By identity; by kind and name key, the first of a name.
-    QHash<QString, size_t> ById, ByKindName;
+    // By identity; by place; by kind and name key, the first of a name.
+    QHash<QString, size_t> ById, ByPlace, ByKindName;
     QHash<QString, QList<size_t>> Distributions, Circuits, Associated;
     QSet<QString> Supplies;
 };
 
+QString kindNameKey(K kind, const QString& name)
+{
+    return QString::number(int(kind)) + QLatin1Char('|') + RecordNameKey(name);
+}
+
+bool sameId(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The identifier and the reference the rows asked each record of the project
+// before the import to bear, and the records of the project after it that
+// answer to those before.
+class TAsked {
+public:
+    TAsked(const TIndexed& before, const TIndexed& after, const TImportAsks& asks)
+        : B(before), Id(before.size()), Name(before.size())
+    {
+        for (const TRecordRename& r : asks.Renamed) {
+            const int found = find(r.From);
+            if (found < 0)
+                continue;
+            const size_t i = size_t(found);
+            const TCheckedRecord& was = B.at(i);
+            if (!r.Id.isEmpty()) {
+                // Two identifiers asked: said, and the record is looked for under the last.
+                if (!Id[i].isEmpty() && !sameId(Id[i], r.Id))
+                    twice(i, QStringLiteral("recevrait deux identifiants : « %1 » et « %2 »").arg(Id[i], r.Id));
+                Id[i] = r.Id;
+                ByAskedId.insert(identity(was.Kind, r.Id), i);
+            }
+            if (!r.Name.isEmpty()) {
+                if (!Name[i].isEmpty() && !SameRecordName(Name[i], r.Name))
+                    twice(i, QStringLiteral("serait %1 de deux façons : « %2 » et « %3 »")
+                                 .arg(feminine(was.Kind) ? QStringLiteral("nommée") : QStringLiteral("nommé"),
+                                      Name[i], r.Name));
+                else
+                    Name[i] = r.Name;
+                ByAskedName.insert(kindNameKey(was.Kind, r.Name), i);
+            }
+        }
+        // An identifier asked that is the record's own changes nothing.
+        for (size_t i = 0; i < B.size(); ++i)
+            if (sameId(Id[i], B.at(i).Id))
+                Id[i].clear();
+        // A UPS is known by its board's identifier: it follows it.
+        for (size_t u = 0; u < B.size(); ++u) {
+            if (B.at(u).Kind != K::Ups || !Id[u].isEmpty())
+                continue;
+            for (size_t b = 0; b < B.size(); ++b)
+                if (B.at(b).Kind == K::Board && !Id[b].isEmpty() && sameId(B.at(b).Id, B.at(u).Id)) {
+                    Id[u] = Id[b];
+                    break;
+                }
+        }
+        // The record each answers to after the import: by the identifier
+        // asked, else its own, else (a record that had none) by its place;
+        // one record after the import answers to one before it.
+        AfterOf.assign(B.size(), -1);
+        BeforeOf.assign(after.size(), -1);
+        for (int pass = 0; pass < 2; ++pass)
+            for (size_t i = 0; i < B.size(); ++i) {
+                // The records that keep their own identifier first.
+                if ((pass == 0) != Id[i].isEmpty())
+                    continue;
+                const TCheckedRecord& r = B.at(i);
+                int j = after.withId(r.Kind, Id[i].isEmpty() ? r.Id : Id[i]);
+                if (j < 0 && Id[i].isEmpty() && sameId(r.Id, r.Place))
+                    j = after.at(r.Kind, r.Place);
+                if (j < 0)
+                    continue;
+                if (const int other = BeforeOf[size_t(j)]; other >= 0) {
+                    Breaks.push_back({r.Kind, r.Name,
+                                      QStringLiteral("serait confondu avec %1 %2, dont il prendrait l'identifiant")
+                                          .arg(CheckedKindName(B.at(size_t(other)).Kind), B.at(size_t(other)).Name)});
+                    Merged.insert(i);
+                    continue;
+                }
+                AfterOf[i] = j;
+                BeforeOf[size_t(j)] = int(i);
+            }
+    }
+    // The record before the import of `ref`, as the renames asked name it too.
+    int find(const TRecordRef& ref) const
+    {
+        if (!ref.Id.isEmpty()) {
+            if (const auto it = ByAskedId.constFind(identity(ref.Kind, ref.Id)); it != ByAskedId.cend())
+                return int(*it);
+            if (const int i = B.withId(ref.Kind, ref.Id); i >= 0)
+                return i;
+        }
+        if (const auto it = ByAskedName.constFind(kindNameKey(ref.Kind, ref.Name)); it != ByAskedName.cend())
+            return int(*it);
+        return B.find(ref);
+    }
+    // The reference asked of record `i` before the import; empty: its own.
+    const QString& name(size_t i) const { return Name[i]; }
+    int afterOf(size_t i) const { return AfterOf[i]; }
+    int beforeOf(size_t j) const { return BeforeOf[j]; }
+    bool merged(size_t i) const { return Merged.contains(i); }
+    // Record `i` was asked two references or two identifiers (said once).
+    bool askedTwice(size_t i) const { return Twice.contains(i); }
+    // Two references or identifiers asked of one record, records merged into one.
+    std::vector<TRecordBreak> Breaks;
+
+private:
+    void twice(size_t i, const QString& why)
+    {
+        if (Twice.contains(i))
+            return;
+        Twice.insert(i);
+        Breaks.push_back({B.at(i).Kind, B.at(i).Name, why});
+    }
+    const TIndexed& B;
+    std::vector<QString> Id, Name;
+    std::vector<int> AfterOf, BeforeOf;
+    QHash<QString, size_t> ByAskedId, ByAskedName;
+    QSet<size_t> Twice, Merged;
+};
+
 // The records of the project before the import that its deletions take:
 // those asked, and what they hold, unless a row named it.
-std::vector<bool> deletedRecords(const TIndexed& before, const TImportAsks& asks)
+std::vector<bool> deletedRecords(const TIndexed& before, const TAsked& asked, const TImportAsks& asks)
 {
     std::vector<bool> deleted(before.size(), false), named(before.size(), false);
     for (const TRecordRef& ref : asks.Named)
-        if (const int i = before.find(ref); i >= 0)
+        if (const int i = asked.find(ref); i >= 0)
             named[size_t(i)] = true;
     std::vector<size_t> work;
     const auto take = [&](size_t i, bool asked) {
@@ -184,7 +308,7 @@ std::vector<bool> deletedRecords(const TIndexed& before, const TImportAsks& asks
         work.push_back(i);
     };
     for (const TRecordRef& ref : asks.Deleted)
-        if (const int i = before.find(ref); i >= 0)
+        if (const int i = asked.find(ref); i >= 0)
             take(size_t(i), true);
     while (!work.empty()) {
         const TCheckedRecord r = before.at(work.back());
@@ -307,29 +431,39 @@ std::vector<TRecordBreak> CheckImportedProject(const TProjectRecords& beforeReco
                                                const TProjectRecords& afterRecords, const TImportAsks& asks)
 {
     const TIndexed before(beforeRecords), after(afterRecords);
-    std::vector<TRecordBreak> breaks;
-    // Every record no row asked to delete is still there.
-    const std::vector<bool> deleted = deletedRecords(before, asks);
+    const TAsked asked(before, after, asks);
+    std::vector<TRecordBreak> breaks = asked.Breaks;
+    // Every record no row asked to delete is still there, under the
+    // reference a row asked it to take.
+    const std::vector<bool> deleted = deletedRecords(before, asked, asks);
     for (size_t i = 0; i < before.size(); ++i) {
         const TCheckedRecord& r = before.at(i);
-        if (!deleted[i] && after.same(r) < 0)
+        if (deleted[i])
+            continue;
+        const int now = asked.afterOf(i);
+        if (now < 0 && !asked.merged(i))
             breaks.push_back({r.Kind, r.Name,
                               QStringLiteral("ne serait plus dans l'affaire, alors qu'aucune ligne ne %1 supprime")
                                   .arg(feminine(r.Kind) ? QStringLiteral("la") : QStringLiteral("le"))});
+        else if (now >= 0 && !asked.askedTwice(i) && !asked.name(i).isEmpty() &&
+                 !SameRecordName(after.at(size_t(now)).Name, asked.name(i)))
+            breaks.push_back({r.Kind, r.Name,
+                              QStringLiteral("porterait le repère « %1 » et non « %2 », que le fichier lui donne")
+                                  .arg(after.at(size_t(now)).Name, asked.name(i))});
     }
     // Each record stands where a record can, bears a name of its own, on a
     // tree without loop: what was so before the import stays so.
     const QSet<size_t> loopsBefore = before.onLoops(), loopsAfter = after.onLoops();
     for (size_t i = 0; i < after.size(); ++i) {
         const TCheckedRecord& r = after.at(i);
-        const int was = before.same(r);
+        const int was = asked.beforeOf(i);
         if (const QString why = misplaced(after, r);
             !why.isEmpty() && (was < 0 || misplaced(before, before.at(size_t(was))).isEmpty()))
             breaks.push_back({r.Kind, r.Name, why});
         if (const int other = namesake(after, i); other >= 0) {
             const TCheckedRecord& o = after.at(size_t(other));
             // Said once for the pair, by the later of the two.
-            const int otherWas = before.same(o);
+            const int otherWas = asked.beforeOf(size_t(other));
             const bool pairBefore = was >= 0 && otherWas >= 0 &&
                                     SameRecordName(before.at(size_t(was)).Name, before.at(size_t(otherWas)).Name);
             if (size_t(other) < i && !pairBefore)
@@ -344,6 +478,13 @@ std::vector<TRecordBreak> CheckImportedProject(const TProjectRecords& beforeReco
                                   .arg(feminine(r.Kind) ? QStringLiteral("alimentée") : QStringLiteral("alimenté"))});
     }
     return breaks;
+}
+
+void AddAsks(TImportAsks& asks, const TImportAsks& more)
+{
+    asks.Deleted.insert(asks.Deleted.end(), more.Deleted.begin(), more.Deleted.end());
+    asks.Named.insert(asks.Named.end(), more.Named.begin(), more.Named.end());
+    asks.Renamed.insert(asks.Renamed.end(), more.Renamed.begin(), more.Renamed.end());
 }
 
 QStringList ImportRefusalLines(const std::vector<TRecordBreak>& breaks)

@@ -5,7 +5,11 @@
 //   - every record that no row asked to delete is still there (a deletion
 //     takes what the deleted record holds with it: a distribution its
 //     feeders, its circuits and its UPS; a circuit what it feeds and its
-//     associated circuits; never a record a row named);
+//     associated circuits; never a record a row named), under the
+//     identifier and the reference a row asked it to take, if any (a UPS
+//     follows the identifier of its board); no row gives one record two
+//     references or two identifiers, nor one record the identifier of
+//     another;
 //   - each stands where a record of the project can stand: a circuit on a
 //     board or busbar trunking of the project, feeding a distribution that
 //     is one; an associated circuit on its distribution beside its circuit;
@@ -17,8 +21,11 @@
 //   - the distribution tree has no loop.
 // Only what the import made wrong counts: a record that broke a rule in the
 // project before the import and breaks it the same way after is not held
-// against it. The import by model and the layout import refuse their whole
-// run on any of these breaks, naming each record.
+// against it. The import by model and the layout import (its deletions of
+// what it did not bring, the references and identifiers its rows give the
+// records they match, and those of the distributions assigned to its own)
+// refuse their whole run on any of these breaks, naming each record; so they
+// do when the tree's check that follows them would take a record away.
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +34,7 @@
 namespace fer {
 
 class TProjectDocument;
+struct TIdx;
 
 enum class TCheckedKind { Board, Trunking, Circuit, AssociatedCircuit, Route, Ups };
 
@@ -46,6 +54,9 @@ struct TCheckedRecord {
     QString Feeds;
     // A distribution: the circuits or supplies named as its feeders.
     QStringList Feeders;
+    // Its place in the project file ("@" and the offset): a record that had
+    // no identifier is still found there once an import gave it one.
+    QString Place{};
 };
 
 struct TProjectRecords {
@@ -57,6 +68,9 @@ struct TProjectRecords {
 // The project's boards and transformers, busbar trunking, circuits,
 // associated circuits, cable routes and UPS, as their index holds them.
 TProjectRecords ProjectRecordsOf(TProjectDocument& doc);
+// The identity by which the check knows an index item: its identifier
+// (GUID), else its place in the project file.
+QString RecordIdentity(const TIdx& idx);
 
 // A record named by an import's rows: by its identifier, else by its kind and name.
 struct TRecordRef {
@@ -65,13 +79,28 @@ struct TRecordRef {
     QString Name;
 };
 
+// A record a row asked to take another identifier or reference: found
+// after the import under `Id` (its own when empty), bearing `Name` (its own
+// when empty). `From` names it as it stood when the row asked it, after the
+// renames asked before.
+struct TRecordRename {
+    TRecordRef From;
+    QString Id;
+    QString Name;
+};
+
 // What an import's rows asked of the project's records.
 struct TImportAsks {
-    // The records left out of a file whose model deletes what it does not name.
+    // The records left out of a file whose model deletes what it does not
+    // name, or that the import deletes as not brought by its file.
     std::vector<TRecordRef> Deleted;
     // The records a row named: never taken away with a deleted one.
     std::vector<TRecordRef> Named;
+    // The records given another identifier or reference, in the order asked.
+    std::vector<TRecordRename> Renamed;
 };
+// Adds `more` to `asks`, after what it holds.
+void AddAsks(TImportAsks& asks, const TImportAsks& more);
 
 // A record the import would leave against the rule, and why ("ne serait
 // plus dans l'affaire ...").

@@ -13,16 +13,17 @@ namespace fer {
 
 namespace {
 
-// The identifier of an index item, else its place in the project file.
-QString identityOf(const TIdx& idx)
-{
-    const QString guid = idx.GUID.text().trimmed();
-    return guid.isEmpty() ? QStringLiteral("@%1").arg(idx.IdxSeek) : guid;
-}
+QString placeOf(const TIdx& idx) { return QStringLiteral("@%1").arg(idx.IdxSeek); }
 
 bool feedsDistribution(std::uint8_t receiver) { return receiver == 6 || receiver == 7 || receiver == 9; }
 
 } // namespace
+
+QString RecordIdentity(const TIdx& idx)
+{
+    const QString guid = idx.GUID.text().trimmed();
+    return guid.isEmpty() ? placeOf(idx) : guid;
+}
 
 TProjectRecords ProjectRecordsOf(TProjectDocument& doc)
 {
@@ -35,53 +36,58 @@ TProjectRecords ProjectRecordsOf(TProjectDocument& doc)
     for (int i = 1; i <= boards.Count(); ++i)
         if (const TIdx* idx = boards.GetIdx(i))
             p.Records.push_back({TCheckedKind::Board,
-                                 identityOf(*idx),
+                                 RecordIdentity(*idx),
                                  idx->Repere.text(),
                                  {},
                                  {},
                                  {},
-                                 {idx->Distrib.AmontN.text(), idx->Distrib.AmontS.text()}});
+                                 {idx->Distrib.AmontN.text(), idx->Distrib.AmontS.text()},
+                                 placeOf(*idx)});
     TAfrListItems& trunkings = doc.KanaPrefsItems();
     for (int i = 1; i <= trunkings.Count(); ++i)
         if (const TIdx* idx = trunkings.GetIdx(i))
             p.Records.push_back({TCheckedKind::Trunking,
-                                 identityOf(*idx),
+                                 RecordIdentity(*idx),
                                  idx->Repere.text(),
                                  {},
                                  {},
                                  {},
-                                 {idx->Distrib.AmontN.text()}});
+                                 {idx->Distrib.AmontN.text()},
+                                 placeOf(*idx)});
     TListCircuits& circuits = doc.Circuits();
     for (int i = 1; i <= circuits.Count(); ++i)
         if (const TIdx* idx = circuits.GetIdx(i))
             p.Records.push_back({TCheckedKind::Circuit,
-                                 identityOf(*idx),
+                                 RecordIdentity(*idx),
                                  idx->Repere.text(),
                                  idx->Cir.TabAmont.text(),
                                  {},
                                  feedsDistribution(idx->Recept) ? idx->Cir.RepAval.text() : QString(),
-                                 {}});
+                                 {},
+                                 placeOf(*idx)});
     TListCircuits& associated = doc.CircuitsAsso();
     for (int i = 1; i <= associated.Count(); ++i)
         if (const TIdx* idx = associated.GetIdx(i))
             p.Records.push_back({TCheckedKind::AssociatedCircuit,
-                                 identityOf(*idx),
+                                 RecordIdentity(*idx),
                                  idx->Repere.text(),
                                  idx->Cir.TabAmont.text(),
                                  {},
                                  idx->Cir.RepAval.text(),
-                                 {}});
+                                 {},
+                                 placeOf(*idx)});
     TRecordStore store(doc);
     if (TAfrListItems* routes = store.ListOfRecType(kRecChem))
         for (int i = 1; i <= routes->Count(); ++i)
             if (const TIdx* idx = routes->GetIdx(i))
                 p.Records.push_back({TCheckedKind::Route,
-                                     identityOf(*idx),
+                                     RecordIdentity(*idx),
                                      idx->Chem.Tenant.text() + QLatin1Char(';') + idx->Chem.About.text(),
                                      {},
                                      {},
                                      {},
-                                     {}});
+                                     {},
+                                     placeOf(*idx)});
     if (TAfrListItems* ups = store.ListOfRecType(kRecASI))
         for (int i = 1; i <= ups->Count(); ++i) {
             const TIdx* idx = ups->GetIdx(i);
@@ -90,12 +96,13 @@ TProjectRecords ProjectRecordsOf(TProjectDocument& doc)
                 continue;
             const QString board = rec.AsiData.GUIDTab.text().trimmed();
             p.Records.push_back({TCheckedKind::Ups,
-                                 board.isEmpty() ? identityOf(*idx) : board,
+                                 board.isEmpty() ? RecordIdentity(*idx) : board,
                                  rec.AsiData.RepTab.text(),
                                  rec.AsiData.RepTab.text(),
                                  board,
                                  {},
-                                 {}});
+                                 {},
+                                 placeOf(*idx)});
         }
     return p;
 }

@@ -11,6 +11,7 @@
 #include "exchange/layout/implant_form_model.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/network_check.h"
+#include "projectwindow/project_undo.h"
 #include "projectwindow/source_bim_mapping.h"
 #include "sources/source.h"
 
@@ -34,6 +35,19 @@ void InstallLayoutImportHost()
     host.NewCircuitOfStyle = [](TProjectDocument& doc, const QString& style) { return NewCircuitOfStyle(doc, style); };
     host.RenameDistribution = [](TProjectDocument& doc, const QString& oldName, QString& newName) {
         return RenommeDistribution(doc, oldName, newName);
+    };
+    host.UndoSteps = [](TProjectDocument& doc) {
+        return doc.FProjectUndo ? doc.FProjectUndo->Journal().ListeUndo() : QStringList();
+    };
+    host.UndoLastStep = [](TProjectDocument& doc) {
+        if (!doc.FProjectUndo)
+            return false;
+        TFerUndo& journal = doc.FProjectUndo->Journal();
+        const QStringList recorded = journal.ListeUndo();
+        if (recorded.isEmpty())
+            return false;
+        journal.Undo(1);
+        return journal.ListeUndo() != recorded;
     };
     host.SortCircuits = [](TProjectDocument& doc, const QString& distribution) {
         TriCirsSuivantSchema(doc, distribution);

@@ -2,6 +2,7 @@
 
 #include "calcrules/required_current.h"
 #include "calcrules/trunking_impedances.h"
+#include "calculation/trunking_reference.h"
 #include "catalogues/dta_cons.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
@@ -272,7 +273,7 @@ int ChoixCanaPrefabriquee(TProjectDocument& doc, TRecCir& rec, bool& ok)
         return 0;
     }
     kan.KanData.RefKan.setText(t->Famille.text());
-    kan.KanReferencePGO.setText(QString::asprintf("?KanPGO %.5gA", double(t->Calibre)).left(20));
+    kan.KanReferencePGO.setText(KanReferencePGO(double(t->Calibre)));
     kan.ResultKan.IZKan = float(t->Iadm * kan.KanData.KNKan / kan.KanData.KTKan);
     kan.ResultKan.INKan = float(kan.KanData.KNKan * t->Iadm);
     kan.HorsData.IBkan = rec.DataResult.IBC;

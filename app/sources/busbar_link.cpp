@@ -7,6 +7,7 @@
 #include "catalogues/catalogue_files.h"
 #include "catalogues/dta_cons.h"
 #include "calculation/calc_coefficients.h"
+#include "calculation/trunking_reference.h"
 #include "document/project_document.h"
 #include "protection/device_file_slots.h"
 #include "sizing/trunking_choice.h"
@@ -116,7 +117,7 @@ void TSource::ChoixCanalisationLiaison()
     NumAppKan = retenu;
     KNGX = FData.KNGForce ? float(FData.KNG) : kn;
     FData.KNeuCharge = kNeuCharge;
-    FData.KanReferencePGO.setText(QString::asprintf("?KanPGO %.5gA", double(t->Calibre)).left(20));
+    FData.KanReferencePGO.setText(KanReferencePGO(double(t->Calibre)));
     FFFamilleCEP = t->Famille.text();
     if (!FData.ImpedGforce)
         CalculImpedCanalisation(table);

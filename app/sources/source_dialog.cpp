@@ -620,7 +620,7 @@ void TGenForm::BuildSource(QWidget* page)
             if (!FInitialized)
                 return;
             QString message;
-            FModel.InitIkParDefaut(
+            const bool calcul = FModel.InitIkParDefaut(
                 [this](const QString& q) {
                     return MessageDlgEx(q, mtConfirmation, btn(mbYes) | btn(mbCancel), 0, this) == mrYes;
                 },
@@ -628,6 +628,9 @@ void TGenForm::BuildSource(QWidget* page)
             if (!message.isEmpty())
                 MessageDlgEx(message, mtError, btn(mbOK), 0, this);
             Affiche();
+            // The supply calculated with its default currents, or why not.
+            if (calcul && !FModel.EchecCalcul().isEmpty())
+                MessageDlgEx(FModel.EchecCalcul(), mtError, btn(mbOK), 0, this);
         });
     }
     Panneau(inner, QStringLiteral("PnlReseau"), QStringLiteral("Réseau BT"), f);
@@ -723,24 +726,7 @@ void TGenForm::BuildSource(QWidget* page)
     FType->lineEdit()->setMaxLength(30);
 
     Panneau(inner, QStringLiteral("PnlCables"), QStringLiteral("Conducteurs"), f);
-    auto* phases = new QWidget;
-    auto* ph = new QHBoxLayout(phases);
-    ph->setContentsMargins(0, 0, 0, 0);
-    FNbPhase = new QSpinBox;
-    FNbPhase->setObjectName(QStringLiteral("dxNbPHG"));
-    FNbPhase->setRange(0, 99);
-    FSectionPhase = new QDoubleSpinBox;
-    FSectionPhase->setObjectName(QStringLiteral("dxSPhNorme"));
-    FSectionPhase->setRange(0, 10000);
-    FSectionPhase->setDecimals(1);
-    FSectionPhase->setSuffix(QStringLiteral(" mm²"));
-    FForcePhase = new QCheckBox(QStringLiteral("Forcé"));
-    FForcePhase->setObjectName(QStringLiteral("dxNBPHGforce"));
-    ph->addWidget(FNbPhase);
-    ph->addWidget(new QLabel(QStringLiteral("x")));
-    ph->addWidget(FSectionPhase);
-    ph->addWidget(FForcePhase);
-    Ligne(f, phases, QStringLiteral("PnlPhase"), QStringLiteral("Phase:"), QStringLiteral("LblPhase"));
+    BuildConducteurs(f);
     FCoefDes = new QCheckBox(QStringLiteral("Appliquer Fs"));
     Ligne(f, FCoefDes, QStringLiteral("dxCoefDes"), QStringLiteral("Fs:"), QStringLiteral("lbFs"));
     FIbForce = new QCheckBox(QStringLiteral("Appliquer facteur de surdimensionnement de 0.8 si Nph ou Nne > 1"));
@@ -860,13 +846,6 @@ void TGenForm::BuildSource(QWidget* page)
     };
     connect(FType->lineEdit(), &QLineEdit::editingFinished, this, type);
     connect(FType, &QComboBox::activated, this, type);
-    const auto phasesEditees = [this] {
-        if (FInitialized)
-            FModel.SetConducteursPhase(FNbPhase->value(), FSectionPhase->value(), FForcePhase->isChecked());
-    };
-    connect(FNbPhase, &QSpinBox::editingFinished, this, phasesEditees);
-    connect(FSectionPhase, &QDoubleSpinBox::editingFinished, this, phasesEditees);
-    connect(FForcePhase, &QCheckBox::toggled, this, phasesEditees);
     connect(FCoefDes, &QCheckBox::toggled, this, [this](bool on) {
         if (FInitialized) {
             FModel.SetCoefDes(on);
@@ -1378,11 +1357,7 @@ void TGenForm::FirstInit()
     // 2-60 on the record: the model's opening, step by step.
     FModel.FirstInit();
     // 13. The conductor counts within the fields' bounds.
-    for (QSpinBox* spin : {FNbPhase})
-        if (spin) {
-            const auto [lo, hi] = FModel.BornesNombre(QStringLiteral("NBPHG"));
-            spin->setRange(lo, hi > 0 ? hi : 99);
-        }
+    BornesConducteurs();
     InitTableauAval();
     // 24-40. The editors shown for the record, the title band, the locks.
     Affiche();
@@ -1561,9 +1536,7 @@ void TGenForm::Affiche()
         FType->addItems(FModel.TypesLiaison());
         FType->setEditText(r.TypKanTr.text());
     }
-    FNbPhase->setValue(r.NbPHG);
-    FSectionPhase->setValue(r.SPHG);
-    FForcePhase->setChecked(r.NbPHGForce && r.SPHGForce);
+    AfficheConducteurs();
     FCoefDes->setChecked(r.CoefDes == 2);
     FIbForce->setChecked(r.IBForce);
     FKCompl->setValue(r.KCompl);
@@ -1726,6 +1699,7 @@ void TGenForm::AppliqueMiseEnPage()
     for (auto it = m.Bulles().constBegin(); it != m.Bulles().constEnd(); ++it)
         if (auto* w = findChild<QWidget*>(it.key()))
             w->setToolTip(it.value());
+    AfficheLignesConducteurs();
     // The standard's list, or the name of a standard it lacks.
     FNorme->setVisible(FNormeVisible);
     if (QWidget* l = FLabels.value(FNorme))
@@ -1928,10 +1902,13 @@ void TGenForm::BtnCalculClick()
     // The board's pages edited so far are calculated with the supply, and
     // show the board's fault currents and protection the calculation gave.
     AccepteTableau();
-    FModel.Calcule();
+    const bool calculee = FModel.Calcule();
     if (FTabForm)
         FTabForm->TransfertData(&FModel.Source().FTabAval);
     Affiche();
+    // A supply left to calculate says so, and why.
+    if (!calculee)
+        MessageDlgEx(FModel.EchecCalcul(), mtError, btn(mbOK), 0, this);
 }
 
 void TGenForm::FiltreEditeurs()

@@ -202,6 +202,13 @@ private:
                             QToolButton*& button);
     void AfficheFichiers();
     void BuildImpression(QWidget* band, QHBoxLayout* l);
+    // The link's conductors (source_dialog_conductors.cpp): the rows of the
+    // phases, the neutral and the protective conductor, their counts within
+    // their fields' bounds, their values, and a row hidden with its label.
+    void BuildConducteurs(QFormLayout* f);
+    void BornesConducteurs();
+    void AfficheConducteurs();
+    void AfficheLignesConducteurs();
     // The transformer's magnetising data (source_dialog_magnetising.cpp).
     void BuildMagnetisation(QFormLayout* f);
     void AfficheMagnetisation();
@@ -253,6 +260,12 @@ private:
     QSpinBox* FNbPhase = nullptr;
     QDoubleSpinBox* FSectionPhase = nullptr;
     QCheckBox* FForcePhase = nullptr;
+    QSpinBox* FNbNeutre = nullptr;
+    QComboBox* FSectionNeutre = nullptr;
+    QLineEdit* FSectionNeutreReelle = nullptr;
+    QSpinBox* FNbPE = nullptr;
+    QComboBox* FSectionPE = nullptr;
+    QLineEdit* FSectionPEReelle = nullptr;
     QCheckBox* FCoefDes = nullptr;
     QCheckBox* FIbForce = nullptr;
     QDoubleSpinBox* FKCompl = nullptr;

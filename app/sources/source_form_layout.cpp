@@ -474,6 +474,12 @@ TMiseEnPage MiseEnPageSource(const TRecSource& s, const TRecSelectiviteHT& h, co
         for (const char* nom : {"dxDBIsCalcSI", "dxIsCalcDU", "dxDBIsCalcCC", "PnlCoefs", "dxCoefDes", "lbFs",
                                 "dxDBValFS", "dxIsNeCharge", "LblKNeuCharge", "dxKNeuCharge", "dxImpedGforce"})
             m.Montre(QLatin1String(nom), false);
+        // The conductors' sections stay free with their counts: each standard
+        // section's box is enabled as its conductor's section is.
+        for (const auto& [norme, reelle] : {std::pair{"dxSPhNorme", "dxSPHG"}, std::pair{"dxSNeNorme", "dxSNEG"},
+                                            std::pair{"dxSPeNorme", "dxSTG"}})
+            if (m.Connu(QLatin1String(norme)))
+                m.Active(QLatin1String(norme), m.Enabled(QLatin1String(reelle)));
     }
     return m;
 }

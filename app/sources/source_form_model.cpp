@@ -1536,19 +1536,6 @@ void TGenFormModel::CoefTemperature(const QString& ancienne, QString& message)
                       .arg(db.TempAmbMax);
 }
 
-void TGenFormModel::SetConducteursPhase(int nombre, double section, bool force)
-{
-    if (nombre < 0 || nombre > 99 || !(section >= 0) || section > 10000)
-        return;
-    if (nombre == FRec.NbPHG && float(section) == FRec.SPHG && force == bool(FRec.NbPHGForce) &&
-        force == bool(FRec.SPHGForce))
-        return;
-    FRec.NbPHG = uint8_t(nombre);
-    FRec.SPHG = float(section);
-    FRec.NbPHGForce = FRec.SPHGForce = force;
-    Change();
-}
-
 void TGenFormModel::SetVerrou(bool value)
 {
     if (value == bool(FRec.Verrou))
@@ -2129,36 +2116,5 @@ genform::TListePuissances ListePuissancesSource(const TProjectDocument* doc, con
 }
 
 genform::TListePuissances TGenFormModel::ListePuissances() const { return ListePuissancesSource(FSource.Affaire(), FRec); }
-
-bool TGenFormModel::Calcule()
-{
-    Apply();
-    TSource& s = FSource;
-    const bool verrou = s.FData.Verrou;
-    s.SetVerrou(false);
-    s.SetTensionsVides();
-    const uint8_t nat = s.FData.NatSource;
-    if (nat != 3 && nat != 4 && nat != 8)
-        s.InitIks();
-    const bool ok = s.fnCalcul(nullptr);
-    s.UpdateChampImped();
-    s.SetVerrou(verrou);
-    FRec = s.FData;
-    FModified = true;
-    return ok;
-}
-
-QStringList TGenFormModel::Resultats() const
-{
-    const auto ka = [](float a) { return ShownDecimal(a / 1000.0, 2) + QStringLiteral(" kA"); };
-    return {QStringLiteral("In : %1 A").arg(QString::number(FRec.INTransfo, 'f', 0)),
-            QStringLiteral("Ik3 Max au tableau : %1").arg(ka(FRec.ICCMaxG)),
-            QStringLiteral("Ik1 Max au tableau : %1").arg(ka(FRec.ICCMaxMonoG)),
-            QStringLiteral("Ik2 Min au tableau : %1").arg(ka(FRec.Ik2MinG)),
-            QStringLiteral("Ik1 Min au tableau : %1").arg(ka(FRec.ICCMonoG)),
-            QStringLiteral("Ief au tableau : %1").arg(ka(FRec.IDG)),
-            QStringLiteral("ΔU au tableau : %1 %").arg(ShownDecimal(FRec.DUG, 2)),
-            FRec.ARecalculer ? QStringLiteral("Source à calculer") : QStringLiteral("Source calculée")};
-}
 
 } // namespace fer

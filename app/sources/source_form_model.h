@@ -182,8 +182,27 @@ public:
     // What the link's type offers: the cable families of its cable mode, or
     // the busbar trunking types that fit the supply's current.
     QStringList TypesLiaison() const;
-    // The phase conductors of the link, forced when `force`.
-    void SetConducteursPhase(int nombre, double section, bool force);
+    // ---- the link's conductors (source_form_conductors.cpp): what the
+    // user types is forced with the whole cable (the five forcing flags),
+    // so that the calculation keeps it.
+    enum class TConducteur { Phase, Neutre, PE };
+    // The conductors in parallel typed (0 is 1), within the field's bounds.
+    // A monitored-power connection takes single conductors: another count is
+    // kept, and `message` says it is forbidden.
+    void SetNombreConducteurs(TConducteur c, int nombre, QString& message);
+    // The phase section typed (mm²).
+    void SetSectionPhase(double section);
+    // A standard section of the neutral or the protective conductor chosen
+    // (a label of the cable catalogue, 10 characters; typed, the label of that
+    // section: "95" or "95,0" is "95 mm²"); its real section the catalogue's,
+    // 0 when the catalogue does not list the label. An empty label changes
+    // nothing.
+    void SetSectionNorme(TConducteur c, const QString& sectionNorme);
+    // The forcing box of the cable: the five flags; a cable no longer forced
+    // is to be calculated again.
+    void SetForceCable(bool on);
+    // The standard sections the project's cable catalogue offers.
+    QStringList SectionsNormalisees() const;
     void SetVerrou(bool value);
     // The typed LV voltage ("5" is 24 V, a battery's 12 V); a catalogue
     // transformer's data are looked up again (`message` when the catalogue
@@ -333,8 +352,8 @@ public:
     void SetConducteurPo(int nombre, const QString& sectionNorme);
     // Its forcing; refused while the conductor has no section.
     void SetSpoForce(bool on);
-    // The standard sections the cable catalogue offers.
-    QStringList SectionsPo() const;
+    // The standard sections the cable catalogue offers, as for the link's conductors.
+    QStringList SectionsPo() const { return SectionsNormalisees(); }
 
     // ---- the HV network, its protection and its cable
     void SetUnQ(int volts);
@@ -423,9 +442,14 @@ public:
     // project, nor the other supply, has it (letter case ignored).
     bool ControleRepere(const QString& name) const;
 
-    // The record calculated again from the working copy: the supply's own
-    // calculation, its results shown in the dialog. False when it stays to recalculate.
+    // The record calculated again from the working copy (source_form_calculation.cpp):
+    // the supply's own calculation, its results shown in the dialog. False
+    // when it stays to recalculate.
     bool Calcule();
+    // What the last calculation that left the supply to calculate says: the
+    // supply named with the errors it reported against it (else its data
+    // error's text); empty after a calculation that ended.
+    const QString& EchecCalcul() const { return FEchecCalcul; }
 
     // The results the dialog shows, in its units (A, kA, %).
     QStringList Resultats() const;
@@ -499,6 +523,10 @@ private:
     // The project's option of the C 15-500 guide set by the standard's Ik reference.
     void OptionC15500();
     void BornesConducteurs();
+    // The five forcing flags of the link's cable.
+    void ForceCable(bool on);
+    // The catalogue's label of a standard section typed (10 characters).
+    QString LabelSectionNorme(const QString& texte) const;
     // The project's current circuit filled with the link.
     void CircuitCourant();
     // The project's cable catalogue of the link's manufacturer; the current
@@ -538,6 +566,7 @@ private:
     TOptCalcul FMemOptionCalc{};
     QHash<QString, QStringList> FRecents;
     bool FInitialise = false; // the recent lists are loaded
+    QString FEchecCalcul;
 };
 
 } // namespace fer

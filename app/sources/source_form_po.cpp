@@ -52,17 +52,4 @@ void TGenFormModel::SetSpoForce(bool on)
         Synchronise();
 }
 
-QStringList TGenFormModel::SectionsPo() const
-{
-    TProjectDocument* doc = FSource.Affaire();
-    if (!doc || !doc->FerCables)
-        return {};
-    try {
-        return TFerCables::ListesSectionNormalisees(
-            doc, TFerCables::IDTableForFabricant(doc, doc->FerCables->CodeFabricant()));
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 } // namespace fer

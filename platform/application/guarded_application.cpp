@@ -1,5 +1,9 @@
 #include "platform/application/guarded_application.h"
 
+#include "platform/gdi/page_fonts.h"
+
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace platform {
@@ -23,6 +27,12 @@ void Report(std::exception_ptr caught)
         std::fprintf(stderr, "Exception in the exception handler\n");
     }
 }
+
+// The families the pages name take their free stand-ins as soon as the
+// program's application object exists (its own kind or any other), before a
+// text is measured.
+void InstallStandIns() { InstallPageFontStandIns(); }
+Q_COREAPP_STARTUP_FUNCTION(InstallStandIns)
 
 } // namespace
 

@@ -127,6 +127,19 @@ QString RefusalAtRename(const QString& target, TTargetLinks links = TTargetLinks
     return RefusalOf(LookAtPath(target), links == TTargetLinks::Replaced ? links : TTargetLinks::Refused);
 }
 
+// Why what stands at `target` may not be written over under `links` (empty:
+// it may); where a followed link leads to a file, that file becomes the
+// target, the link staying as it is.
+QString AcceptedTarget(QString& target, TTargetLinks links)
+{
+    const TPathLook look = LookAtPath(target);
+    if (QString why = RefusalOf(look, links); !why.isEmpty())
+        return why;
+    if (links == TTargetLinks::Followed && look.IsLink() && !look.realPath.isEmpty())
+        target = look.realPath;
+    return QString();
+}
+
 } // namespace
 
 QString TargetRefusal(const QString& target, TTargetLinks links)
@@ -255,15 +268,11 @@ void TAtomicFile::SetTarget(const QString& target) { m_target = QFileInfo(target
 
 bool TAtomicFile::AcceptTarget()
 {
-    const TPathLook look = LookAtPath(m_target);
-    if (const QString why = RefusalOf(look, m_links); !why.isEmpty()) {
+    if (const QString why = AcceptedTarget(m_target, m_links); !why.isEmpty()) {
         m_errorCode = 0;
         m_error = why;
         return false;
     }
-    // The file a followed link leads to is the one replaced; the link stays.
-    if (m_links == TTargetLinks::Followed && look.IsLink() && !look.realPath.isEmpty())
-        m_target = look.realPath;
     return true;
 }
 
@@ -387,14 +396,11 @@ TTempOutput::~TTempOutput() { Abort(); }
 bool TTempOutput::Open()
 {
     Abort();
-    const TPathLook look = LookAtPath(m_target);
-    if (const QString why = RefusalOf(look, m_links); !why.isEmpty()) {
+    if (const QString why = AcceptedTarget(m_target, m_links); !why.isEmpty()) {
         m_errorCode = 0;
         m_error = why;
         return false;
     }
-    if (m_links == TTargetLinks::Followed && look.IsLink() && !look.realPath.isEmpty())
-        m_target = look.realPath;
     RemoveStaleTempFiles(m_target);
     m_fd = CreateBeside(m_target, m_tempName);
     if (m_fd < 0) {

@@ -349,17 +349,7 @@ bool OpenRegularFileWithin(const QString& path, const QString& within, QFile& fi
 
 bool OpenRegularFile(const QString& path, QFile& file, QString* why, bool followLinks)
 {
-    const int fd = OpenRegularForReading(path, why, followLinks);
-    if (fd < 0)
-        return false;
-    file.setFileName(path);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        if (why)
-            *why = file.errorString();
-        return false;
-    }
-    return true;
+    return intoFile(OpenRegularForReading(path, why, followLinks), path, file, why);
 }
 
 bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray* content, QString* why, bool followLinks)

@@ -3,7 +3,10 @@
 // socket, the XDG folders and the temporary files, so that a test that forgets
 // its own set-up can never read or change a real user's settings. The folders
 // are set again before each test (a test that unsets one in its tear-down does
-// not open the real ones to the next), and removed at the end.
+// not open the real ones to the next), and removed at the end. The process
+// also takes the C conventions for numbers, dates and messages whatever the
+// machine's locale: a test of another locale's texts sets that locale itself
+// (platform/testing/comma_locale.h, platform::ThreadLocaleScope).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -71,10 +74,25 @@ bool MakePrivateFolders(PrivateFolders& f)
     return true;
 }
 
+// The C conventions, before the C library or Qt reads the locale: the
+// decimal point, English names, no translation of the messages. A test
+// program that a test starts again as a child keeps the locale that test
+// gives it (the mark says the conventions were taken once already).
+void PinConventions()
+{
+    constexpr const char* kTaken = "FERLAN_TEST_CONVENTIONS";
+    if (std::getenv(kTaken))
+        return;
+    ::setenv(kTaken, "C.UTF-8", 1);
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    ::unsetenv("LANGUAGE");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    PinConventions();
     ::testing::InitGoogleTest(&argc, argv);
     PrivateFolders folders;
     if (!MakePrivateFolders(folders)) {

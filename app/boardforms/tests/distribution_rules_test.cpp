@@ -21,13 +21,6 @@ TEST(TransformerNoLoadVoltage, ExtendedProductRoundedHalfToEven)
     EXPECT_EQ(CalculTensionVide(310, 1.05f), 330);
 }
 
-TEST(TrunkingReference, RatedCurrentOnFiveDigits)
-{
-    EXPECT_EQ(KanReferencePGO(800), QStringLiteral("?KanPGO 800A"));
-    EXPECT_EQ(KanReferencePGO(1250), QStringLiteral("?KanPGO 1250A"));
-    EXPECT_EQ(KanReferencePGO(63.5), QStringLiteral("?KanPGO 63.5A"));
-}
-
 TDataAsi Counts(int nbre, int min, int max)
 {
     TDataAsi a{};

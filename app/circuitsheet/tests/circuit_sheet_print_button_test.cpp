@@ -55,17 +55,22 @@ struct SheetPrintButton : SampleSizing {
         store.RestoreValues();
         return stored;
     }
+    // Each page's model the circuit sheets' own ("Fiches circuits").
+    static TCircuitPrintModels SheetModels()
+    {
+        TModeleDoc sheet;
+        sheet.IdxModel = 23;
+        sheet.ModelType = 8;
+        sheet.TitreDocument = QStringLiteral("Fiches circuits");
+        return {sheet, sheet, sheet, sheet, sheet, sheet};
+    }
     TRecCir c3{};
     int no = 0;
 };
 
 TEST_F(SheetPrintButton, PrintsTheActivePagesModelForTheCircuitAndListsTheModelsOffered)
 {
-    TModeleDoc sheet;
-    sheet.IdxModel = 23;
-    sheet.ModelType = 8;
-    sheet.TitreDocument = QStringLiteral("Fiches circuits");
-    TCircuitPrintModels models{sheet, sheet, sheet, sheet, sheet, sheet};
+    TCircuitPrintModels models = SheetModels();
     models.Conformite.IdxModel = 30;
     models.Conformite.ModelType = 22;
     models.Conformite.TitreDocument = QStringLiteral("Conformité");
@@ -148,11 +153,7 @@ TEST_F(SheetPrintButton, OnTheDownstreamPageTheSheetTakesThatPagesEditsBeforePri
     TRecCir c5{};
     ASSERT_TRUE(doc->LitCir(QStringLiteral("C5"), c5));
     ASSERT_EQ(c5.DataSais.TypRecepteur, 6);
-    TModeleDoc sheet;
-    sheet.IdxModel = 23;
-    sheet.ModelType = 8;
-    sheet.TitreDocument = QStringLiteral("Fiches circuits");
-    TCircuitPrintModels models{sheet, sheet, sheet, sheet, sheet, sheet};
+    TCircuitPrintModels models = SheetModels();
     QString printedFeeds;
     int printed = 0;
     {
@@ -184,11 +185,7 @@ TEST_F(SheetPrintButton, OnTheDownstreamPageTheSheetTakesThatPagesEditsBeforePri
 // options the next start reads; ticked again, it is kept so as well.
 TEST_F(SheetPrintButton, ThePreviewChoiceIsKeptForTheNextSheetAndTheNextStart)
 {
-    TModeleDoc sheet;
-    sheet.IdxModel = 23;
-    sheet.ModelType = 8;
-    sheet.TitreDocument = QStringLiteral("Fiches circuits");
-    TCircuitPrintModels models{sheet, sheet, sheet, sheet, sheet, sheet};
+    TCircuitPrintModels models = SheetModels();
     // One sheet: its menu's "Aperçu" as shown, `choice` made, then a print.
     const auto oneSheet = [&](bool choice, bool accept) {
         std::vector<bool> printed;

@@ -4,6 +4,7 @@
 #include "document/side_files.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/testing/test_application.h"
+#include "platform/testing/test_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -119,11 +120,7 @@ TEST(SaveHistoryOnConnection, TheRowsAreThoseOfAPrivateConnection)
     platform::test_support::app();
     QTemporaryDir dir;
     const QString project = dir.filePath(QStringLiteral("Usine.afr"));
-    {
-        QFile f(project);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("project");
-    }
+    ASSERT_TRUE(platform::test_support::WriteFileBytes(project, "project"));
     struct TEventCase {
         const char* name;
         bool newDocument;

@@ -296,12 +296,19 @@ void TImportFrm::saveFocused()
     for (TImpExpModel& m : FList) {
         if (m.ID != FFocusedId)
             continue;
-        m.tTypFic = std::max(0, CbType->currentIndex());
-        m.tExport = std::max(0, RgOperation->checkedId());
+        TImpExpModel edited = m;
+        edited.tTypFic = std::max(0, CbType->currentIndex());
+        edited.tExport = std::max(0, RgOperation->checkedId());
         for (int k = 0; k < kExchangeKindCount; ++k) {
-            m.Kinds[size_t(k)] = ChkKinds[size_t(k)]->isChecked();
-            m.FileNames[size_t(k)] = CbFiles[size_t(k)]->currentText();
+            edited.Kinds[size_t(k)] = ChkKinds[size_t(k)]->isChecked();
+            edited.FileNames[size_t(k)] = CbFiles[size_t(k)]->currentText();
         }
+        // A model run as it is stored is not written again: the models'
+        // database of an installation may be read-only for its users.
+        if (edited.tTypFic == m.tTypFic && edited.tExport == m.tExport && edited.Kinds == m.Kinds &&
+            edited.FileNames == m.FileNames)
+            continue;
+        m = edited;
         FModels.Save(m);
     }
 }

@@ -24,7 +24,8 @@
 
 namespace fer {
 
-void ApplyDistributionAssignments(TProjectDocument& doc, const std::vector<TDistributionAssignment>& rows)
+void ApplyDistributionAssignments(TProjectDocument& doc, const std::vector<TDistributionAssignment>& rows,
+                                  TImportAsks* asks)
 {
     QSet<QString> used;
     for (const TDistributionAssignment& row : rows) {
@@ -32,6 +33,15 @@ void ApplyDistributionAssignments(TProjectDocument& doc, const std::vector<TDist
         if (chosen.isEmpty() || used.contains(RecordNameKey(chosen)))
             continue;
         used.insert(RecordNameKey(chosen));
+        // The distribution as the project names it before it takes the imported name and GUID.
+        TRecordRef from;
+        if (const int board = doc.TableauxItems().NoItem(chosen); board > 0) {
+            const TIdx* item = doc.TableauxItems().GetIdx(board);
+            from = {TCheckedKind::Board, RecordIdentity(*item), item->Repere.text()};
+        } else if (const int trunking = doc.KanaPrefsItems().NoItem(chosen); trunking > 0) {
+            const TIdx* item = doc.KanaPrefsItems().GetIdx(trunking);
+            from = {TCheckedKind::Trunking, RecordIdentity(*item), item->Repere.text()};
+        }
         QString name = row.Imported.left(25);
         const auto& rename = LayoutImportHost().RenameDistribution;
         if (!SameRecordName(chosen, name) && !(rename && rename(doc, chosen, name)))
@@ -44,22 +54,33 @@ void ApplyDistributionAssignments(TProjectDocument& doc, const std::vector<TDist
         const int index = list.NoItem(name);
         if (index <= 0)
             continue;
+        // An imported distribution without GUID leaves the project's its own.
+        const QString guid = row.Guid.trimmed().left(40);
         if (kan) {
             TRecKan k = rec.as<TRecKan>();
-            k.KanEx.GUID.setText(row.Guid.left(40));
+            if (!guid.isEmpty())
+                k.KanEx.GUID.setText(guid);
             TRecordStore(doc).MajIdx(list, index, list.GetIdx(index)->IdxSeek, &k);
             doc.EcritTabKan(name, TTRec::from(k));
         } else {
             TRecTab t = rec.as<TRecTab>();
-            t.TabEx.GUID.setText(row.Guid.left(40));
+            // What names the board by its GUID (its UPS, its sheets) follows it.
+            if (!guid.isEmpty()) {
+                doc.RemplaceGUIDFromTab(t.TabEx.GUID.text(), guid);
+                t.TabEx.GUID.setText(guid);
+            }
             TRecordStore(doc).MajIdx(list, index, list.GetIdx(index)->IdxSeek, &t);
             doc.EcritTabKan(name, TTRec::from(t));
+        }
+        if (asks && !from.Id.isEmpty()) {
+            asks->Named.push_back(from);
+            asks->Renamed.push_back({from, guid, name});
         }
     }
 }
 
 bool AssignImportedDistributions(TProjectDocument& doc, QWidget* parent,
-                                 const std::vector<const TLayoutTreeNode*>& nodes)
+                                 const std::vector<const TLayoutTreeNode*>& nodes, TImportAsks* asks)
 {
     QDialog form(parent);
     form.setObjectName(QStringLiteral("AffecteDistImportFrm"));
@@ -98,7 +119,7 @@ bool AssignImportedDistributions(TProjectDocument& doc, QWidget* parent,
     for (int r = 0; r < int(nodes.size()); ++r)
         rows.push_back({nodes[size_t(r)]->Ref, nodes[size_t(r)]->Guid,
                         static_cast<QComboBox*>(table->cellWidget(r, 1))->currentText()});
-    ApplyDistributionAssignments(doc, rows);
+    ApplyDistributionAssignments(doc, rows, asks);
     return true;
 }
 

@@ -664,8 +664,8 @@ bool ShowDialog(TImplantFormModel& model, QWidget* owner, bool readOnlyFile)
     TImplantForm form(model, owner);
     if (readOnlyFile)
         form.findChild<QLineEdit*>(QStringLiteral("dxMRUEdit1"))->setReadOnly(true);
-    model.AssignDistributions = [&form, &model](const std::vector<const TLayoutTreeNode*>& nodes) {
-        return AssignImportedDistributions(*model.CurDoc(), &form, nodes);
+    model.AssignDistributions = [&form, &model](const std::vector<const TLayoutTreeNode*>& nodes, TImportAsks& asks) {
+        return AssignImportedDistributions(*model.CurDoc(), &form, nodes, &asks);
     };
     model.AskSupplyImportMode = [&form](const QString& project, bool canCreate) {
         return AskSupplyImportMode(project, canCreate, &form);
@@ -694,28 +694,80 @@ void AfterImport(TProjectDocument& doc)
     doc.SendDocActive(platform::WM_REFRESH_VIEW, 1, -1);
 }
 
+// The undo step of an import, closed when it goes out of scope.
+class TImportStep {
+public:
+    TImportStep(TProjectDocument* doc, const QString& name) : FDoc(doc)
+    {
+        const auto& steps = LayoutImportHost().UndoSteps;
+        if (FDoc && steps)
+            FBefore = steps(*FDoc);
+        if (FDoc)
+            FDoc->BeginUndo(name);
+    }
+    ~TImportStep()
+    {
+        if (FDoc)
+            FDoc->EndUndo();
+    }
+    TImportStep(const TImportStep&) = delete;
+    TImportStep& operator=(const TImportStep&) = delete;
+    const QStringList& StepsBefore() const { return FBefore; }
+
+private:
+    TProjectDocument* FDoc;
+    QStringList FBefore;
+};
+
 } // namespace
+
+bool TakeBackRefusedImport(const TImplantFormModel& model, TProjectDocument* stepDoc, const QStringList& stepsBefore,
+                           QWidget* owner)
+{
+    if (!model.Refused)
+        return true;
+    TProjectDocument* doc = model.CurDoc();
+    const TLayoutImportHost& host = LayoutImportHost();
+    // Only a step the import recorded is undone, never one before it.
+    const bool undone = doc && doc == stepDoc && host.UndoSteps && host.UndoLastStep &&
+                        host.UndoSteps(*doc) != stepsBefore && host.UndoLastStep(*doc);
+    QStringList lines = model.Refusal;
+    if (!undone) {
+        const QString line =
+            QStringLiteral("L'importation refusée n'a pu être annulée : fermez l'affaire sans l'enregistrer");
+        if (doc)
+            doc->LogLine(QString(), line, mtError);
+        lines << line;
+    }
+    MessageDlgEx(RefusedImportText(lines), mtWarning, btn(mbOK), 0, owner);
+    return undone;
+}
 
 TProjectDocument* Implantation(TProjectDocument* doc, const QString& filePath, bool bim, bool readOnlyFile,
                                QWidget* owner)
 {
     const TImplantMode mode = bim ? TImplantMode::Bim : TImplantMode::Layout;
-    if (doc)
-        doc->BeginUndo(bim ? QStringLiteral("Importation Ferlan BIM") : QStringLiteral("Importation Implantation"));
-    struct End {
-        TProjectDocument* d;
-        ~End()
-        {
-            if (d)
-                d->EndUndo();
-        }
-    } end{doc};
     TImplantFormModel model(doc, mode);
     TCfgImportImpl cfg;
     cfg.FilePath = filePath.isEmpty() ? LastPath(mode) : filePath;
     model.SetConfig(cfg);
-    if (!ShowDialog(model, owner, readOnlyFile && !filePath.isEmpty()) || !model.CurDoc())
+    QStringList stepsBefore;
+    bool confirmed = false;
+    {
+        const TImportStep step(doc, bim ? QStringLiteral("Importation Ferlan BIM")
+                                        : QStringLiteral("Importation Implantation"));
+        stepsBefore = step.StepsBefore();
+        confirmed = ShowDialog(model, owner, readOnlyFile && !filePath.isEmpty());
+    }
+    if (!confirmed || !model.CurDoc())
         return nullptr;
+    if (model.Refused) {
+        if (model.NewProject())
+            TakeBackRefusedImport(model, model.CurDoc(), model.NewProjectStepsBefore(), owner);
+        else
+            TakeBackRefusedImport(model, doc, stepsBefore, owner);
+        return nullptr;
+    }
     if (model.Imported)
         AfterImport(*model.CurDoc());
     return model.CurDoc();
@@ -723,16 +775,20 @@ TProjectDocument* Implantation(TProjectDocument* doc, const QString& filePath, b
 
 void SPAC(TProjectDocument& doc, QWidget* owner)
 {
-    doc.BeginUndo(QStringLiteral("Importation SPAC"));
-    struct End {
-        TProjectDocument& d;
-        ~End() { d.EndUndo(); }
-    } end{doc};
     TImplantFormModel model(&doc, TImplantMode::Spac);
     TCfgImportImpl cfg;
     cfg.FilePath = LastPath(TImplantMode::Spac);
     model.SetConfig(cfg);
-    if (ShowDialog(model, owner, false) && model.Imported)
+    QStringList stepsBefore;
+    bool confirmed = false;
+    {
+        const TImportStep step(&doc, QStringLiteral("Importation SPAC"));
+        stepsBefore = step.StepsBefore();
+        confirmed = ShowDialog(model, owner, false);
+    }
+    if (confirmed && model.Refused)
+        TakeBackRefusedImport(model, &doc, stepsBefore, owner);
+    else if (confirmed && model.Imported)
         AfterImport(doc);
 }
 

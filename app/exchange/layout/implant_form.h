@@ -110,10 +110,19 @@ extern std::function<bool(TImplantFormModel&)> ImplantFormHook;
 // without a project (BIM mode, the import then makes one from the export's
 // supplies). `filePath` names the file to take; `readOnlyFile` leaves the
 // file box read-only (a BIM file given at start-up). Returns the project the
-// import was confirmed on, none when cancelled.
+// import was confirmed on, none when cancelled or refused whole (nothing of
+// it to keep, nor to save).
 TProjectDocument* Implantation(TProjectDocument* doc, const QString& filePath, bool bim, bool readOnlyFile,
                                QWidget* owner);
 // "SPAC...": the import of a SPAC folder in one undo step "Importation SPAC".
 void SPAC(TProjectDocument& doc, QWidget* owner);
+
+// An import the model refused whole, once the undo step opened on `stepDoc`
+// is closed: that step undone when the import recorded it (`stepsBefore`:
+// the project's undo steps before it opened), and the box that ends the
+// import naming the records. False when it could not be undone (said too:
+// the project is then to be closed without saving).
+bool TakeBackRefusedImport(const TImplantFormModel& model, TProjectDocument* stepDoc, const QStringList& stepsBefore,
+                           QWidget* owner);
 
 } // namespace fer

@@ -364,6 +364,8 @@ bool TImplantFormModel::CreateProjectFromBim()
         return false;
     FNewProject = true;
     FDoc = created;
+    // The import into the new project is held against the project as made from the supplies.
+    FBefore = ProjectRecordsOf(*FDoc);
     IndexText = FDoc->FInfos.IndiceG.text();
     if (ProjectCreated)
         ProjectCreated(FDoc);
@@ -387,14 +389,34 @@ QString LeftOutText(const QStringList& leftOut)
 
 } // namespace
 
+QString RefusedImportText(const QStringList& refusal)
+{
+    constexpr int kShown = 10;
+    QStringList lines;
+    for (int i = 0; i < refusal.size(); ++i) {
+        // The first line says the import is refused; the records follow.
+        if (i > kShown) {
+            lines << QStringLiteral("- et %1 autres").arg(refusal.size() - i);
+            break;
+        }
+        lines << (i == 0 ? refusal[i] : QStringLiteral("- ") + refusal[i]);
+    }
+    lines << QStringLiteral("Le rapport de l'importation est dans %1.").arg(ImportReportWay());
+    return lines.join(QLatin1Char('\n'));
+}
+
 bool TImplantFormModel::Confirm()
 {
     Imported = false;
     LeftOut.clear();
+    Refused = false;
+    Refusal.clear();
+    FAsks = TImportAsks{};
     DataOk = ArboOk = true;
     ImportPartiel = false;
     if (!FDoc && FMode != TImplantMode::Bim)
         return false;
+    FBefore = FDoc ? ProjectRecordsOf(*FDoc) : TProjectRecords{};
     if (Spac()) {
         if (!SpacFolderComplete(ImportPath))
             return false;
@@ -413,8 +435,24 @@ bool TImplantFormModel::Confirm()
     const std::vector<const TLayoutTreeNode*> unmatched =
         UnmatchedDistributions(NormalTree, BackupTree, FDoc->SecoursExiste(),
                                [this](int kind, const QString& ref) { return InProject(kind, ref, QString()); });
-    if (!unmatched.empty() && !(AssignDistributions && AssignDistributions(unmatched)))
+    if (!unmatched.empty() && !(AssignDistributions && AssignDistributions(unmatched, FAsks)))
         return true; // confirmed, nothing imported
+    // The import into a project the supplies just made is a step of its own
+    // there, so that a refused one can be undone.
+    struct TStep {
+        TProjectDocument* doc;
+        ~TStep()
+        {
+            if (doc)
+                doc->EndUndo();
+        }
+    } step{FNewProject ? FDoc : nullptr};
+    FNewProjectSteps.clear();
+    if (step.doc) {
+        if (const auto& steps = LayoutImportHost().UndoSteps)
+            FNewProjectSteps = steps(*FDoc);
+        FDoc->BeginUndo(QStringLiteral("Importation Ferlan BIM"));
+    }
     return RunLayout();
 }
 
@@ -436,17 +474,14 @@ bool TImplantFormModel::RunLayout()
         run.Progress = Progress;
         run.AskAbort = AskAbort;
         const bool built = run.Run(QFileInfo(ImportPath).fileName());
+        AddAsks(FAsks, run.Asks());
         DataOk = run.DataOk();
         Imported = built;
         LeftOut = run.LeftOut();
         // The run's progress ends before the checks say anything.
         if (Progress)
             Progress(QString(), 1, 1);
-        if (built) {
-            const TLayoutImportHost& host = LayoutImportHost();
-            ArboOk = !(host.CheckArbo && host.CheckArbo(*FDoc));
-            if (host.VerificationReseau)
-                host.VerificationReseau(*FDoc);
+        if (built && HoldsAgainstBefore(true)) {
             if (ShowMessage && !LeftOut.isEmpty())
                 ShowMessage(LeftOutText(LeftOut));
             if (ShowMessage)
@@ -454,7 +489,7 @@ bool TImplantFormModel::RunLayout()
                     QStringLiteral("Veuillez préciser dans Pravelo les conditions de pose des câbles nécessaires "
                                    "à leur calcul : mode de pose, coefficients de groupement (proximité) et de "
                                    "température."));
-        } else {
+        } else if (!built) {
             DataOk = false;
         }
     } else {
@@ -496,9 +531,14 @@ bool TImplantFormModel::RunSpac()
     run.Progress = Progress;
     run.AskAbort = AskAbort;
     const bool built = grids.Cir.RowCount() > 0 && run.Run(ImportPath);
+    AddAsks(FAsks, run.Asks());
     DataOk = run.DataOk();
     Imported = built && !run.CirsModifies().isEmpty();
     LeftOut = built ? run.LeftOut() : readFaults;
+    if (built && !HoldsAgainstBefore(false)) {
+        AddImportHistoryEntry();
+        return true;
+    }
     if (!LeftOut.isEmpty()) {
         DataOk = false;
         if (ShowMessage)
@@ -512,6 +552,37 @@ bool TImplantFormModel::RunSpac()
     }
     AddImportHistoryEntry();
     return true;
+}
+
+bool TImplantFormModel::HoldsAgainstBefore(bool treeCheck)
+{
+    std::vector<TRecordBreak> breaks = CheckImportedProject(FBefore, ProjectRecordsOf(*FDoc), FAsks);
+    if (breaks.empty() && treeCheck) {
+        const TLayoutImportHost& host = LayoutImportHost();
+        ArboOk = !(host.CheckArbo && host.CheckArbo(*FDoc));
+        if (host.VerificationReseau)
+            host.VerificationReseau(*FDoc);
+        // The tree's check repairs what it finds: a record it would take away
+        // is the import's to answer for.
+        breaks = CheckImportedProject(FBefore, ProjectRecordsOf(*FDoc), FAsks);
+    } else if (!breaks.empty()) {
+        // Refused before the tree's check: nothing of the tree was found wrong.
+        ArboOk = true;
+    }
+    if (breaks.empty())
+        return true;
+    Refuse(breaks);
+    return false;
+}
+
+void TImplantFormModel::Refuse(const std::vector<TRecordBreak>& breaks)
+{
+    Refused = true;
+    Imported = false;
+    DataOk = false;
+    Refusal = ImportRefusalLines(breaks);
+    for (const QString& line : Refusal)
+        FDoc->LogLine(QString(), line, mtError);
 }
 
 void TImplantFormModel::AddImportHistoryEntry()

@@ -2,7 +2,12 @@
 // The rules of the layout, BIM and SPAC import dialog without its widgets:
 // the settings, the file taken and its trees and supplies, when OK may be
 // pressed, and the confirmation that builds the project inside the caller's
-// undo step and journals the import.
+// undo step and journals the import. The project the import leaves is held
+// against the project as the confirmation found it, with what the file asked
+// (import_project_check.h), before the import's result stands and again after
+// the tree's check that repairs it: a break refuses the import whole, and the
+// caller undoes its step (TakeBackRefusedImport, implant_form.h).
+#include "exchange/import_project_check.h"
 #include "exchange/layout/layout_settings.h"
 #include "exchange/layout/layout_source.h"
 #include "exchange/layout/layout_trees.h"
@@ -51,10 +56,18 @@ struct TLayoutImportHost {
     std::function<TRecCir(TProjectDocument&, const QString& style)> NewCircuitOfStyle;
     // A distribution renamed everywhere (its circuits, links, tabs); false when refused.
     std::function<bool(TProjectDocument&, const QString& oldName, QString& newName)> RenameDistribution;
+    // The names of the project's undo steps, and its last step undone (false
+    // when it could not be).
+    std::function<QStringList(TProjectDocument&)> UndoSteps;
+    std::function<bool(TProjectDocument&)> UndoLastStep;
     // The circuits of a distribution sorted in their diagram order.
     std::function<void(TProjectDocument&, const QString& distribution)> SortCircuits;
 };
 TLayoutImportHost& LayoutImportHost();
+
+// The box that ends an import refused whole: its first line, the records it
+// names (the first ten) and where its report is.
+QString RefusedImportText(const QStringList& refusal);
 
 class TImplantFormModel {
 public:
@@ -109,8 +122,8 @@ public:
     TIOType HistoryKind() const;
 
     // The assignment of selected distributions the project does not have;
-    // false cancels the import.
-    std::function<bool(const std::vector<const TLayoutTreeNode*>&)> AssignDistributions;
+    // false cancels the import. The distributions renamed go into `asks`.
+    std::function<bool(const std::vector<const TLayoutTreeNode*>&, TImportAsks& asks)> AssignDistributions;
     std::function<void(const QString&, int, int)> Progress;
     std::function<bool()> AskAbort;
     std::function<void(const QString&)> ShowMessage;
@@ -130,6 +143,15 @@ public:
     int Status = 0;
     // What the last run left out of the file, as its log says it.
     QStringList LeftOut;
+    // The last import was refused whole (its result would not hold against
+    // the project before it): the lines that say so and name the records,
+    // and what it asked of the project's records.
+    bool Refused = false;
+    QStringList Refusal;
+    const TImportAsks& Asks() const { return FAsks; }
+    // The undo steps of the project the supplies made before the import's
+    // own step there (the caller's step is on the project it opened it on).
+    const QStringList& NewProjectStepsBefore() const { return FNewProjectSteps; }
 
 private:
     bool InProject(int kind, const QString& ref, const QString& guid) const;
@@ -142,12 +164,21 @@ private:
     void AddImportHistoryEntry();
     bool RunLayout();
     bool RunSpac();
+    // The project held against the one the confirmation found: before the
+    // tree's check, which then runs with the network's, and again after it.
+    // False when refused (said in the log, kept in Refusal).
+    bool HoldsAgainstBefore(bool treeCheck);
+    void Refuse(const std::vector<TRecordBreak>& breaks);
     TProjectDocument* FDoc;
     TImplantMode FMode;
     std::unique_ptr<TLayoutSource> FSource;
     QString FLoaded;
     TSourcesBim FSourcesBim;
     bool FNewProject = false;
+    // The project as the confirmation found it, and what the import asked of its records.
+    TProjectRecords FBefore;
+    TImportAsks FAsks;
+    QStringList FNewProjectSteps;
     // The automatic calculation's options while the dialog lives: its
     // messages to the log, no message boxes; given back at the end.
     bool FRapport = false, FAlertes = false;

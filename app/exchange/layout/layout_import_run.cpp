@@ -168,6 +168,58 @@ void TLayoutImportRun::LeaveOut(const QString& ref, const QString& why)
     FDataOk = false;
 }
 
+void TLayoutImportRun::AskOf(TCheckedKind kind, TAfrListItems& list, int index, const QString& name,
+                             const QString& guid)
+{
+    const TIdx* item = list.GetIdx(index);
+    if (!item)
+        return;
+    const TRecordRef from{kind, RecordIdentity(*item), item->Repere.text()};
+    FAsks.Named.push_back(from);
+    FAsks.Renamed.push_back({from, guid.trimmed().left(40), name.left(kRefLength)});
+}
+
+QString TLayoutImportRun::ImportedKey(const QString& reference, const QString& guid) const
+{
+    return FByGuid && !guid.trimmed().isEmpty() ? guid : reference;
+}
+
+void TLayoutImportRun::WriteBoard(int index, const TRecTab& rec)
+{
+    TAfrListItems& list = FDoc.TableauxItems();
+    const TIdx* item = list.GetIdx(index);
+    if (!item)
+        return;
+    const QString name = rec.TabData.RepTab.text();
+    TRecordStore store(FDoc);
+    if (!SameRef(item->Repere, name) || item->GUID.text().compare(rec.TabEx.GUID.text(), Qt::CaseInsensitive) != 0) {
+        TRecTab copy = rec;
+        store.MajIdx(list, index, item->IdxSeek, &copy);
+    }
+    // Written under its reference when that is its own; else (another
+    // distribution before it bears that reference) at its place.
+    if (list.NoItem(name) == index) {
+        FDoc.EcritTabKan(name, TTRec::from(rec));
+    } else {
+        TRecTab copy = rec;
+        store.WriteRecord(list, index, &copy);
+    }
+}
+
+void TLayoutImportRun::WriteTrunking(int index, const TRecKan& rec)
+{
+    TAfrListItems& list = FDoc.KanaPrefsItems();
+    const TIdx* item = list.GetIdx(index);
+    if (!item)
+        return;
+    if (!SameRef(item->Repere, rec.KanData.RepKan.text()) ||
+        item->GUID.text().compare(rec.KanEx.GUID.text(), Qt::CaseInsensitive) != 0) {
+        TRecKan copy = rec;
+        TRecordStore(FDoc).MajIdx(list, index, item->IdxSeek, &copy);
+    }
+    FDoc.EcritKan(index, rec);
+}
+
 void TLayoutImportRun::Step(const QString& caption, int pos, int max)
 {
     if (Progress)
@@ -472,20 +524,17 @@ bool TLayoutImportRun::ImportDistributions()
                     rec.TabData.TabNeutre = src->FData.Schema;
                 changed = true;
             }
+            AskOf(TCheckedKind::Board, FDoc.TableauxItems(), board, t.Tableau, t.GUID);
             const QString oldGuid = rec.TabEx.GUID.text();
             if (!t.GUID.isEmpty() && !SameRecordName(oldGuid, t.GUID)) {
                 if (!oldGuid.isEmpty())
                     FDoc.RemplaceGUIDFromTab(oldGuid, t.GUID);
                 rec.TabEx.GUID.setText(t.GUID.left(40));
-                if (TIdx* it = FDoc.TableauxItems().GetIdx(board))
-                    it->GUID.setText(t.GUID.left(40));
                 changed = true;
             }
             if (!SameRecordName(rec.TabData.RepTab.text(), t.Tableau)) {
                 const QString old = rec.TabData.RepTab.text();
                 rec.TabData.RepTab.setText(t.Tableau);
-                if (TIdx* it = FDoc.TableauxItems().GetIdx(board))
-                    it->Repere.setText(t.Tableau);
                 if (!old.isEmpty())
                     Log(old, QStringLiteral("L'importation a changé le repère ") + t.Tableau);
                 changed = true;
@@ -508,7 +557,7 @@ bool TLayoutImportRun::ImportDistributions()
                 }
             }
             if (changed) {
-                FDoc.EcritTabKan(rec.TabData.RepTab.text(), TTRec::from(rec));
+                WriteBoard(board, rec);
                 Log(rec.TabData.RepTab.text(), QStringLiteral("Ecriture de la distribution\t") + kUpdate);
             }
             continue;
@@ -596,6 +645,10 @@ void TLayoutImportRun::BuildDistribution(uint8_t kind, uint8_t typeDistrib, cons
         return;
     const QString action = exists ? kUpdate : kCreate;
     bool changed = !exists;
+    const QString ref = t.Tableau.isEmpty() ? cirImpl.Circuit : t.Tableau;
+    if (exists)
+        AskOf(isKan ? TCheckedKind::Trunking : TCheckedKind::Board,
+              isKan ? FDoc.KanaPrefsItems() : FDoc.TableauxItems(), index, ref, t.GUID);
     TRecCir feeder{};
     int feederIndex = FindCircuit(cirImpl.Circuit, cirImpl.GUID);
     // The distribution record.
@@ -657,7 +710,6 @@ void TLayoutImportRun::BuildDistribution(uint8_t kind, uint8_t typeDistrib, cons
         changed = changed || vide != u0;
         u0 = vide;
     }
-    const QString ref = t.Tableau.isEmpty() ? cirImpl.Circuit : t.Tableau;
     if (!isKan) {
         if (typeDistrib == ttt_Transfo) {
             static const char* const missing[] = {": Tension au secondaire non définie",
@@ -707,14 +759,19 @@ void TLayoutImportRun::BuildDistribution(uint8_t kind, uint8_t typeDistrib, cons
         tab.HorsData.TabAvecT = l.pe;
         tab.HorsData.TabAvecPEN = l.pen;
         tab.HorsData.RepartiPhase.setText(l.repPh);
-        if (!t.GUID.isEmpty())
+        if (!t.GUID.isEmpty()) {
+            // What names the board by its identifier (its UPS, its sheets) follows the new one.
+            if (const QString old = tab.TabEx.GUID.text();
+                exists && !old.isEmpty() && old.compare(t.GUID.left(40), Qt::CaseInsensitive) != 0)
+                FDoc.RemplaceGUIDFromTab(old, t.GUID.left(40));
             tab.TabEx.GUID.setText(t.GUID.left(40));
+        }
         if (changed)
             tab.HorsData.ErroneTab = 2;
         tab.BilTabVide = false;
         tab.DebR.tRec = kind == 9 ? kRecTransfo : kRecTab;
         if (exists)
-            FDoc.EcritTabKan(tab.TabData.RepTab.text(), TTRec::from(tab));
+            WriteBoard(index, tab);
         else
             store.AddRecord(FDoc.TableauxItems(), &tab);
         Log(tab.TabData.RepTab.text(), QStringLiteral("Ecriture de la distribution\t") + action);
@@ -745,7 +802,7 @@ void TLayoutImportRun::BuildDistribution(uint8_t kind, uint8_t typeDistrib, cons
         kan.BilKanVide = false;
         kan.DebR.tRec = kRecKan;
         if (exists)
-            FDoc.EcritKan(index, kan);
+            WriteTrunking(index, kan);
         else
             store.AddRecord(FDoc.KanaPrefsItems(), &kan);
     }
@@ -889,8 +946,9 @@ bool TLayoutImportRun::CircuitChangedByImport(const TRecCir& a, const TRecCir& b
 
 void TLayoutImportRun::Register(const TRecCir& rec, int index)
 {
-    const QString key = FByGuid && !rec.CirEx.GUID.isEmpty() ? rec.CirEx.GUID.text() : rec.DataSais.RepCir.text();
-    FCirsModifies << key;
+    FCirsModifies << ImportedKey(rec.DataSais.RepCir.text(), rec.CirEx.GUID.text());
+    if (index > 0 && rec.DataSais.TypRecepteur <= 10)
+        AskOf(TCheckedKind::Circuit, FDoc.Circuits(), index, rec.DataSais.RepCir.text(), rec.CirEx.GUID.text());
     TRecCir r = rec;
     if (r.DataSais.TypRecepteur < 1 || r.DataSais.TypRecepteur > 12)
         r.DataSais.TypRecepteur = 5;
@@ -1011,9 +1069,10 @@ bool TLayoutImportRun::ImportTerminalCircuits()
         if (!((exists && !feeder && FCfg.ModifiOldCir) || (!exists && FCfg.CreateNewCir))) {
             if (exists) {
                 ApplyImportedCircuit(rec, c, nullptr, nullptr, false);
+                AskOf(TCheckedKind::Circuit, FDoc.Circuits(), index, rec.DataSais.RepCir.text(),
+                      rec.CirEx.GUID.text());
                 FDoc.EcritCir(index, rec, false, &saved);
-                FCirsModifies << (FByGuid && !rec.CirEx.GUID.isEmpty() ? rec.CirEx.GUID.text()
-                                                                       : rec.DataSais.RepCir.text());
+                FCirsModifies << ImportedKey(rec.DataSais.RepCir.text(), rec.CirEx.GUID.text());
             }
             continue;
         }
@@ -1417,8 +1476,15 @@ void TLayoutImportRun::EnsureBusbar(const TCirImpl& c)
     if (jdb.isEmpty() || jdb == QLatin1String("0"))
         return;
     const QString board = c.Tableau.left(kRefLength);
-    if (const int found = FDoc.Circuits().SearchJdb(board, jdb); found > 0) {
-        FCirsModifies << jdb;
+    TListCircuits& list = FDoc.Circuits();
+    if (const int found = list.SearchJdb(board, jdb); found > 0) {
+        // Known among the circuits brought as the matching rule knows them.
+        if (const TIdx* item = list.GetIdx(found)) {
+            FCirsModifies << ImportedKey(item->Repere.text(), item->GUID.text());
+            FAsks.Named.push_back({TCheckedKind::Circuit, RecordIdentity(*item), item->Repere.text()});
+        } else {
+            FCirsModifies << jdb;
+        }
         return;
     }
     if (FDoc.Circuits().NoItem(jdb) > 0)
@@ -1440,7 +1506,10 @@ void TLayoutImportRun::EnsureBusbar(const TCirImpl& c)
     }
     if (!AddCircuit(FDoc.Circuits(), bar, false))
         return;
-    FCirsModifies << jdb;
+    if (const TIdx* made = list.GetIdx(list.Count()); made && SameRecordName(made->Repere.text(), jdb))
+        FCirsModifies << ImportedKey(jdb, made->GUID.text());
+    else
+        FCirsModifies << jdb;
     // Its return: the associated circuit of the busbar style.
     auto style = std::make_unique<TStyle>();
     FStyles->Def().GetStylePrim(12, *style, true, false);
@@ -1527,6 +1596,21 @@ void TLayoutImportRun::DeleteNotImportedCircuits()
                 break;
             board = RecordNameKey(feeder.DataSais.TabAmont.text());
         }
+    }
+    // The circuits the file did not bring and the distributions that feed
+    // nothing it brought, all asked deleted before the first goes (a
+    // deletion takes what hangs on a circuit with it).
+    const auto deleted = [&](const TRecCir& rec, int pass) {
+        const bool feeder = FeedsDistribution(rec.DataSais.TypRecepteur);
+        if (imported(rec))
+            return false;
+        return pass == 0 ? !feeder : feeder && !used.contains(RecordNameKey(rec.CtrlX2.RepAval.text()));
+    };
+    for (int i = 1; i <= list.Count(); ++i) {
+        TRecCir rec{};
+        const TIdx* item = list.GetIdx(i);
+        if (item && FDoc.LitCir(i, rec) && (deleted(rec, 0) || deleted(rec, 1)))
+            FAsks.Deleted.push_back({TCheckedKind::Circuit, RecordIdentity(*item), item->Repere.text()});
     }
     for (int pass = 0; pass < 2; ++pass)
         for (int i = list.Count(); i >= 1; --i) {

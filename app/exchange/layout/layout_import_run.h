@@ -5,8 +5,12 @@
 // circuits with their receivers, the writing of the circuits and, when asked,
 // the deletion of what the import did not bring. Every record goes through
 // the project's record store inside the caller's undo step; every step is
-// logged under the item's reference.
+// logged under the item's reference. What the rows asked of the project's
+// records (those they matched, the references and identifiers they give
+// them, the circuits deleted as not brought) is kept for the check of the
+// run's result (import_project_check.h).
 #include "circuits/project_styles.h"
+#include "exchange/import_project_check.h"
 #include "exchange/layout/layout_rows.h"
 #include "exchange/layout/layout_settings.h"
 #include "records/rec_cir.h"
@@ -22,10 +26,13 @@
 
 namespace fer {
 
+class TAfrListItems;
 class TListCircuits;
 class TProjectDocument;
 class TPuisStd;
 class TStyleDef;
+struct TRecKan;
+struct TRecTab;
 
 struct TLayoutGrids {
     TLayoutGrid Tab = NewTableauGrid();
@@ -63,6 +70,11 @@ public:
     // The rows of the file the run left out or refused, each as its log line
     // says it (reference, then why).
     const QStringList& LeftOut() const { return FLeftOut; }
+    // What the rows asked of the project's records as the run took them: each
+    // record a row matched (named), with the reference and identifier the row
+    // gives it (renamed), and with "Supprimer les circuits non importés" the
+    // circuits the run deletes as not brought by the file (deleted).
+    const TImportAsks& Asks() const { return FAsks; }
     // Progress of the passes (caption, position, maximum).
     std::function<void(const QString&, int, int)> Progress;
     // Asked between rows: true stops the current pass (the user confirmed
@@ -95,6 +107,18 @@ private:
     // when the style has none (the caller writes it).
     bool WriteCircuitWithStyle(TRecCir& rec, int index, bool update);
     void Log(const QString& ref, const QString& msg, int kind = 2);
+    // The project record at `index` of `list` matched by a row that gives it
+    // the reference `name` and, when not empty, the identifier `guid`.
+    void AskOf(TCheckedKind kind, TAfrListItems& list, int index, const QString& name, const QString& guid);
+    // The key by which an imported circuit is known among those the run
+    // brought: its GUID when matching by GUID and it has one, else its reference.
+    QString ImportedKey(const QString& reference, const QString& guid) const;
+    // A distribution record written at its place in its list: the index entry
+    // takes the record's reference and identifier first (a new reference is
+    // carried into the circuits and links that name the distribution, as the
+    // list carries any rename), then the record is written under them.
+    void WriteBoard(int index, const TRecTab& rec);
+    void WriteTrunking(int index, const TRecKan& rec);
     // A row of the file left out: logged against `ref` as an error and kept
     // for the end of the run.
     void LeaveOut(const QString& ref, const QString& why);
@@ -138,6 +162,7 @@ private:
     bool FCableWarned = false;
     QStringList FCirsModifies;
     QStringList FLeftOut;
+    TImportAsks FAsks;
     QStringList FListeRecepteurs;
     std::vector<Built> FBuilt;
     std::unique_ptr<TLayoutStyles> FStyles;

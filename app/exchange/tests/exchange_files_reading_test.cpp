@@ -8,7 +8,7 @@
 #include "exchange/exchange_files.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/spread/spread_files.h"
-#include "platform/zip/zip_archive.h"
+#include "platform/testing/zipped_texts.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -50,6 +50,21 @@ TExchangeRows AsKept(QList<QStringList> rows)
         if (blank(r))
             r.clear();
     return rows;
+}
+
+// What a reading of an exchange file gave.
+struct TReading {
+    bool read = false;
+    TExchangeRows rows;
+    TExchangeFaults faults;
+    QString error;
+};
+
+TReading Read(const TImpExpModel& model, const QString& file)
+{
+    TReading r;
+    r.read = ReadExchangeFile(model, file, r.rows, &r.error, &r.faults);
+    return r;
 }
 
 std::string Shown(const TExchangeRows& rows)
@@ -94,11 +109,9 @@ TEST(ExchangeTextReading, RowsAreThoseTheGridGives)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString file = Write(dir, QStringLiteral("t.CSV"), c.bytes);
-        TExchangeRows rows;
-        QString error;
-        ASSERT_TRUE(ReadExchangeFile(Model(1, false), file, rows, &error)) << error.toStdString();
-        EXPECT_EQ(rows, c.expected) << Shown(rows);
+        const TReading r = Read(Model(1, false), Write(dir, QStringLiteral("t.CSV"), c.bytes));
+        ASSERT_TRUE(r.read) << r.error.toStdString();
+        EXPECT_EQ(r.rows, c.expected) << Shown(r.rows);
     }
     // Texts of separators, line ends, U+0001 and blanks: the rows are the
     // grid parser's without any mark around a cell, empty and trailing rows
@@ -170,17 +183,14 @@ TEST(ExchangeTextReading, AnEnclosedCellHoldsWhatItsQuotesEnclose)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString file = Write(dir, QStringLiteral("q.CSV"), c.bytes);
         TImpExpModel m = Model(1, false);
         m.Guillemets = c.quotedTexts;
-        TExchangeRows rows;
-        TExchangeFaults faults;
-        QString error;
-        ASSERT_TRUE(ReadExchangeFile(m, file, rows, &error, &faults)) << error.toStdString();
-        EXPECT_EQ(rows, c.expected) << Shown(rows);
-        EXPECT_EQ(faults.Cells.size(), c.said ? 1 : 0);
+        const TReading r = Read(m, Write(dir, QStringLiteral("q.CSV"), c.bytes));
+        ASSERT_TRUE(r.read) << r.error.toStdString();
+        EXPECT_EQ(r.rows, c.expected) << Shown(r.rows);
+        EXPECT_EQ(r.faults.Cells.size(), c.said ? 1 : 0);
         if (c.said) {
-            const QString said = faults.Cells.begin().value();
+            const QString said = r.faults.Cells.begin().value();
             EXPECT_EQ(said, QString::fromUtf8(c.said)) << said.toStdString();
         }
     }
@@ -233,17 +243,16 @@ TEST(ExchangeTextReading, TheCutLastLineOfAFileIsLeftOutAndSaid)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString file = Write(dir, QStringLiteral("k.CSV"), c.bytes);
-        TExchangeRows rows;
-        TExchangeFaults faults;
-        QString error;
-        ASSERT_TRUE(ReadExchangeFile(Model(1, true), file, rows, &error, &faults)) << error.toStdString();
-        EXPECT_EQ(rows, c.expected) << Shown(rows);
-        ASSERT_EQ(faults.LeftOut.size(), c.said ? 1 : 0);
+        const TReading r = Read(Model(1, true), Write(dir, QStringLiteral("k.CSV"), c.bytes));
+        ASSERT_TRUE(r.read) << r.error.toStdString();
+        EXPECT_EQ(r.rows, c.expected) << Shown(r.rows);
+        ASSERT_EQ(r.faults.LeftOut.size(), c.said ? 1 : 0);
         if (c.said) {
-            EXPECT_TRUE(faults.LeftOut[0].contains(QStringLiteral("sa dernière ligne (ligne 3) s'arrête après 2 cellule(s) "
-                                                                  "sur 3, sans fin de ligne : le fichier semble coupé")))
-                << faults.LeftOut[0].toStdString();
+            EXPECT_TRUE(
+                r.faults.LeftOut[0].contains(QStringLiteral("sa dernière ligne (ligne 3) s'arrête après 2 "
+                                                            "cellule(s) sur 3, sans fin de ligne : le fichier "
+                                                            "semble coupé")))
+                << r.faults.LeftOut[0].toStdString();
         }
     }
 }
@@ -318,22 +327,19 @@ TEST(ExchangeTextReading, ACellHoldingAControlCharacterIsNamedWhereItIs)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString file = Write(dir, QStringLiteral("c.CSV"), c.bytes);
-        TExchangeRows rows;
-        TExchangeFaults faults;
-        QString error;
-        ASSERT_TRUE(ReadExchangeFile(Model(1, true), file, rows, &error, &faults)) << error.toStdString();
-        ASSERT_LT(c.row, rows.size()) << Shown(rows);
-        QStringList row = rows[c.row];
+        const TReading r = Read(Model(1, true), Write(dir, QStringLiteral("c.CSV"), c.bytes));
+        ASSERT_TRUE(r.read) << r.error.toStdString();
+        ASSERT_LT(c.row, r.rows.size()) << Shown(r.rows);
+        QStringList row = r.rows[c.row];
         if (c.said) {
-            EXPECT_EQ(row.value(c.column), UnreadableCellText()) << Shown(rows);
-            EXPECT_EQ(faults.Cells.size(), 1);
-            EXPECT_EQ(faults.Cell(c.row, c.column), QString::fromUtf8(c.said));
+            EXPECT_EQ(row.value(c.column), UnreadableCellText()) << Shown(r.rows);
+            EXPECT_EQ(r.faults.Cells.size(), 1);
+            EXPECT_EQ(r.faults.Cell(c.row, c.column), QString::fromUtf8(c.said));
             row[c.column].clear();
         } else {
-            EXPECT_TRUE(faults.Cells.isEmpty()) << Shown(rows);
+            EXPECT_TRUE(r.faults.Cells.isEmpty()) << Shown(r.rows);
         }
-        EXPECT_EQ(row, c.kept) << Shown(rows);
+        EXPECT_EQ(row, c.kept) << Shown(r.rows);
     }
 }
 
@@ -422,14 +428,8 @@ QString Book(const QTemporaryDir& dir, const QString& name, const std::vector<TS
                        QStringLiteral("<?xml version=\"1.0\"?><Relationships>%1</Relationships>").arg(rels));
     if (shared)
         parts.emplace_back(QStringLiteral("xl/sharedStrings.xml"), *shared);
-    std::vector<platform::TZipSource> sources;
-    int n = 0;
-    for (const auto& [entry, text] : parts) {
-        const QString file = Write(dir, QStringLiteral("%1.part%2").arg(name).arg(n++), text.toUtf8());
-        sources.push_back({file, entry});
-    }
     const QString out = dir.filePath(name);
-    EXPECT_TRUE(platform::ZipNamedFiles(out, sources));
+    EXPECT_TRUE(platform::test_support::WriteZipOfTexts(out, parts));
     return out;
 }
 
@@ -494,28 +494,25 @@ TEST(ExchangeWorkbookReading, EachUnreadableCellIsNamedWhereItIs)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString file =
-            Book(dir, QStringLiteral("b.xlsx"), {{QStringLiteral("Feuil1"), title + "<row r=\"2\">" + c.row2 + "</row>"}},
-                 c.shared);
-        TExchangeRows rows;
-        TExchangeFaults faults;
-        QString error;
-        ASSERT_TRUE(ReadExchangeFile(Model(2, true), file, rows, &error, &faults)) << error.toStdString();
-        ASSERT_EQ(rows.size(), 1);
-        EXPECT_EQ(rows[0].value(0), QStringLiteral("C1"));
+        const TReading r = Read(
+            Model(2, true), Book(dir, QStringLiteral("b.xlsx"),
+                                 {{QStringLiteral("Feuil1"), title + "<row r=\"2\">" + c.row2 + "</row>"}}, c.shared));
+        ASSERT_TRUE(r.read) << r.error.toStdString();
+        ASSERT_EQ(r.rows.size(), 1);
+        EXPECT_EQ(r.rows[0].value(0), QStringLiteral("C1"));
         if (c.said) {
-            EXPECT_EQ(rows[0].value(1), UnreadableCellText());
-            EXPECT_TRUE(faults.Cell(0, 1).contains(QString::fromUtf8(c.said))) << faults.Cell(0, 1).toStdString();
+            EXPECT_EQ(r.rows[0].value(1), UnreadableCellText());
+            EXPECT_TRUE(r.faults.Cell(0, 1).contains(QString::fromUtf8(c.said))) << r.faults.Cell(0, 1).toStdString();
         } else {
-            EXPECT_EQ(rows[0].value(1), QStringLiteral("C1"));
-            EXPECT_TRUE(faults.Cells.isEmpty());
+            EXPECT_EQ(r.rows[0].value(1), QStringLiteral("C1"));
+            EXPECT_TRUE(r.faults.Cells.isEmpty());
         }
-        EXPECT_EQ(faults.Cells.size(), c.said ? 1 : 0);
+        EXPECT_EQ(r.faults.Cells.size(), c.said ? 1 : 0);
         if (c.remark) {
-            EXPECT_TRUE(faults.Remarks.join(QLatin1Char('\n')).contains(QString::fromUtf8(c.remark)))
-                << faults.Remarks.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(r.faults.Remarks.join(QLatin1Char('\n')).contains(QString::fromUtf8(c.remark)))
+                << r.faults.Remarks.join(QLatin1Char('\n')).toStdString();
         }
-        EXPECT_TRUE(faults.LeftOut.isEmpty());
+        EXPECT_TRUE(r.faults.LeftOut.isEmpty());
     }
     // A title that cannot be read is said; its column is read as any other.
     const QString file = Book(dir, QStringLiteral("t.xlsx"),
@@ -580,19 +577,16 @@ TEST(ExchangeWorkbookReading, TheSheetsNotReadAreNamed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString file = Book(dir, QStringLiteral("s.xlsx"), c.sheets, std::nullopt);
-        TExchangeRows rows;
-        TExchangeFaults faults;
-        QString error;
-        ASSERT_TRUE(ReadExchangeFile(Model(2, true), file, rows, &error, &faults)) << error.toStdString();
-        EXPECT_EQ(rows.size(), c.rows);
-        const QString left = faults.LeftOut.join(QLatin1Char('\n'));
+        const TReading r = Read(Model(2, true), Book(dir, QStringLiteral("s.xlsx"), c.sheets, std::nullopt));
+        ASSERT_TRUE(r.read) << r.error.toStdString();
+        EXPECT_EQ(r.rows.size(), c.rows);
+        const QString left = r.faults.LeftOut.join(QLatin1Char('\n'));
         if (c.leftOut) {
             EXPECT_TRUE(left.contains(QString::fromUtf8(c.leftOut))) << left.toStdString();
         } else {
             EXPECT_TRUE(left.isEmpty()) << left.toStdString();
         }
-        const QString remarks = faults.Remarks.join(QLatin1Char('\n'));
+        const QString remarks = r.faults.Remarks.join(QLatin1Char('\n'));
         if (c.remark) {
             EXPECT_TRUE(remarks.contains(QString::fromUtf8(c.remark))) << remarks.toStdString();
         } else {

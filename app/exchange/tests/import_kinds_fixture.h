@@ -15,7 +15,7 @@
 #include "exchange/impexp_models.h"
 #include "folios/exchange_printed_text.h"
 #include "platform/rtl/cp1252.h"
-#include "platform/zip/zip_archive.h"
+#include "platform/testing/zipped_texts.h"
 #include "projectwindow/log_dial.h"
 #include "projectwindow/project_exchange.h"
 #include "projectwindow/project_layout_import.h"
@@ -154,16 +154,7 @@ struct ImportKinds : SampleWindowTest {
     // A zip archive (a workbook) of the entries and their texts.
     void zipped(const QString& path, const std::vector<std::pair<QString, QString>>& entries)
     {
-        std::vector<platform::TZipSource> parts;
-        for (const auto& [entry, text] : entries) {
-            const QString file = dir.filePath(QStringLiteral("part%1").arg(parts.size()));
-            QFile f(file);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(text.toUtf8());
-            parts.push_back({file, entry});
-        }
-        QFile::remove(path);
-        ASSERT_TRUE(platform::ZipNamedFiles(path, parts));
+        ASSERT_TRUE(platform::test_support::WriteZipOfTexts(path, entries));
     }
 
     // The model's file as CSV (1) or as a workbook (2).

@@ -14,6 +14,8 @@
 #include <QHash>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace fer;
 
 namespace {
@@ -33,27 +35,25 @@ public:
 
     QString Board(QStringView name) const override { return RecordNamed(boards, name); }
     QString Trunking(QStringView name) const override { return RecordNamed(trunkings, name); }
-    QString Circuit(QStringView name) const override
-    {
-        for (const auto& c : circuits)
-            if (SameRecordName(c.first, name))
-                return c.first;
-        return QString();
-    }
+    QString Circuit(QStringView name) const override { return CircuitNamed(name).first; }
     QString Supply(QStringView name) const override { return RecordNamed(supplies, name); }
     QString RouteEnd(QStringView name) const override { return RecordNamed(ends, name); }
-    QString DistributionOf(QStringView mark) const override
-    {
-        for (const auto& c : circuits)
-            if (SameRecordName(c.first, mark))
-                return c.second;
-        return QString();
-    }
+    QString DistributionOf(QStringView mark) const override { return CircuitNamed(mark).second; }
     QStringList FeedersOf(QStringView distribution) const override
     {
         for (auto it = feeders.begin(); it != feeders.end(); ++it)
             if (SameRecordName(it.key(), distribution))
                 return it.value();
+        return {};
+    }
+
+private:
+    // The circuit of that name as it holds it and its distribution; none when no circuit has it.
+    std::pair<QString, QString> CircuitNamed(QStringView name) const
+    {
+        for (const auto& c : circuits)
+            if (SameRecordName(c.first, name))
+                return c;
         return {};
     }
 };

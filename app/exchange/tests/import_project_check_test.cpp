@@ -1,7 +1,7 @@
 // The project an import leaves, held against the project before it: each
 // case changes a small project as an import might, with what the rows asked
-// to delete or named, and lists the records that break the rule (none: the
-// import's result may stand).
+// to delete, named or renamed, and lists the records that break the rule
+// (none: the import's result may stand).
 //
 //   SOURCE -> TGBT (C1, C2, C5 -> TD1, C8 -> TD2)
 //             TD1  (C6 with its associated circuit C6-1, C7; a UPS)
@@ -174,6 +174,89 @@ const Case kCases[] = {
      [](TProjectRecords& a, TImportAsks&) { Record(a, "C2")->Name = "C22"; },
      {},
      [](TProjectRecords& b) { Record(b, "C2")->Id = "@4096"; }},
+    {"a record without identifier given one, at its place",
+     [](TProjectRecords& a, TImportAsks&) { Record(a, "C2")->Id = "{C2X}"; },
+     {},
+     [](TProjectRecords& b) {
+         Record(b, "C2")->Id = "@4096";
+         Record(b, "C2")->Place = "@4096";
+     }},
+    {"a board renamed as asked, with its circuits",
+     [](TProjectRecords& a, TImportAsks& asks) {
+         Record(a, "TD2")->Name = "TD3";
+         Record(a, "C8")->Feeds = "TD3";
+         Record(a, "C9")->On = "TD3";
+         asks.Renamed.push_back({{K::Board, "{B3}", "TD2"}, {}, "td3"});
+     },
+     {}},
+    {"a board asked another reference that keeps its own",
+     [](TProjectRecords&, TImportAsks& asks) { asks.Renamed.push_back({{K::Board, "{B3}", "TD2"}, {}, "TD3"}); },
+     {"TD2: porterait le repère « TD2 » et non « TD3 », que le fichier lui donne"}},
+    {"a board given the identifier asked",
+     [](TProjectRecords& a, TImportAsks& asks) {
+         Record(a, "TD2")->Id = "{B9}";
+         asks.Renamed.push_back({{K::Board, "{B3}", "TD2"}, "{b9}", "TD2"});
+     },
+     {}},
+    {"a board given an identifier no row asked",
+     [](TProjectRecords& a, TImportAsks&) { Record(a, "TD2")->Id = "{B9}"; },
+     {"TD2: ne serait plus dans l'affaire"}},
+    {"a UPS follows the identifier its board is asked",
+     [](TProjectRecords& a, TImportAsks& asks) {
+         Record(a, "TD1")->Id = "{B8}";
+         for (TCheckedRecord& r : a.Records)
+             if (r.Kind == K::Ups)
+                 r.Id = r.OnId = "{B8}";
+         asks.Renamed.push_back({{K::Board, "{B2}", "TD1"}, "{B8}", {}});
+     },
+     {}},
+    {"renames asked one after the other, each from the name the last gave",
+     [](TProjectRecords& a, TImportAsks& asks) {
+         Record(a, "TD2")->Id = "{B9}";
+         Record(a, "TD2")->Name = "TD3";
+         Record(a, "C8")->Feeds = "TD3";
+         Record(a, "C9")->On = "TD3";
+         asks.Renamed.push_back({{K::Board, "{B3}", "TD2"}, "{B9}", "TD3"});
+         asks.Renamed.push_back({{K::Board, "{B9}", "TD3"}, "{B9}", "TD3"});
+         asks.Named.push_back({K::Board, "{B9}", "TD3"});
+     },
+     {}},
+    {"a board asked two references",
+     [](TProjectRecords& a, TImportAsks& asks) {
+         Record(a, "TD2")->Name = "TD4";
+         Record(a, "C8")->Feeds = "TD4";
+         Record(a, "C9")->On = "TD4";
+         asks.Renamed.push_back({{K::Board, "{B3}", "TD2"}, {}, "TD3"});
+         asks.Renamed.push_back({{K::Board, "{B3}", "TD3"}, {}, "TD4"});
+     },
+     {"TD2: serait nommé de deux façons : « TD3 » et « TD4 »"}},
+    {"a circuit asked its own reference and another",
+     [](TProjectRecords& a, TImportAsks& asks) {
+         Record(a, "C9")->Name = "C10";
+         asks.Renamed.push_back({{K::Circuit, "{C9}", "C9"}, "{C9}", "C9"});
+         asks.Renamed.push_back({{K::Circuit, "{C9}", "C9"}, "{C9}", "C10"});
+     },
+     {"C9: serait nommé de deux façons : « C9 » et « C10 »"}},
+    {"a circuit asked two identifiers",
+     [](TProjectRecords& a, TImportAsks& asks) {
+         Record(a, "C9")->Id = "{C9B}";
+         asks.Renamed.push_back({{K::Circuit, "{C9}", "C9"}, "{C9A}", {}});
+         asks.Renamed.push_back({{K::Circuit, "{C9A}", "C9"}, "{C9B}", {}});
+     },
+     {"C9: recevrait deux identifiants : « {C9A} » et « {C9B} »"}},
+    {"a circuit given the identifier of another it is written over",
+     [](TProjectRecords& a, TImportAsks& asks) {
+         Remove(a, {"C1"});
+         asks.Renamed.push_back({{K::Circuit, "{C1}", "C1"}, "{C2}", "C1"});
+     },
+     {"C1: serait confondu avec le circuit C2, dont il prendrait l'identifiant"}},
+    {"a circuit asked deleted once renamed",
+     [](TProjectRecords& a, TImportAsks& asks) {
+         Remove(a, {"C7"});
+         asks.Renamed.push_back({{K::Circuit, "{C7}", "C7"}, "{C7B}", "C77"});
+         asks.Deleted.push_back({K::Circuit, "{C7B}", "C77"});
+     },
+     {}},
 };
 
 } // namespace

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace fer;
 using namespace fer::test;
 
@@ -40,6 +43,37 @@ struct ImportValues : ImportKinds {
             if (rows[i].value(cMark) == ref)
                 return i + 1;
         return 0;
+    }
+    // The exported rows with the cells `changed` (column, text) of row `line`
+    // (from 1) written as the text file, then imported by model `name` into
+    // an empty log.
+    void importChanged(const QString& name, QList<QStringList> rows, int line,
+                       const std::vector<std::pair<int, QString>>& changed)
+    {
+        for (const auto& [column, text] : changed)
+            rows[line - 1][column] = text;
+        write(file(4), rows);
+        Doc().LogDial()->Clear();
+        run(name, 1);
+    }
+    // The exported rows as the inline texts of a workbook's cells.
+    static QList<QList<TBookCell>> bookRows(const QList<QStringList>& exported)
+    {
+        QList<QList<TBookCell>> rows;
+        for (const QStringList& r : exported) {
+            QList<TBookCell> cells;
+            for (const QString& t : r)
+                cells << TBookCell{TBookCell::Text, t.toHtmlEscaped()};
+            rows << cells;
+        }
+        return rows;
+    }
+    // The workbook `rows` written as `book`, then imported by model `name` into an empty log.
+    void importBook(const QString& name, const QString& book, const QList<QList<TBookCell>>& rows)
+    {
+        sheet(book, rows);
+        Doc().LogDial()->Clear();
+        run(name, 1);
     }
     void sheet(const QString& path, const QList<QList<TBookCell>>& rows)
     {
@@ -110,13 +144,9 @@ TEST_F(ImportValues, AValueThatDoesNotReadIsRefusedAtItsRowAndFieldFromATextFile
     for (const TValueCase& c : kRefused) {
         SCOPED_TRACE(std::string(c.ref) + " " + kFields[c.column].toStdString() + " '" + c.cell + "'");
         const QStringList before = valuesOf(circuit(QLatin1String(c.ref)));
-        QList<QStringList> rows = exported;
-        const int line = lineOf(rows, QLatin1String(c.ref));
+        const int line = lineOf(exported, QLatin1String(c.ref));
         ASSERT_GT(line, 0);
-        rows[line - 1][c.column] = QString::fromUtf8(c.cell);
-        write(file(4), rows);
-        Doc().LogDial()->Clear();
-        run(name, 1);
+        importChanged(name, exported, line, {{c.column, QString::fromUtf8(c.cell)}});
         EXPECT_EQ(valuesOf(circuit(QLatin1String(c.ref))), before);
         const QString said = QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 %4")
                                  .arg(line)
@@ -124,10 +154,7 @@ TEST_F(ImportValues, AValueThatDoesNotReadIsRefusedAtItsRowAndFieldFromATextFile
         EXPECT_TRUE(log().contains(said)) << log().toStdString();
     }
     // The same cell read: the value taken.
-    QList<QStringList> rows = exported;
-    rows[lineOf(rows, QStringLiteral("C3")) - 1][cConsumption] = QStringLiteral("5,5 kW");
-    write(file(4), rows);
-    run(name, 1);
+    importChanged(name, exported, lineOf(exported, QStringLiteral("C3")), {{cConsumption, QStringLiteral("5,5 kW")}});
     EXPECT_EQ(circuit(QStringLiteral("C3")).DataSais.Consommation.text(), QStringLiteral("5,5 kW"));
 }
 
@@ -143,12 +170,9 @@ TEST_F(ImportValues, ALineFeedInACellNeverSplitsItsRow)
     const TRecCir before = circuit(QStringLiteral("C3"));
     for (const char* consumption : {"7.5\nkW", "\"7.5\r\nkW\""}) {
         SCOPED_TRACE(consumption);
-        QList<QStringList> rows = exported;
-        rows[line - 1][cConsumption] = QString::fromLatin1(consumption);
-        rows[line - 1][cLength] = QString::number(before.DataSais.Longueur + 5);
-        write(file(4), rows);
-        Doc().LogDial()->Clear();
-        run(name, 1);
+        importChanged(name, exported, line,
+                      {{cConsumption, QString::fromLatin1(consumption)},
+                       {cLength, QString::number(before.DataSais.Longueur + 5)}});
         const TRecCir after = circuit(QStringLiteral("C3"));
         EXPECT_EQ(after.DataSais.Consommation.text(), before.DataSais.Consommation.text());
         EXPECT_EQ(after.DataSais.RepCir.text(), QStringLiteral("C3"));
@@ -348,19 +372,11 @@ TEST_F(ImportValues, AWorkbookCellThatDoesNotReadIsRefusedAtItsRowAndField)
         SCOPED_TRACE(std::string(c.ref) + " " + kFields[c.column].toStdString() + " '" + c.cell.text.toStdString() +
                      "'");
         const TRecCir before = circuit(QLatin1String(c.ref));
-        QList<QList<TBookCell>> rows;
-        for (const QStringList& r : exported) {
-            QList<TBookCell> cells;
-            for (const QString& t : r)
-                cells << TBookCell{TBookCell::Text, t.toHtmlEscaped()};
-            rows << cells;
-        }
+        QList<QList<TBookCell>> rows = bookRows(exported);
         const int line = lineOf(exported, QLatin1String(c.ref));
         ASSERT_GT(line, 0);
         rows[line - 1][c.column] = c.cell;
-        sheet(book, rows);
-        Doc().LogDial()->Clear();
-        run(name, 1);
+        importBook(name, book, rows);
         const TRecCir after = circuit(QLatin1String(c.ref));
         EXPECT_EQ(valuesOf(after), valuesOf(before));
         EXPECT_EQ(after.DataSais.RepCir.text(), before.DataSais.RepCir.text());
@@ -368,17 +384,9 @@ TEST_F(ImportValues, AWorkbookCellThatDoesNotReadIsRefusedAtItsRowAndField)
         EXPECT_TRUE(log().contains(said)) << log().toStdString();
     }
     // An escaped "_" is a "_"; a workbook's TRUE is read by a Boolean.
-    QList<QList<TBookCell>> rows;
-    for (const QStringList& r : exported) {
-        QList<TBookCell> cells;
-        for (const QString& t : r)
-            cells << TBookCell{TBookCell::Text, t.toHtmlEscaped()};
-        rows << cells;
-    }
+    QList<QList<TBookCell>> rows = bookRows(exported);
     rows[lineOf(exported, QStringLiteral("C3")) - 1][cMark] = {TBookCell::Text, QStringLiteral("C3_x005F_x000B_")};
-    sheet(book, rows);
-    Doc().LogDial()->Clear();
-    run(name, 1);
+    importBook(name, book, rows);
     EXPECT_GT(Doc().Circuits().NoItem(QStringLiteral("C3_x000B_")), 0) << log().toStdString();
 }
 
@@ -459,11 +467,7 @@ TEST_F(ImportValues, ATextAsLongAsItsFieldIsTakenWholeAndALongerOneRefused)
     const QString whole = QString(size - 1, QLatin1Char('D')) + QChar(0x20AC);
     for (const QString& given : {whole + QLatin1Char('E'), whole}) {
         SCOPED_TRACE(given.size());
-        QList<QStringList> rows = exported;
-        rows[line - 1][3] = given;
-        write(file(4), rows);
-        Doc().LogDial()->Clear();
-        run(name, 1);
+        importChanged(name, exported, line, {{3, given}});
         const QString now = circuit(QStringLiteral("C3")).DataSais.zDesiCir.text();
         if (given.size() > size) {
             EXPECT_EQ(now, before);

@@ -54,19 +54,17 @@ inline std::string FirstDifference(const QByteArray& a, const QByteArray& b)
     return "none";
 }
 
-struct BatchWork : SampleSizing {
+struct BatchWork : SampleSizingInProgram {
     // The whole configuration folder of the installation, as the program reads it.
     QStringList ConfigFiles() const override { return {QStringLiteral("*")}; }
     QStringList shown;
-    std::optional<TProgramServicesScope> program;
     QString savedModel;
 
     void SetUp() override
     {
-        SampleSizing::SetUp();
+        SampleSizingInProgram::SetUp();
         if (HasFatalFailure())
             return;
-        program.emplace();
         // The model configuration database of new projects, the program folder's.
         savedModel = Folders().ModelAfrFileNameSet();
         Folders().SetModelAfrFileName(QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg"));
@@ -84,9 +82,8 @@ struct BatchWork : SampleSizing {
     {
         TStyleDef::SetGlobal(nullptr);
         styles.reset();
-        program.reset();
         Folders().SetModelAfrFileName(savedModel);
-        SampleSizing::TearDown();
+        SampleSizingInProgram::TearDown();
     }
     std::unique_ptr<TStyleDef> styles;
 

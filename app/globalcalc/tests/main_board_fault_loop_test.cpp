@@ -59,23 +59,9 @@ QString Description(const TCase& c)
         .arg(c.circuits);
 }
 
-struct MainBoardFaultLoop : SampleSizing {
+struct MainBoardFaultLoop : SampleSizingInProgram {
     // The program's defaults too (its device catalogues), as the installed program reads them.
     QStringList ConfigFiles() const override { return SampleSizing::ConfigFiles() << QStringLiteral("Pravelo.wpa"); }
-    std::optional<TProgramServicesScope> program;
-    void SetUp() override
-    {
-        SampleSizing::SetUp();
-        if (HasFatalFailure())
-            return;
-        program.emplace();
-    }
-    void TearDown() override
-    {
-        doc.reset();
-        program.reset();
-        SampleSizing::TearDown();
-    }
     // The project of the case written and opened, its supply given its
     // transformers and its standard the case's code.
     void Project(const TCase& c)

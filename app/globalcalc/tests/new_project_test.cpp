@@ -29,14 +29,12 @@ using namespace fer::test;
 
 namespace {
 
-struct NewProject : SampleSizing {
-    std::optional<TProgramServicesScope> program;
+struct NewProject : SampleSizingInProgram {
     void SetUp() override
     {
-        SampleSizing::SetUp();
+        SampleSizingInProgram::SetUp();
         if (HasFatalFailure())
             return;
-        program.emplace();
         // The program's defaults, styles and symbol library, as installed.
         const QDir stage(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
         const QDir cfg(Folders().GetRepCFG());
@@ -58,10 +56,8 @@ struct NewProject : SampleSizing {
     }
     void TearDown() override
     {
-        doc.reset();
         ExecGenForm = nullptr;
-        program.reset();
-        SampleSizing::TearDown();
+        SampleSizingInProgram::TearDown();
     }
     // A circuit of the built-in style `kind` with its load and conductors, as typed on the sheet.
     QString Add(int kind, const char* conso, TContenu contenu)

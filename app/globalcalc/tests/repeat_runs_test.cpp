@@ -21,21 +21,11 @@ using namespace fer::test;
 
 namespace {
 
-struct RepeatRuns : SampleSizing {
-    std::optional<TProgramServicesScope> program;
-    void SetUp() override
-    {
-        SampleSizing::SetUp();
-        if (HasFatalFailure())
-            return;
-        program.emplace();
-    }
+struct RepeatRuns : SampleSizingInProgram {
     void TearDown() override
     {
-        doc.reset();
         ExecGenForm = nullptr;
-        program.reset();
-        SampleSizing::TearDown();
+        SampleSizingInProgram::TearDown();
     }
     void Twice()
     {

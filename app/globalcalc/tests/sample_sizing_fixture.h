@@ -79,4 +79,23 @@ struct SampleSizing : SampleProjectTest {
     }
 };
 
+// The same with what the running program offers a project installed for the
+// length of the test.
+struct SampleSizingInProgram : SampleSizing {
+    std::optional<TProgramServicesScope> program;
+    void SetUp() override
+    {
+        SampleSizing::SetUp();
+        if (HasFatalFailure())
+            return;
+        program.emplace();
+    }
+    void TearDown() override
+    {
+        doc.reset();
+        program.reset();
+        SampleSizing::TearDown();
+    }
+};
+
 } // namespace fer::test

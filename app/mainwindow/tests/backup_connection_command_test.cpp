@@ -25,10 +25,7 @@ protected:
     void SetUp() override
     {
         SampleProjectsFixture::SetUp();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
+        answerDialogsWith(mrOk);
     }
     void TearDown() override
     {
@@ -62,7 +59,6 @@ protected:
         const int no = child.Tableaux().NoItem(name);
         return no > 0 ? child.Tableaux().GetIdx(no) : nullptr;
     }
-    QStringList dialogs;
 };
 
 TEST_F(BackupConnectionCommand, ThePickedBoardTakesTheBackupSupplyAndKeepsItOnceSaved)

@@ -105,17 +105,7 @@ TEST_F(BalanceFolio, TheSupplyAndItsBoardsPrintWithWhatTheyMayDraw)
     const TCurDist current = child->CurTabIdx();
     const bool modified = child->AffModified();
 
-    child->FParamImp.TypeDoc = 1;
-    child->FParamImp.IDDoc = kBalanceModel;
-    child->FParamImp.PageGarde = false;
-    child->FParamImp.ListeFolios = false;
-    child->FParamImp.bDistri_Toutes = true;
-    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-        platform::PrintAnswer a;
-        a.accepted = true;
-        return a;
-    });
-    w.ActFilePrintExecute(*child);
+    printModelAlone(w, *child, kBalanceModel);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), projects + QStringLiteral("copy.pdf"),
                                           QStringLiteral("-")});

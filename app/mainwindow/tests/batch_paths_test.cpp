@@ -12,8 +12,10 @@
 // there (and what a link led to) is as it was when the run refused it.
 #include "document/backup_names.h"
 #include "projectwindow/log_rtf.h"
-#include "platform/testing/special_nodes.h"
+#include "platform/testing/path_kinds.h"
+#include "platform/testing/test_files.h"
 #include "../../document/tests/damaged_samples.h"
+#include "batch_process.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -33,40 +35,19 @@
 
 using namespace fer;
 using namespace fer::test;
+using namespace fer::test_support;
 using namespace platform::test_support;
 
 namespace {
 
 enum class TRole { Project, Log, Backup, RefDump, TestDump, Differences, Import, Settings };
-enum class TKind {
-    Regular,
-    Empty,
-    Folder,
-    LinkInside,
-    LinkOutside,
-    Dangling,
-    Loop,
-    Pipe,
-    Socket,
-    Device,
-    LinkToPipe,
-    Unreadable,
-    Unwritable,
-};
+using TKind = TPlacedKind;
 
 const char* RoleName(TRole r)
 {
     static const char* const names[] = {"Project", "Log", "Backup", "RefDump", "TestDump", "Differences", "Import",
                                         "Settings"};
     return names[int(r)];
-}
-
-const char* KindName(TKind k)
-{
-    static const char* const names[] = {"Regular", "Empty",  "Folder", "LinkInside", "LinkOutside",
-                                        "Dangling", "Loop",  "Pipe",   "Socket",     "Device",
-                                        "LinkToPipe", "Unreadable", "Unwritable"};
-    return names[int(k)];
 }
 
 // What the run gets: its status and the words its stderr says (empty: no
@@ -78,7 +59,7 @@ struct TCell {
     const char* words;
 };
 
-void PrintTo(const TCell& c, std::ostream* os) { *os << RoleName(c.role) << "_" << KindName(c.kind); }
+void PrintTo(const TCell& c, std::ostream* os) { *os << RoleName(c.role) << "_" << PlacedKindName(c.kind); }
 
 // Why each kind is refused where it is refused.
 const char* const kFolder = "c'est un dossier";
@@ -90,139 +71,101 @@ const char* const kSocket = "fichier spécial (socket)";
 const char* const kDevice = "fichier spécial (périphérique)";
 const char* const kDenied = "accès refusé";
 
-// The table: one row a path, one cell a kind.
-const TCell kCells[] = {
+// The words of a kind refused: why it is (none for a regular or an empty file).
+const char* Why(TKind kind)
+{
+    switch (kind) {
+    case TKind::Folder: return kFolder;
+    case TKind::LinkInside:
+    case TKind::LinkOutside: return kNotFollowed;
+    case TKind::Dangling: return kDangling;
+    case TKind::Loop: return kLoop;
+    case TKind::Pipe:
+    case TKind::LinkToPipe: return kPipe;
+    case TKind::Socket: return kSocket;
+    case TKind::Device: return kDevice;
+    case TKind::Unreadable:
+    case TKind::Unwritable: return kDenied;
+    default: return nullptr;
+    }
+}
+
+// A line of the table: each of `kinds` at the path of each of `roles`, each
+// getting the status and the words; no words: why each kind is refused.
+struct TLine {
+    std::vector<TRole> roles;
+    std::vector<TKind> kinds;
+    int status;
+    const char* words;
+};
+
+// The files the run writes over, and the kinds no readable file is.
+const std::vector<TRole> kWrittenOver = {TRole::Backup, TRole::RefDump, TRole::TestDump, TRole::Differences};
+const std::vector<TKind> kNoFile = {TKind::Folder, TKind::Dangling, TKind::Loop,       TKind::Pipe,
+                                    TKind::Socket, TKind::Device,   TKind::LinkToPipe, TKind::Unreadable};
+
+// The table: each path with every kind once.
+const TLine kLines[] = {
     // The project: read through a link (its file saved where the link leads);
     // anything else that is no readable file is not opened (status 1); a
     // file this user may not write is calculated and not saved (status 4).
-    {TRole::Project, TKind::Regular, 0, ""},
-    {TRole::Project, TKind::Empty, 1, "n'est pas une affaire Pravelo"},
-    {TRole::Project, TKind::Folder, 1, kFolder},
-    {TRole::Project, TKind::LinkInside, 0, ""},
-    {TRole::Project, TKind::LinkOutside, 0, ""},
-    {TRole::Project, TKind::Dangling, 1, kDangling},
-    {TRole::Project, TKind::Loop, 1, kLoop},
-    {TRole::Project, TKind::Pipe, 1, kPipe},
-    {TRole::Project, TKind::Socket, 1, kSocket},
-    {TRole::Project, TKind::Device, 1, kDevice},
-    {TRole::Project, TKind::LinkToPipe, 1, kPipe},
-    {TRole::Project, TKind::Unreadable, 1, kDenied},
-    {TRole::Project, TKind::Unwritable, 4, "l'affaire est ouverte en lecture seule"},
+    {{TRole::Project}, {TKind::Regular, TKind::LinkInside, TKind::LinkOutside}, 0, ""},
+    {{TRole::Project}, {TKind::Empty}, 1, "n'est pas une affaire Pravelo"},
+    {{TRole::Project}, kNoFile, 1, nullptr},
+    {{TRole::Project}, {TKind::Unwritable}, 4, "l'affaire est ouverte en lecture seule"},
     // The calculation log: its lines kept, the run's after them; one that
     // cannot be read whole and replaced stops the run before anything.
-    {TRole::Log, TKind::Regular, 0, ""},
-    {TRole::Log, TKind::Empty, 0, ""},
-    {TRole::Log, TKind::Folder, 1, kFolder},
-    {TRole::Log, TKind::LinkInside, 1, kNotFollowed},
-    {TRole::Log, TKind::LinkOutside, 1, kNotFollowed},
-    {TRole::Log, TKind::Dangling, 1, kDangling},
-    {TRole::Log, TKind::Loop, 1, kLoop},
-    {TRole::Log, TKind::Pipe, 1, kPipe},
-    {TRole::Log, TKind::Socket, 1, kSocket},
-    {TRole::Log, TKind::Device, 1, kDevice},
-    {TRole::Log, TKind::LinkToPipe, 1, kPipe},
-    {TRole::Log, TKind::Unreadable, 1, kDenied},
-    {TRole::Log, TKind::Unwritable, 0, ""},
+    {{TRole::Log}, {TKind::Regular, TKind::Empty, TKind::Unwritable}, 0, ""},
+    {{TRole::Log}, {TKind::Unreadable}, 1, nullptr},
     // The files the run writes over (a regular file of any mode, or none):
-    // anything else, a link among them, stops the run before anything.
-    {TRole::Backup, TKind::Regular, 0, ""},
-    {TRole::Backup, TKind::Empty, 0, ""},
-    {TRole::Backup, TKind::Folder, 1, kFolder},
-    {TRole::Backup, TKind::LinkInside, 1, kNotFollowed},
-    {TRole::Backup, TKind::LinkOutside, 1, kNotFollowed},
-    {TRole::Backup, TKind::Dangling, 1, kDangling},
-    {TRole::Backup, TKind::Loop, 1, kLoop},
-    {TRole::Backup, TKind::Pipe, 1, kPipe},
-    {TRole::Backup, TKind::Socket, 1, kSocket},
-    {TRole::Backup, TKind::Device, 1, kDevice},
-    {TRole::Backup, TKind::LinkToPipe, 1, kPipe},
-    {TRole::Backup, TKind::Unreadable, 0, ""},
-    {TRole::Backup, TKind::Unwritable, 0, ""},
-    {TRole::RefDump, TKind::Regular, 0, ""},
-    {TRole::RefDump, TKind::Empty, 0, ""},
-    {TRole::RefDump, TKind::Folder, 1, kFolder},
-    {TRole::RefDump, TKind::LinkInside, 1, kNotFollowed},
-    {TRole::RefDump, TKind::LinkOutside, 1, kNotFollowed},
-    {TRole::RefDump, TKind::Dangling, 1, kDangling},
-    {TRole::RefDump, TKind::Loop, 1, kLoop},
-    {TRole::RefDump, TKind::Pipe, 1, kPipe},
-    {TRole::RefDump, TKind::Socket, 1, kSocket},
-    {TRole::RefDump, TKind::Device, 1, kDevice},
-    {TRole::RefDump, TKind::LinkToPipe, 1, kPipe},
-    {TRole::RefDump, TKind::Unreadable, 0, ""},
-    {TRole::RefDump, TKind::Unwritable, 0, ""},
-    {TRole::TestDump, TKind::Regular, 0, ""},
-    {TRole::TestDump, TKind::Empty, 0, ""},
-    {TRole::TestDump, TKind::Folder, 1, kFolder},
-    {TRole::TestDump, TKind::LinkInside, 1, kNotFollowed},
-    {TRole::TestDump, TKind::LinkOutside, 1, kNotFollowed},
-    {TRole::TestDump, TKind::Dangling, 1, kDangling},
-    {TRole::TestDump, TKind::Loop, 1, kLoop},
-    {TRole::TestDump, TKind::Pipe, 1, kPipe},
-    {TRole::TestDump, TKind::Socket, 1, kSocket},
-    {TRole::TestDump, TKind::Device, 1, kDevice},
-    {TRole::TestDump, TKind::LinkToPipe, 1, kPipe},
-    {TRole::TestDump, TKind::Unreadable, 0, ""},
-    {TRole::TestDump, TKind::Unwritable, 0, ""},
-    {TRole::Differences, TKind::Regular, 0, ""},
-    {TRole::Differences, TKind::Empty, 0, ""},
-    {TRole::Differences, TKind::Folder, 1, kFolder},
-    {TRole::Differences, TKind::LinkInside, 1, kNotFollowed},
-    {TRole::Differences, TKind::LinkOutside, 1, kNotFollowed},
-    {TRole::Differences, TKind::Dangling, 1, kDangling},
-    {TRole::Differences, TKind::Loop, 1, kLoop},
-    {TRole::Differences, TKind::Pipe, 1, kPipe},
-    {TRole::Differences, TKind::Socket, 1, kSocket},
-    {TRole::Differences, TKind::Device, 1, kDevice},
-    {TRole::Differences, TKind::LinkToPipe, 1, kPipe},
-    {TRole::Differences, TKind::Unreadable, 0, ""},
-    {TRole::Differences, TKind::Unwritable, 0, ""},
+    // anything else, a link among them, stops the run before anything; so
+    // does it for the log.
+    {kWrittenOver, {TKind::Regular, TKind::Empty, TKind::Unreadable, TKind::Unwritable}, 0, ""},
+    {{TRole::Log, TRole::Backup, TRole::RefDump, TRole::TestDump, TRole::Differences},
+     {TKind::Folder, TKind::LinkInside, TKind::LinkOutside, TKind::Dangling, TKind::Loop, TKind::Pipe, TKind::Socket,
+      TKind::Device, TKind::LinkToPipe},
+     1,
+     nullptr},
     // The opening's import file: read through a link; anything else that is
     // no readable file, or an empty one, is an import that took nothing of
     // its file (status 2, the project not saved).
-    {TRole::Import, TKind::Regular, 0, ""},
-    {TRole::Import, TKind::Empty, 2, "est vide : rien n'est importé"},
-    {TRole::Import, TKind::Folder, 2, kFolder},
-    {TRole::Import, TKind::LinkInside, 0, ""},
-    {TRole::Import, TKind::LinkOutside, 0, ""},
-    {TRole::Import, TKind::Dangling, 2, kDangling},
-    {TRole::Import, TKind::Loop, 2, kLoop},
-    {TRole::Import, TKind::Pipe, 2, kPipe},
-    {TRole::Import, TKind::Socket, 2, kSocket},
-    {TRole::Import, TKind::Device, 2, kDevice},
-    {TRole::Import, TKind::LinkToPipe, 2, kPipe},
-    {TRole::Import, TKind::Unreadable, 2, kDenied},
-    {TRole::Import, TKind::Unwritable, 0, ""},
+    {{TRole::Import}, {TKind::Regular, TKind::LinkInside, TKind::LinkOutside, TKind::Unwritable}, 0, ""},
+    {{TRole::Import}, {TKind::Empty}, 2, "est vide : rien n'est importé"},
+    {{TRole::Import}, kNoFile, 2, nullptr},
     // The user's settings: read and written through a link to a regular
     // file; anything else that is no readable file is refused, the defaults
     // serve, the project is not saved (status 7) and the file is left as it
     // is. A file this user may not write is read and left as it is.
-    {TRole::Settings, TKind::Regular, 0, ""},
-    {TRole::Settings, TKind::Empty, 0, ""},
-    {TRole::Settings, TKind::Folder, 7, kFolder},
-    {TRole::Settings, TKind::LinkInside, 0, ""},
-    {TRole::Settings, TKind::LinkOutside, 0, ""},
-    {TRole::Settings, TKind::Dangling, 7, kDangling},
-    {TRole::Settings, TKind::Loop, 7, kLoop},
-    {TRole::Settings, TKind::Pipe, 7, kPipe},
-    {TRole::Settings, TKind::Socket, 7, kSocket},
-    {TRole::Settings, TKind::Device, 7, kDevice},
-    {TRole::Settings, TKind::LinkToPipe, 7, kPipe},
-    {TRole::Settings, TKind::Unreadable, 7, kDenied},
-    {TRole::Settings, TKind::Unwritable, 0, ""},
+    {{TRole::Settings},
+     {TKind::Regular, TKind::Empty, TKind::LinkInside, TKind::LinkOutside, TKind::Unwritable},
+     0,
+     ""},
+    {{TRole::Settings}, kNoFile, 7, nullptr},
 };
 
-QByteArray Bytes(const QString& name)
+// One cell a role and a kind of each line.
+std::vector<TCell> Cells()
 {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    std::vector<TCell> cells;
+    for (const TLine& l : kLines)
+        for (const TRole role : l.roles)
+            for (const TKind kind : l.kinds)
+                cells.push_back({role, kind, l.status, l.words ? l.words : Why(kind)});
+    return cells;
 }
 
-bool Write(const QString& name, const QByteArray& bytes)
+TEST(BatchPathTable, HoldsEveryKindOnceAtEachPath)
 {
-    QDir().mkpath(QFileInfo(name).absolutePath());
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    std::vector<TKind> kinds;
+    for (int k = 0; k <= int(TKind::Unwritable); ++k)
+        kinds.push_back(TKind(k));
+    const std::vector<TCell> cells = Cells();
+    QStringList faults =
+        KindsNotOnceAtEachPath(cells, kinds, [](const TCell& c) { return QString::fromLatin1(RoleName(c.role)); });
+    for (const TCell& c : cells)
+        if (!c.words)
+            faults << QStringLiteral("%1 %2: no words").arg(RoleName(c.role), PlacedKindName(c.kind));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 // What stands at a path, as lstat sees it, and what a link there leads to.
@@ -247,7 +190,7 @@ TNode NodeAt(const QString& path)
         n.linkText = QFileInfo(path).symLinkTarget();
     struct stat to {};
     if (::stat(QFile::encodeName(path).constData(), &to) == 0 && S_ISREG(to.st_mode) && (to.st_mode & 0444))
-        n.content = Bytes(path);
+        n.content = FileBytes(path);
     return n;
 }
 
@@ -260,7 +203,7 @@ bool SameNode(const TNode& a, const TNode& b)
 QStringList LogLines(const QString& file)
 {
     QStringList lines;
-    for (const TLogLine& l : LogLinesFromRtf(Bytes(file)))
+    for (const TLogLine& l : LogLinesFromRtf(FileBytes(file)))
         lines << l.text;
     return lines;
 }
@@ -332,34 +275,13 @@ protected:
     // "Circuits.CSV" beside the project at each opening.
     QString ImportingStage()
     {
-        const QString from = QStringLiteral(FERLAN_STAGE_DIR), to = dir.filePath(QStringLiteral("stage"));
-        for (const char* part : {"bin", "lib", "plugins", "share", "etc"}) {
-            const bool linked = std::strcmp(part, "share") != 0 && std::strcmp(part, "etc") != 0;
-            QDirIterator it(from + QLatin1Char('/') + QLatin1String(part),
-                            QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString file = it.next(), target = to + file.mid(from.size());
-                if (it.fileInfo().isDir()) {
-                    QDir().mkpath(target);
-                    continue;
-                }
-                QDir().mkpath(QFileInfo(target).absolutePath());
-                if (!linked || ::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0) {
-                    EXPECT_TRUE(QFile::copy(file, target)) << target.toStdString();
-                    QFile::setPermissions(target, QFile::permissions(file));
-                }
-            }
-        }
-        QByteArray ini = Bytes(to + QStringLiteral("/etc/registry.ini"));
-        ini.replace(QFile::encodeName(from), QFile::encodeName(to));
-        const QByteArray options = "[Software\\Lumet\\pravelo\\5.16\\Options]";
-        const qsizetype at = ini.indexOf(options);
-        EXPECT_GE(at, 0);
-        const qsizetype lineEnd = ini.indexOf('\n', at);
-        ini.insert(lineEnd + 1, "ModelImportAuto=sz:Circuits CSV\n");
-        QFile::remove(to + QStringLiteral("/etc/registry.ini"));
-        EXPECT_TRUE(Write(to + QStringLiteral("/etc/registry.ini"), ini));
-        return to;
+        return CopyOfStage(dir.filePath(QStringLiteral("stage")), [](QByteArray& ini) {
+            const QByteArray options = "[Software\\Lumet\\pravelo\\5.16\\Options]";
+            const qsizetype at = ini.indexOf(options);
+            EXPECT_GE(at, 0);
+            const qsizetype lineEnd = ini.indexOf('\n', at);
+            ini.insert(lineEnd + 1, "ModelImportAuto=sz:Circuits CSV\n");
+        });
     }
 
     // Makes `kind` stand at `path`; false where it cannot be made here.
@@ -370,24 +292,26 @@ protected:
         QFile::remove(path);
         const QString inside = info.absolutePath() + QStringLiteral("/reel-") + info.fileName();
         const QString out = outside + QLatin1Char('/') + info.fileName();
+        // The links inside and in a loop by the name beside them.
+        const TLinkTargets links{QFileInfo(inside).fileName(), out, outside + QStringLiteral("/absent"),
+                                 info.fileName()};
         switch (kind) {
-        case TKind::Regular: return Write(path, held);
-        case TKind::Empty: return Write(path, QByteArray());
+        case TKind::Regular: return WriteFileBytes(path, held);
+        case TKind::Empty: return WriteFileBytes(path, QByteArray());
         case TKind::Folder: return QDir().mkdir(path);
-        case TKind::LinkInside: return Write(inside, held) && MakeLink(QFileInfo(inside).fileName(), path);
-        case TKind::LinkOutside: return Write(out, held) && MakeLink(out, path);
-        case TKind::Dangling: return MakeLink(outside + QStringLiteral("/absent"), path);
-        case TKind::Loop: return MakeLink(info.fileName(), path);
-        case TKind::Pipe: return MakePipe(path);
-        case TKind::Socket: return MakeSocket(path);
+        case TKind::LinkInside: return WriteFileBytes(inside, held) && MakeLinkOrNode(kind, path, links);
+        case TKind::LinkOutside: return WriteFileBytes(out, held) && MakeLinkOrNode(kind, path, links);
+        // A device and a named pipe in the folder outside, a link to each at the path.
         case TKind::Device: return MakeDevice(outside + QStringLiteral("/peripherique")) &&
                                    MakeLink(outside + QStringLiteral("/peripherique"), path);
         case TKind::LinkToPipe: return MakePipe(outside + QStringLiteral("/tube")) &&
                                        MakeLink(outside + QStringLiteral("/tube"), path);
-        case TKind::Unreadable: return Write(path, held) && ::chmod(QFile::encodeName(path).constData(), 0) == 0;
-        case TKind::Unwritable: return Write(path, held) && ::chmod(QFile::encodeName(path).constData(), 0444) == 0;
+        case TKind::Unreadable:
+            return WriteFileBytes(path, held) && ::chmod(QFile::encodeName(path).constData(), 0) == 0;
+        case TKind::Unwritable:
+            return WriteFileBytes(path, held) && ::chmod(QFile::encodeName(path).constData(), 0444) == 0;
+        default: return MakeLinkOrNode(kind, path, links);
         }
-        return false;
     }
 
     // The permission cases run as an ordinary user, also under the super-user:
@@ -415,40 +339,9 @@ protected:
         return true;
     }
 
-    struct TEnd {
-        bool ended = false;
-        int status = -1;
-        QString stderrText;
-    };
-    TEnd Run()
+    TBatchEnd Run() const
     {
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        for (const char* var : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"})
-            env.insert(QLatin1String(var), Env(var));
-        QProcess pravelo;
-        pravelo.setProcessEnvironment(env);
-        pravelo.setWorkingDirectory(Env("TMPDIR"));
-        const QStringList args{stage + QStringLiteral("/bin/Pravelo"), project, QStringLiteral("/C=Y"),
-                               QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y")};
-        if (through.isEmpty())
-            pravelo.start(args.first(), args.mid(1));
-        else
-            pravelo.start(through.first(), through.mid(1) + args);
-        TEnd end;
-        EXPECT_TRUE(pravelo.waitForStarted(10000));
-        end.ended = pravelo.waitForFinished(60000);
-        if (!end.ended) {
-            pravelo.kill();
-            pravelo.waitForFinished(5000);
-        }
-        end.status = pravelo.exitStatus() == QProcess::NormalExit ? pravelo.exitCode() : -1;
-        for (const QString& l : QString::fromUtf8(pravelo.readAllStandardError()).split(QLatin1Char('\n')))
-            if (!l.isEmpty() && !l.contains(QLatin1String("propagateSizeHints")) && !l.startsWith(QLatin1String("fer.instance")))
-                end.stderrText += l + QLatin1Char('\n');
-        return end;
+        return RunBatch(stage, project, run + QStringLiteral("/env"), Env("TMPDIR"), through, 60000);
     }
 };
 
@@ -460,14 +353,11 @@ TEST_P(BatchPaths, EachKindAtEachPathEndsByItselfWithItsStatusAndItsWords)
     project = run + QStringLiteral("/p/Exemple.afr");
     ASSERT_TRUE(QDir().mkpath(run + QStringLiteral("/p")));
     ASSERT_TRUE(QDir().mkpath(outside));
-    for (const char* var : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
-        ASSERT_TRUE(QDir().mkpath(Env(var)));
-        QFile::setPermissions(Env(var), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    ASSERT_TRUE(MakeBatchFolders(run + QStringLiteral("/env")));
     if (c.role == TRole::Import)
         stage = ImportingStage();
     if (c.role != TRole::Project) {
-        ASSERT_TRUE(Write(project, SampleBytes()));
+        ASSERT_TRUE(WriteFileBytes(project, SampleBytes()));
     }
     const QString path = PathOf(c.role);
     if (!Make(c.kind, path, Held(c.role)))
@@ -478,7 +368,7 @@ TEST_P(BatchPaths, EachKindAtEachPathEndsByItselfWithItsStatusAndItsWords)
     const QString inside = QFileInfo(path).absolutePath() + QStringLiteral("/reel-") + QFileInfo(path).fileName();
     const QString real = c.kind == TKind::LinkInside ? inside : outside + QLatin1Char('/') + QFileInfo(path).fileName();
 
-    const TEnd end = Run();
+    const TBatchEnd end = Run();
     const std::string told = end.stderrText.toStdString();
     ASSERT_TRUE(end.ended) << "the run waited\n" << told;
     EXPECT_EQ(end.status, c.status) << told;
@@ -524,7 +414,7 @@ TEST_P(BatchPaths, EachKindAtEachPathEndsByItselfWithItsStatusAndItsWords)
     if (refused) {
         EXPECT_TRUE(SameNode(NodeAt(path), before)) << "what stood at " << path.toStdString() << " changed";
         if (c.kind == TKind::LinkInside || c.kind == TKind::LinkOutside) {
-            EXPECT_EQ(Bytes(real), Held(c.role));
+            EXPECT_EQ(FileBytes(real), Held(c.role));
         }
         if (c.kind == TKind::Device) {
             EXPECT_TRUE(IsStillDevice(outside + QStringLiteral("/peripherique")));
@@ -541,7 +431,7 @@ TEST_P(BatchPaths, EachKindAtEachPathEndsByItselfWithItsStatusAndItsWords)
                                                                                            : project;
     if (c.role != TRole::Project || c.kind == TKind::Regular || c.kind == TKind::LinkInside ||
         c.kind == TKind::LinkOutside || c.kind == TKind::Unwritable) {
-        EXPECT_EQ(Bytes(projectFile) != SampleBytes(), c.status == 0) << "the project saved or not";
+        EXPECT_EQ(FileBytes(projectFile) != SampleBytes(), c.status == 0) << "the project saved or not";
     }
     if (c.status != 0)
         return;
@@ -553,7 +443,7 @@ TEST_P(BatchPaths, EachKindAtEachPathEndsByItselfWithItsStatusAndItsWords)
             // Saved where the link leads, the link kept, the side files beside that file under its name.
             EXPECT_TRUE(QFileInfo(path).isSymLink());
             EXPECT_TRUE(QFileInfo::exists(NameWithoutExtension(projectFile) + QStringLiteral(".rap")));
-            EXPECT_EQ(Bytes(NameWithoutExtension(projectFile) + QStringLiteral(".~afr")), SampleBytes());
+            EXPECT_EQ(FileBytes(NameWithoutExtension(projectFile) + QStringLiteral(".~afr")), SampleBytes());
             EXPECT_FALSE(QFileInfo::exists(Stem() + QStringLiteral(".rap")));
         }
         break;
@@ -567,24 +457,24 @@ TEST_P(BatchPaths, EachKindAtEachPathEndsByItselfWithItsStatusAndItsWords)
         break;
     }
     case TRole::Backup:
-        EXPECT_EQ(Bytes(path), SampleBytes()) << "the backup holds the file before the save";
+        EXPECT_EQ(FileBytes(path), SampleBytes()) << "the backup holds the file before the save";
         break;
     case TRole::RefDump:
     case TRole::TestDump:
     case TRole::Differences:
         EXPECT_NE(NodeAt(path).inode, before.inode);
-        EXPECT_FALSE(Bytes(path).startsWith("contenu d'avant"));
+        EXPECT_FALSE(FileBytes(path).startsWith("contenu d'avant"));
         break;
     case TRole::Import:
         EXPECT_TRUE(SameNode(NodeAt(path), before));
         break;
     case TRole::Settings:
         if (c.kind == TKind::Unwritable) {
-            EXPECT_EQ(Bytes(path), kSettings) << "read, never written over";
+            EXPECT_EQ(FileBytes(path), kSettings) << "read, never written over";
             EXPECT_TRUE(end.stderrText.contains(QStringLiteral("n'ont pas pu être enregistrés"))) << told;
         } else {
             // Written (through the link, which stays), the user's value kept.
-            const QByteArray now = Bytes(path);
+            const QByteArray now = FileBytes(path);
             EXPECT_TRUE(now.contains("[Software\\Lumet\\pravelo\\5.16\\Options]")) << now.left(400).toStdString();
             EXPECT_EQ(now.contains("UserInitials=sz:AB"), c.kind != TKind::Empty);
             EXPECT_EQ(QFileInfo(path).isSymLink(), c.kind == TKind::LinkInside || c.kind == TKind::LinkOutside);
@@ -593,8 +483,9 @@ TEST_P(BatchPaths, EachKindAtEachPathEndsByItselfWithItsStatusAndItsWords)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BatchPaths, ::testing::ValuesIn(kCells), [](const ::testing::TestParamInfo<TCell>& info) {
-    return std::string(RoleName(info.param.role)) + "_" + KindName(info.param.kind);
-});
+INSTANTIATE_TEST_SUITE_P(Table, BatchPaths, ::testing::ValuesIn(Cells()),
+                         [](const ::testing::TestParamInfo<TCell>& info) {
+                             return std::string(RoleName(info.param.role)) + "_" + PlacedKindName(info.param.kind);
+                         });
 
 } // namespace

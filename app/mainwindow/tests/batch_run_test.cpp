@@ -15,6 +15,7 @@
 #include "records/rec_tab.h"
 #include "sizing/circuit_values_check.h"
 #include "../../document/tests/damaged_samples.h"
+#include "batch_process.h"
 #include "generated_old_projects.h"
 
 #include <QDir>
@@ -38,13 +39,11 @@
 
 using namespace fer;
 using namespace fer::test;
+using namespace fer::test_support;
 
 namespace {
 
-struct BatchEnd {
-    bool ended = false;
-    int status = -1;
-    QString stderrText;
+struct BatchEnd : TBatchEnd {
     QString folder;
 };
 
@@ -65,41 +64,12 @@ protected:
         end.folder = dir.filePath(QStringLiteral("run%1").arg(++m_runs));
         QDir().mkpath(end.folder);
         const QString file = QDir(end.folder).filePath(name);
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
-        out.close();
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        for (const char* var : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
-            const QString sub = QDir(end.folder).filePath(QStringLiteral("env/") + QLatin1String(var));
-            QDir().mkpath(sub);
-            QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            env.insert(QLatin1String(var), sub);
-        }
+        EXPECT_TRUE(platform::test_support::WriteFileBytes(file, bytes));
+        const QString folders = QDir(end.folder).filePath(QStringLiteral("env"));
+        MakeBatchFolders(folders);
         if (prepare)
             prepare(end.folder);
-        QProcess pravelo;
-        pravelo.setProcessEnvironment(env);
-        pravelo.setWorkingDirectory(end.folder);
-        const QStringList args{stage + QStringLiteral("/bin/Pravelo"), file, QStringLiteral("/C=Y"),
-                               QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y")};
-        if (m_runThrough.isEmpty())
-            pravelo.start(args.first(), args.mid(1));
-        else
-            pravelo.start(m_runThrough.first(), m_runThrough.mid(1) + args);
-        EXPECT_TRUE(pravelo.waitForStarted(10000));
-        end.ended = pravelo.waitForFinished(30000);
-        if (!end.ended) {
-            pravelo.kill();
-            pravelo.waitForFinished(5000);
-        }
-        end.status = pravelo.exitStatus() == QProcess::NormalExit ? pravelo.exitCode() : -1;
-        for (const QString& l : QString::fromUtf8(pravelo.readAllStandardError()).split(QLatin1Char('\n')))
-            if (!l.contains(QLatin1String("propagateSizeHints")) && !l.startsWith(QLatin1String("fer.instance")) &&
-                !l.isEmpty())
-                end.stderrText += l + QLatin1Char('\n');
+        static_cast<TBatchEnd&>(end) = RunBatch(stage, file, folders, end.folder, m_runThrough, 30000);
         return end;
     }
 
@@ -131,38 +101,7 @@ protected:
     // A staged tree of its own whose data may be damaged: the programs and
     // libraries linked (else copied), the data and settings copied, the
     // machine settings pointed at the copy.
-    QString PrivateStage()
-    {
-        const QString from = QStringLiteral(FERLAN_STAGE_DIR);
-        const QString to = dir.filePath(QStringLiteral("stage%1").arg(++m_stages));
-        for (const char* part : {"bin", "lib", "plugins", "share", "etc"}) {
-            const bool linked = std::strcmp(part, "share") != 0 && std::strcmp(part, "etc") != 0;
-            QDirIterator it(from + QLatin1Char('/') + QLatin1String(part),
-                            QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString file = it.next();
-                const QString target = to + file.mid(from.size());
-                if (it.fileInfo().isDir()) {
-                    QDir().mkpath(target);
-                    continue;
-                }
-                QDir().mkpath(QFileInfo(target).absolutePath());
-                if (!linked || ::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0) {
-                    EXPECT_TRUE(QFile::copy(file, target)) << target.toStdString();
-                }
-                if (QFileInfo(file).isExecutable())
-                    QFile::setPermissions(target, QFile::permissions(file));
-            }
-        }
-        QFile ini(to + QStringLiteral("/etc/registry.ini"));
-        EXPECT_TRUE(ini.open(QIODevice::ReadOnly));
-        QByteArray text = ini.readAll();
-        ini.close();
-        text.replace(QFile::encodeName(from), QFile::encodeName(to));
-        EXPECT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(text);
-        return to;
-    }
+    QString PrivateStage() { return CopyOfStage(dir.filePath(QStringLiteral("stage%1").arg(++m_stages))); }
 
     // A damaged copy of the sample run as `name`: it ends by itself with `status`.
     struct TDamagedCase {

@@ -34,10 +34,7 @@ protected:
     TMDIChild* open(const QString& name)
     {
         shown();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
+        answerDialogsWith(mrOk);
         return openedCopy(name);
     }
     void TearDown() override
@@ -45,7 +42,25 @@ protected:
         platform::DialogTestHook::reset();
         SampleProjectsFixture::TearDown();
     }
-    QStringList dialogs;
+    // The board diagram shown for the child's current distribution, its board
+    // drawn; null when it does not show.
+    TUnifTab* shownBoardDiagram(TMDIChild& child)
+    {
+        window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifTab"), &child);
+        auto* board = dynamic_cast<TUnifTab*>(WorkView(child, TShowVision::tvUnifTab));
+        if (board)
+            board->ChangeCurTab(true);
+        return board;
+    }
+    // The grid column of circuit `mark` on the board diagram (from 1); 0 when it has none.
+    static int CircuitColumn(const TUnifTab& board, const QString& mark)
+    {
+        int col = 0;
+        for (int i = board.FModel->FNbIdxArr; i < board.FModel->SymbScr.Count(); ++i)
+            if (board.FModel->SymbScr.At(i).Name == mark)
+                col = i + 1;
+        return col;
+    }
 };
 
 // The project file `path` with the receiver mark of its circuit `mark`
@@ -87,10 +102,7 @@ void SetStoredReceiverMark(const QString& path, const QString& mark, const QStri
 TEST_F(BoardCheckCommands, TheBusbarCheckGivesABusbarItsReturnAndAFeederItsReceiverMarkInOneUndoStep)
 {
     shown();
-    platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-        dialogs << s.instruction + QLatin1Char('\n') + s.content;
-        return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-    });
+    answerDialogsWith(mrOk);
     const QString path = sampleCopy(QStringLiteral("jdb.afr"));
     SetStoredReceiverMark(path, QStringLiteral("C5"), QStringLiteral("AUTRE"));
     TMDIChild* child = window->OpenOrCreateDocument(path, false, false);
@@ -153,15 +165,10 @@ TEST_F(BoardCheckCommands, InsertingAnAssociatedCircuitFromTheRibbonAddsOneToThe
     window->RunCommand(QStringLiteral("ActCirInsertAsso"), nullptr);
     EXPECT_EQ(child->CircuitsAsso().Count(), associated);
 
-    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifTab"), child);
+    TUnifTab* board = shownBoardDiagram(*child);
     ASSERT_EQ(child->ShowGrid(), TShowVision::tvUnifTab);
-    auto* board = dynamic_cast<TUnifTab*>(WorkView(*child, TShowVision::tvUnifTab));
     ASSERT_NE(board, nullptr);
-    board->ChangeCurTab(true);
-    int col = 0;
-    for (int i = board->FModel->FNbIdxArr; i < board->FModel->SymbScr.Count(); ++i)
-        if (board->FModel->SymbScr.At(i).Name == QStringLiteral("C3"))
-            col = i + 1;
+    const int col = CircuitColumn(*board, QStringLiteral("C3"));
     ASSERT_GT(col, 0);
     board->UnifTabGrid->DeSelectBlock();
     board->UnifTabGrid->SetActiveCell({col, 2});
@@ -184,15 +191,10 @@ TEST_F(BoardCheckCommands, EditIsOfferedForTheBoardDiagramsSelectedCircuitAndCtr
     TMDIChild* child = open(QStringLiteral("editer.afr"));
     ASSERT_NE(child, nullptr);
     ASSERT_TRUE(SetCurrentDistribution(*child, QStringLiteral("TGBT")));
-    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifTab"), child);
+    TUnifTab* board = shownBoardDiagram(*child);
     ASSERT_EQ(child->ShowGrid(), TShowVision::tvUnifTab);
-    auto* board = dynamic_cast<TUnifTab*>(WorkView(*child, TShowVision::tvUnifTab));
     ASSERT_NE(board, nullptr);
-    board->ChangeCurTab(true);
-    int col = 0;
-    for (int i = board->FModel->FNbIdxArr; i < board->FModel->SymbScr.Count(); ++i)
-        if (board->FModel->SymbScr.At(i).Name == QStringLiteral("C3"))
-            col = i + 1;
+    const int col = CircuitColumn(*board, QStringLiteral("C3"));
     ASSERT_GT(col, 0);
     QAction* edit = window->Command(QStringLiteral("ActCirEdit"));
     ASSERT_NE(edit, nullptr);

@@ -27,6 +27,7 @@
 #include "calculated_sample_fixture.h"
 #include "drawn_texts.h"
 #include "pdf_words.h"
+#include "sheet_folio_print.h"
 
 #include "platform/gdi/canvas.h"
 #include "platform/metafile/gdi_constants.h"
@@ -78,24 +79,15 @@ protected:
     // PDF file; the recorded pages played on the printer in `recorded`.
     QStringList printedModel(TMDIChild& child, int id, QList<platform::PrintedPage>* recorded = nullptr)
     {
-        child.FParamImp.TypeDoc = 1;
-        child.FParamImp.IDDoc = id;
-        child.FParamImp.PageGarde = false;
-        child.FParamImp.ListeFolios = false;
-        child.FParamImp.bDistri_Toutes = true;
+        fer::test_support::SetModelAlone(child, id);
         return printed(child, recorded);
     }
     // The pages of Fichier › Imprimer, as the project's print settings ask,
     // to a new PDF file; the recorded pages played on the printer in `recorded`.
     QStringList printed(TMDIChild& child, QList<platform::PrintedPage>* recorded = nullptr)
     {
-        platform::ScopedPrintAnswers answers(
-            [](const platform::PrintSnapshot&) {
-                platform::PrintAnswer a;
-                a.accepted = true;
-                return a;
-            },
-            recorded ? platform::PrintedPages::Kept : platform::PrintedPages::Dropped);
+        platform::ScopedPrintAnswers answers(fer::test_support::AcceptEveryPrint,
+                                             recorded ? platform::PrintedPages::Kept : platform::PrintedPages::Dropped);
         QFile::remove(pdf());
         win->ActFilePrintExecute(child);
         if (recorded)
@@ -613,99 +605,85 @@ TEST_F(CurveFolios, TheSelectivityFolioStatesTheVerdictAndNamesEachCurve)
 // verdict.
 TEST_F(CurveFolios, ThePrintedSelectivityFolioKeepsEachTextInsideItsFrameClearOfTheOthers)
 {
-    using fer::test_support::TPdfWord;
     TMDIChild* child = openCalculated();
     ASSERT_NE(child, nullptr);
-    TModeleDoc model;
-    ASSERT_TRUE(LoadDocModelLang(kSelectivite, 1036, model));
     for (const char* mark : {"C4", "C7"}) {
         SCOPED_TRACE(mark);
-        TRecCir rec{};
-        ASSERT_TRUE(child->LitCir(QString::fromLatin1(mark), rec));
-        QFile::remove(pdf());
-        QList<platform::PrintedPage> recorded;
-        QRectF frame;
-        {
-            platform::ScopedPrintAnswers answers(
-                [](const platform::PrintSnapshot&) {
-                    platform::PrintAnswer a;
-                    a.accepted = true;
-                    return a;
-                },
-                platform::PrintedPages::Kept);
-            TCircuitSheetPrintRun run;
-            run.interfaceLanguage = 1036;
-            run.run = [&frame](TPrinterOut& folio) {
-                PreviewOrPrint(folio, false);
-                if (auto* sel = dynamic_cast<TPrintSel*>(&folio))
-                    frame = ChartRectOf(*sel).toQRectF();
-            };
-            ASSERT_TRUE(PrintCircuitSheet(*child, rec, model, run));
-            recorded = platform::PrintTestHook::printedPages();
+        const auto printed =
+            fer::test_support::PrintSheetFolio<TPrintSel>(*child, pdf(), QString::fromLatin1(mark), kSelectivite);
+        ASSERT_TRUE(printed.fault.isEmpty()) << printed.fault.toStdString();
+        const QRectF frame = printed.frame;
+        const double toPoints = printed.toPoints;
+        // The chart's words as the PDF reads: those on the frame or in it.
+        const QStringList words = fer::test_support::PdfWordsIn(pdf(), frame);
+        ASSERT_GT(words.size(), 20);
+        // The time axis, from 10000 s down to 0.001 s.
+        for (const char* t : {"10000", "5000", "1000", "100", "10", "1", "0.1", "0.01", "0.005", "0.001"})
+            EXPECT_TRUE(words.contains(QString::fromLatin1(t))) << t << " on the time axis";
+        // Where the chart's texts stand: the glyphs' ink, as the page draws it
+        // in the fonts it is printed in (the boxes of a font's whole ascent
+        // and descent, which differ from one face to another, overlap for the
+        // labels of neighbouring grid lines while their digits keep apart).
+        using fer::test_support::TDrawnText;
+        const QRectF pageFrame(frame.topLeft() / toPoints, frame.bottomRight() / toPoints);
+        // A text drawn again at its place (the axis titles, laid with the
+        // scale and again with the curves) prints as one.
+        std::vector<TDrawnText> drawn;
+        for (const TDrawnText& t : fer::test_support::DrawnTexts(printed.page)) {
+            const bool again = std::any_of(drawn.begin(), drawn.end(), [&t](const TDrawnText& d) {
+                return d.text == t.text && d.ink == t.ink;
+            });
+            if (t.box.intersects(pageFrame) && !again)
+                drawn.push_back(t);
         }
-        ASSERT_EQ(recorded.size(), 1);
-        ASSERT_TRUE(QFileInfo::exists(pdf()));
-        ASSERT_FALSE(frame.isEmpty());
-        // The frame from the page's units to the PDF's points.
-        const double toPoints = 72.0 / recorded[0].page.DpiX();
-        frame = QRectF(frame.topLeft() * toPoints, frame.bottomRight() * toPoints);
-        const QVector<TPdfWord> words = fer::test_support::PdfWords(pdf());
-        const auto text = [](const TPdfWord& w) {
-            return QStringLiteral("\"%1\" (%2, %3 - %4, %5)")
-                .arg(w.text)
-                .arg(w.box.left(), 0, 'f', 1)
-                .arg(w.box.top(), 0, 'f', 1)
-                .arg(w.box.right(), 0, 'f', 1)
-                .arg(w.box.bottom(), 0, 'f', 1);
+        ASSERT_GT(drawn.size(), 20u);
+        const auto where = [toPoints](const TDrawnText& t) {
+            const QRectF r(t.ink.topLeft() * toPoints, t.ink.bottomRight() * toPoints);
+            return QStringLiteral("\"%1\" (ink %2, %3 - %4, %5 pt)")
+                .arg(t.text)
+                .arg(r.left(), 0, 'f', 1)
+                .arg(r.top(), 0, 'f', 1)
+                .arg(r.right(), 0, 'f', 1)
+                .arg(r.bottom(), 0, 'f', 1)
+                .toStdString();
         };
-        // The chart's words: those on the frame or in it.
-        constexpr double slack = 0.5;
-        QVector<TPdfWord> chart;
-        for (const TPdfWord& w : words)
-            if (w.box.intersects(frame))
-                chart << w;
-        ASSERT_GT(chart.size(), 20);
-        const auto find = [&chart](const QString& t) -> const TPdfWord* {
-            for (const TPdfWord& w : chart)
-                if (w.text == t)
-                    return &w;
+        const auto find = [&drawn](const QString& t) -> const TDrawnText* {
+            for (const TDrawnText& d : drawn)
+                if (d.text == t || d.text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(t))))
+                    return &d;
             return nullptr;
         };
-        for (const TPdfWord& w : chart)
-            EXPECT_TRUE(frame.adjusted(-slack, -slack, slack, slack).contains(w.box))
-                << text(w).toStdString() << " crosses the frame";
-        // Two words collide when they share more than a fifth of their height
-        // (a word's box holds its font's whole ascent and descent, of which
-        // the labels of neighbouring grid lines share a sliver).
-        for (int i = 0; i < chart.size(); ++i)
-            for (int j = i + 1; j < chart.size(); ++j) {
-                const QRectF both = chart[i].box.intersected(chart[j].box);
-                const double height = std::min(chart[i].box.height(), chart[j].box.height());
-                EXPECT_FALSE(both.width() > slack && both.height() > height / 5)
-                    << text(chart[i]).toStdString() << " over " << text(chart[j]).toStdString();
+        // Half a point, in the page's units.
+        const double slack = 0.5 / toPoints;
+        for (const TDrawnText& t : drawn)
+            EXPECT_TRUE(pageFrame.adjusted(-slack, -slack, slack, slack).contains(t.ink))
+                << where(t) << " crosses the frame";
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+                const QRectF both = drawn[i].ink.intersected(drawn[j].ink);
+                EXPECT_FALSE(both.width() > 0 && both.height() > 0) << where(drawn[i]) << " over " << where(drawn[j]);
             }
-        // The time axis, from 10000 s at the plot's top line down to 0.001 s.
-        for (const char* t : {"10000", "5000", "1000", "100", "10", "1", "0.1", "0.01", "0.005", "0.001"})
-            EXPECT_TRUE(find(QString::fromLatin1(t))) << t << " on the time axis";
-        const TPdfWord* top = find(QStringLiteral("10000"));
+        // "10000" stands centred on the plot's top line, which no text to its
+        // right runs across.
+        const TDrawnText* top = find(QStringLiteral("10000"));
         ASSERT_TRUE(top);
         const double topLine = top->box.center().y();
-        for (const TPdfWord& w : chart) {
-            if (w.box.left() > top->box.right()) {
-                EXPECT_FALSE(w.box.top() < topLine - slack && w.box.bottom() > topLine + slack)
-                    << text(w).toStdString() << " runs across the plot's top line at " << topLine;
+        for (const TDrawnText& t : drawn) {
+            if (t.ink.left() > top->ink.right()) {
+                EXPECT_FALSE(t.ink.top() < topLine - slack && t.ink.bottom() > topLine + slack)
+                    << where(t) << " runs across the plot's top line at " << topLine * toPoints << " pt";
             }
         }
         if (QLatin1String(mark) == QLatin1String("C4")) {
             // Why the curves cannot show its selectivity, above the plot.
-            const TPdfWord* why = find(QStringLiteral("superposition"));
+            const TDrawnText* why = find(QStringLiteral("superposition"));
             ASSERT_TRUE(why);
-            EXPECT_LT(why->box.bottom(), top->box.top()) << text(*why).toStdString();
+            EXPECT_LT(why->ink.bottom(), top->ink.top()) << where(*why);
         } else {
             // The verdict under the plot's top line.
-            const TPdfWord* verdict = find(QStringLiteral("partielle"));
+            const TDrawnText* verdict = find(QStringLiteral("partielle"));
             ASSERT_TRUE(verdict);
-            EXPECT_GT(verdict->box.top(), topLine) << text(*verdict).toStdString();
+            EXPECT_GT(verdict->ink.top(), topLine) << where(*verdict);
         }
     }
 }

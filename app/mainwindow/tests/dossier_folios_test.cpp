@@ -30,17 +30,7 @@ protected:
     // The pages of document model `id` printed alone, every board, to the PDF file.
     QStringList printedModel(TMainFerlan5& w, TMDIChild& child, int id)
     {
-        child.FParamImp.TypeDoc = 1;
-        child.FParamImp.IDDoc = id;
-        child.FParamImp.PageGarde = false;
-        child.FParamImp.ListeFolios = false;
-        child.FParamImp.bDistri_Toutes = true;
-        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-            platform::PrintAnswer a;
-            a.accepted = true;
-            return a;
-        });
-        w.ActFilePrintExecute(child);
+        printModelAlone(w, child, id);
         return fer::test_support::PdfPageTexts(projects + QStringLiteral("copy.pdf"));
     }
     // A dossier of the program database holding these models, in order;
@@ -103,11 +93,7 @@ TEST_F(DossierFolios, TheBillTheTreeATextAndAPdfFilePrintTheirFiguresAndWords)
     child->FParamImp.PageGarde = false;
     child->FParamImp.ListeFolios = false;
     child->FParamImp.bDistri_Toutes = true;
-    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-        platform::PrintAnswer a;
-        a.accepted = true;
-        return a;
-    });
+    platform::ScopedPrintAnswers answers(fer::test_support::AcceptEveryPrint);
     const auto printed = [&] {
         int n = 0;
         for (const TExchangeHistory& e : TGestionExchangeHistory::Of(child).Entries())

@@ -1,10 +1,10 @@
 #pragma once
 // The texts of a recorded page as a reader sees them on paper: each text's
-// box (from its font, alignment and rotation), its character height and the
-// clip it is drawn under, read by playing the page; and the faults a printed
-// page must not show: a text off its page, cut by the cell or frame it is
-// drawn in, at another size than its model's, or over another text of a
-// title block.
+// box (from its font, alignment and rotation), the bounds of its glyphs'
+// ink, its character height and the clip it is drawn under, read by playing
+// the page; and the faults a printed page must not show: a text off its
+// page, cut by the cell or frame it is drawn in, at another size than its
+// model's, or over another text of a title block.
 #include "platform/gdi/canvas.h"
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile.h"
@@ -24,7 +24,8 @@ namespace fer::test_support {
 
 struct TDrawnText {
     QString text;
-    QRectF box;                 // in the page's units
+    QRectF box;                 // in the page's units: the font's ascent and descent
+    QRectF ink;                 // the glyphs' own outline, in the page's units
     double height = 0;          // the character height (em), in the page's units
     std::optional<QRectF> clip; // the bounds of the clip it is drawn under
 };
@@ -61,14 +62,22 @@ inline std::vector<TDrawnText> DrawnTexts(const platform::TMetafile& page)
         else if ((align & gdi::TA_VERT_MASK) == gdi::TA_BOTTOM)
             top = -(fm.ascent() + fm.descent());
         QRectF box(dx, top, width, fm.ascent() + fm.descent());
+        // The ink from the baseline, stretched as the text's advances are.
+        QRectF ink = fm.tightBoundingRect(r.Text);
+        const double advance = fm.horizontalAdvance(r.Text);
+        if (advance > 0 && width > 0)
+            ink = QRectF(ink.left() * width / advance, ink.top(), ink.width() * width / advance, ink.height());
+        ink.translate(dx, top + fm.ascent());
         // A rotated text turns about its reference point.
         QTransform at;
         at.translate(r.P1.x(), r.P1.y());
         at.rotate(-p.SelectedFont().Escapement / 10.0);
         box = at.mapRect(box);
+        ink = at.mapRect(ink);
         TDrawnText t;
         t.text = r.Text;
         t.box = box;
+        t.ink = ink;
         t.height = font.pixelSize() > 0 ? font.pixelSize() : fm.ascent() + fm.descent();
         if (painter.hasClipping())
             t.clip = toPage.mapRect(painter.clipBoundingRect());

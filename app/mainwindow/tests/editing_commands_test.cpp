@@ -32,10 +32,7 @@ protected:
     void SetUp() override
     {
         SampleProjectsFixture::SetUp();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
-        });
+        answerDialogsWith(mrYes);
         ChooseDistributionToDelete = [this](const QStringList& names, const QString&, QString& chosen) {
             offered = names;
             chosen = QStringLiteral("TD1");
@@ -69,7 +66,7 @@ protected:
             out << c.Tableaux().GetIdx(i)->Repere.text();
         return out;
     }
-    QStringList dialogs, offered;
+    QStringList offered;
 };
 
 TEST_F(EditingCommands, DeleteUndoRenameNewBoardSaveAndReopen)

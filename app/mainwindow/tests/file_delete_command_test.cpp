@@ -18,10 +18,7 @@ protected:
     void SetUp() override
     {
         ShownMainWindowFixture::SetUp();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{answer, std::nullopt, QString()};
-        });
+        answerDialogsFrom(answer);
     }
     static void write(const QString& path)
     {

@@ -60,10 +60,7 @@ protected:
     void SetUp() override
     {
         SampleProjectsFixture::SetUp();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{answer, std::nullopt, QString()};
-        });
+        answerDialogsFrom(answer);
     }
     QString sample(const QString& name) { return sampleCopy(name); }
     bool shownText(const QString& part) const

@@ -34,10 +34,7 @@ protected:
         workRoot = QDir::fromNativeSeparators(GetTempPathForAfr());
         QDir(workRoot).removeRecursively();
         QDir().mkpath(workRoot);
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{answer, std::nullopt, QString()};
-        });
+        answerDialogsFrom(answer);
     }
     void TearDown() override
     {
@@ -91,7 +88,6 @@ protected:
         platform::test_support::EventsUntil([timer] { return !timer || !timer->isActive(); });
     }
     QString workRoot;
-    QStringList dialogs;
     int answer = mrYes;
 };
 

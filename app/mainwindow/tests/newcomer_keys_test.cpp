@@ -38,10 +38,7 @@ protected:
     void SetUp() override
     {
         SampleProjectsFixture::SetUp();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
-        });
+        answerDialogsWith(mrYes);
     }
     // A copy of the sample open in the shown main window, its sheet in front
     // and focused, saved once so that nothing is pending.
@@ -98,7 +95,6 @@ protected:
         return out;
     }
     TSRapide* sheet = nullptr;
-    QStringList dialogs;
 };
 
 TEST_F(NewcomerKeys, ACellTypedInTheSheetThenCtrlSSavesIt)

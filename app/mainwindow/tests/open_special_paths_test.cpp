@@ -24,12 +24,8 @@ protected:
     void SetUp() override
     {
         SampleProjectsFixture::SetUp();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
+        answerDialogsWith(mrOk);
     }
-    QStringList dialogs;
 };
 
 TEST_F(OpenSpecialPaths, WhatIsNoReadableFileIsToldAndLeftAsItIs)

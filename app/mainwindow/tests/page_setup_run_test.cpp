@@ -19,6 +19,7 @@ using namespace fer;
 
 namespace {
 
+using fer::test_support::AcceptEveryPrint;
 using fer::test_support::PdfPageTexts;
 using fer::test_support::TreeNode;
 
@@ -66,11 +67,7 @@ TEST_F(PageSetupRun, TheBoardsModelAndOneBoardChosenPrintThatBoardAlone)
     EXPECT_EQ(child.ListDistToPrint, QStringList{QStringLiteral("TD1")});
     EXPECT_TRUE(child.AffModified());
 
-    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-        platform::PrintAnswer a;
-        a.accepted = true;
-        return a;
-    });
+    platform::ScopedPrintAnswers answers(AcceptEveryPrint);
     w.ActFilePrintExecute(child);
     const QStringList pages = PdfPageTexts(projects + QStringLiteral("Exemple.pdf"));
     ASSERT_FALSE(pages.isEmpty());
@@ -118,11 +115,7 @@ TEST_F(PageSetupRun, APrintOverThePdfOfAnotherDocumentAsksFirst)
     TMDIChild& child = opened();
     const QString pdf = projects + QStringLiteral("Exemple.pdf");
     {
-        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-            platform::PrintAnswer a;
-            a.accepted = true;
-            return a;
-        });
+        platform::ScopedPrintAnswers answers(AcceptEveryPrint);
         w.ActFilePrintExecute(child);
     }
     const QStringList dossier = PdfPageTexts(pdf);
@@ -134,11 +127,7 @@ TEST_F(PageSetupRun, APrintOverThePdfOfAnotherDocumentAsksFirst)
     // The fixture's answer to every question is not "Oui".
     dialogs.clear();
     {
-        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-            platform::PrintAnswer a;
-            a.accepted = true;
-            return a;
-        });
+        platform::ScopedPrintAnswers answers(AcceptEveryPrint);
         w.ActFilePrintExecute(child);
     }
     ASSERT_EQ(dialogs.size(), 1) << dialogs.join('|').toStdString();
@@ -155,13 +144,8 @@ void PageSetupRun::expectAsksOverTheDossiersPdf(TMDIChild& child, const std::fun
 {
     TMainFerlan5& w = *window;
     const QString pdf = projects + QStringLiteral("Exemple.pdf");
-    const auto accept = [](const platform::PrintSnapshot&) {
-        platform::PrintAnswer a;
-        a.accepted = true;
-        return a;
-    };
     {
-        platform::ScopedPrintAnswers answers(accept);
+        platform::ScopedPrintAnswers answers(AcceptEveryPrint);
         w.ActFilePrintExecute(child);
     }
     const QStringList dossier = PdfPageTexts(pdf);
@@ -175,10 +159,7 @@ void PageSetupRun::expectAsksOverTheDossiersPdf(TMDIChild& child, const std::fun
     EXPECT_EQ(PdfPageTexts(pdf), dossier) << "the dossier's file kept";
 
     // Answered "Oui": the folio is written; printed again, no question.
-    platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-        dialogs << s.instruction + QLatin1Char('\n') + s.content;
-        return platform::DialogAnswer{mrYes, std::nullopt, QString()};
-    });
+    answerDialogsWith(mrYes);
     dialogs.clear();
     EXPECT_TRUE(print());
     EXPECT_EQ(dialogs.size(), 1) << dialogs.join('|').toStdString();
@@ -221,10 +202,7 @@ TEST_F(PageSetupRun, TheCircuitSheetsPrintsOverTheDossiersPdfAskFirst)
         // The fixture's own answers again, and the dossier printed anew
         // where the last sheet was.
         QFile::remove(projects + QStringLiteral("Exemple.pdf"));
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
+        answerDialogsWith(mrOk);
         TCircuitSheetPrintRun run;
         run.run = [](TPrinterOut& folio) { PreviewOrPrint(folio, false); };
         expectAsksOverTheDossiersPdf(child, [&] { return PrintCircuitSheet(child, rec, *model, run); });
@@ -246,17 +224,7 @@ TEST_P(ModelAlone, PrintsItsOwnPages)
 {
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
-    child.FParamImp.TypeDoc = 1;
-    child.FParamImp.IDDoc = GetParam().id;
-    child.FParamImp.PageGarde = false;
-    child.FParamImp.ListeFolios = false;
-    child.FParamImp.bDistri_Toutes = true;
-    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-        platform::PrintAnswer a;
-        a.accepted = true;
-        return a;
-    });
-    w.ActFilePrintExecute(child);
+    printModelAlone(w, child, GetParam().id);
     const QStringList pages = PdfPageTexts(projects + QStringLiteral("Exemple.pdf"));
     if (!*GetParam().text) {
         // The sample has nothing of that kind: no file, and the user is told.
@@ -292,11 +260,7 @@ TEST_F(PageSetupRun, EveryPageCarriesTheProjectFileAndTheStampOfThePreferences)
     stamp.OffsetX = 10;
     stamp.OffsetY = 10;
     stamp.FonteTexte.setText(QStringLiteral("Liberation Sans"));
-    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-        platform::PrintAnswer a;
-        a.accepted = true;
-        return a;
-    });
+    platform::ScopedPrintAnswers answers(AcceptEveryPrint);
     w.ActFilePrintExecute(child);
     const QStringList pages = PdfPageTexts(projects + QStringLiteral("Exemple.pdf"));
     ASSERT_GE(pages.size(), 3);

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace fer::test_support {
@@ -31,6 +32,16 @@ inline QVector<TPdfWord> PdfWords(const QString& file, int page = 1)
         const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
         words.append({QRectF(topLeft, bottomRight), m.captured(5)});
     }
+    return words;
+}
+
+// The words of page `page` of a PDF file that lie on or inside `box` (points).
+inline QStringList PdfWordsIn(const QString& file, const QRectF& box, int page = 1)
+{
+    QStringList words;
+    for (const TPdfWord& w : PdfWords(file, page))
+        if (w.box.intersects(box))
+            words << w.text;
     return words;
 }
 

@@ -177,11 +177,7 @@ protected:
     TPrinted printedModel(TMDIChild& child, int id)
     {
         const TOptPrintAfr kept = child.FParamImp;
-        child.FParamImp.TypeDoc = 1;
-        child.FParamImp.IDDoc = id;
-        child.FParamImp.PageGarde = false;
-        child.FParamImp.ListeFolios = false;
-        child.FParamImp.bDistri_Toutes = true;
+        fer::test_support::SetModelAlone(child, id);
         const TPrinted p = printedBy([&] { win->ActFilePrintExecute(child); });
         child.FParamImp = kept;
         return p;

@@ -71,10 +71,7 @@ TEST_F(PrintReopen, AProjectClosedAfterPreviewsAndPrintsReopensAndPrintsItsDossi
     EXPECT_FALSE(w.InPrinting());
     EXPECT_TRUE(w.PrinterOutArray.isEmpty()) << w.PrinterOutArray.size();
     // 4. Closed, saved ("Oui" to every question), and the events of the close handled.
-    platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-        dialogs << s.instruction + QLatin1Char('\n') + s.content;
-        return platform::DialogAnswer{mrYes, std::nullopt, QString()};
-    });
+    answerDialogsWith(mrYes);
     ASSERT_TRUE(closedProject(child));
     // 5. Opened again: its dossier previews and prints whole.
     TMDIChild* reopened = w.OpenOrCreateDocument(file, false, false);

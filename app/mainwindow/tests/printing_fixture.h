@@ -29,6 +29,25 @@ inline QStringList PdfPageTexts(const QString& file)
     return pages;
 }
 
+// Every print window answered OK.
+inline platform::PrintAnswer AcceptEveryPrint(const platform::PrintSnapshot&)
+{
+    platform::PrintAnswer a;
+    a.accepted = true;
+    return a;
+}
+
+// The project's print settings made to print document model `id` alone:
+// no cover, no list of folios, every board.
+inline void SetModelAlone(TMDIChild& child, int id)
+{
+    child.FParamImp.TypeDoc = 1;
+    child.FParamImp.IDDoc = id;
+    child.FParamImp.PageGarde = false;
+    child.FParamImp.ListeFolios = false;
+    child.FParamImp.bDistri_Toutes = true;
+}
+
 // The first item of a tree whose first column reads `text`.
 inline QTreeWidgetItem* TreeNode(QTreeWidget* tree, const QString& text)
 {
@@ -50,10 +69,7 @@ protected:
         QFile::setPermissions(install + QStringLiteral("Config/Pravelo.fbt"), QFile::ReadOwner | QFile::WriteOwner);
         for (const QString& name : QDir(stage + QStringLiteral("Folios")).entryList(QDir::Files))
             QFile::copy(stage + QStringLiteral("Folios/") + name, install + QStringLiteral("Folios/") + name);
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
+        answerDialogsWith(mrOk);
         platform::Printer().ListPrinters = [] { return QStringList({"Bureau", "Atelier"}); };
         platform::Printer().SetPrinterIndex(-1);
     }
@@ -109,6 +125,14 @@ protected:
         EXPECT_NE(child, nullptr);
         child->SetAffModified(false);
         return *child;
+    }
+    // Fichier › Imprimer of document model `id` alone (SetModelAlone), every
+    // print window answered OK.
+    void printModelAlone(TMainFerlan5& w, TMDIChild& child, int id)
+    {
+        SetModelAlone(child, id);
+        platform::ScopedPrintAnswers answers(AcceptEveryPrint);
+        w.ActFilePrintExecute(child);
     }
     bool shownText(const QString& part) const
     {

@@ -30,10 +30,7 @@ protected:
     void SetUp() override
     {
         SampleProjectsFixture::SetUp();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
-        });
+        answerDialogsWith(mrYes);
     }
     void TearDown() override
     {
@@ -50,7 +47,6 @@ protected:
         }
         return out;
     }
-    QStringList dialogs;
 };
 
 TEST_F(ProjectTools, BareCopperOnTheMainBoardDropsThePeOfItsCircuitsInOneStep)

@@ -53,10 +53,7 @@ protected:
         QFile::remove(install + QStringLiteral("Config/Pravelo.pui"));
         QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.pui"),
                     install + QStringLiteral("Config/Pravelo.pui"));
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
-        });
+        answerDialogsWith(mrYes);
     }
     void TearDown() override
     {
@@ -90,7 +87,6 @@ protected:
         c.LitCir(mark, rec);
         return rec;
     }
-    QStringList dialogs;
 };
 
 TEST_F(QuickEntryCommands, TypedCellsNewCircuitsStylesCopiesSortSaveAndReopen)

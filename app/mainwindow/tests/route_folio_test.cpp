@@ -53,11 +53,7 @@ protected:
     }
     void printAlone(TMDIChild& child)
     {
-        child.FParamImp.TypeDoc = 1;
-        child.FParamImp.IDDoc = kRouteModel;
-        child.FParamImp.PageGarde = false;
-        child.FParamImp.ListeFolios = false;
-        child.FParamImp.bDistri_Toutes = true;
+        fer::test_support::SetModelAlone(child, kRouteModel);
     }
     static QString run(const QString& program, const QStringList& args)
     {

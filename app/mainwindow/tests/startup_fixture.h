@@ -65,10 +65,7 @@ protected:
             return choixRepChoice;
         };
         platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{};
-        });
+        answerDialogsWith(platform::DialogAnswer{}.result);
         writeInstallation();
         Folders() = TFolders();
         // A start an earlier test stopped, or whose window failed, must not
@@ -138,6 +135,25 @@ protected:
         ASSERT_TRUE(cu.OpenKey(key, true));
         cu.WriteString(name, value);
     }
+    // Every dialog from now on answered `result`, its instruction and its
+    // text kept in `dialogs`.
+    void answerDialogsWith(int result)
+    {
+        platform::DialogTestHook::setHandler([this, result](const platform::DialogSnapshot& s) {
+            dialogs << s.instruction + QLatin1Char('\n') + s.content;
+            return platform::DialogAnswer{result, std::nullopt, QString()};
+        });
+    }
+    // The same with the answer `result` holds when each dialog shows.
+    void answerDialogsFrom(const int& result)
+    {
+        platform::DialogTestHook::setHandler([this, &result](const platform::DialogSnapshot& s) {
+            dialogs << s.instruction + QLatin1Char('\n') + s.content;
+            return platform::DialogAnswer{result, std::nullopt, QString()};
+        });
+    }
+    // A temporary would be gone when the dialog shows: constant answers take answerDialogsWith.
+    void answerDialogsFrom(const int&& result) = delete;
     QByteArray userHive() const
     {
         QFile f(platform::registryHiveFile(platform::HKEY::HKEY_CURRENT_USER));

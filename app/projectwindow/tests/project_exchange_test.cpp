@@ -257,6 +257,45 @@ TEST_F(ProjectExchange, ASilentRunNamesWhatItCannotDo)
     platform::DialogTestHook::reset();
 }
 
+// A model run as it is stored writes nothing into the models' database (an
+// installation's may be read-only for its users); one changed in the
+// dialog before it runs is kept.
+TEST_F(ProjectExchange, AModelRunAsItIsStoredWritesNothingIntoTheModelsDatabase)
+{
+    TPrintModule1* module = PrintModule1();
+    ASSERT_NE(module, nullptr);
+    if (!module->TranslateDataBase.isOpen())
+        module->TranslateDataBase.open();
+    const auto changes = [&] {
+        platform::SqlRecordset rs = module->TranslateDataBase.select(QStringLiteral("SELECT total_changes()"));
+        return rs.eof() ? qint64(-1) : rs.value(0).toLongLong();
+    };
+    const qint64 before = changes();
+    ASSERT_GE(before, 0);
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, 0);
+    EXPECT_TRUE(ImportExportAveugle(Doc(), QStringLiteral("Circuits CSV"), kAveugleExport, nullptr));
+    EXPECT_EQ(changes(), before);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('\n')).toStdString();
+
+    // The same model with its file type changed in the dialog is saved before it runs.
+    int storedType = -1;
+    ShowImport(&Doc(), nullptr, [&](TImportFrm& form) {
+        form.SetModelExport(QStringLiteral("Circuits CSV"));
+        form.CbType->setCurrentIndex(0);
+        form.ChoixExportImport = [] { return 0; };
+        form.ExecModelExecute();
+        return 1;
+    });
+    EXPECT_GT(changes(), before);
+    platform::SqlRecordset rs = module->TranslateDataBase.select(
+        QStringLiteral("SELECT tTypFic FROM ModeleImportExport WHERE ID = 1"));
+    if (!rs.eof())
+        storedType = int(rs.value(0).toLongLong());
+    EXPECT_EQ(storedType, 0);
+    platform::DialogTestHook::reset();
+}
+
 // The import a project's opening runs without its dialog: one that takes its
 // whole file says nothing, one that refuses a value ends with the box that
 // names it, as the dialog's import does, and hands its lines on.

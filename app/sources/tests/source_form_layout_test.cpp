@@ -172,6 +172,18 @@ TEST(SourceFormLayout, AMonitoredPowerConnectionHasItsDataFixed)
     EXPECT_TRUE(m.Enabled("dxNatSource"));
     EXPECT_FALSE(m.Visible("PnlCoefs"));
     EXPECT_TRUE(m.Visible("dxNormePSurveillee"));
+    // Its conductors are typed: counts and sections, the neutral's as far as
+    // the contents let it be chosen.
+    for (const char* nom : {"dxNbPHG", "dxSPhNorme", "dxNBNEG", "dxSNeNorme", "dxNBTG", "dxSPeNorme"})
+        EXPECT_TRUE(m.Visible(nom) && m.Enabled(nom)) << nom;
+    {
+        TRecSource pn = s;
+        pn.NatureAlim = TContenu::tcPN;
+        const TMiseEnPage p = MiseEnPageSource(pn, TRecSelectiviteHT{}, Norme(13));
+        EXPECT_TRUE(p.Visible("dxSNeNorme"));
+        EXPECT_FALSE(p.Enabled("dxSNeNorme")) << "a phase and neutral takes the phase's section";
+        EXPECT_TRUE(p.Enabled("dxSPhNorme"));
+    }
 
     TRecSelectiviteHT h{};
     ReglesMiseEnPage(s, h, Norme(13), 1);

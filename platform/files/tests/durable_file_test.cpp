@@ -208,20 +208,30 @@ TEST(DurableFile, ABackupThatAlreadyIsALinkOfTheSourceLeavesNoTemporaryName)
 // it still ends up closed, and the names show only the new contents.
 TEST(DurableFile, AReplacedFileIsClosedAfterwards)
 {
-    auto openFiles = [] {
-        return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
-    };
     QTemporaryDir dir;
+    // The descriptors of this process open on a file of the test's folder
+    // (the folder itself included): whatever else the process holds open
+    // meanwhile (another thread's files) does not count.
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    auto openHere = [&] {
+        QStringList open;
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            const QString to = QFileInfo(fds.filePath(fd)).symLinkTarget();
+            if (to == folder || to.startsWith(folder + QLatin1Char('/')))
+                open << to;
+        }
+        return open;
+    };
     const QString target = dir.filePath("p.afr"), backup = dir.filePath("p.~afr");
     ASSERT_TRUE(WriteFileAtomically(target, Content('a', 100000)));
     ASSERT_TRUE(WriteFileAtomically(backup, Content('o', 100000)));
-    const qsizetype before = openFiles();
     ASSERT_TRUE(LinkOrCopyFile(target, backup));
     ASSERT_TRUE(WriteFileAtomically(target, Content('b', 50000)));
     EXPECT_EQ(Read(backup), Content('a', 100000));
     EXPECT_EQ(Read(target), Content('b', 50000));
-    platform::test_support::Until([&] { return openFiles() <= before; });
-    EXPECT_EQ(openFiles(), before);
+    platform::test_support::Until([&] { return openHere().isEmpty(); });
+    EXPECT_EQ(openHere(), QStringList());
     EXPECT_TRUE(Leftovers(dir.path(), {"p.afr", "p.~afr"}).isEmpty());
 }
 

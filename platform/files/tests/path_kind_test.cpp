@@ -4,6 +4,7 @@
 #include "platform/files/path_kind.h"
 #include "platform/testing/permission_override.h"
 #include "platform/testing/special_nodes.h"
+#include "platform/testing/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,11 +19,14 @@ using namespace platform::test_support;
 
 namespace {
 
-void Write(const QString& path, const QByteArray& data)
+// The folders a case looks from: "inside/" (holding "sub/") and "outside/",
+// each holding a "file".
+void LayOut(const QString& root)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(data);
+    ASSERT_TRUE(QDir(root).mkpath("inside/sub"));
+    ASSERT_TRUE(QDir(root).mkpath("outside"));
+    WriteTestFile(root + "/inside/file", "x");
+    WriteTestFile(root + "/outside/file", "y");
 }
 
 struct TKindCase {
@@ -48,10 +52,7 @@ TEST_P(PathKinds, EachKindIsToldWithoutOpeningIt)
     const TKindCase& c = GetParam();
     QTemporaryDir tmp;
     const QString root = tmp.path();
-    ASSERT_TRUE(QDir(root).mkpath("inside/sub"));
-    ASSERT_TRUE(QDir(root).mkpath("outside"));
-    Write(root + "/inside/file", "x");
-    Write(root + "/outside/file", "y");
+    ASSERT_NO_FATAL_FAILURE(LayOut(root));
     const QString path = root + "/inside/here";
     if (!c.make(root, path))
         GTEST_SKIP() << "this kind cannot be made here";
@@ -91,8 +92,8 @@ bool Link(const QString& target, const QString& path) { return MakeLink(target, 
 const TKindCase kKinds[] = {
     {"Nothing", [](const QString&, const QString&) { return true; }, TPathKind::Missing, TLinkKind::None, true, false,
      true, true, "introuvable"},
-    {"RegularFile", [](const QString&, const QString& p) { Write(p, "abc"); return true; }, TPathKind::Regular,
-     TLinkKind::None, true, true, true, true, ""},
+    {"RegularFile", [](const QString&, const QString& p) { WriteTestFile(p, "abc"); return true; },
+     TPathKind::Regular, TLinkKind::None, true, true, true, true, ""},
     {"Folder", [](const QString&, const QString& p) { return QDir().mkdir(p); }, TPathKind::Folder, TLinkKind::None,
      true, false, false, false, "dossier"},
     {"NamedPipe", [](const QString&, const QString& p) { return MakePipe(p); }, TPathKind::Pipe, TLinkKind::None, true,
@@ -149,11 +150,8 @@ TEST(PathKind, AFileIsOpenedWithinAFolderOnlyWhenItLiesThere)
 {
     QTemporaryDir tmp;
     const QString root = tmp.path();
-    ASSERT_TRUE(QDir(root).mkpath("inside/sub"));
-    ASSERT_TRUE(QDir(root).mkpath("outside"));
-    Write(root + "/inside/file", "x");
-    Write(root + "/inside/sub/deep", "d");
-    Write(root + "/outside/file", "y");
+    ASSERT_NO_FATAL_FAILURE(LayOut(root));
+    WriteTestFile(root + "/inside/sub/deep", "d");
     ASSERT_TRUE(MakeLink(root + "/inside/file", root + "/inside/to-file"));
     ASSERT_TRUE(MakeLink("sub", root + "/inside/to-sub"));
     ASSERT_TRUE(MakeLink("../outside/file", root + "/inside/to-outside"));
@@ -200,7 +198,7 @@ TEST(PathKind, AccessIsToldForAnOrdinaryUser)
 {
     QTemporaryDir tmp;
     const QString file = tmp.path() + "/file";
-    Write(file, "abc");
+    WriteTestFile(file, "abc");
     ASSERT_TRUE(QDir(tmp.path()).mkdir("listed"));
     const QString folder = tmp.path() + "/listed";
     struct TCase {
@@ -242,7 +240,7 @@ TEST(PathKind, AFileLongerThanAskedIsRefusedNotReadWithoutEnd)
 {
     QTemporaryDir tmp;
     const QString file = tmp.path() + "/big";
-    Write(file, QByteArray(100, 'a'));
+    WriteTestFile(file, QByteArray(100, 'a'));
     QByteArray content;
     QString why;
     EXPECT_FALSE(ReadRegularFile(file, 99, &content, &why));
@@ -254,7 +252,7 @@ TEST(PathKind, AFileLongerThanAskedIsRefusedNotReadWithoutEnd)
 TEST(PathKind, AFolderWhereAFolderIsExpectedIsListableAndAFileIsNot)
 {
     QTemporaryDir tmp;
-    Write(tmp.path() + "/file", "x");
+    WriteTestFile(tmp.path() + "/file", "x");
     EXPECT_TRUE(NotAReadableFolder(LookAtPath(tmp.path())).isEmpty());
     EXPECT_TRUE(NotAReadableFolder(LookAtPath(tmp.path() + "/file")).contains("fichier"));
     ASSERT_TRUE(MakePipe(tmp.path() + "/pipe"));

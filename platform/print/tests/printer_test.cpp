@@ -7,6 +7,7 @@
 #include "platform/print/printer.h"
 #include "platform/testing/special_nodes.h"
 #include "platform/testing/state_wait.h"
+#include "platform/testing/test_files.h"
 #include "platform/testing/test_application.h"
 
 #include <QDir>
@@ -419,11 +420,7 @@ TEST(PrinterObject, APdfNameThatIsNoRegularFileIsRefusedAndLeftAsItIs)
     printer.ListPrinters = [] { return QStringList(); };
     const QString pdf = dir.filePath(QStringLiteral("Exemple.pdf"));
     const QString other = elsewhere.filePath(QStringLiteral("autre.pdf"));
-    {
-        QFile f(other);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("someone else's");
-    }
+    ASSERT_TRUE(platform::test_support::WriteFileBytes(other, "someone else's"));
     const struct {
         const char* name;
         std::function<bool()> make;

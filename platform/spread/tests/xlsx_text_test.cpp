@@ -5,7 +5,7 @@
 #include "platform/spread/spread_sheet.h"
 #include "platform/spread/spread_xlsx.h"
 #include "platform/spread/xlsx_text.h"
-#include "platform/zip/zip_archive.h"
+#include "platform/testing/zipped_texts.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -26,7 +26,7 @@ std::string Shown(const QString& s)
 
 // A workbook of one sheet whose cells are the inline texts given (as the
 // sheet's XML holds them) and a shared text.
-void Workbook(const QTemporaryDir& dir, const QString& path, const QStringList& inlineXml, const QString& sharedXml)
+void Workbook(const QString& path, const QStringList& inlineXml, const QString& sharedXml)
 {
     QString row;
     for (int c = 0; c < inlineXml.size(); ++c)
@@ -46,15 +46,7 @@ void Workbook(const QTemporaryDir& dir, const QString& path, const QStringList& 
                                                                 "_x000B_</t></r></si></sst>")
                                                      .arg(sharedXml)},
     };
-    std::vector<platform::TZipSource> parts;
-    for (const auto& [entry, text] : entries) {
-        const QString file = dir.filePath(QStringLiteral("part%1").arg(parts.size()));
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
-        parts.push_back({file, entry});
-    }
-    ASSERT_TRUE(platform::ZipNamedFiles(path, parts));
+    ASSERT_TRUE(platform::test_support::WriteZipOfTexts(path, {std::begin(entries), std::end(entries)}));
 }
 
 } // namespace
@@ -134,7 +126,7 @@ TEST(WorkbookTexts, ACellsTextReachesTheReaderWhole)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.xlsx"));
-    Workbook(dir, path, {QStringLiteral("C&#x0;3"), QStringLiteral("C3_x000B_"), QStringLiteral("C3_x005F_x000B_")},
+    Workbook(path, {QStringLiteral("C&#x0;3"), QStringLiteral("C3_x000B_"), QStringLiteral("C3_x005F_x000B_")},
              QStringLiteral("7.5&#x0;"));
     std::vector<XlsxCell> cells;
     QString error;

@@ -5,11 +5,11 @@
 // into an archive or changed, no node is written through, and a run that
 // would wait fails the test program instead of hanging it.
 #include "backup_program.h"
+#include "zip_entries.h"
 
-#include "platform/testing/permission_override.h"
-#include "platform/testing/special_nodes.h"
+#include "platform/testing/path_kinds.h"
 #include "platform/testing/state_wait.h"
-#include "platform/zip/zip_archive.h"
+#include "platform/testing/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,28 +18,17 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <ostream>
+#include <vector>
 
 using namespace bakmora;
+using namespace bakmora::test;
 using namespace platform::test_support;
 
 namespace {
 
 enum class TRow { DataFolder, ListedFolder, SubFolder, FileInside, BackupFolder, ArchiveName, IniBeside, IniInFolder };
-enum class TKind {
-    Regular,
-    Folder,
-    LinkInside,
-    LinkOutside,
-    Dangling,
-    Loop,
-    Pipe,
-    Socket,
-    Device,
-    Unreadable,
-    Unwritable
-};
+using TKind = TPlacedKind;
 
 const char* rowName(TRow row)
 {
@@ -56,77 +45,16 @@ const char* rowName(TRow row)
     return "";
 }
 
-const char* kindName(TKind kind)
-{
-    switch (kind) {
-    case TKind::Regular: return "Regular";
-    case TKind::Folder: return "Folder";
-    case TKind::LinkInside: return "LinkInside";
-    case TKind::LinkOutside: return "LinkOutside";
-    case TKind::Dangling: return "Dangling";
-    case TKind::Loop: return "Loop";
-    case TKind::Pipe: return "Pipe";
-    case TKind::Socket: return "Socket";
-    case TKind::Device: return "Device";
-    case TKind::Unreadable: return "Unreadable";
-    case TKind::Unwritable: return "Unwritable";
-    }
-    return "";
-}
-
 struct TCell {
     TRow row;
     TKind kind;
     int code;
-    const char* words; // each "|"-separated part in what is said; "": nothing said
+    QString words;     // each "|"-separated part in what is said; "": nothing said
     const char* zip;   // the archive written, relative to the data folder; "": none
     const char* holds; // an entry the archive holds beside those chosen ("": none asked)
 };
 
-void PrintTo(const TCell& c, std::ostream* os) { *os << rowName(c.row) << "_" << kindName(c.kind); }
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(data);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-std::map<QString, QByteArray> zipEntries(const QString& zip)
-{
-    std::vector<platform::TZipEntry> entries;
-    const platform::TZipResult r = platform::ReadZipEntries(readFile(zip), entries);
-    EXPECT_TRUE(r.ok) << zip.toStdString() << ": " << r.error.toStdString();
-    std::map<QString, QByteArray> out;
-    for (const auto& e : entries)
-        out[e.name] = e.data;
-    return out;
-}
-
-// Every file below `folder` with its content (links not followed).
-std::map<QString, QByteArray> tree(const QString& folder)
-{
-    std::map<QString, QByteArray> files;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QFileInfo& info : entries) {
-        if (info.isDir() && !info.isSymLink()) {
-            for (const auto& [name, data] : tree(info.filePath()))
-                files[info.fileName() + "/" + name] = data;
-        } else {
-            files[info.fileName()] = info.isSymLink() ? "-> " + QFile::encodeName(info.symLinkTarget())
-                                                      : readFile(info.filePath());
-        }
-    }
-    return files;
-}
+void PrintTo(const TCell& c, std::ostream* os) { *os << rowName(c.row) << "_" << PlacedKindName(c.kind); }
 
 const QByteArray kMasks = "[ZipMask]\nFileMask=Base\\*.*; Real\\*.*\nExclusionMask=Backup\\*.*\n";
 
@@ -140,18 +68,18 @@ struct TFolders {
     QString outside() const { return tmp.path() + "/outside"; }
     TFolders()
     {
-        writeFile(data() + "/Base/catalogue.dat", "catalogue");
-        writeFile(data() + "/Base/sous/liste.txt", "sub");
-        writeFile(data() + "/FOLIOS/Cartouche.fol", "folio");
-        writeFile(data() + "/Labels/etiq.lbl", "labels");
-        writeFile(data() + "/Real/Base2/inner.dat", "inner");
-        writeFile(data() + "/Real/file.dat", "real file");
-        writeFile(data() + "/Real/masks.ini", kMasks);
-        writeFile(tmp.path() + "/data2/Base/other.dat", "other data");
-        writeFile(outside() + "/dir/od.txt", "OUTSIDE");
-        writeFile(outside() + "/file.txt", "OUTSIDE");
-        writeFile(outside() + "/masks.ini", kMasks);
-        writeFile(bin() + "/real.ini", kMasks);
+        WriteTestFile(data() + "/Base/catalogue.dat", "catalogue");
+        WriteTestFile(data() + "/Base/sous/liste.txt", "sub");
+        WriteTestFile(data() + "/FOLIOS/Cartouche.fol", "folio");
+        WriteTestFile(data() + "/Labels/etiq.lbl", "labels");
+        WriteTestFile(data() + "/Real/Base2/inner.dat", "inner");
+        WriteTestFile(data() + "/Real/file.dat", "real file");
+        WriteTestFile(data() + "/Real/masks.ini", kMasks);
+        WriteTestFile(tmp.path() + "/data2/Base/other.dat", "other data");
+        WriteTestFile(outside() + "/dir/od.txt", "OUTSIDE");
+        WriteTestFile(outside() + "/file.txt", "OUTSIDE");
+        WriteTestFile(outside() + "/masks.ini", kMasks);
+        WriteTestFile(bin() + "/real.ini", kMasks);
     }
 };
 
@@ -194,7 +122,7 @@ bool make(TKind kind, const TPlace& place, const TFolders& f, bool* device)
     const bool iniRow = p.endsWith(".ini");
     switch (kind) {
     case TKind::Regular:
-        writeFile(p, iniRow ? kMasks : QByteArray("a regular file"));
+        WriteTestFile(p, iniRow ? kMasks : QByteArray("a regular file"));
         return true;
     case TKind::Folder:
     case TKind::Unreadable:
@@ -202,34 +130,32 @@ bool make(TKind kind, const TPlace& place, const TFolders& f, bool* device)
         if (place.folder || kind == TKind::Folder) {
             // The folder as the data lay it out; a folder in a file's place holds a file.
             if (p == f.data()) {
-                writeFile(p + "/Base/catalogue.dat", "catalogue");
-                writeFile(p + "/Base/sous/liste.txt", "sub");
-                writeFile(p + "/FOLIOS/Cartouche.fol", "folio");
-                writeFile(p + "/Labels/etiq.lbl", "labels");
-                writeFile(p + "/Real/file.dat", "real file");
+                WriteTestFile(p + "/Base/catalogue.dat", "catalogue");
+                WriteTestFile(p + "/Base/sous/liste.txt", "sub");
+                WriteTestFile(p + "/FOLIOS/Cartouche.fol", "folio");
+                WriteTestFile(p + "/Labels/etiq.lbl", "labels");
+                WriteTestFile(p + "/Real/file.dat", "real file");
             } else if (p.endsWith("/Base")) {
-                writeFile(p + "/catalogue.dat", "catalogue");
-                writeFile(p + "/sous/liste.txt", "sub");
+                WriteTestFile(p + "/catalogue.dat", "catalogue");
+                WriteTestFile(p + "/sous/liste.txt", "sub");
             } else if (p.endsWith("/sous")) {
-                writeFile(p + "/liste.txt", "sub");
+                WriteTestFile(p + "/liste.txt", "sub");
             } else {
                 QDir().mkpath(p);
                 if (!place.folder)
-                    writeFile(p + "/in.txt", "in a folder");
+                    WriteTestFile(p + "/in.txt", "in a folder");
             }
         } else {
-            writeFile(p, iniRow ? kMasks : QByteArray("catalogue"));
+            WriteTestFile(p, iniRow ? kMasks : QByteArray("catalogue"));
         }
         return true;
-    case TKind::LinkInside: return MakeLink(place.inside, p);
-    case TKind::LinkOutside: return MakeLink(place.outside, p);
-    case TKind::Dangling: return MakeLink(f.outside() + "/created", p);
-    case TKind::Loop: return MakeLink(p, p);
-    case TKind::Pipe: return MakePipe(p);
-    case TKind::Socket: return MakeSocket(p);
-    case TKind::Device: return *device = MakeDevice(p);
+    default: {
+        const bool made = MakeLinkOrNode(kind, p, {place.inside, place.outside, f.outside() + "/created", {}});
+        if (kind == TKind::Device)
+            *device = made;
+        return made;
     }
-    return false;
+    }
 }
 
 const QStringList kChosen = {"Base/catalogue.dat", "Base/sous/liste.txt", "FOLIOS/Cartouche.fol", "Labels/etiq.lbl"};
@@ -247,7 +173,7 @@ TEST_P(BakmoraPaths, EachKindAtEachPathGetsItsStatusAndItsWords)
     bool device = false;
     if (!make(c.kind, place, f, &device))
         GTEST_SKIP() << "this kind cannot be made here";
-    const auto outsideBefore = tree(f.outside());
+    const auto outsideBefore = FilesBelow(f.outside());
 
     QStringList said;
     TBackupHooks hooks;
@@ -255,26 +181,22 @@ TEST_P(BakmoraPaths, EachKindAtEachPathGetsItsStatusAndItsWords)
     // A version no other test writes keys for: the data folder given is the only one.
     const QStringList arguments = {"pravelo", "9.99", f.data(), "Base"};
     int code = -1;
-    const auto run = [&] {
+    const TKindRun ran = RunWithKind(c.kind, place.path, place.folder, [&] {
         const HangGuard guard("a run of Bakmora");
         code = RunBakmora(arguments, f.bin() + "/Bakmora", hooks);
-    };
-    if (c.kind == TKind::Unreadable || c.kind == TKind::Unwritable) {
-        const ScopedMode mode(place.path, c.kind == TKind::Unreadable ? 0 : (place.folder ? 0555 : 0444));
-        ASSERT_TRUE(mode.Set());
-        if (!WithoutPermissionOverride(run))
-            GTEST_SKIP() << "the permissions cannot be made to hold here";
-    } else {
-        run();
-    }
+    });
+    ASSERT_NE(ran, TKindRun::ModeNotSet);
+    if (ran == TKindRun::NotHeld)
+        GTEST_SKIP() << "the permissions cannot be made to hold here";
 
     const QString text = said.join('\n');
     EXPECT_EQ(code, c.code) << text.toStdString();
-    if (QString(c.words).isEmpty()) {
+    if (c.words.isEmpty()) {
         EXPECT_TRUE(said.isEmpty()) << text.toStdString();
     }
-    // "<D>" and "<B>" stand for the data folder and the program's folder.
-    const QString expected = QString::fromUtf8(c.words).replace("<D>", f.data()).replace("<B>", f.bin());
+    // "<D>" and "<B>" stand for the data folder and the program's folder, "<P>" for the row's path.
+    const QString expected =
+        QString(c.words).replace("<P>", place.path).replace("<D>", f.data()).replace("<B>", f.bin());
     for (const QString& words : expected.split('|', Qt::SkipEmptyParts))
         EXPECT_TRUE(text.contains(words)) << words.toStdString() << " in: " << text.toStdString();
     // A loop is told as a loop, not as a way out of the data folder.
@@ -289,7 +211,7 @@ TEST_P(BakmoraPaths, EachKindAtEachPathGetsItsStatusAndItsWords)
         EXPECT_TRUE(zips.isEmpty() || (c.row == TRow::ArchiveName && zips == QStringList{"praveloBackup_Base.zip"}))
             << zips.join(", ").toStdString();
     } else {
-        const auto entries = zipEntries(f.data() + "/" + c.zip);
+        const auto entries = ZipEntries(f.data() + "/" + c.zip);
         EXPECT_FALSE(entries.empty());
         if (QString(c.holds).isEmpty()) {
             for (const QString& name : kChosen)
@@ -305,7 +227,7 @@ TEST_P(BakmoraPaths, EachKindAtEachPathGetsItsStatusAndItsWords)
             EXPECT_TRUE(name.endsWith(".zip")) << name.toStdString();
     }
     // Nothing outside changed, no node written through.
-    EXPECT_EQ(tree(f.outside()), outsideBefore);
+    EXPECT_EQ(FilesBelow(f.outside()), outsideBefore);
     if (device) {
         EXPECT_TRUE(IsStillDevice(place.path));
     }
@@ -315,138 +237,124 @@ TEST_P(BakmoraPaths, EachKindAtEachPathGetsItsStatusAndItsWords)
 // entry it holds beside the chosen files ("" : the four chosen files).
 const char* const kArchive = "Backup/praveloBackup_Base.zip";
 const char* const kNext = "Backup/praveloBackup_Base(1).zip";
+// The settings file beside the program and the one in the data folder, read alike.
+const std::vector<TRow> kSettingsFiles = {TRow::IniBeside, TRow::IniInFolder};
+// The kinds each path is tried with: all but those only the main program's batch meets.
+const std::vector<TKind> kKinds = {TKind::Regular,  TKind::Folder,     TKind::LinkInside, TKind::LinkOutside,
+                                   TKind::Dangling, TKind::Loop,       TKind::Pipe,       TKind::Socket,
+                                   TKind::Device,   TKind::Unreadable, TKind::Unwritable};
 
-const TCell kCells[] = {
-    // The data folder given: a folder, or the folder a link names; anything else is said with its cause.
-    {TRow::DataFolder, TKind::Regular, 1, "« <D> » ne peut être sauvegardé : c'est un fichier, pas un dossier", "", ""},
-    {TRow::DataFolder, TKind::Folder, 0, "", kArchive, ""},
-    {TRow::DataFolder, TKind::LinkInside, 0, "", kArchive, "Base/other.dat"},
-    {TRow::DataFolder, TKind::LinkOutside, 0, "", kArchive, "Base/other.dat"},
-    {TRow::DataFolder, TKind::Dangling, 1, "ne peut être sauvegardé : lien vers|qui n'existe pas", "", ""},
-    {TRow::DataFolder, TKind::Loop, 1, "ne peut être sauvegardé : lien symbolique qui mène à lui-même (boucle)", "", ""},
-    {TRow::DataFolder, TKind::Pipe, 1, "ne peut être sauvegardé : fichier spécial (tube nommé)", "", ""},
-    {TRow::DataFolder, TKind::Socket, 1, "ne peut être sauvegardé : fichier spécial (socket)", "", ""},
-    {TRow::DataFolder, TKind::Device, 1, "ne peut être sauvegardé : fichier spécial (périphérique)", "", ""},
-    {TRow::DataFolder, TKind::Unreadable, 1, "« <D> » ne peut être lu (accès refusé)", "", ""},
-    {TRow::DataFolder, TKind::Unwritable, 1, "Impossible de créer le dossier « <D>/Backup » : accès refusé", "", ""},
-    // The listed folder: archived as the folder a link inside leads to; refused when it leads out.
-    {TRow::ListedFolder, TKind::Regular, 1, "« Base » de la liste, dans « <D> », ne peut être sauvegardé : c'est un "
-                                            "fichier, pas un dossier", kArchive, "Labels/etiq.lbl"},
-    {TRow::ListedFolder, TKind::Folder, 0, "", kArchive, ""},
-    {TRow::ListedFolder, TKind::LinkInside, 0, "", kArchive, "Base/inner.dat"},
-    {TRow::ListedFolder, TKind::LinkOutside, 1, "refusés|Base (lien symbolique vers|hors du dossier", kArchive,
-     "Labels/etiq.lbl"},
-    {TRow::ListedFolder, TKind::Dangling, 1, "« Base » de la liste|qui n'existe pas", kArchive, "Labels/etiq.lbl"},
-    {TRow::ListedFolder, TKind::Loop, 1, "« Base » de la liste|(boucle)", kArchive, "Labels/etiq.lbl"},
-    {TRow::ListedFolder, TKind::Pipe, 1, "« Base » de la liste|fichier spécial (tube nommé)", kArchive, "Labels/etiq.lbl"},
-    {TRow::ListedFolder, TKind::Socket, 1, "« Base » de la liste|fichier spécial (socket)", kArchive, "Labels/etiq.lbl"},
-    {TRow::ListedFolder, TKind::Device, 1, "« Base » de la liste|fichier spécial (périphérique)", kArchive,
-     "Labels/etiq.lbl"},
-    {TRow::ListedFolder, TKind::Unreadable, 1, "Dossiers illisibles|Base (accès refusé)", kArchive, "Labels/etiq.lbl"},
-    {TRow::ListedFolder, TKind::Unwritable, 0, "", kArchive, ""},
-    // A sub-folder of the listed folder.
-    {TRow::SubFolder, TKind::Regular, 0, "", kArchive, "Base/sous"},
-    {TRow::SubFolder, TKind::Folder, 0, "", kArchive, ""},
-    {TRow::SubFolder, TKind::LinkInside, 0, "", kArchive, "Base/sous/inner.dat"},
-    {TRow::SubFolder, TKind::LinkOutside, 1, "refusés|Base/sous (lien symbolique vers|hors du dossier", kArchive,
-     "Base/catalogue.dat"},
-    {TRow::SubFolder, TKind::Dangling, 0, "Liens laissés hors|Base/sous (lien vers|qui n'existe pas", kArchive,
-     "Base/catalogue.dat"},
-    {TRow::SubFolder, TKind::Loop, 0, "Liens laissés hors|Base/sous (lien symbolique qui mène à lui-même (boucle))",
-     kArchive, "Base/catalogue.dat"},
-    {TRow::SubFolder, TKind::Pipe, 0, "Fichiers spéciaux|Base/sous", kArchive, "Base/catalogue.dat"},
-    {TRow::SubFolder, TKind::Socket, 0, "Fichiers spéciaux|Base/sous", kArchive, "Base/catalogue.dat"},
-    {TRow::SubFolder, TKind::Device, 0, "Fichiers spéciaux|Base/sous", kArchive, "Base/catalogue.dat"},
-    {TRow::SubFolder, TKind::Unreadable, 1, "Dossiers illisibles|Base/sous (accès refusé)", kArchive,
-     "Base/catalogue.dat"},
-    {TRow::SubFolder, TKind::Unwritable, 0, "", kArchive, ""},
-    // A file of the listed folder: a link inside is archived as the file it leads to.
-    {TRow::FileInside, TKind::Regular, 0, "", kArchive, ""},
-    {TRow::FileInside, TKind::Folder, 0, "", kArchive, "Base/catalogue.dat/in.txt"},
-    {TRow::FileInside, TKind::LinkInside, 0, "", kArchive, "Base/catalogue.dat"},
-    {TRow::FileInside, TKind::LinkOutside, 1, "refusés|Base/catalogue.dat (lien symbolique vers|hors du dossier",
-     kArchive, "Base/sous/liste.txt"},
-    {TRow::FileInside, TKind::Dangling, 0, "Liens laissés hors|Base/catalogue.dat (lien vers|qui n'existe pas", kArchive,
-     "Base/sous/liste.txt"},
-    {TRow::FileInside, TKind::Loop, 0, "Liens laissés hors|Base/catalogue.dat (lien symbolique qui mène à lui-même",
-     kArchive, "Base/sous/liste.txt"},
-    {TRow::FileInside, TKind::Pipe, 0, "Fichiers spéciaux|Base/catalogue.dat", kArchive, "Base/sous/liste.txt"},
-    {TRow::FileInside, TKind::Socket, 0, "Fichiers spéciaux|Base/catalogue.dat", kArchive, "Base/sous/liste.txt"},
-    {TRow::FileInside, TKind::Device, 0, "Fichiers spéciaux|Base/catalogue.dat", kArchive, "Base/sous/liste.txt"},
-    {TRow::FileInside, TKind::Unreadable, 1, "Fichiers illisibles|Base/catalogue.dat (accès refusé)", kArchive,
-     "Base/sous/liste.txt"},
-    {TRow::FileInside, TKind::Unwritable, 0, "", kArchive, ""},
-    // "Backup": a folder of the data folder's own, or none is written.
-    {TRow::BackupFolder, TKind::Regular, 1, "Impossible de créer le dossier « <D>/Backup » : c'est un fichier, pas un "
-                                            "dossier", "", ""},
-    {TRow::BackupFolder, TKind::Folder, 0, "", kArchive, ""},
-    {TRow::BackupFolder, TKind::LinkInside, 0, "", "Real/praveloBackup_Base.zip", ""},
-    {TRow::BackupFolder, TKind::LinkOutside, 1, "« <D>/Backup » est un lien vers l'extérieur", "", ""},
-    {TRow::BackupFolder, TKind::Dangling, 1, "« <D>/Backup » ne peut recevoir l'archive (lien vers|qui n'existe pas",
-     "", ""},
-    {TRow::BackupFolder, TKind::Loop, 1, "« <D>/Backup » ne peut recevoir l'archive (lien symbolique qui mène à "
-                                         "lui-même (boucle))", "", ""},
-    {TRow::BackupFolder, TKind::Pipe, 1, "Impossible de créer le dossier « <D>/Backup » : fichier spécial (tube nommé)",
-     "", ""},
-    {TRow::BackupFolder, TKind::Socket, 1, "Impossible de créer le dossier « <D>/Backup » : fichier spécial (socket)",
-     "", ""},
-    {TRow::BackupFolder, TKind::Device, 1,
-     "Impossible de créer le dossier « <D>/Backup » : fichier spécial (périphérique)", "", ""},
-    {TRow::BackupFolder, TKind::Unreadable, 1, "Impossible d'écrire l'archive dans le dossier « <D>/Backup » : accès "
-                                               "refusé", "", ""},
-    {TRow::BackupFolder, TKind::Unwritable, 1, "Impossible d'écrire l'archive dans le dossier « <D>/Backup » : accès "
-                                               "refusé", "", ""},
-    // The archive's name: taken by whatever stands there, which is left as it is.
-    {TRow::ArchiveName, TKind::Regular, 0, "", kNext, ""},
-    {TRow::ArchiveName, TKind::Folder, 0, "", kNext, ""},
-    {TRow::ArchiveName, TKind::LinkInside, 0, "", kNext, ""},
-    {TRow::ArchiveName, TKind::LinkOutside, 0, "", kNext, ""},
-    {TRow::ArchiveName, TKind::Dangling, 0, "", kNext, ""},
-    {TRow::ArchiveName, TKind::Loop, 0, "", kNext, ""},
-    {TRow::ArchiveName, TKind::Pipe, 0, "", kNext, ""},
-    {TRow::ArchiveName, TKind::Socket, 0, "", kNext, ""},
-    {TRow::ArchiveName, TKind::Device, 0, "", kNext, ""},
-    {TRow::ArchiveName, TKind::Unreadable, 0, "", kNext, ""},
-    {TRow::ArchiveName, TKind::Unwritable, 0, "", kNext, ""},
-    // The settings file beside the program: read through a link wherever it
-    // leads; one that cannot be read leaves the default masks, said.
-    {TRow::IniBeside, TKind::Regular, 0, "", kArchive, "Real/file.dat"},
-    {TRow::IniBeside, TKind::Folder, 1, "<B>/Bakmora.ini » ne peut être lu (c'est un dossier)|masques par défaut",
-     kArchive, ""},
-    {TRow::IniBeside, TKind::LinkInside, 0, "", kArchive, "Real/file.dat"},
-    {TRow::IniBeside, TKind::LinkOutside, 0, "", kArchive, "Real/file.dat"},
-    {TRow::IniBeside, TKind::Dangling, 1, "<B>/Bakmora.ini » ne peut être lu (lien vers|qui n'existe pas", kArchive, ""},
-    {TRow::IniBeside, TKind::Loop, 1, "<B>/Bakmora.ini » ne peut être lu (lien symbolique qui mène à lui-même",
-     kArchive, ""},
-    {TRow::IniBeside, TKind::Pipe, 1, "<B>/Bakmora.ini » ne peut être lu (fichier spécial (tube nommé))", kArchive, ""},
-    {TRow::IniBeside, TKind::Socket, 1, "<B>/Bakmora.ini » ne peut être lu (fichier spécial (socket))", kArchive, ""},
-    {TRow::IniBeside, TKind::Device, 1, "<B>/Bakmora.ini » ne peut être lu (fichier spécial (périphérique))", kArchive,
-     ""},
-    {TRow::IniBeside, TKind::Unreadable, 1, "<B>/Bakmora.ini » ne peut être lu (accès refusé)|masques par défaut",
-     kArchive, ""},
-    {TRow::IniBeside, TKind::Unwritable, 0, "", kArchive, "Real/file.dat"},
-    // The settings file in the data folder.
-    {TRow::IniInFolder, TKind::Regular, 0, "", kArchive, "Real/file.dat"},
-    {TRow::IniInFolder, TKind::Folder, 1, "<D>/Bakmora.ini » ne peut être lu (c'est un dossier)|masques par défaut",
-     kArchive, ""},
-    {TRow::IniInFolder, TKind::LinkInside, 0, "", kArchive, "Real/file.dat"},
-    {TRow::IniInFolder, TKind::LinkOutside, 0, "", kArchive, "Real/file.dat"},
-    {TRow::IniInFolder, TKind::Dangling, 1, "<D>/Bakmora.ini » ne peut être lu (lien vers|qui n'existe pas", kArchive,
-     ""},
-    {TRow::IniInFolder, TKind::Loop, 1, "<D>/Bakmora.ini » ne peut être lu (lien symbolique qui mène à lui-même",
-     kArchive, ""},
-    {TRow::IniInFolder, TKind::Pipe, 1, "<D>/Bakmora.ini » ne peut être lu (fichier spécial (tube nommé))", kArchive,
-     ""},
-    {TRow::IniInFolder, TKind::Socket, 1, "<D>/Bakmora.ini » ne peut être lu (fichier spécial (socket))", kArchive, ""},
-    {TRow::IniInFolder, TKind::Device, 1, "<D>/Bakmora.ini » ne peut être lu (fichier spécial (périphérique))",
-     kArchive, ""},
-    {TRow::IniInFolder, TKind::Unreadable, 1, "<D>/Bakmora.ini » ne peut être lu (accès refusé)|masques par défaut",
-     kArchive, ""},
-    {TRow::IniInFolder, TKind::Unwritable, 0, "", kArchive, "Real/file.dat"},
+// A line of the table: each of `kinds` at the path of each of `rows`, each
+// getting the exit status, the words and the archive; "<W>" in the words
+// stands for what each kind is said to be.
+struct TLine {
+    std::vector<TRow> rows;
+    std::vector<TKind> kinds;
+    int code;
+    const char* words;
+    const char* zip;
+    const char* holds;
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, BakmoraPaths, ::testing::ValuesIn(kCells), [](const auto& info) {
-    return std::string(rowName(info.param.row)) + "_" + kindName(info.param.kind);
+const TLine kLines[] = {
+    // The data folder given: a folder, or the folder a link names; anything else is said with its cause.
+    {{TRow::DataFolder}, {TKind::Regular}, 1, "« <D> » ne peut être sauvegardé : c'est un fichier, pas un dossier", "",
+     ""},
+    {{TRow::DataFolder}, {TKind::Folder}, 0, "", kArchive, ""},
+    {{TRow::DataFolder}, {TKind::LinkInside, TKind::LinkOutside}, 0, "", kArchive, "Base/other.dat"},
+    {{TRow::DataFolder}, {TKind::Dangling}, 1, "ne peut être sauvegardé : lien vers|qui n'existe pas", "", ""},
+    {{TRow::DataFolder}, {TKind::Loop, TKind::Pipe, TKind::Socket, TKind::Device}, 1, "ne peut être sauvegardé : <W>",
+     "", ""},
+    {{TRow::DataFolder}, {TKind::Unreadable}, 1, "« <D> » ne peut être lu (accès refusé)", "", ""},
+    {{TRow::DataFolder}, {TKind::Unwritable}, 1, "Impossible de créer le dossier « <D>/Backup » : accès refusé", "",
+     ""},
+    // The listed folder: archived as the folder a link inside leads to; refused when it leads out.
+    {{TRow::ListedFolder}, {TKind::Regular}, 1, "« Base » de la liste, dans « <D> », ne peut être sauvegardé : c'est "
+                                                "un fichier, pas un dossier", kArchive, "Labels/etiq.lbl"},
+    {{TRow::ListedFolder}, {TKind::Folder, TKind::Unwritable}, 0, "", kArchive, ""},
+    {{TRow::ListedFolder}, {TKind::LinkInside}, 0, "", kArchive, "Base/inner.dat"},
+    {{TRow::ListedFolder}, {TKind::LinkOutside}, 1, "refusés|Base (lien symbolique vers|hors du dossier", kArchive,
+     "Labels/etiq.lbl"},
+    {{TRow::ListedFolder}, {TKind::Dangling}, 1, "« Base » de la liste|qui n'existe pas", kArchive, "Labels/etiq.lbl"},
+    {{TRow::ListedFolder}, {TKind::Loop}, 1, "« Base » de la liste|(boucle)", kArchive, "Labels/etiq.lbl"},
+    {{TRow::ListedFolder}, {TKind::Pipe, TKind::Socket, TKind::Device}, 1, "« Base » de la liste|<W>", kArchive,
+     "Labels/etiq.lbl"},
+    {{TRow::ListedFolder}, {TKind::Unreadable}, 1, "Dossiers illisibles|Base (accès refusé)", kArchive,
+     "Labels/etiq.lbl"},
+    // A sub-folder of the listed folder.
+    {{TRow::SubFolder}, {TKind::Regular}, 0, "", kArchive, "Base/sous"},
+    {{TRow::SubFolder}, {TKind::Folder, TKind::Unwritable}, 0, "", kArchive, ""},
+    {{TRow::SubFolder}, {TKind::LinkInside}, 0, "", kArchive, "Base/sous/inner.dat"},
+    {{TRow::SubFolder}, {TKind::LinkOutside}, 1, "refusés|Base/sous (lien symbolique vers|hors du dossier", kArchive,
+     "Base/catalogue.dat"},
+    {{TRow::SubFolder}, {TKind::Dangling}, 0, "Liens laissés hors|Base/sous (lien vers|qui n'existe pas", kArchive,
+     "Base/catalogue.dat"},
+    {{TRow::SubFolder}, {TKind::Loop}, 0, "Liens laissés hors|Base/sous (lien symbolique qui mène à lui-même (boucle))",
+     kArchive, "Base/catalogue.dat"},
+    {{TRow::SubFolder}, {TKind::Pipe, TKind::Socket, TKind::Device}, 0, "Fichiers spéciaux|Base/sous", kArchive,
+     "Base/catalogue.dat"},
+    {{TRow::SubFolder}, {TKind::Unreadable}, 1, "Dossiers illisibles|Base/sous (accès refusé)", kArchive,
+     "Base/catalogue.dat"},
+    // A file of the listed folder: a link inside is archived as the file it leads to.
+    {{TRow::FileInside}, {TKind::Regular, TKind::Unwritable}, 0, "", kArchive, ""},
+    {{TRow::FileInside}, {TKind::Folder}, 0, "", kArchive, "Base/catalogue.dat/in.txt"},
+    {{TRow::FileInside}, {TKind::LinkInside}, 0, "", kArchive, "Base/catalogue.dat"},
+    {{TRow::FileInside}, {TKind::LinkOutside}, 1, "refusés|Base/catalogue.dat (lien symbolique vers|hors du dossier",
+     kArchive, "Base/sous/liste.txt"},
+    {{TRow::FileInside}, {TKind::Dangling}, 0, "Liens laissés hors|Base/catalogue.dat (lien vers|qui n'existe pas",
+     kArchive, "Base/sous/liste.txt"},
+    {{TRow::FileInside}, {TKind::Loop}, 0, "Liens laissés hors|Base/catalogue.dat (lien symbolique qui mène à lui-même",
+     kArchive, "Base/sous/liste.txt"},
+    {{TRow::FileInside}, {TKind::Pipe, TKind::Socket, TKind::Device}, 0, "Fichiers spéciaux|Base/catalogue.dat",
+     kArchive, "Base/sous/liste.txt"},
+    {{TRow::FileInside}, {TKind::Unreadable}, 1, "Fichiers illisibles|Base/catalogue.dat (accès refusé)", kArchive,
+     "Base/sous/liste.txt"},
+    // "Backup": a folder of the data folder's own, or none is written.
+    {{TRow::BackupFolder}, {TKind::Regular, TKind::Pipe, TKind::Socket, TKind::Device}, 1,
+     "Impossible de créer le dossier « <D>/Backup » : <W>", "", ""},
+    {{TRow::BackupFolder}, {TKind::Folder}, 0, "", kArchive, ""},
+    {{TRow::BackupFolder}, {TKind::LinkInside}, 0, "", "Real/praveloBackup_Base.zip", ""},
+    {{TRow::BackupFolder}, {TKind::LinkOutside}, 1, "« <D>/Backup » est un lien vers l'extérieur", "", ""},
+    {{TRow::BackupFolder}, {TKind::Dangling}, 1, "« <D>/Backup » ne peut recevoir l'archive (lien vers|qui n'existe "
+                                                 "pas", "", ""},
+    {{TRow::BackupFolder}, {TKind::Loop}, 1, "« <D>/Backup » ne peut recevoir l'archive (lien symbolique qui mène à "
+                                             "lui-même (boucle))", "", ""},
+    {{TRow::BackupFolder}, {TKind::Unreadable, TKind::Unwritable}, 1, "Impossible d'écrire l'archive dans le dossier "
+                                                                      "« <D>/Backup » : accès refusé", "", ""},
+    // The archive's name: taken by whatever stands there, which is left as it is.
+    {{TRow::ArchiveName}, kKinds, 0, "", kNext, ""},
+    // The settings file beside the program and the one in the data folder: read
+    // through a link wherever it leads; one that cannot be read leaves the
+    // default masks, said.
+    {kSettingsFiles, {TKind::Regular, TKind::LinkInside, TKind::LinkOutside, TKind::Unwritable}, 0, "", kArchive,
+     "Real/file.dat"},
+    {kSettingsFiles, {TKind::Folder, TKind::Unreadable}, 1, "<P> » ne peut être lu (<W>)|masques par défaut", kArchive,
+     ""},
+    {kSettingsFiles, {TKind::Dangling}, 1, "<P> » ne peut être lu (lien vers|qui n'existe pas", kArchive, ""},
+    {kSettingsFiles, {TKind::Loop}, 1, "<P> » ne peut être lu (lien symbolique qui mène à lui-même", kArchive, ""},
+    {kSettingsFiles, {TKind::Pipe, TKind::Socket, TKind::Device}, 1, "<P> » ne peut être lu (<W>)", kArchive, ""},
+};
+
+// One cell a row and a kind of each line.
+std::vector<TCell> Cells()
+{
+    std::vector<TCell> cells;
+    for (const TLine& l : kLines)
+        for (const TRow row : l.rows)
+            for (const TKind kind : l.kinds)
+                cells.push_back({row, kind, l.code, WordsForKind(l.words, kind), l.zip, l.holds});
+    return cells;
+}
+
+TEST(BakmoraPathTable, HoldsEveryKindOnceAtEachPath)
+{
+    const QStringList faults =
+        KindsNotOnceAtEachPath(Cells(), kKinds, [](const TCell& c) { return QString::fromLatin1(rowName(c.row)); });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BakmoraPaths, ::testing::ValuesIn(Cells()), [](const auto& info) {
+    return std::string(rowName(info.param.row)) + "_" + PlacedKindName(info.param.kind);
 });
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "backup_options.h"
 #include "backup_run.h"
 #include "folder_archiver.h"
+#include "zip_entries.h"
 #include "zip_masks.h"
 
 #include "platform/registry/registry.h"
 #include "platform/testing/permission_override.h"
 #include "platform/testing/special_nodes.h"
 #include "platform/testing/state_wait.h"
+#include "platform/testing/test_files.h"
 #include "platform/zip/zip_archive.h"
 
 #include <QDir>
@@ -31,6 +33,9 @@
 #include <unistd.h>
 
 using namespace bakmora;
+using bakmora::test::ZipEntries;
+using platform::test_support::FileBytes;
+using platform::test_support::WriteTestFile;
 using platform::test_support::MakeDevice;
 using platform::test_support::MakeLink;
 using platform::test_support::MakePipe;
@@ -40,49 +45,24 @@ using platform::test_support::WithoutPermissionOverride;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-std::map<QString, QByteArray> zipEntries(const QString& zip)
-{
-    std::vector<platform::TZipEntry> entries;
-    const platform::TZipResult r = platform::ReadZipEntries(readFile(zip), entries);
-    EXPECT_TRUE(r.ok) << r.error.toStdString();
-    std::map<QString, QByteArray> out;
-    for (const auto& e : entries)
-        out[e.name] = e.data;
-    return out;
-}
-
 // A product's data folder as an installation lays it out.
 void makeDataFolder(const QString& root)
 {
-    writeFile(root + "/FOLIOS/Cartouche.fol", "folio");
-    writeFile(root + "/Labels/etiq.lbl", "labels");
-    writeFile(root + "/Base/catalogue.dat", QByteArray(70000, 'c'));
-    writeFile(root + "/Base/sous/liste.txt", "sub");
-    writeFile(root + "/Base/BASE/shipped.db", "shipped");
-    writeFile(root + "/Base/noext", "no extension");
-    writeFile(root + "/FRA/Demos/demo.afr", "demo");
-    writeFile(root + "/Other/ignored.txt", "other");
-    writeFile(root + "/Backup/old.zip", "earlier backup");
+    WriteTestFile(root + "/FOLIOS/Cartouche.fol", "folio");
+    WriteTestFile(root + "/Labels/etiq.lbl", "labels");
+    WriteTestFile(root + "/Base/catalogue.dat", QByteArray(70000, 'c'));
+    WriteTestFile(root + "/Base/sous/liste.txt", "sub");
+    WriteTestFile(root + "/Base/BASE/shipped.db", "shipped");
+    WriteTestFile(root + "/Base/noext", "no extension");
+    WriteTestFile(root + "/FRA/Demos/demo.afr", "demo");
+    WriteTestFile(root + "/Other/ignored.txt", "other");
+    WriteTestFile(root + "/Backup/old.zip", "earlier backup");
 }
 
 // The entry names of a zip, read from its central directory.
 QStringList entryNames(const QString& zip)
 {
-    const QByteArray z = readFile(zip);
+    const QByteArray z = FileBytes(zip);
     QStringList names;
     const auto u16 = [&z](qsizetype at) { return int(quint8(z[at])) | int(quint8(z[at + 1])) << 8; };
     for (qsizetype at = z.indexOf("PK\x01\x02"); at >= 0 && at + 46 <= z.size(); at = z.indexOf("PK\x01\x02", at + 4))
@@ -96,7 +76,7 @@ QStringList entryNames(const QString& zip)
 // is left beside it.
 void expectTheDataArchivedWithout(const QString& folder, const QStringList& absent, const QStringList& gone = {})
 {
-    const auto entries = zipEntries(folder + "/Backup/praveloBackup_Base.zip");
+    const auto entries = ZipEntries(folder + "/Backup/praveloBackup_Base.zip");
     EXPECT_EQ(entries.size(), 5u - size_t(gone.size()));
     EXPECT_EQ(entries.count("Base/catalogue.dat"), 1u);
     for (const QString& name : absent)
@@ -247,7 +227,7 @@ TEST(BakmoraMasks, SettingsFileOverridesTheDefaultsAndKeepsBackslashes)
     QTemporaryDir tmp;
     const QString folder = tmp.path() + "/data";
     makeDataFolder(folder);
-    writeFile(folder + "/Bakmora.ini",
+    WriteTestFile(folder + "/Bakmora.ini",
               "[Other]\nFileMask=*.*\n[ZipMask]\nFileMask=Other\\*.*; Base\\*.*\nExclusionMask=Base\\sous\\*.*\n");
     const QString settings = FindSettingsFile(tmp.path() + "/bin/Bakmora", folder);
     EXPECT_EQ(QFileInfo(settings).fileName(), QString("Bakmora.ini"));
@@ -256,7 +236,7 @@ TEST(BakmoraMasks, SettingsFileOverridesTheDefaultsAndKeepsBackslashes)
     EXPECT_EQ(ChooseFiles(folder, masks), QStringList({"Base/BASE/shipped.db", "Base/catalogue.dat", "Base/noext",
                                                        "Other/ignored.txt"}));
     // A settings file without the section leaves the defaults.
-    writeFile(folder + "/Bakmora.ini", "[Other]\nFileMask=*.*\n");
+    WriteTestFile(folder + "/Bakmora.ini", "[Other]\nFileMask=*.*\n");
     EXPECT_EQ(ReadMasks(settings, DefaultMasks("pravelo", {"Base"})).fileMask,
               DefaultMasks("pravelo", {"Base"}).fileMask);
 }
@@ -287,20 +267,20 @@ TEST(BakmoraArchive, ArchiveHoldsTheChosenFilesByteForByteAndNeverReplacesAnEarl
     EXPECT_EQ(first.zipFile, tmp.path() + "/Backup/praveloBackup_Base.zip");
     EXPECT_GT(reports, 0);
     EXPECT_EQ(last, 100);
-    const auto entries = zipEntries(first.zipFile);
+    const auto entries = ZipEntries(first.zipFile);
     EXPECT_EQ(entries.size(), 5u);
     for (const auto& [name, data] : entries) {
         EXPECT_TRUE(platform::IsSafeEntryName(name)) << name.toStdString();
-        EXPECT_EQ(data, readFile(tmp.path() + "/" + name)) << name.toStdString();
+        EXPECT_EQ(data, FileBytes(tmp.path() + "/" + name)) << name.toStdString();
     }
-    const QByteArray firstBytes = readFile(first.zipFile);
+    const QByteArray firstBytes = FileBytes(first.zipFile);
     const TArchiveResult second = ArchiveFolder(tmp.path(), "pravelo", "Base", masks);
     const TArchiveResult third = ArchiveFolder(tmp.path(), "pravelo", "Base", masks);
     EXPECT_EQ(second.zipFile, tmp.path() + "/Backup/praveloBackup_Base(1).zip");
     EXPECT_EQ(third.zipFile, tmp.path() + "/Backup/praveloBackup_Base(2).zip");
-    EXPECT_EQ(readFile(first.zipFile), firstBytes);
+    EXPECT_EQ(FileBytes(first.zipFile), firstBytes);
     // No earlier archive went into a later one.
-    EXPECT_EQ(zipEntries(third.zipFile).size(), 5u);
+    EXPECT_EQ(ZipEntries(third.zipFile).size(), 5u);
 }
 
 TEST(BakmoraArchive, FolderThatCannotBeArchivedGivesItsMessageAndTheNextIsArchived)
@@ -308,8 +288,8 @@ TEST(BakmoraArchive, FolderThatCannotBeArchivedGivesItsMessageAndTheNextIsArchiv
     QTemporaryDir tmp;
     const QString blocked = tmp.path() + "/a", good = tmp.path() + "/b";
     makeDataFolder(good);
-    writeFile(blocked + "/Base/x.dat", "x");
-    writeFile(blocked + "/Backup", "a file where the folder should be");
+    WriteTestFile(blocked + "/Base/x.dat", "x");
+    WriteTestFile(blocked + "/Backup", "a file where the folder should be");
     QStringList messages;
     TBackupHooks hooks;
     hooks.showMessage = [&](const QString& m) { messages << m; };
@@ -333,9 +313,9 @@ TEST(BakmoraArchive, LinksInTheDataFolderAreArchivedInsideAndRefusedOutside)
     QTemporaryDir tmp;
     const QString root = tmp.path() + "/data", outside = tmp.path() + "/elsewhere";
     makeDataFolder(root);
-    writeFile(outside + "/secret.dat", "not part of the data");
-    writeFile(outside + "/folder/inner.dat", "nor this");
-    writeFile(root + "/Other/kept/inner.txt", "inside");
+    WriteTestFile(outside + "/secret.dat", "not part of the data");
+    WriteTestFile(outside + "/folder/inner.dat", "nor this");
+    WriteTestFile(root + "/Other/kept/inner.txt", "inside");
     ASSERT_TRUE(QFile::link(outside + "/secret.dat", root + "/Base/secret.dat"));
     ASSERT_TRUE(QFile::link(outside + "/folder", root + "/Base/linked"));
     ASSERT_TRUE(QFile::link(root + "/Base/catalogue.dat", root + "/Base/again.dat"));
@@ -359,9 +339,9 @@ TEST(BakmoraArchive, LinksInTheDataFolderAreArchivedInsideAndRefusedOutside)
     EXPECT_TRUE(r.message.contains("Base/secret.dat") && r.message.contains("Base/linked") &&
                 r.message.contains("hors du dossier"))
         << r.message.toStdString();
-    const auto entries = zipEntries(r.zipFile);
+    const auto entries = ZipEntries(r.zipFile);
     EXPECT_EQ(entries.size(), 7u);
-    EXPECT_EQ(entries.at("Base/again.dat"), readFile(root + "/Base/catalogue.dat"));
+    EXPECT_EQ(entries.at("Base/again.dat"), FileBytes(root + "/Base/catalogue.dat"));
     EXPECT_EQ(entries.at("Base/kept/inner.txt"), QByteArray("inside"));
     for (const auto& [name, data] : entries) {
         EXPECT_NE(data, QByteArray("not part of the data")) << name.toStdString();
@@ -376,7 +356,7 @@ TEST(BakmoraArchive, AnUnreadableFileIsNamedAndTheRestIsArchived)
     QTemporaryDir tmp;
     makeDataFolder(tmp.path());
     const QString locked = tmp.path() + "/Base/locked.dat";
-    writeFile(locked, "secret");
+    WriteTestFile(locked, "secret");
     QFile::setPermissions(locked, QFileDevice::Permissions());
     QStringList messages;
     QList<TArchiveResult> results;
@@ -423,8 +403,8 @@ TEST(BakmoraMasks, EntryKindsOfAFolder)
 {
     QTemporaryDir tmp;
     const QString root = tmp.path() + "/data";
-    writeFile(root + "/file.dat", "x");
-    writeFile(tmp.path() + "/elsewhere.dat", "y");
+    WriteTestFile(root + "/file.dat", "x");
+    WriteTestFile(tmp.path() + "/elsewhere.dat", "y");
     ASSERT_TRUE(MakePipe(root + "/pipe"));
     ASSERT_TRUE(MakeSocket(root + "/sock"));
     const bool device = MakeDevice(root + "/dev");
@@ -472,7 +452,7 @@ TEST(BakmoraProgram, RunsFromItsArgumentsAndEndsByItself)
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         EXPECT_TRUE(QFileInfo::exists(tmp.path() + "/Backup/" + expected)) << expected;
     }
-    const auto entries = zipEntries(tmp.path() + "/Backup/praveloBackup_Base.zip");
+    const auto entries = ZipEntries(tmp.path() + "/Backup/praveloBackup_Base.zip");
     EXPECT_EQ(entries.count("Base/catalogue.dat"), 1u);
     EXPECT_EQ(entries.count("Base/BASE/shipped.db"), 0u);
 }
@@ -483,9 +463,9 @@ TEST(BakmoraProgram, RunsFromItsArgumentsAndEndsByItself)
 TEST(BakmoraNames, FilesNamedWithANewlineOrATabAreArchived)
 {
     QTemporaryDir tmp;
-    writeFile(tmp.path() + "/Base/a.txt", "a");
-    writeFile(tmp.path() + "/Base/ligne\nbis.txt", "x");
-    writeFile(tmp.path() + "/Base/tab\tname.txt", "y");
+    WriteTestFile(tmp.path() + "/Base/a.txt", "a");
+    WriteTestFile(tmp.path() + "/Base/ligne\nbis.txt", "x");
+    WriteTestFile(tmp.path() + "/Base/tab\tname.txt", "y");
     const TArchiveResult r = ArchiveFolder(tmp.path(), "pravelo", "Base", DefaultMasks("pravelo", {"Base"}));
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_EQ(r.files, 3);
@@ -496,7 +476,7 @@ TEST(BakmoraLinks, ABackupFolderLeadingOutOfTheFolderIsNotFollowed)
 {
     QTemporaryDir tmp;
     const QString data = tmp.path() + "/data", outside = tmp.path() + "/outside";
-    writeFile(data + "/Base/a.txt", "a");
+    WriteTestFile(data + "/Base/a.txt", "a");
     ASSERT_TRUE(QDir().mkpath(outside));
     ASSERT_TRUE(QFile::link(outside, data + "/Backup"));
     const TArchiveResult r = ArchiveFolder(data, "pravelo", "Base", DefaultMasks("pravelo", {"Base"}));
@@ -561,8 +541,8 @@ TEST(BakmoraRun, StatusIsNonZeroWhenAnyFolderFailedAndBoxesWaitOnlyForASeenScree
 TEST(BakmoraProgram, AFolderThatCannotBeArchivedEndsAnUnattendedRunNonZeroWithItsMessage)
 {
     QTemporaryDir tmp;
-    writeFile(tmp.path() + "/Base/a.txt", "a");
-    writeFile(tmp.path() + "/Backup", "a file where the folder should be");
+    WriteTestFile(tmp.path() + "/Base/a.txt", "a");
+    WriteTestFile(tmp.path() + "/Backup", "a file where the folder should be");
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -666,10 +646,10 @@ TEST(BakmoraProgram, AListedFolderLeadingOutOfTheDataFolderIsRefusedAndNamed)
 {
     QTemporaryDir tmp;
     const QString outside = tmp.path() + "/outside";
-    writeFile(outside + "/od.txt", "outside");
-    writeFile(tmp.path() + "/D1/Labels/etiq.lbl", "labels");
+    WriteTestFile(outside + "/od.txt", "outside");
+    WriteTestFile(tmp.path() + "/D1/Labels/etiq.lbl", "labels");
     ASSERT_TRUE(MakeLink(outside, tmp.path() + "/D1/Base"));
-    writeFile(tmp.path() + "/D2/Base/a.txt", "a");
+    WriteTestFile(tmp.path() + "/D2/Base/a.txt", "a");
     const struct {
         const char* folder;
         const char* list;
@@ -684,7 +664,7 @@ TEST(BakmoraProgram, AListedFolderLeadingOutOfTheDataFolderIsRefusedAndNamed)
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.said)) && r.err.contains("hors du dossier"))
             << r.err.toStdString();
         for (const QString& zip : QDir(data + "/Backup").entryList(QDir::Files))
-            for (const auto& [name, content] : zipEntries(data + "/Backup/" + zip))
+            for (const auto& [name, content] : ZipEntries(data + "/Backup/" + zip))
                 EXPECT_NE(content, QByteArray("outside")) << name.toStdString();
     }
 }
@@ -707,7 +687,7 @@ TEST(BakmoraRun, AFolderOfTheRegistryWithNothingToArchiveIsLeftAsItIs)
     QTemporaryDir tmp;
     const QString data = tmp.path() + "/data", installed = tmp.path() + "/share";
     makeDataFolder(data);
-    writeFile(installed + "/ferlan/Base/catalogue.dat", "shipped");
+    WriteTestFile(installed + "/ferlan/Base/catalogue.dat", "shipped");
     QStringList messages;
     TBackupHooks hooks;
     hooks.showMessage = [&](const QString& m) { messages << m; };
@@ -742,7 +722,7 @@ TEST(BakmoraArchive, AnUnreadableFolderIsNamedAndTheRestIsArchived)
         SCOPED_TRACE(c.locked);
         QTemporaryDir tmp;
         makeDataFolder(tmp.path());
-        writeFile(tmp.path() + "/Projets/p.afr", "project");
+        WriteTestFile(tmp.path() + "/Projets/p.afr", "project");
         QStringList messages;
         QList<TArchiveResult> results;
         TBackupHooks hooks;
@@ -761,7 +741,7 @@ TEST(BakmoraArchive, AnUnreadableFolderIsNamedAndTheRestIsArchived)
         ASSERT_EQ(results.size(), 1);
         const QString said = messages.join('\n');
         const QString zip = tmp.path() + "/Backup/praveloBackup_" + c.list + ".zip";
-        const auto entries = zipEntries(zip);
+        const auto entries = ZipEntries(zip);
         EXPECT_EQ(entries.count("Base/catalogue.dat"), 1u) << "the rest is archived";
         for (const QString& name : c.gone)
             EXPECT_EQ(entries.count(name), 0u) << name.toStdString();

@@ -317,6 +317,37 @@ TEST_F(LayoutImport, SpacFolderBuildsOneBoardAndThreeCircuits)
     EXPECT_EQ(Circuits(doc), before);
 }
 
+// A SPAC folder whose result would not hold against the project before it
+// (here the feeder of TD1 put on TD1) is refused whole and undone.
+TEST_F(LayoutImport, ASpacFolderThatWouldLoopIsRefusedWholeAndUndone)
+{
+    TMDIChild& doc = NewProject();
+    Run("ActImpExpSPAC", kFixtures + QStringLiteral("/SPAC"));
+    ASSERT_EQ(Circuits(doc), (QStringList{"TD1/L2", "TD1/L3", "TGBT/L1"}));
+    QTemporaryDir looped;
+    for (const char* name : {"LINEE.TXT", "UTILIZZ.TXT"}) {
+        QFile in(kFixtures + QStringLiteral("/SPAC/") + QLatin1String(name));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QByteArray text = in.readAll();
+        if (QLatin1String(name) == QLatin1String("LINEE.TXT"))
+            text.replace("30  TGBT                     ", "30  TD1                      ");
+        QFile out(QDir(looped.path()).filePath(QLatin1String(name)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text);
+    }
+    dialogs.clear();
+    Run("ActImpExpSPAC", looped.path());
+    EXPECT_EQ(Circuits(doc), (QStringList{"TD1/L2", "TD1/L3", "TGBT/L1"}));
+    EXPECT_EQ(last, 2);
+    const QString said = dialogs.join(QLatin1Char('\n'));
+    EXPECT_TRUE(
+        said.contains(QStringLiteral("Le tableau TD1 serait alimenté depuis sa propre arborescence (bouclage)")))
+        << said.toStdString();
+    const std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&doc).Entries();
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_TRUE(journal[1].IOCanceled);
+}
+
 TEST_F(LayoutImport, ASpacFolderThatImportsNothingIsNoSuccess)
 {
     TMDIChild& doc = NewProject();
@@ -567,6 +598,70 @@ TEST_F(BimImport, WithoutAProjectTheExportsSuppliesMakeANewOne)
     const std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&doc).Entries();
     ASSERT_EQ(journal.size(), 1u);
     EXPECT_EQ(journal[0].IOType, TIOType::ioImportFBIM);
+}
+
+// A refused import into the project the BIM supplies made is undone there,
+// down to the project as the supplies made it, and never saved.
+TEST_F(BimImport, WithoutAProjectARefusedImportIsUndoneInTheNewProject)
+{
+    for (const char* ext : {".pse", ".dat", ".cof"}) {
+        const QString name = QStringLiteral("Config/C1510002") + QLatin1String(ext);
+        QFile::remove(install + name);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/") + name, install + name));
+    }
+    TMainFerlan5& w = shown();
+    TBimTables tables = BimExport();
+    const auto columns = [](int n) {
+        QStringList c;
+        for (int i = 1; i <= n; ++i)
+            c << QStringLiteral("c%1").arg(i);
+        return c;
+    };
+    const auto row = [](int n, const std::vector<std::pair<int, QString>>& cells) {
+        QVariantList r;
+        for (int i = 0; i < n; ++i)
+            r << QString();
+        for (const auto& [col, value] : cells)
+            r[col - 1] = value;
+        return r;
+    };
+    // TD2 fed by D1, which the file puts on TD2 itself.
+    tables.Add("Tableau", columns(24),
+               {row(24, {{1, "TGBT"}, {4, "S1"}, {14, "1"}}), row(24, {{1, "TD2"}, {4, "D1"}, {14, "1"}})});
+    tables.Add("Circuit", columns(29),
+               {row(29, {{1, "TD2"}, {2, "D1"}, {5, "4"}, {6, "1"}, {19, "6"}}),
+                row(29, {{1, "TD2"}, {2, "C3"}, {5, "6"}, {6, "1"}, {19, "2"}})});
+    bool refused = false;
+    QStringList made;
+    ImplantFormHook = [&](TImplantFormModel& m) {
+        m.ImportPath = tmp.filePath(QStringLiteral("projet.fbim"));
+        auto source = std::make_unique<TLayoutSource>();
+        source->OpenTables(tables, m.ImportPath);
+        m.UseSource(std::move(source));
+        m.AskSupplyImportMode = [](const QString&, bool) { return 101; };
+        // The boards of the project as the supplies made it.
+        m.ProjectCreated = [&made](TProjectDocument* d) { made = Boards(*dynamic_cast<TMDIChild*>(d)); };
+        EXPECT_FALSE(m.NormalTree.empty());
+        if (!m.NormalTree.empty())
+            m.SelectTreeDistribution(true, m.NormalTree.front(), true);
+        const bool closed = m.Confirm();
+        refused = m.Refused;
+        return closed;
+    };
+    window->RunCommand(QStringLiteral("ActImpFBim"), nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.ProjectWindows().size(), 1);
+    TMDIChild& doc = *w.ProjectWindows().constFirst();
+    EXPECT_TRUE(refused);
+    ASSERT_TRUE(made.contains(QStringLiteral("TGBT")));
+    EXPECT_EQ(Boards(doc), made);
+    EXPECT_TRUE(Circuits(doc).isEmpty()) << Circuits(doc).join(' ').toStdString();
+    EXPECT_EQ(doc.SourceNormale()->FData.Repere.text(), QStringLiteral("S1"));
+    const QString said = dialogs.join(QLatin1Char('\n'));
+    EXPECT_TRUE(
+        said.contains(QStringLiteral("Le tableau TD2 serait alimenté depuis sa propre arborescence (bouclage)")))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("n'a pu être annulée"))) << said.toStdString();
 }
 
 namespace {

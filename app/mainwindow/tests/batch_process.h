@@ -1,0 +1,121 @@
+#pragma once
+// The staged program run in batch mode ("/C=Y /SAVE=Y /NOTIMELIMIT=Y") as the
+// batch tests run it: offscreen, with folders of its own for its home, its
+// runtime, settings, cache and temporary files, through another program
+// (another user's) when asked, and killed once it has waited too long; and a
+// staged tree of a test's own.
+#include "platform/testing/test_files.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include <unistd.h>
+
+namespace fer::test_support {
+
+// The variables that name the folders of a run's own.
+inline const char* const kBatchFolderVariables[] = {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                                                    "TMPDIR"};
+
+// Those folders made below `root`, one a variable by its name, open to this
+// user alone; false when one could not be made.
+inline bool MakeBatchFolders(const QString& root)
+{
+    bool made = true;
+    for (const char* var : kBatchFolderVariables) {
+        const QString sub = root + QLatin1Char('/') + QLatin1String(var);
+        made = QDir().mkpath(sub) && made;
+        QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return made;
+}
+
+struct TBatchEnd {
+    bool ended = false; // by itself, before the wait ran out
+    int status = -1;    // its exit status; -1 when it crashed or was killed
+    QString stderrText; // its stderr's lines, but Qt's notes and the single instance's
+};
+
+// Pravelo of the staged tree `stage` run in batch mode on `project` from
+// `workingFolder`, its own folders those below `folders` (MakeBatchFolders);
+// through `through` (a program and its arguments, the command line after
+// them) when given; killed when it has not ended after `waitMs`.
+inline TBatchEnd RunBatch(const QString& stage, const QString& project, const QString& folders,
+                          const QString& workingFolder, const QStringList& through, int waitMs)
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* var : kBatchFolderVariables)
+        env.insert(QLatin1String(var), folders + QLatin1Char('/') + QLatin1String(var));
+    QProcess pravelo;
+    pravelo.setProcessEnvironment(env);
+    pravelo.setWorkingDirectory(workingFolder);
+    const QStringList args{stage + QStringLiteral("/bin/Pravelo"), project, QStringLiteral("/C=Y"),
+                           QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y")};
+    if (through.isEmpty())
+        pravelo.start(args.first(), args.mid(1));
+    else
+        pravelo.start(through.first(), through.mid(1) + args);
+    TBatchEnd end;
+    EXPECT_TRUE(pravelo.waitForStarted(10000));
+    end.ended = pravelo.waitForFinished(waitMs);
+    if (!end.ended) {
+        pravelo.kill();
+        pravelo.waitForFinished(5000);
+    }
+    end.status = pravelo.exitStatus() == QProcess::NormalExit ? pravelo.exitCode() : -1;
+    for (const QString& l : QString::fromUtf8(pravelo.readAllStandardError()).split(QLatin1Char('\n')))
+        if (!l.isEmpty() && !l.contains(QLatin1String("propagateSizeHints")) &&
+            !l.startsWith(QLatin1String("fer.instance")))
+            end.stderrText += l + QLatin1Char('\n');
+    return end;
+}
+
+// A staged tree of a test's own at `to`: the programs and libraries linked to
+// the build's (copied where no link can be made), the data and the machine
+// settings copied, the settings pointed at the copy, then given to `edit`
+// when set. Its path.
+inline QString CopyOfStage(const QString& to, const std::function<void(QByteArray& settings)>& edit = {})
+{
+    const QString from = QStringLiteral(FERLAN_STAGE_DIR);
+    for (const char* part : {"bin", "lib", "plugins", "share", "etc"}) {
+        const bool linked = std::strcmp(part, "share") != 0 && std::strcmp(part, "etc") != 0;
+        QDirIterator it(from + QLatin1Char('/') + QLatin1String(part),
+                        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next(), target = to + file.mid(from.size());
+            if (it.fileInfo().isDir()) {
+                QDir().mkpath(target);
+                continue;
+            }
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            if (!linked || ::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0) {
+                EXPECT_TRUE(QFile::copy(file, target)) << target.toStdString();
+                QFile::setPermissions(target, QFile::permissions(file));
+            }
+        }
+    }
+    const QString ini = to + QStringLiteral("/etc/registry.ini");
+    QByteArray settings = platform::test_support::FileBytes(ini);
+    EXPECT_FALSE(settings.isEmpty()) << ini.toStdString();
+    settings.replace(QFile::encodeName(from), QFile::encodeName(to));
+    if (edit)
+        edit(settings);
+    QFile::remove(ini);
+    EXPECT_TRUE(platform::test_support::WriteFileBytes(ini, settings)) << ini.toStdString();
+    return to;
+}
+
+} // namespace fer::test_support
