@@ -29,7 +29,7 @@
 #include "import_fuzz_files.h"
 #include "import_fuzz_oracle.h"
 #include "import_kinds_fixture.h"
-#include "platform/testing/file_mutations.h"
+#include "platform/testing/test_files.h"
 #include "projectwindow/project_exchange.h"
 
 #include <QFile>
@@ -164,13 +164,13 @@ struct ImportFuzz : ImportKinds {
     {
         exportWith(bookModel);
         for (int f = 0; f < 2; ++f)
-            rows[f] = BookRows(platform::test_support::ReadFileBytes(path(f, true)));
+            rows[f] = BookRows(platform::test_support::FileBytes(path(f, true)));
     }
     void exportedText(QByteArray bytes[2])
     {
         exportWith(textModel);
         for (int f = 0; f < 2; ++f)
-            bytes[f] = platform::test_support::ReadFileBytes(path(f, false));
+            bytes[f] = platform::test_support::FileBytes(path(f, false));
     }
     // Each circuit and board as the project stores it, by identifier.
     QMap<QString, QByteArray> stored()
@@ -192,7 +192,7 @@ struct ImportFuzz : ImportKinds {
     {
         exportWith(textModel);
         for (int f = 0; f < 2; ++f) {
-            baseExport[f] = platform::test_support::ReadFileBytes(path(f, false));
+            baseExport[f] = platform::test_support::FileBytes(path(f, false));
             baseText[f] = CsvRows(platform::fromCp1252(baseExport[f]));
         }
         exported(baseBook);
