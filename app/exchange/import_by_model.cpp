@@ -386,14 +386,22 @@ void TImportByModel::Execute(const TImpExpModel& model)
             } else if (run.kind == 4) {
                 const bool byGuid = !ImportRowCell(run.rows.first(), run.fields, QStringLiteral("GUID")).isEmpty();
                 TProjectDocument* doc = FDoc;
+                const std::vector<int> lines = run.lines;
                 const int dropped = DropAssociatedCircuitRows(
                     run.rows, run.fields, byGuid,
                     [doc](const QString& guid) { return doc && doc->CircuitsAsso().NoItemByGUID(guid) > 0; },
                     &run.lines);
                 if (dropped > 0) {
-                    const QString line = QStringLiteral("%1 ligne(s) de circuits associés non importée(s) : le modèle "
-                                                        "n'importe pas les circuits associés")
-                                             .arg(dropped);
+                    // Each row left out named by its line.
+                    QStringList left;
+                    for (const int l : lines)
+                        if (std::find(run.lines.begin(), run.lines.end(), l) == run.lines.end())
+                            left << QString::number(l + (model.ExpTitre ? 1 : 0));
+                    const QString line = QStringLiteral("%1 ligne(s) de circuits associés non importée(s) (%2 %3) : le "
+                                                        "modèle n'importe pas les circuits associés")
+                                             .arg(dropped)
+                                             .arg(left.size() > 1 ? QStringLiteral("lignes") : QStringLiteral("ligne"),
+                                                  left.join(QStringLiteral(", ")));
                     FProject.Log(QString(), line, 0);
                     Problems << line;
                 }

@@ -55,6 +55,8 @@ inline TSaid ReadSaid(const QStringList& problems, const QStringList fields[2], 
     static const QRegularExpression lastLine(QStringLiteral("sa dernière ligne \\(ligne (\\d+)\\)"));
     static const QRegularExpression record(QStringLiteral("^(Le |La |L')"));
     static const QRegularExpression width(QStringLiteral("le titre (\\d+)"));
+    static const QRegularExpression associated(
+        QStringLiteral("circuits associés non importée\\(s\\) \\(lignes? ([0-9, ]+)\\)"));
     // What the deletion of the unmatched leaves because of a row refused.
     static const QRegularExpression kept(QStringLiteral("ne sont pas supprimés : la ligne \\d+ n'a pu être lue$"));
     TSaid said;
@@ -87,6 +89,12 @@ inline TSaid ReadSaid(const QStringList& problems, const QStringList fields[2], 
                 else
                     said.fieldsRefused.insert({file, line, field});
             }
+            continue;
+        }
+        // The associated circuits' rows a model without them leaves out, by their lines.
+        if (const QRegularExpressionMatch a = associated.match(p); a.hasMatch()) {
+            for (const QString& l : a.captured(1).split(QStringLiteral(", ")))
+                said.rowsRefused.insert({1, l.toInt()});
             continue;
         }
         bool placed = kept.match(p).hasMatch();
