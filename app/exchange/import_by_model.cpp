@@ -386,17 +386,21 @@ void TImportByModel::Execute(const TImpExpModel& model)
             } else if (run.kind == 4) {
                 const bool byGuid = !ImportRowCell(run.rows.first(), run.fields, QStringLiteral("GUID")).isEmpty();
                 TProjectDocument* doc = FDoc;
+                const TExchangeRows rows = run.rows;
                 const std::vector<int> lines = run.lines;
                 const int dropped = DropAssociatedCircuitRows(
                     run.rows, run.fields, byGuid,
                     [doc](const QString& guid) { return doc && doc->CircuitsAsso().NoItemByGUID(guid) > 0; },
                     &run.lines);
                 if (dropped > 0) {
-                    // Each row left out named by its line.
+                    // Each row left out named by its line, and kept for the
+                    // record it may name.
                     QStringList left;
-                    for (const int l : lines)
-                        if (std::find(run.lines.begin(), run.lines.end(), l) == run.lines.end())
-                            left << QString::number(l + (model.ExpTitre ? 1 : 0));
+                    for (size_t r = 0; r < lines.size() && r < size_t(rows.size()); ++r)
+                        if (std::find(run.lines.begin(), run.lines.end(), lines[r]) == run.lines.end()) {
+                            left << QString::number(lines[r] + (model.ExpTitre ? 1 : 0));
+                            run.leftOut << rows[int(r)];
+                        }
                     const QString line = QStringLiteral("%1 ligne(s) de circuits associés non importée(s) (%2 %3) : le "
                                                         "modèle n'importe pas les circuits associés")
                                              .arg(dropped)

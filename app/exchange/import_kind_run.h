@@ -33,6 +33,9 @@ struct TImportByModel::TKindRun {
     // Each row's data line in the file (from 1), and what the file could not give.
     std::vector<int> lines;
     TExchangeFaults faults;
+    // The rows a model without associated circuits leaves out: a record of
+    // the project one of them names is not deleted as unmatched.
+    TExchangeRows leftOut;
     std::unique_ptr<TJvKprFerDataset> merged, conf;
     // The rows filled from the project; those after them are new records.
     int projectRows = 0;

@@ -138,6 +138,17 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
     // Matched by identifier when the first row has one.
     const QString idName = code == QLatin1String("ASI") ? QStringLiteral("GUIDTab") : QStringLiteral("GUID");
     run.byGuid = run.kind != 0 && run.kind != 6 && !run.rows.isEmpty() && !run.cell(run.rows.first(), idName).isEmpty();
+    // A row left out names its record all the same, by its identifier when
+    // it gives one, else by its reference: that record is not deleted.
+    for (const QStringList& cells : run.leftOut) {
+        const QString id = run.cell(cells, idName), key = run.keyOf(cells);
+        const bool keyed = !QString(key).remove(QLatin1Char(';')).trimmed().isEmpty();
+        const int named = !id.isEmpty() ? run.byId.value(RecordNameKey(id), 0)
+                          : keyed       ? run.byKey.value(RecordNameKey(key), 0)
+                                        : 0;
+        if (named > 0 && named <= int(run.mark.size()) && run.mark[size_t(named - 1)] >= 0)
+            FNamedMarks.push_back(run.mark[size_t(named - 1)]);
+    }
     // The file line that matched each merged row.
     QHash<int, int> matchedBy;
     for (int i = 0; i < run.rows.size(); ++i) {
