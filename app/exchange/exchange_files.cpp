@@ -489,11 +489,24 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
                 rows.removeLast();
             }
         }
+        // A row cut short or holding a value beyond the title's columns
+        // does not give its cells by their places: none of it is read.
+        const int titleRow = model.ExpTitre ? 1 : 0;
+        if (titleRow > 0 && !rows.isEmpty()) {
+            const qsizetype width = rows.first().size();
+            for (int r = 1; r < rows.size(); ++r) {
+                const QStringList& row = rows[r];
+                if (!row.isEmpty() && row.size() != width)
+                    said.Rows.insert(r - 1, QStringLiteral("elle a %1 cellule(s), le titre %2 : un séparateur ou une "
+                                                           "fin de ligne hors guillemets la coupe")
+                                                .arg(row.size())
+                                                .arg(width));
+            }
+        }
         // A cell holding a control character, or whose quotes do not
         // enclose it, is not read: it stays in its place, its field named
         // where it is. A title cell that cannot be read is said (the columns
         // are read by their places).
-        const int titleRow = model.ExpTitre ? 1 : 0;
         const auto unreadable = [&](int r, int c, const QString& why) {
             if (r < titleRow) {
                 said.LeftOut << QStringLiteral("Fichier %1, ligne de titre, colonne %2 : %3 ; ce titre n'est pas lu")
@@ -636,6 +649,11 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
                 said.Booleans.insert(key);
             }
         }
+        // A row as wide as the title's: a cell the sheet leaves out after
+        // its last is an empty one, as one it leaves out before it.
+        for (int r = titleRow; titleRow > 0 && r < rows.size(); ++r)
+            while (!rows[r].isEmpty() && rows[r].size() < rows.first().size())
+                rows[r] << QString();
     } else {
         if (error)
             *error = QStringLiteral("Ce type de fichier n'est pas importé");

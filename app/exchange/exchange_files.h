@@ -63,12 +63,17 @@ struct TExchangeFaults {
     // The data cells a workbook holds as a Boolean (their text "0" or "1"),
     // which only a Boolean field reads.
     QSet<quint64> Booleans;
+    // By data row (from 0): why a text file's row does not hold the title
+    // row's columns, which no cell of it can then be read by.
+    QHash<int, QString> Rows;
     static quint64 Key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
     QString Cell(int row, int column) const { return Cells.value(Key(row, column)); }
     bool Boolean(int row, int column) const { return Booleans.contains(Key(row, column)); }
+    QString Row(int row) const { return Rows.value(row); }
     void Clear()
     {
         Booleans.clear();
+        Rows.clear();
         Cells.clear();
         LeftOut.clear();
         Remarks.clear();
@@ -90,13 +95,17 @@ inline QString UnreadableCellText() { return QString(QChar(0xFFFD)); }
 // starts with a quote): it is read without its quotes. With the model's
 // texts in quotes, a workbook's cell enclosed in them is read so too, and a
 // text file's cell the export quoted is its own enclosure. An enclosure the
-// file never closes refuses the file. With a title row, a last line that has no line
-// end and fewer cells than the title is the end of a cut file: it is left
-// out, and said. A cell whose text holds a control character (a tab aside),
-// wherever in the text, is a cell that could not be read, as is one with
-// text after its closing quote (where its quotes enclose a separator or a
-// line end), and a workbook's cell holding an error ("#N/A"); a title cell
-// that cannot be read is said among the parts left out.
+// file never closes refuses the file. With a title row, a last line that
+// has no line end and fewer cells than the title is the end of a cut file:
+// it is left out, and said; any other row of a text file that holds fewer
+// or more cells than the title (a separator or a line end outside quotes
+// cut or split it) is a row that cannot be read; a workbook's row is as
+// wide as the title: the cells it leaves out after its last are empty ones,
+// as those it leaves out before. A cell whose text holds a control character (a tab
+// aside), wherever in the text, is a cell that could not be read, as is one
+// with text after its closing quote (where its quotes enclose a separator
+// or a line end), and a workbook's cell holding an error ("#N/A"); a title
+// cell that cannot be read is said among the parts left out.
 bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExchangeRows& rows, QString* error,
                       TExchangeFaults* faults = nullptr);
 

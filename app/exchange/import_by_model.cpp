@@ -218,6 +218,14 @@ bool TImportByModel::applyRow(const TImpExpModel& model, TKindRun& run, const QS
                         run.report << ImportRefusalLine(line + (model.ExpTitre ? 1 : 0), cells[c], f->FieldName, refusal);
                         continue;
                     }
+                // A board's supply mode is the one its feeders give it when
+                // it is written: held against them once every name is taken.
+                if (run.kind == 2 && owner == run.merged.get() &&
+                    f->FieldName.compare(QLatin1String("ModeTab"), Qt::CaseInsensitive) == 0) {
+                    run.modesGiven.push_back(
+                        {target, line + (model.ExpTitre ? 1 : 0), cells[c], value, f->FieldName, isNew});
+                    continue;
+                }
                 // A name of another record: the upstream busbar, the board,
                 // the distribution fed, the busbar made; a distribution's
                 // feeders, a UPS's board, a route's ends. The one the record
@@ -378,14 +386,26 @@ void TImportByModel::Execute(const TImpExpModel& model)
             } else if (run.kind == 4) {
                 const bool byGuid = !ImportRowCell(run.rows.first(), run.fields, QStringLiteral("GUID")).isEmpty();
                 TProjectDocument* doc = FDoc;
+                const TExchangeRows rows = run.rows;
+                const std::vector<int> lines = run.lines;
                 const int dropped = DropAssociatedCircuitRows(
                     run.rows, run.fields, byGuid,
                     [doc](const QString& guid) { return doc && doc->CircuitsAsso().NoItemByGUID(guid) > 0; },
                     &run.lines);
                 if (dropped > 0) {
-                    const QString line = QStringLiteral("%1 ligne(s) de circuits associés non importée(s) : le modèle "
-                                                        "n'importe pas les circuits associés")
-                                             .arg(dropped);
+                    // Each row left out named by its line, and kept for the
+                    // record it may name.
+                    QStringList left;
+                    for (size_t r = 0; r < lines.size() && r < size_t(rows.size()); ++r)
+                        if (std::find(run.lines.begin(), run.lines.end(), lines[r]) == run.lines.end()) {
+                            left << QString::number(lines[r] + (model.ExpTitre ? 1 : 0));
+                            run.leftOut << rows[int(r)];
+                        }
+                    const QString line = QStringLiteral("%1 ligne(s) de circuits associés non importée(s) (%2 %3) : le "
+                                                        "modèle n'importe pas les circuits associés")
+                                             .arg(dropped)
+                                             .arg(left.size() > 1 ? QStringLiteral("lignes") : QStringLiteral("ligne"),
+                                                  left.join(QStringLiteral(", ")));
                     FProject.Log(QString(), line, 0);
                     Problems << line;
                 }

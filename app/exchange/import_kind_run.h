@@ -33,6 +33,9 @@ struct TImportByModel::TKindRun {
     // Each row's data line in the file (from 1), and what the file could not give.
     std::vector<int> lines;
     TExchangeFaults faults;
+    // The rows a model without associated circuits leaves out: a record of
+    // the project one of them names is not deleted as unmatched.
+    TExchangeRows leftOut;
     std::unique_ptr<TJvKprFerDataset> merged, conf;
     // The rows filled from the project; those after them are new records.
     int projectRows = 0;
@@ -60,6 +63,10 @@ struct TImportByModel::TKindRun {
         bool isNew = false;
     };
     std::vector<TNameGiven> busbarsGiven, namesGiven;
+    // The supply modes rows give their boards, never written: a board's
+    // mode follows its feeders when it is written, so each is held against
+    // the feeders the rows leave it once every name is taken.
+    std::vector<TNameGiven> modesGiven;
 
     // The text of the model's column `name` in a file row, "" when the model
     // has none or the file's cell could not be read.

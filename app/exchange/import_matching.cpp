@@ -138,6 +138,17 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
     // Matched by identifier when the first row has one.
     const QString idName = code == QLatin1String("ASI") ? QStringLiteral("GUIDTab") : QStringLiteral("GUID");
     run.byGuid = run.kind != 0 && run.kind != 6 && !run.rows.isEmpty() && !run.cell(run.rows.first(), idName).isEmpty();
+    // A row left out names its record all the same, by its identifier when
+    // it gives one, else by its reference: that record is not deleted.
+    for (const QStringList& cells : run.leftOut) {
+        const QString id = run.cell(cells, idName), key = run.keyOf(cells);
+        const bool keyed = !QString(key).remove(QLatin1Char(';')).trimmed().isEmpty();
+        const int named = !id.isEmpty() ? run.byId.value(RecordNameKey(id), 0)
+                          : keyed       ? run.byKey.value(RecordNameKey(key), 0)
+                                        : 0;
+        if (named > 0 && named <= int(run.mark.size()) && run.mark[size_t(named - 1)] >= 0)
+            FNamedMarks.push_back(run.mark[size_t(named - 1)]);
+    }
     // The file line that matched each merged row.
     QHash<int, int> matchedBy;
     for (int i = 0; i < run.rows.size(); ++i) {
@@ -154,18 +165,26 @@ bool TImportByModel::mergeKind(const TImpExpModel& model, const QString& code, T
             for (const QString& k : keys)
                 if (why.isEmpty() && !(why = run.unreadable(line, k)).isEmpty())
                     why = QStringLiteral("%1 (%2)").arg(k, why);
-            if (!why.isEmpty()) {
-                run.report << QStringLiteral("Ligne %1 : la valeur du champ %2 est illisible, ligne non importée")
-                                  .arg(line + (model.ExpTitre ? 1 : 0))
-                                  .arg(why);
+            // A row that does not hold the file's columns gives no cell by its place.
+            const QString shape = run.faults.Row(line - 1);
+            if (!why.isEmpty() || !shape.isEmpty()) {
+                run.report << (shape.isEmpty()
+                                   ? QStringLiteral("Ligne %1 : la valeur du champ %2 est illisible, ligne non importée")
+                                         .arg(line + (model.ExpTitre ? 1 : 0))
+                                         .arg(why)
+                                   : QStringLiteral("Ligne %1 : la ligne n'a pas les colonnes du fichier (%2), ligne non "
+                                                    "importée")
+                                         .arg(line + (model.ExpTitre ? 1 : 0))
+                                         .arg(shape));
                 // The record the row names by what it gives whole is kept
                 // from the deletion of the unmatched; a row that names none
                 // stops that deletion for its kind.
                 int named = 0;
-                if (run.byGuid && run.unreadable(line, idName).isEmpty() && !run.cell(cells, idName).isEmpty())
+                if (shape.isEmpty() && run.byGuid && run.unreadable(line, idName).isEmpty() &&
+                    !run.cell(cells, idName).isEmpty())
                     named = run.byId.value(RecordNameKey(run.cell(cells, idName)), 0);
                 const QStringList parts = keyFields(code, false);
-                if (!named && !parts.isEmpty() &&
+                if (!named && shape.isEmpty() && !parts.isEmpty() &&
                     std::all_of(parts.begin(), parts.end(), [&](const QString& k) { return run.unreadable(line, k).isEmpty(); }))
                     named = run.byKey.value(RecordNameKey(run.keyOf(cells)), 0);
                 if (named > 0 && run.mark[size_t(named - 1)] >= 0)

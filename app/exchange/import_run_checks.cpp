@@ -16,6 +16,21 @@ using namespace importfields;
 
 void TImportByModel::checkRuns(std::vector<TKindRun>& runs)
 {
+    // A board's supply mode is the one its feeders give it (normal, both,
+    // backup), which its writing sets: another that a row gives would not
+    // stand, and is refused.
+    for (TKindRun& run : runs)
+        for (const TKindRun::TNameGiven& given : run.modesGiven) {
+            const bool normal = !run.value(given.row1, QStringLiteral("CircAmontN")).isEmpty();
+            const bool backup = !run.value(given.row1, QStringLiteral("CircAmontS")).isEmpty();
+            const int mode = !backup ? 1 : normal ? 2 : 3;
+            if (given.value.toInt() != mode)
+                run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 n'est pas le mode que ses circuits "
+                                             "amont donnent au tableau : il est en mode %4")
+                                  .arg(given.line)
+                                  .arg(given.cell.trimmed().left(40), given.field)
+                                  .arg(mode);
+        }
     TImportCheckData data;
     for (TKindRun& run : runs) {
         if (run.kind < 0 || run.kind > 7)

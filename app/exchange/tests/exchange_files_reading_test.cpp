@@ -1,9 +1,10 @@
 // What the reading of an exchange file keeps and what it says it left out: a
 // delimited text is read a piece at a time into the rows the grid gives
 // (rows without a value kept empty, trailing ones dropped), a text past its
-// size, lines or rows refused by name before its rows are kept; a workbook
-// names each cell it could not read by sheet, row and column, leaves it out
-// of the rows' values, and names the sheets it does not read.
+// size, lines or rows refused by name before its rows are kept, a row cut
+// or widened outside quotes named; a workbook names each cell it could not
+// read by sheet, row and column, leaves it out of the rows' values, holds
+// the cells a row leaves out empty, and names the sheets it does not read.
 #include "exchange/exchange_files.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/spread/spread_files.h"
@@ -253,6 +254,46 @@ TEST(ExchangeTextReading, TheCutLastLineOfAFileIsLeftOutAndSaid)
                                                             "semble coupé")))
                 << r.faults.LeftOut[0].toStdString();
         }
+    }
+}
+
+// With a title row, a row of a text file that holds fewer or more cells
+// than the title (a line end or a separator outside quotes cut or widened
+// it) is named by its data row, with its count; its cells are kept as
+// read. A blank row, a row without a title to hold it to, or a file wider
+// than its model (its title as wide) are no such rows.
+TEST(ExchangeTextReading, ARowThatDoesNotHoldTheTitlesCellsIsNamed)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool title;
+        std::vector<std::pair<int, const char*>> said; // by data row
+    } cases[] = {
+        {"every row whole", "RepCir;Consommation;Longueur\r\nC3;7.5kW;42\r\nC4;1kW;18\r\n", true, {}},
+        {"a CR LF outside quotes", "RepCir;Consommation;Longueur\r\nC3;7.5\r\nkW;42\r\nC4;1kW;18\r\n", true,
+         {{0, "elle a 2 cellule(s), le titre 3"}, {1, "elle a 2 cellule(s), le titre 3"}}},
+        {"a separator outside quotes", "RepCir;Consommation;Longueur\r\nC3;7;5kW;42\r\nC4;1kW;18\r\n", true,
+         {{0, "elle a 4 cellule(s), le titre 3"}}},
+        {"an empty cell beyond the title", "RepCir;Consommation;Longueur\r\nC3;7.5kW;42;\r\n", true,
+         {{0, "elle a 4 cellule(s), le titre 3"}}},
+        {"a separator in quotes", "RepCir;Consommation;Longueur\r\n\"C;3\";7.5kW;42\r\n", true, {}},
+        {"a blank row", "RepCir;Consommation;Longueur\r\n;;\r\nC4;1kW;18\r\n", true, {}},
+        {"a file wider than its model", "RepCir;Consommation;Longueur;Note\r\nC3;7.5kW;42;x\r\n", true, {}},
+        {"no title row", "C3;7.5\r\nkW;42;1\r\n", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = Write(dir, QStringLiteral("w.CSV"), c.bytes);
+        TExchangeRows rows;
+        TExchangeFaults faults;
+        QString error;
+        ASSERT_TRUE(ReadExchangeFile(Model(1, c.title), file, rows, &error, &faults)) << error.toStdString();
+        EXPECT_EQ(faults.Rows.size(), qsizetype(c.said.size())) << Shown(rows);
+        for (const auto& [row, said] : c.said)
+            EXPECT_TRUE(faults.Row(row).startsWith(QString::fromUtf8(said))) << row << ": " << faults.Row(row).toStdString();
+        EXPECT_TRUE(faults.Cells.isEmpty());
     }
 }
 
@@ -551,5 +592,38 @@ TEST(ExchangeWorkbookReading, TheSheetsNotReadAreNamed)
         } else {
             EXPECT_TRUE(remarks.isEmpty()) << remarks.toStdString();
         }
+    }
+}
+
+// With a title row, a workbook's row is as wide as the title: the cells it
+// leaves out after its last, as those it leaves out before, are empty ones.
+TEST(ExchangeWorkbookReading, ARowLeavingOutItsLastCellsHoldsThemEmpty)
+{
+    QTemporaryDir dir;
+    const QString title = QStringLiteral("<row r=\"1\">") + Inline("A1", "RepCir") + Inline("B1", "zDesiCir") +
+                          Inline("C1", "Longueur") + QStringLiteral("</row>");
+    const struct {
+        const char* what;
+        QString row2;
+        bool title;
+        QStringList expected;
+    } cases[] = {
+        {"every cell", Inline("A2", "C1") + Inline("B2", "Moteur") + Cell("C2", "", "35"), true, {"C1", "Moteur", "35"}},
+        {"the last cell left out", Inline("A2", "C1") + Inline("B2", "Moteur"), true, {"C1", "Moteur", ""}},
+        {"the last two left out", Inline("A2", "C1"), true, {"C1", "", ""}},
+        {"a cell left out before the last", Inline("A2", "C1") + Cell("C2", "", "35"), true, {"C1", "", "35"}},
+        {"no title row", Inline("A2", "C1"), false, {"C1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = Book(dir, QStringLiteral("w.xlsx"),
+                                  {{QStringLiteral("Feuil1"), title + "<row r=\"2\">" + c.row2 + "</row>"}}, std::nullopt);
+        TExchangeRows rows;
+        TExchangeFaults faults;
+        QString error;
+        ASSERT_TRUE(ReadExchangeFile(Model(2, c.title), file, rows, &error, &faults)) << error.toStdString();
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(rows.last(), c.expected) << Shown(rows);
+        EXPECT_TRUE(faults.Cells.isEmpty());
     }
 }

@@ -953,3 +953,55 @@ TEST_F(ImportKinds, AnUnknownUpstreamBusbarIsRefusedAndATooLargeConsumptionBroug
     }
     EXPECT_EQ(circuit("C4").DataSais.TabAmont.text(), QStringLiteral("TGBT"));
 }
+
+// A model without associated circuits leaves out the rows of associated
+// circuits, each named at its line; a circuit of the project such a row
+// names, by its identifier or by its reference, is not deleted as unmatched
+// when the model deletes what the file does not name.
+TEST_F(ImportKinds, ARowLeftOutAsAnAssociatedCircuitsIsNamedAtItsLineAndItsCircuitIsNotDeleted)
+{
+    const QStringList fields = {"GUID", "TabAmont", "RepCir", "Style", "TypRecepteur", "Longueur"};
+    const QString name = model({{4, fields}}, false, true);
+    run(name, 0);
+    const QList<QStringList> exported = read(file(4));
+    const int circuits = Doc().Circuits().Count();
+    const TRecCir before = circuit(QStringLiteral("C3"));
+    for (bool byGuid : {true, false}) {
+        SCOPED_TRACE(byGuid ? "by identifier" : "by reference");
+        QList<QStringList> rows = exported;
+        QStringList lines;
+        for (int i = 1; i < rows.size(); ++i) {
+            if (!byGuid)
+                rows[i][0].clear();
+            if (rows[i][2] == QLatin1String("C3") || rows[i][2] == QLatin1String("C4")) {
+                rows[i][3].clear();
+                rows[i][4] = QStringLiteral("11");
+                rows[i][5] = QStringLiteral("77");
+                lines << QString::number(i + 1);
+            }
+        }
+        ASSERT_EQ(lines.size(), 2);
+        write(file(4), rows);
+        Doc().LogDial()->Clear();
+        run(name, 1);
+        EXPECT_EQ(Doc().Circuits().Count(), circuits);
+        for (const char* ref : {"C3", "C4"})
+            EXPECT_GT(Doc().Circuits().NoItem(QLatin1String(ref)), 0) << ref;
+        EXPECT_EQ(circuit(QStringLiteral("C3")).DataSais.Longueur, before.DataSais.Longueur);
+        EXPECT_EQ(circuit(QStringLiteral("C3")).DataSais.TypRecepteur, before.DataSais.TypRecepteur);
+        EXPECT_TRUE(log().contains(QStringLiteral("2 ligne(s) de circuits associés non importée(s) (lignes %1) : le modèle "
+                                                  "n'importe pas les circuits associés")
+                                       .arg(lines.join(QStringLiteral(", ")))))
+            << log().toStdString();
+        EXPECT_FALSE(log().contains(QStringLiteral("Eléments de l'affaire supprimés dans les circuits"))) << log().toStdString();
+    }
+    // A circuit the file no longer names at all is still deleted.
+    QList<QStringList> rows;
+    for (const QStringList& r : exported)
+        if (r.value(2) != QLatin1String("C3"))
+            rows << r;
+    write(file(4), rows);
+    run(name, 1);
+    EXPECT_LE(Doc().Circuits().NoItem(QStringLiteral("C3")), 0);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits - 1);
+}

@@ -1,10 +1,12 @@
 // An import by model reads every value whole or refuses it at its row and
 // field, from a text file and from a workbook: a consumption, a code or a
 // number that does not read (empty, "abc", "2.2MW", "3 x 2kW", "1,234,5",
-// "1e400"), a supply mode the circuit's distribution does not allow, a
-// workbook's absent cell, TRUE or #N/A leave the circuit as it was and are
-// said; what the export wrote for the project reads back without a word,
-// whatever the model's lists, quotes and file type.
+// "1e400"), a supply mode the circuit's distribution does not allow or that
+// a board's feeders do not give it, a workbook's absent cell, TRUE or #N/A
+// leave the record as it was and are said; a row a line end or a separator
+// outside quotes cut or widened is refused whole; what the export wrote for
+// the project reads back without a word, whatever the model's lists, quotes
+// and file type.
 #include "exchange/exchange_kinds.h"
 #include "import_kinds_fixture.h"
 #include "controls/record_dataset.h"
@@ -181,6 +183,134 @@ TEST_F(ImportValues, ALineFeedInACellNeverSplitsItsRow)
                                .arg(line)))
             << log().toStdString();
         undo();
+    }
+}
+
+// A row of a text file that a line end or a separator outside quotes cut
+// or widened is refused whole at its lines, its circuit as it was whatever
+// its cells hold; a workbook's row that leaves out its last cells holds
+// them empty, each read as its field reads an empty cell, the row's other
+// cells taken.
+TEST_F(ImportValues, ARowThatDoesNotHoldTheFilesColumnsIsRefusedWholeOrReadWithItsEmptyCells)
+{
+    const QString name = model({{4, kFields}});
+    run(name, 0);
+    const QList<QStringList> exported = read(file(4));
+    const int line = lineOf(exported, QStringLiteral("C3"));
+    ASSERT_GT(line, 0);
+    const TRecCir before = circuit(QStringLiteral("C3"));
+    const struct {
+        const char* what;
+        int column;
+        const char* cell;
+        std::vector<std::pair<int, const char*>> said; // by line after C3's
+    } cases[] = {
+        {"a CR LF in a mark", cMark, "C\r\n3",
+         {{0, "la ligne n'a pas les colonnes du fichier (elle a 3 cellule(s), le titre 7"},
+          {1, "la ligne n'a pas les colonnes du fichier (elle a 5 cellule(s), le titre 7"}}},
+        {"a separator in a consumption", cConsumption, "7;5kW",
+         {{0, "la ligne n'a pas les colonnes du fichier (elle a 8 cellule(s), le titre 7"}}},
+        {"a separator at the end of the last cell", cMode, "1;",
+         {{0, "la ligne n'a pas les colonnes du fichier (elle a 8 cellule(s), le titre 7"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QStringList> rows = exported;
+        rows[line - 1][cLength] = QString::number(before.DataSais.Longueur + 5);
+        rows[line - 1][c.column] = QString::fromLatin1(c.cell);
+        write(file(4), rows);
+        Doc().LogDial()->Clear();
+        run(name, 1);
+        const TRecCir after = circuit(QStringLiteral("C3"));
+        EXPECT_EQ(valuesOf(after), valuesOf(before));
+        EXPECT_GT(Doc().Circuits().NoItem(QStringLiteral("C3")), 0) << log().toStdString();
+        for (const auto& [next, said] : c.said)
+            EXPECT_FALSE(lineSaying(line + next, {QString::fromUtf8(said), QStringLiteral("ligne non importée")}).isEmpty())
+                << log().toStdString();
+        undo();
+    }
+    // A workbook's row without its last cell: that cell empty.
+    fileType(name, 2);
+    const QString book = dir.filePath(QStringLiteral("T_CI.XLSX"));
+    QList<QList<TBookCell>> rows;
+    for (const QStringList& r : exported) {
+        QList<TBookCell> cells;
+        for (const QString& t : r)
+            cells << TBookCell{TBookCell::Text, t.toHtmlEscaped()};
+        rows << cells;
+    }
+    rows[line - 1][cLength].text = QString::number(before.DataSais.Longueur + 5);
+    rows[line - 1][cMode] = {TBookCell::Absent, {}};
+    sheet(book, rows);
+    Doc().LogDial()->Clear();
+    run(name, 1);
+    EXPECT_EQ(circuit(QStringLiteral("C3")).DataSais.Longueur, before.DataSais.Longueur + 5) << log().toStdString();
+    EXPECT_EQ(circuit(QStringLiteral("C3")).DataSais.ModeCir, before.DataSais.ModeCir);
+    EXPECT_FALSE(lineSaying(line, {QStringLiteral("la valeur '' du champ ModeCir est vide")}).isEmpty()) << log().toStdString();
+    undo();
+    // A designation left out at the end of its row is emptied, as one left out before the end.
+    const QString designations = model({{4, {"GUID", "TabAmont", "RepCir", "zDesiCir"}}});
+    fileType(designations, 2);
+    ASSERT_FALSE(circuit(QStringLiteral("C3")).DataSais.zDesiCir.text().isEmpty());
+    QList<QList<TBookCell>> shortRows;
+    for (const QStringList& r : exported) {
+        QList<TBookCell> cells;
+        for (int c = 0; c < 3; ++c)
+            cells << TBookCell{TBookCell::Text, r.value(c).toHtmlEscaped()};
+        cells << TBookCell{TBookCell::Text, QStringLiteral("zDesiCir")};
+        shortRows << cells;
+    }
+    for (int r = 1; r < shortRows.size(); ++r)
+        shortRows[r][3] = {TBookCell::Text, circuit(exported[r].value(cMark)).DataSais.zDesiCir.text().toHtmlEscaped()};
+    shortRows[line - 1][3] = {TBookCell::Absent, {}};
+    sheet(book, shortRows);
+    Doc().LogDial()->Clear();
+    run(designations, 1);
+    EXPECT_TRUE(circuit(QStringLiteral("C3")).DataSais.zDesiCir.text().isEmpty()) << log().toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("Ligne "))) << log().toStdString();
+}
+
+// A board's supply mode is the one its feeders give it (its writing sets
+// it so): another mode a row gives is refused at its row and field, the
+// board stored as it was; its own mode reads back without a word.
+TEST_F(ImportValues, ABoardsSupplyModeOtherThanItsFeedersGiveItIsRefused)
+{
+    const QStringList fields = {"GUID", "RepTab", "CircAmontN", "CircAmontS", "ModeTab"};
+    const QString name = model({{2, fields}});
+    run(name, 0);
+    const QList<QStringList> exported = read(file(2));
+    int line = 0;
+    for (int i = 1; i < exported.size(); ++i)
+        if (exported[i].value(1) == QLatin1String("TD1"))
+            line = i + 1;
+    ASSERT_GT(line, 0);
+    ASSERT_EQ(board(QStringLiteral("TD1")).HorsData.ModeTab, 1);
+    const QByteArray before = StoredCircuitsAndBoards(Doc());
+    const struct {
+        const char* mode;
+        bool refused;
+    } cases[] = {{"2", true}, {"3", true}, {"1", false}};
+    for (const int type : {1, 2}) {
+        fileType(name, type);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(type == 2 ? "workbook: " : "CSV: ") + c.mode);
+            QList<QStringList> rows = exported;
+            rows[line - 1][4] = QString::fromLatin1(c.mode);
+            writeAs(type, rows, 2);
+            Doc().LogDial()->Clear();
+            run(name, 1);
+            EXPECT_EQ(board(QStringLiteral("TD1")).HorsData.ModeTab, 1);
+            EXPECT_TRUE(StoredCircuitsAndBoards(Doc()) == before) << "the board stored as it was";
+            const QString said = lineSaying(
+                line, {QStringLiteral("la valeur '%1' du champ ModeTab n'est pas le mode que ses circuits amont donnent "
+                                      "au tableau : il est en mode 1")
+                           .arg(QLatin1String(c.mode))});
+            EXPECT_EQ(said.isEmpty(), !c.refused) << log().toStdString();
+            if (!c.refused) {
+                EXPECT_FALSE(log().contains(QStringLiteral("Ligne "))) << log().toStdString();
+            }
+            undo();
+        }
     }
 }
 

@@ -422,7 +422,8 @@ TEST_F(ProjectExchange, EveryBadValueIsNamedAtItsRowAndLeavesTheFieldAsItWas)
     write(file, withCell(exported, QStringLiteral("C1"), 6, QStringLiteral("11")));
     run(QStringLiteral("Circuits CSV"), 1);
     EXPECT_EQ(circuit(QStringLiteral("C1")).DataSais.TypRecepteur, before.DataSais.TypRecepteur);
-    EXPECT_TRUE(log().contains(QStringLiteral("1 ligne(s) de circuits associés non importée(s)"))) << log().toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("1 ligne(s) de circuits associés non importée(s) (ligne %1)").arg(c1Line)))
+        << log().toStdString();
     // The file the imports left reads back whole.
     Doc().LogDial()->Clear();
     write(file, withCell(exported, QStringLiteral("C1"), 6, QStringLiteral("12")));
