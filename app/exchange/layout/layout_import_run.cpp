@@ -226,7 +226,11 @@ void TLayoutImportRun::Step(const QString& caption, int pos, int max)
         Progress(caption, pos, max);
 }
 
-bool TLayoutImportRun::Aborted() { return AskAbort && AskAbort(); }
+bool TLayoutImportRun::Aborted()
+{
+    FStopped = FStopped || (AskAbort && AskAbort());
+    return FStopped;
+}
 
 QString TLayoutImportRun::Cut(const QString& ref)
 {
@@ -294,7 +298,10 @@ bool TLayoutImportRun::Run(const QString& fileName)
     } restore{FDoc, keep};
     for (const QString& fault : ReadFaults)
         LeaveOut(QString(), fault);
-    if (!CheckImportedCircuits() || !ImportDistributions() || !ImportTerminalCircuits())
+    if (!CheckImportedCircuits())
+        return false;
+    FWrote = true;
+    if (!ImportDistributions() || !ImportTerminalCircuits())
         return false;
     WriteImportedCircuits();
     RelinkBusbarCircuits();

@@ -420,15 +420,14 @@ TEST_F(LayoutImport, AnAbortBetweenPassesIsUndoneInTheSameStep)
         // The check of the circuits and the distributions run; the terminal pass stops.
         m.AskAbort = [&] { return ++asked > 6 + 2; };
         const bool closed = m.Confirm();
+        EXPECT_TRUE(Boards(doc).contains(QStringLiteral("TD2"))) << "the distributions pass wrote its board";
         last = m.Status;
         return closed;
     };
     window->RunCommand(QStringLiteral("ActImpExpImplant"), nullptr);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Boards(doc).contains(QStringLiteral("TD2"))) << "the distributions pass wrote its board";
     EXPECT_NE(last, 1);
-    window->RunCommand(QStringLiteral("ActEditUndo"), nullptr);
-    QCoreApplication::processEvents();
+    // The stopped import is refused and its step undone as a whole.
     EXPECT_EQ(Boards(doc), QStringList{"TGBT"});
     EXPECT_EQ(Circuits(doc), before);
 }
