@@ -728,9 +728,10 @@ bool TakeBackRefusedImport(const TImplantFormModel& model, TProjectDocument* ste
         return true;
     TProjectDocument* doc = model.CurDoc();
     const TLayoutImportHost& host = LayoutImportHost();
-    // Only a step the import recorded is undone, never one before it.
-    const bool undone = doc && doc == stepDoc && host.UndoSteps && host.UndoLastStep &&
-                        host.UndoSteps(*doc) != stepsBefore && host.UndoLastStep(*doc);
+    // Only a step the import recorded is undone, never one before it; an
+    // import refused before it wrote anything has none.
+    const bool undone = !model.WroteProject || (doc && doc == stepDoc && host.UndoSteps && host.UndoLastStep &&
+                                                host.UndoSteps(*doc) != stepsBefore && host.UndoLastStep(*doc));
     QStringList lines = model.Refusal;
     if (!undone) {
         const QString line =

@@ -18,6 +18,7 @@
 #include <QUuid>
 
 #include <cstring>
+#include <exception>
 
 namespace fer {
 
@@ -411,6 +412,7 @@ bool TImplantFormModel::Confirm()
     LeftOut.clear();
     Refused = false;
     Refusal.clear();
+    WroteProject = false;
     FAsks = TImportAsks{};
     DataOk = ArboOk = true;
     ImportPartiel = false;
@@ -430,13 +432,16 @@ bool TImplantFormModel::Confirm()
             return false;
         }
     }
+    const bool supplies = FSource->HasSupplies();
     if (!ImportSupplies() || !FDoc)
         return false;
+    WroteProject = WroteProject || supplies;
     const std::vector<const TLayoutTreeNode*> unmatched =
         UnmatchedDistributions(NormalTree, BackupTree, FDoc->SecoursExiste(),
                                [this](int kind, const QString& ref) { return InProject(kind, ref, QString()); });
     if (!unmatched.empty() && !(AssignDistributions && AssignDistributions(unmatched, FAsks)))
         return true; // confirmed, nothing imported
+    WroteProject = WroteProject || !unmatched.empty();
     // The import into a project the supplies just made is a step of its own
     // there, so that a refused one can be undone.
     struct TStep {
@@ -462,6 +467,7 @@ bool TImplantFormModel::RunLayout()
         FDoc->FInfos.IndiceG.setText(IndexText.left(4));
         if (LayoutImportHost().WriteInfos)
             LayoutImportHost().WriteInfos(*FDoc);
+        WroteProject = true;
     }
     TLayoutGrids grids = FSource->Grids();
     const QStringList leftOut = LeftOutDistributions(NormalTree, BackupTree, FDoc->SecoursExiste());
@@ -473,15 +479,24 @@ bool TImplantFormModel::RunLayout()
         TLayoutImportRun run(*FDoc, grids, Cfg, Synchro == 0, FSource->UnitFactor());
         run.Progress = Progress;
         run.AskAbort = AskAbort;
-        const bool built = run.Run(QFileInfo(ImportPath).fileName());
+        QString failure;
+        bool built = false;
+        try {
+            built = run.Run(QFileInfo(ImportPath).fileName());
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
         AddAsks(FAsks, run.Asks());
+        WroteProject = WroteProject || run.Wrote();
         DataOk = run.DataOk();
         Imported = built;
         LeftOut = run.LeftOut();
         // The run's progress ends before the checks say anything.
         if (Progress)
             Progress(QString(), 1, 1);
-        if (built && HoldsAgainstBefore(true)) {
+        if (run.Stopped() || !failure.isEmpty()) {
+            RefuseUnfinished(failure);
+        } else if (built && HoldsAgainstBefore(true)) {
             if (ShowMessage && !LeftOut.isEmpty())
                 ShowMessage(LeftOutText(LeftOut));
             if (ShowMessage)
@@ -505,6 +520,7 @@ bool TImplantFormModel::RunSpac()
         FDoc->FInfos.IndiceG.setText(IndexText.left(4));
         if (LayoutImportHost().WriteInfos)
             LayoutImportHost().WriteInfos(*FDoc);
+        WroteProject = true;
     }
     TSpacGrids spac;
     if (QString error; !ReadSpacFolder(ImportPath, spac, &error)) {
@@ -530,11 +546,23 @@ bool TImplantFormModel::RunSpac()
     run.ReadFaults = readFaults;
     run.Progress = Progress;
     run.AskAbort = AskAbort;
-    const bool built = grids.Cir.RowCount() > 0 && run.Run(ImportPath);
+    QString failure;
+    bool built = false;
+    try {
+        built = grids.Cir.RowCount() > 0 && run.Run(ImportPath);
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
     AddAsks(FAsks, run.Asks());
+    WroteProject = WroteProject || run.Wrote();
     DataOk = run.DataOk();
     Imported = built && !run.CirsModifies().isEmpty();
     LeftOut = built ? run.LeftOut() : readFaults;
+    if (run.Stopped() || !failure.isEmpty()) {
+        RefuseUnfinished(failure);
+        AddImportHistoryEntry();
+        return true;
+    }
     if (built && !HoldsAgainstBefore(false)) {
         AddImportHistoryEntry();
         return true;
@@ -575,12 +603,31 @@ bool TImplantFormModel::HoldsAgainstBefore(bool treeCheck)
     return false;
 }
 
-void TImplantFormModel::Refuse(const std::vector<TRecordBreak>& breaks)
+void TImplantFormModel::RefuseUnfinished(const QString& failure)
+{
+    // Nothing of the tree's check ran on it; the records the part it wrote
+    // would break are named too.
+    ArboOk = true;
+    Refuse(CheckImportedProject(FBefore, ProjectRecordsOf(*FDoc), FAsks),
+           failure.isEmpty()
+               ? QStringLiteral("L'importation est refusée et rien n'en est gardé : son calcul a été abandonné avant "
+                                "la fin")
+               : QStringLiteral("L'importation est refusée et rien n'en est gardé : son calcul a échoué (%1)")
+                     .arg(failure));
+}
+
+void TImplantFormModel::Refuse(const std::vector<TRecordBreak>& breaks, const QString& why)
 {
     Refused = true;
     Imported = false;
     DataOk = false;
     Refusal = ImportRefusalLines(breaks);
+    if (!why.isEmpty()) {
+        if (Refusal.isEmpty())
+            Refusal << why;
+        else
+            Refusal[0] = why;
+    }
     for (const QString& line : Refusal)
         FDoc->LogLine(QString(), line, mtError);
 }
@@ -603,7 +650,8 @@ void TImplantFormModel::AddImportHistoryEntry()
         if (const TLayoutTreeNode* n = SelectedDistribution(NormalTree))
             e.IOObjet.setText(n->Ref.left(100));
     e.IOPartiel = ImportPartiel;
-    e.IOCanceled = false;
+    // Refused before it wrote anything: no step of it to undo, nothing of it kept.
+    e.IOCanceled = Refused && !WroteProject;
     uint8_t status = 1;
     if (!(ArboOk && DataOk)) {
         if (!DataOk)

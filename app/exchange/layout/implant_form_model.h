@@ -6,7 +6,8 @@
 // against the project as the confirmation found it, with what the file asked
 // (import_project_check.h), before the import's result stands and again after
 // the tree's check that repairs it: a break refuses the import whole, and the
-// caller undoes its step (TakeBackRefusedImport, implant_form.h).
+// caller undoes its step (TakeBackRefusedImport, implant_form.h). So is a
+// run stopped before its end ("Abandonner le calcul") or failing refused.
 #include "exchange/import_project_check.h"
 #include "exchange/layout/layout_settings.h"
 #include "exchange/layout/layout_source.h"
@@ -148,6 +149,10 @@ public:
     // and what it asked of the project's records.
     bool Refused = false;
     QStringList Refusal;
+    // The last confirmation wrote to the project (the revision index, the
+    // supplies, the passes of its run that write): a refused one that did
+    // not has nothing to undo.
+    bool WroteProject = false;
     const TImportAsks& Asks() const { return FAsks; }
     // The undo steps of the project the supplies made before the import's
     // own step there (the caller's step is on the project it opened it on).
@@ -168,7 +173,13 @@ private:
     // tree's check, which then runs with the network's, and again after it.
     // False when refused (said in the log, kept in Refusal).
     bool HoldsAgainstBefore(bool treeCheck);
-    void Refuse(const std::vector<TRecordBreak>& breaks);
+    // A run stopped before its end (the user abandoned its calculation) or
+    // failing (`failure`, what failed): refused whole, with the records the
+    // part it wrote would break.
+    void RefuseUnfinished(const QString& failure);
+    // Refused on `breaks`; `why`, when given, is the first line in place of
+    // the check's.
+    void Refuse(const std::vector<TRecordBreak>& breaks, const QString& why = QString());
     TProjectDocument* FDoc;
     TImplantMode FMode;
     std::unique_ptr<TLayoutSource> FSource;

@@ -226,7 +226,11 @@ void TLayoutImportRun::Step(const QString& caption, int pos, int max)
         Progress(caption, pos, max);
 }
 
-bool TLayoutImportRun::Aborted() { return AskAbort && AskAbort(); }
+bool TLayoutImportRun::Aborted()
+{
+    FStopped = FStopped || (AskAbort && AskAbort());
+    return FStopped;
+}
 
 QString TLayoutImportRun::Cut(const QString& ref)
 {
@@ -294,7 +298,10 @@ bool TLayoutImportRun::Run(const QString& fileName)
     } restore{FDoc, keep};
     for (const QString& fault : ReadFaults)
         LeaveOut(QString(), fault);
-    if (!CheckImportedCircuits() || !ImportDistributions() || !ImportTerminalCircuits())
+    if (!CheckImportedCircuits())
+        return false;
+    FWrote = true;
+    if (!ImportDistributions() || !ImportTerminalCircuits())
         return false;
     WriteImportedCircuits();
     RelinkBusbarCircuits();
@@ -1259,7 +1266,11 @@ bool TLayoutImportRun::ImportTerminalCircuits()
         usedRows.insert(usedRows.end(), used.begin(), used.end());
     }
     recs.DeleteRows(usedRows);
-    // Receivers fed directly by a busbar trunking become circuits under it.
+    // Receivers fed directly by a busbar trunking become circuits under it,
+    // each a circuit of its own: a receiver whose circuit would bear the name
+    // of another's under the project's rule (the project would take one for
+    // the other) is refused at its row.
+    QHash<QString, QString> onTrunking; // the circuits' names (keys) to the receiver that took each
     for (int x = 0; x < recs.RowCount(); ++x) {
         const TReceptImpl r = TReceptImpl::Of(recs, x);
         if (r.Tableau.isEmpty() || r.AffectCEP.isEmpty())
@@ -1276,6 +1287,17 @@ bool TLayoutImportRun::ImportTerminalCircuits()
                 FStyles->Def().TypRecepteur2StyleStd(r.Recepteur >= 1 && r.Recepteur <= 10 ? r.Recepteur : 5));
             rec.DataSais.RepCir.setText((r.AffectCEP + QStringLiteral(".") + QString::number(r.ID)).left(kRefLength));
         }
+        const QString name = rec.DataSais.RepCir.text();
+        const QString receiver = r.GUID.isEmpty() ? QString::number(r.ID) : r.GUID;
+        if (const auto taken = onTrunking.constFind(RecordNameKey(name)); taken != onTrunking.cend()) {
+            LeaveOut(name,
+                     QStringLiteral("récepteur %1 de la canalisation %2 : son circuit porterait le même repère que "
+                                    "celui du récepteur %3 (l'un et l'autre s'écrivent « %4 » en majuscules) : "
+                                    "non importé")
+                         .arg(receiver, r.AffectCEP, *taken, RecordNameKey(name)));
+            continue;
+        }
+        onTrunking.insert(RecordNameKey(name), receiver);
         rec.DataSais.TabAmont.setText(r.AffectCEP.left(kRefLength));
         rec.DataSais.ProtBase = 15;
         rec.DataSais.ProtUC = 1;

@@ -65,6 +65,12 @@ public:
 
     // The whole run; false when there is no circuit row or a pass was aborted.
     bool Run(const QString& fileName);
+    // A pass was stopped (AskAbort): what the passes before it wrote stays
+    // in the project, the run's result is not whole.
+    bool Stopped() const { return FStopped; }
+    // The passes that write to the project began (those after the check of
+    // the circuits, which writes nothing).
+    bool Wrote() const { return FWrote; }
     bool DataOk() const { return FDataOk; }
     const QStringList& CirsModifies() const { return FCirsModifies; }
     // The rows of the file the run left out or refused, each as its log line
@@ -160,6 +166,8 @@ private:
     int FUnit;
     bool FDataOk = true;
     bool FCableWarned = false;
+    bool FStopped = false;
+    bool FWrote = false;
     QStringList FCirsModifies;
     QStringList FLeftOut;
     TImportAsks FAsks;

@@ -8,7 +8,8 @@
 // gives one). Each damaged file is refused whole, the records it would break
 // named in the log and in the box that ends the import, the journal entry of
 // status 2 cancelled, and the window's undo gives the project back byte for
-// byte, as one undo does after a sound file.
+// byte, as one undo does after a sound file. So is a run stopped or failing
+// before its end.
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 #include "circuits/list_circuits.h"
@@ -32,7 +33,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 using namespace fer;
 
@@ -318,6 +321,26 @@ protected:
         window->RunCommand(QStringLiteral("ActImpExpImplant"), nullptr);
         QCoreApplication::processEvents();
     }
+    // The layout (or SPAC) import of `path` from its command, the model
+    // made ready by `prepare` before it is confirmed.
+    void ImportWith(bool spac, const QString& path, const std::function<void(TImplantFormModel&)>& prepare)
+    {
+        ImplantFormHook = [&, spac, path](TImplantFormModel& m) {
+            m.ImportPath = path;
+            if (!spac) {
+                QString error;
+                EXPECT_TRUE(m.LoadImportFile(&error)) << error.toStdString();
+            }
+            prepare(m);
+            const bool closed = m.Confirm();
+            refused = m.Refused;
+            refusal = m.Refusal;
+            status = m.Status;
+            return closed;
+        };
+        window->RunCommand(spac ? QStringLiteral("ActImpExpSPAC") : QStringLiteral("ActImpExpImplant"), nullptr);
+        QCoreApplication::processEvents();
+    }
     void Undo()
     {
         window->RunCommand(QStringLiteral("ActEditUndo"), nullptr);
@@ -420,4 +443,105 @@ TEST_F(LayoutImportCheck, AnImportWhoseTreeCheckWouldTakeARecordAwayIsRefused)
     EXPECT_TRUE(ProjectBytes(doc) == before);
     // Refused after the tree's check found something: a data error and a tree error.
     EXPECT_EQ(status, 6);
+}
+
+// A run that does not reach its end, stopped by the user ("Abandonner le
+// calcul") or failing in one of its passes, has written part of the file:
+// it is refused whole and its step undone, with the records the part written
+// would break named after the line that says why.
+TEST_F(LayoutImportCheck, AnImportStoppedOrFailingBeforeItsEndIsRefusedWholeAndUndone)
+{
+    const QString stopped =
+        QStringLiteral("L'importation est refusée et rien n'en est gardé : son calcul a été abandonné avant la fin");
+    const QString failed =
+        QStringLiteral("L'importation est refusée et rien n'en est gardé : son calcul a échoué (écriture impossible)");
+    struct Unfinished {
+        const char* what;
+        bool spac;
+        TEdit edit;
+        // The pass that stops or fails, after how many of its rows (none: at
+        // the run's first question).
+        const char* pass;
+        int rows;
+        bool fails;
+        QStringList refusal;
+    };
+    const Unfinished cases[] = {
+        {"stopped at once, nothing written", false, RenameTd2, nullptr, 0, false, {stopped}},
+        {"stopped after the distributions, TD2 renamed TD3",
+         false,
+         RenameTd2,
+         "Création des distributions",
+         2,
+         false,
+         {stopped}},
+        {"stopped among the terminal circuits",
+         false,
+         RenameTd2,
+         "Création des circuits terminaux",
+         2,
+         false,
+         {stopped}},
+        {"stopped after a second row of TD2's GUID named it TD4",
+         false,
+         Append("Tableau.csv", "TD4;Autre nom;;D1;;;;;;;;;;1;;;{7D1C0002-0000-4000-8000-000000000002};;;;;;;"),
+         "Création des circuits terminaux",
+         1,
+         false,
+         {stopped, "Le tableau TD2 serait nommé de deux façons : « TD2 » et « TD4 »"}},
+        {"failing among the terminal circuits", false, RenameTd2, "Création des circuits terminaux", 2, true, {failed}},
+        {"a SPAC folder stopped among its terminal circuits: TD1 made, its feeder L1 not yet",
+         true,
+         {},
+         "Création des circuits terminaux",
+         1,
+         false,
+         {stopped, "Le tableau TD1 serait alimenté par « L1 », qui n'est ni un circuit ni une source de l'affaire"}},
+    };
+    TMDIChild& doc = NewProject();
+    Import(kFixtures + QStringLiteral("/Plan.zip"));
+    ASSERT_FALSE(refused) << refusal.join('\n').toStdString();
+    for (const Unfinished& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = ProjectBytes(doc);
+        const size_t entries = TGestionExchangeHistory::Of(&doc).Entries().size();
+        boxes.clear();
+        doc.LogDial()->Clear();
+        QString pass;
+        int row = -1;
+        bool wrote = false;
+        ImportWith(
+            c.spac, c.spac ? kFixtures + QStringLiteral("/SPAC") : EditedPlan(c.edit), [&](TImplantFormModel& m) {
+                m.Progress = [&](const QString& caption, int pos, int) {
+                    if (!caption.isEmpty())
+                        pass = caption, row = pos;
+                    if (c.fails && c.pass && caption == QString::fromUtf8(c.pass) && pos == c.rows)
+                        throw std::runtime_error("écriture impossible");
+                };
+                m.AskAbort = [&] {
+                    const bool stop = !c.fails && (!c.pass || (pass == QString::fromUtf8(c.pass) && row + 1 >= c.rows));
+                    // What the run wrote before it stopped is in the project.
+                    wrote = wrote || (stop && !(ProjectBytes(doc) == before));
+                    return stop;
+                };
+            });
+        if (c.pass && !c.fails) {
+            EXPECT_TRUE(wrote) << "the run stopped with part of the file written";
+        }
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(refusal.join('\n').toStdString(), c.refusal.join('\n').toStdString());
+        for (const QString& line : c.refusal) {
+            EXPECT_TRUE(Log(doc).contains(line)) << Log(doc).toStdString();
+            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const QString& b) { return b.contains(line); }))
+                << boxes.join("\n--\n").toStdString();
+        }
+        EXPECT_FALSE(std::any_of(boxes.begin(), boxes.end(),
+                                 [](const QString& b) { return b.contains(QStringLiteral("n'a pu être annulée")); }));
+        const std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&doc).Entries();
+        ASSERT_EQ(journal.size(), entries + 1);
+        EXPECT_EQ(journal.back().IOStatus, 2);
+        EXPECT_TRUE(journal.back().IOCanceled);
+        EXPECT_EQ(status, 2);
+        EXPECT_TRUE(ProjectBytes(doc) == before) << "the project as it was before the import";
+    }
 }

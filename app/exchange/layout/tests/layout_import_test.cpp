@@ -4,6 +4,7 @@
 // current of a compensated motor, the journal entry, and nothing new when
 // the same file is imported again.
 #include "boards/board_list.h"
+#include "boards/trunking_list.h"
 #include "circuits/list_circuits.h"
 #include "circuits/revision_indices_form.h"
 #include "circuits/style_file.h"
@@ -85,6 +86,7 @@ protected:
             last = m.Status;
             const bool closed = expectOk && m.Confirm();
             last = m.Status;
+            leftOut = m.LeftOut;
             messages.clear();
             return closed;
         };
@@ -134,7 +136,7 @@ protected:
         return zip;
     }
     QTemporaryDir tmp;
-    QStringList dialogs, messages;
+    QStringList dialogs, messages, leftOut;
     int last = -1;
 };
 
@@ -418,15 +420,14 @@ TEST_F(LayoutImport, AnAbortBetweenPassesIsUndoneInTheSameStep)
         // The check of the circuits and the distributions run; the terminal pass stops.
         m.AskAbort = [&] { return ++asked > 6 + 2; };
         const bool closed = m.Confirm();
+        EXPECT_TRUE(Boards(doc).contains(QStringLiteral("TD2"))) << "the distributions pass wrote its board";
         last = m.Status;
         return closed;
     };
     window->RunCommand(QStringLiteral("ActImpExpImplant"), nullptr);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Boards(doc).contains(QStringLiteral("TD2"))) << "the distributions pass wrote its board";
     EXPECT_NE(last, 1);
-    window->RunCommand(QStringLiteral("ActEditUndo"), nullptr);
-    QCoreApplication::processEvents();
+    // The stopped import is refused and its step undone as a whole.
     EXPECT_EQ(Boards(doc), QStringList{"TGBT"});
     EXPECT_EQ(Circuits(doc), before);
 }
@@ -751,6 +752,90 @@ TEST_F(LayoutImport, ACircuitOnABusbarTheProjectLacksCreatesTheBusbarAndItsRetur
             ++after;
     }
     EXPECT_EQ(after, 1);
+}
+
+// Each receiver a busbar trunking feeds directly becomes a circuit of its own
+// on it, named after the trunking and the receiver's number as the row types
+// them: a receiver whose circuit would bear the name of an earlier one's under
+// the project's rule is refused at its row, the earlier one kept as it came.
+TEST_F(LayoutImport, AReceiverOnABusbarTrunkingWhoseCircuitWouldBearAnothersNameIsRefusedAtItsRow)
+{
+    struct Receiver {
+        int id;
+        const char* trunking; // its AffectCEP as typed
+        const char* guid;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Receiver> receivers;
+        // "trunking/circuit" of the circuits on CEP1 with their GUIDs, then the rows left out.
+        QStringList circuits, left;
+        int status;
+    };
+    const Case cases[] = {
+        {"two receivers, two numbers",
+         {{9, "CEP1", "{R9}"}, {10, "CEP1", "{R10}"}},
+         {"CEP1/CEP1.10 {R10}", "CEP1/CEP1.9 {R9}"},
+         {},
+         1},
+        {"the second of the same number typed on cep1, a third after it",
+         {{9, "CEP1", "{R9}"}, {9, "cep1", "{R10}"}, {10, "CEP1", "{R11}"}},
+         {"CEP1/CEP1.10 {R11}", "CEP1/CEP1.9 {R9}"},
+         {"cep1.9 : récepteur {R10} de la canalisation cep1 : son circuit porterait le même repère que celui du "
+          "récepteur {R9} (l'un et l'autre s'écrivent « CEP1.9 » en majuscules) : non importé"},
+         2},
+        {"the second without GUID, said by its number",
+         {{9, "cep1", "{R9}"}, {9, "CEP1", ""}},
+         {"cep1/cep1.9 {R9}"},
+         {"CEP1.9 : récepteur 9 de la canalisation CEP1 : son circuit porterait le même repère que celui du "
+          "récepteur {R9} (l'un et l'autre s'écrivent « CEP1.9 » en majuscules) : non importé"},
+         2},
+    };
+    TMDIChild& doc = NewProject();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The busbar trunking CEP1 fed from TGBT by K1, and its receivers.
+        const QString zip = EditedPlan([&c](const QString& file, QString& text) {
+            if (file == QLatin1String("Tableau.csv"))
+                text += QStringLiteral("CEP1;Canalisation atelier;;K1;;;;;;;;;;3;;20000;{CEP1};;;;;;;\r\n");
+            if (file == QLatin1String("Circuit.csv"))
+                text += QStringLiteral("TGBT;K1;Départ CEP1;;4;1;5000;5000;;;;;;;;;;;7;{K1};;;;;;;;;N\r\n");
+            if (file == QLatin1String("Recept.csv"))
+                for (const Receiver& r : c.receivers) {
+                    QStringList f(23);
+                    f[0] = QStringLiteral("Atelier");
+                    f[1] = QString::number(r.id);
+                    f[2] = f[3] = QStringLiteral("CEP1");
+                    f[5] = QStringLiteral("3");
+                    f[7] = QStringLiteral("1A");
+                    f[8] = f[9] = QStringLiteral("1");
+                    f[10] = QStringLiteral("0.9");
+                    f[11] = QStringLiteral("6");
+                    f[20] = QString::fromLatin1(r.trunking);
+                    f[22] = QString::fromLatin1(r.guid);
+                    text += f.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+                }
+        });
+        Run("ActImpExpImplant", zip);
+        ASSERT_GT(doc.KanaPrefs().NoItem(QStringLiteral("CEP1")), 0);
+        QStringList onTrunking;
+        for (int i = 1; i <= doc.Circuits().Count(); ++i) {
+            const TIdx* item = doc.Circuits().GetIdx(i);
+            if (SameRef(item->Cir.TabAmont.text(), QStringLiteral("CEP1")))
+                onTrunking << item->Cir.TabAmont.text() + QLatin1Char('/') + item->Repere.text() + QLatin1Char(' ') +
+                                  item->GUID.text();
+        }
+        onTrunking.sort();
+        EXPECT_EQ(onTrunking.join('\n').toStdString(), c.circuits.join('\n').toStdString());
+        EXPECT_EQ(leftOut.join('\n').toStdString(), c.left.join('\n').toStdString());
+        // Said in the log at the row's circuit, and journalled as a data error.
+        for (const QString& line : c.left)
+            EXPECT_TRUE(doc.LogDial()->Lines().join('\n').contains(line.section(QStringLiteral(" : "), 1)));
+        EXPECT_EQ(last, c.status);
+        window->RunCommand(QStringLiteral("ActEditUndo"), nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(doc.KanaPrefs().Count(), 0);
+    }
 }
 
 TEST_F(LayoutImport, AnAssociatedCircuitRowBecomesAnAssociatedCircuitOfItsCircuit)
