@@ -8,6 +8,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include "platform/testing/file_size_limit.h"
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,34 +17,14 @@
 
 namespace fer::test {
 
+using platform::test_support::TSizeLimit;
+
 // A file's bytes ("<missing>" when it cannot be read).
 inline QByteArray FileBytes(const QString& name)
 {
     QFile f(name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
-
-// Files may grow to `bytes` at most while it lives; a write past that fails
-// (EFBIG) instead of ending the process.
-struct TSizeLimit {
-    rlimit before{};
-    void (*handler)(int) = nullptr;
-    explicit TSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before);
-        handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = before;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-    TSizeLimit(const TSizeLimit&) = delete;
-    TSizeLimit& operator=(const TSizeLimit&) = delete;
-};
 
 // A flush cut short as the program's end cuts it: in a child process whose
 // files may not grow past `limit` bytes, so that the first write past it

@@ -2,6 +2,7 @@
 // with CR LF, a spreadsheet read back as written, the XML root and rows, an
 // old binary workbook refused, and a failed write that keeps the old file.
 #include "exchange/exchange_files.h"
+#include "platform/testing/file_size_limit.h"
 #include "platform/zip/zip_archive.h"
 
 #include <QDir>
@@ -245,11 +246,18 @@ TEST(ExchangeFiles, AFailedWriteKeepsThePreviousFile)
     QString error;
     ASSERT_TRUE(WriteExchangeFile(model(1), file, kTitles, kRows, &error));
     const QByteArray before = bytes(file);
-    // The folder made read-only: no temporary file can be made beside it.
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool failed = !WriteExchangeFile(model(1), file, kTitles, {kTitles}, &error);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!failed)
-        GTEST_SKIP() << "the folder stays writable (running as root)";
+    // A new text far longer than the files may grow: its write fails part-way.
+    TExchangeRows longer{kTitles};
+    for (int i = 0; i < 2000; ++i)
+        longer.append({QStringLiteral("C%1").arg(i), QStringLiteral("42")});
+    bool written = true;
+    {
+        const platform::test_support::TSizeLimit limit(4096);
+        written = WriteExchangeFile(model(1), file, kTitles, longer, &error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(bytes(file), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Circuits.CSV")})
+        << "nothing left beside the file";
 }
