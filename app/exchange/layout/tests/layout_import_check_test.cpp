@@ -24,6 +24,7 @@
 #include "projectwindow/log_dial.h"
 #include "projectwindow/project_lists.h"
 #include "records/rec_cir.h"
+#include "exchange/layout/tests/layout_import_fixture.h"
 #include "sample_projects_fixture.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ using namespace fer;
 
 namespace {
 
-const QString kFixtures = QStringLiteral(FERLAN_EXCHANGE_FIXTURES);
+const QString& kFixtures = fer::test::LayoutFixtures();
 const QString kTd2Guid = QStringLiteral("{7D1C0002-0000-4000-8000-000000000002}");
 
 // Everything of the project an undo must give back: each list's index items
@@ -93,7 +94,7 @@ QStringList BoardsOf(TMDIChild& doc)
 }
 
 // A change of the Plan archive's files: (file name, its text).
-using TEdit = std::function<void(const QString&, QString&)>;
+using TEdit = fer::test::TPlanEdit;
 
 // A line added at the end of one of the files.
 TEdit Append(const char* file, const char* line)
@@ -245,50 +246,8 @@ const Case kCases[] = {
      }},
 };
 
-class LayoutImportCheck : public fer::test_support::SampleProjectsFixture {
+class LayoutImportCheck : public fer::test::LayoutImportWindow {
 protected:
-    void SetUp() override
-    {
-        SampleProjectsFixture::SetUp();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            boxes << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
-    }
-    void TearDown() override
-    {
-        ImplantFormHook = {};
-        SampleProjectsFixture::TearDown();
-    }
-    TMDIChild& NewProject()
-    {
-        TMainFerlan5& w = shown();
-        w.ActFileNew1Execute();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(w.ProjectWindows().size(), 1);
-        return *w.ProjectWindows().constFirst();
-    }
-    // The Plan archive with its files changed by `edit`.
-    QString EditedPlan(const TEdit& edit)
-    {
-        const QString folder = tmp.filePath(QStringLiteral("plan%1").arg(++made));
-        QDir().mkpath(folder);
-        QStringList files;
-        for (const char* name : {"Tableau.csv", "Circuit.csv", "Recept.csv", "DEFAUT.INI"}) {
-            QFile in(kFixtures + QStringLiteral("/Plan/") + QLatin1String(name));
-            EXPECT_TRUE(in.open(QIODevice::ReadOnly));
-            QString text = platform::fromCp1252(in.readAll());
-            if (edit)
-                edit(QLatin1String(name), text);
-            QFile out(QDir(folder).filePath(QLatin1String(name)));
-            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(platform::toCp1252(text));
-            files << out.fileName();
-        }
-        const QString zip = tmp.filePath(QStringLiteral("Plan%1.zip").arg(made));
-        EXPECT_TRUE(platform::ZipFiles(zip, folder, files));
-        return zip;
-    }
     // The layout import of `zip` from its command, confirmed; the model as the dialog left it.
     void Import(const QString& zip, bool deleteNotImported = false, const char* assignTo = nullptr,
                 bool byReference = false)
@@ -348,9 +307,7 @@ protected:
     }
     QString Log(TMDIChild& doc) const { return doc.LogDial()->Lines().join(QLatin1Char('\n')); }
 
-    QTemporaryDir tmp;
-    int made = 0;
-    QStringList boxes, refusal;
+    QStringList refusal;
     bool refused = false;
     int status = 0;
 };
@@ -371,7 +328,7 @@ TEST_F(LayoutImportCheck, ASoundFileStandsWithItsRenamesAndDeletionsAndADamagedO
             c.before(doc);
         const QByteArray before = ProjectBytes(doc);
         const size_t entries = TGestionExchangeHistory::Of(&doc).Entries().size();
-        boxes.clear();
+        dialogs.clear();
         doc.LogDial()->Clear();
         Import(EditedPlan(c.edit), c.deleteNotImported, c.assignTo, c.byReference);
         const std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&doc).Entries();
@@ -402,8 +359,8 @@ TEST_F(LayoutImportCheck, ASoundFileStandsWithItsRenamesAndDeletionsAndADamagedO
                                                     << refusal.join('\n').toStdString();
                 EXPECT_TRUE(Log(doc).contains(line)) << Log(doc).toStdString();
                 // The box that ends the import names the record.
-                EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const QString& b) { return b.contains(line); }))
-                    << boxes.join("\n--\n").toStdString();
+                EXPECT_TRUE(std::any_of(dialogs.begin(), dialogs.end(), [&](const QString& b) { return b.contains(line); }))
+                    << dialogs.join("\n--\n").toStdString();
             }
             // Journalled as a data error, and cancelled by the undo of its step.
             EXPECT_EQ(journal.back().IOStatus, 2);
@@ -431,7 +388,7 @@ TEST_F(LayoutImportCheck, AnImportWhoseTreeCheckWouldTakeARecordAwayIsRefused)
         d.EffaceCir(uint16_t(d.Circuits().NoItem(QStringLiteral("C1"))), false, true, true, false);
         return true;
     };
-    boxes.clear();
+    dialogs.clear();
     Import(EditedPlan({}));
     LayoutImportHost().CheckArbo = checkArbo;
     EXPECT_TRUE(refused);
@@ -505,7 +462,7 @@ TEST_F(LayoutImportCheck, AnImportStoppedOrFailingBeforeItsEndIsRefusedWholeAndU
         SCOPED_TRACE(c.what);
         const QByteArray before = ProjectBytes(doc);
         const size_t entries = TGestionExchangeHistory::Of(&doc).Entries().size();
-        boxes.clear();
+        dialogs.clear();
         doc.LogDial()->Clear();
         QString pass;
         int row = -1;
@@ -532,10 +489,10 @@ TEST_F(LayoutImportCheck, AnImportStoppedOrFailingBeforeItsEndIsRefusedWholeAndU
         EXPECT_EQ(refusal.join('\n').toStdString(), c.refusal.join('\n').toStdString());
         for (const QString& line : c.refusal) {
             EXPECT_TRUE(Log(doc).contains(line)) << Log(doc).toStdString();
-            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const QString& b) { return b.contains(line); }))
-                << boxes.join("\n--\n").toStdString();
+            EXPECT_TRUE(std::any_of(dialogs.begin(), dialogs.end(), [&](const QString& b) { return b.contains(line); }))
+                << dialogs.join("\n--\n").toStdString();
         }
-        EXPECT_FALSE(std::any_of(boxes.begin(), boxes.end(),
+        EXPECT_FALSE(std::any_of(dialogs.begin(), dialogs.end(),
                                  [](const QString& b) { return b.contains(QStringLiteral("n'a pu être annulée")); }));
         const std::vector<TExchangeHistory> journal = TGestionExchangeHistory::Of(&doc).Entries();
         ASSERT_EQ(journal.size(), entries + 1);

@@ -24,6 +24,7 @@
 #include "projectwindow/log_dial.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
+#include "exchange/layout/tests/layout_import_fixture.h"
 #include "sample_projects_fixture.h"
 
 #include <QCoreApplication>
@@ -48,31 +49,10 @@ using namespace fer;
 
 namespace {
 
-const QString kFixtures = QStringLiteral(FERLAN_EXCHANGE_FIXTURES);
+const QString& kFixtures = fer::test::LayoutFixtures();
 
-class LayoutImport : public fer::test_support::SampleProjectsFixture {
+class LayoutImport : public fer::test::LayoutImportWindow {
 protected:
-    void SetUp() override
-    {
-        SampleProjectsFixture::SetUp();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
-    }
-    void TearDown() override
-    {
-        ImplantFormHook = {};
-        SampleProjectsFixture::TearDown();
-    }
-    TMDIChild& NewProject()
-    {
-        TMainFerlan5& w = shown();
-        w.ActFileNew1Execute();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(w.ProjectWindows().size(), 1);
-        return *w.ProjectWindows().constFirst();
-    }
     // Runs `command` with the dialog taking `path` and confirming.
     void Run(const char* command, const QString& path, bool expectOk = true)
     {
@@ -115,28 +95,7 @@ protected:
         EXPECT_TRUE(c.LitCir(c.Circuits().NoItem(ref), rec)) << ref.toStdString();
         return rec;
     }
-    // Plan.zip with its files changed by `edit` (file name, text).
-    QString EditedPlan(const std::function<void(const QString&, QString&)>& edit)
-    {
-        const QString folder = tmp.filePath(QStringLiteral("plan"));
-        QDir().mkpath(folder);
-        QStringList files;
-        for (const char* name : {"Tableau.csv", "Circuit.csv", "Recept.csv", "DEFAUT.INI"}) {
-            QFile in(kFixtures + QStringLiteral("/Plan/") + QLatin1String(name));
-            EXPECT_TRUE(in.open(QIODevice::ReadOnly));
-            QString text = platform::fromCp1252(in.readAll());
-            edit(QLatin1String(name), text);
-            QFile out(QDir(folder).filePath(QLatin1String(name)));
-            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(platform::toCp1252(text));
-            files << out.fileName();
-        }
-        const QString zip = tmp.filePath(QStringLiteral("Plan2.zip"));
-        EXPECT_TRUE(platform::ZipFiles(zip, folder, files));
-        return zip;
-    }
-    QTemporaryDir tmp;
-    QStringList dialogs, messages, leftOut;
+    QStringList messages, leftOut;
     int last = -1;
 };
 
