@@ -374,9 +374,9 @@ void ComposeSelectivite(TProjectDocument& doc, const TChartTarget& target, const
     TAttributsGril g = chart.GetAttributs();
     g.IsTransparent = onlyCircuit || copy;
     chart.SetAttributs(g);
-    chart.GridMut().FToDrawGrid = false;
-    chart.ResizeGrille();
+    // The scale laid for the labels, drawn with the curves (the grid's texts once).
     chart.GridMut().FToDrawGrid = displayGrid;
+    chart.ResizeGrille(false);
     AddIkLabels(grey);
     chart.PaintGraph(mouseX, mouseY);
     QString title;
@@ -628,9 +628,9 @@ void ComposeLimitation(TProjectDocument& doc, const TChartTarget& target, const 
         a.Color = a.BaseColor = kGreen;
         Ajoute(chart, adm, can.DonCrbeI2t, 5);
     }
-    chart.GridMut().FToDrawGrid = false;
-    chart.ResizeGrille();
+    // The scale laid for the labels, drawn with the curves (the grid's texts once).
     chart.GridMut().FToDrawGrid = true;
+    chart.ResizeGrille(false);
     AddIkLabels(false);
     chart.PaintGraph(mouseX, mouseY);
 }

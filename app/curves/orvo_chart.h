@@ -137,8 +137,9 @@ public:
     // to 10000 s, 2 above), the smallest and the largest current; they set
     // the attributes' bounds.
     void SetGridScale(TOrvoChart& chart, bool locked, int& minAbscissa, int& ordinate, int& abscissa);
-    // Lays the graph in the chart's client rectangle and builds the scale (drawn when asked).
-    void Resize(TOrvoChart& chart, const platform::TRect& clientRect);
+    // Lays the graph in the chart's client rectangle and builds the scale,
+    // drawn on the chart's canvas (when asked) unless `draw` is false.
+    void Resize(TOrvoChart& chart, const platform::TRect& clientRect, bool draw = true);
     // The window units per decade and the edges of the scale from the decades
     // asked; the lines, labels and titles drawn on a canvas when given.
     void BuildGrid(TOrvoChart* chart, platform::TCanvas* canvas);
@@ -337,8 +338,10 @@ public:
     void BuildCourbes();
 
     // Drawing (a chart with a canvas): the scale chosen from the curves, the
-    // grid laid in the client rectangle (and drawn when asked).
-    void ResizeGrille();
+    // grid laid in the client rectangle (and drawn when asked); laid only,
+    // nothing drawn, when `draw` is false (the scale that places the labels
+    // before the chart is painted).
+    void ResizeGrille(bool draw = true);
     // Paints the grid, the curves in list order, the labels and the cursor lines at (x, y).
     void PaintGraph(int x, int y);
     // The red cursor lines and their values at (x, y) inside the graph.

@@ -156,9 +156,9 @@ void TChartGrid::SetGridScale(TOrvoChart& chart, bool locked, int& minAbscissa, 
     FAttributs.MaxAbcisse = abscissa == 0 ? 50000 : abscissa == 1 ? 85000 : 5000000;
 }
 
-void TChartGrid::Resize(TOrvoChart& chart, const platform::TRect& r)
+void TChartGrid::Resize(TOrvoChart& chart, const platform::TRect& r, bool draw)
 {
-    platform::TCanvas* c = chart.Canvas();
+    platform::TCanvas* c = draw ? chart.Canvas() : nullptr;
     FFataleError = false;
     Left = Rnd(r.Left + FMargeG * FFactZoomH);
     Top = Rnd(r.Top + FMargeH * FFactZoomV) - 1;
@@ -431,7 +431,7 @@ void TOrvoChart::SetMinOrd()
         FChartGrid.FPosYMin = 0.005;
 }
 
-void TOrvoChart::ResizeGrille()
+void TOrvoChart::ResizeGrille(bool draw)
 {
     TChartGrid& g = FChartGrid;
     if (!FIsFixedScale) {
@@ -453,7 +453,7 @@ void TOrvoChart::ResizeGrille()
     }
     g.FFactZoomH = FTarget.Folio ? FTarget.Folio->RatioX() : 1;
     g.FFactZoomV = FTarget.Folio ? FTarget.Folio->RatioY() : 1;
-    g.Resize(*this, FClientRect);
+    g.Resize(*this, FClientRect, draw);
     FRecGrid = {g.Left + FPosChartRec.x(), g.Top + FPosChartRec.y() - 2, g.Right + FPosChartRec.x(),
                 g.Bottom + FPosChartRec.y()};
 }

@@ -38,6 +38,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -503,6 +504,70 @@ TEST_F(CurveFolios, ADossierOfTheChartFoliosPrintsAndExportsItsCurves)
         EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t << " " << out[2].toStdString();
 }
 
+// A curves folio of a circuit's sheet exported as a DXF drawing (as the
+// preview's "DXF" button writes its page) holds each text of its chart once,
+// as the page shows it: each axis title once, each value of the time axis
+// once, and no text (title, axis label, curve label) twice at one place.
+TEST_F(CurveFolios, AChartFolioExportedToDxfHoldsEachAxisTitleAndLabelOnce)
+{
+    TMDIChild* child = openCalculated();
+    ASSERT_NE(child, nullptr);
+    struct TCase {
+        int model;
+        const char* mark;
+    };
+    for (const TCase& c :
+         {TCase{kSelectivite, "C7"}, TCase{kSelectivite, "C4"}, TCase{kI2t, "C4"}, TCase{kI2t, "C7"}}) {
+        SCOPED_TRACE(std::to_string(c.model) + " " + c.mark);
+        TModeleDoc model;
+        ASSERT_TRUE(LoadDocModelLang(c.model, 1036, model));
+        TRecCir rec{};
+        ASSERT_TRUE(child->LitCir(QString::fromLatin1(c.mark), rec));
+        std::unique_ptr<TPrinterOut> folio = SheetFolioFactory()(*child, model, rec);
+        ASSERT_TRUE(folio);
+        folio->GetPageCount();
+        ASSERT_EQ(folio->PageCount, 1);
+        folio->State = psPreview;
+        platform::TMetafile page(4200, 2970, 254, 254);
+        folio->SetRectPage({0, 0, 4200, 2970});
+        {
+            TFlagScope dxf(DxfExportFlag, true);
+            platform::TMetafileCanvas canvas(page);
+            folio->BeginPage(canvas.canvas(), 1, {0, 0, 4200, 2970});
+        }
+        folio->State = psNone;
+        const QString file = projects + QStringLiteral("chart-%1-%2.dxf").arg(c.model).arg(QLatin1String(c.mark));
+        QString error;
+        ASSERT_TRUE(SaveMetafileToDXF(file, page, 14, &error)) << error.toStdString();
+        // Each text entity of the drawing: its text and where it stands.
+        QProcess py;
+        py.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, ezdxf\nsys.stdout.reconfigure(encoding='utf-8')\n"
+                                 "for e in ezdxf.readfile(sys.argv[1]).modelspace():\n"
+                                 "    if e.dxftype() in ('TEXT', 'MTEXT'):\n"
+                                 "        t = e.plain_text() if e.dxftype() == 'MTEXT' else e.dxf.text\n"
+                                 "        p = e.dxf.insert\n"
+                                 "        print('%.2f %.2f %s' % (p[0], p[1], t.replace('\\n', ' ')))\n"),
+                  file});
+        ASSERT_TRUE(py.waitForFinished(120000));
+        const QStringList lines =
+            QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty()) << py.readAllStandardError().toStdString();
+        const QString all = lines.join(QStringLiteral(" | "));
+        QStringList texts;
+        for (const QString& l : lines)
+            texts << l.section(QLatin1Char(' '), 2);
+        for (const char* title : {"Ik(kA)", "T(s)"})
+            EXPECT_EQ(texts.count(QString::fromLatin1(title)), 1) << title << " in " << all.toStdString();
+        // Values the current axis (up to 100 kA) never reads.
+        for (const char* label : {"10000", "5000", "1000", "500"})
+            EXPECT_EQ(texts.count(QString::fromLatin1(label)), 1) << label << " in " << all.toStdString();
+        EXPECT_EQ(lines.size(), QSet<QString>(lines.begin(), lines.end()).size())
+            << "a text twice at one place: " << all.toStdString();
+    }
+}
+
 // The Joule-loss folio of a circuit whose study is enabled: its mark and
 // its cost chart.
 TEST_F(CurveFolios, AJouleLossFolioPrintsTheCircuitWhoseStudyIsEnabled)
@@ -626,8 +691,7 @@ TEST_F(CurveFolios, ThePrintedSelectivityFolioKeepsEachTextInsideItsFrameClearOf
         // labels of neighbouring grid lines while their digits keep apart).
         using fer::test_support::TDrawnText;
         const QRectF pageFrame(frame.topLeft() / toPoints, frame.bottomRight() / toPoints);
-        // A text drawn again at its place (the axis titles, laid with the
-        // scale and again with the curves) prints as one.
+        // A text drawn again at its place prints as one.
         std::vector<TDrawnText> drawn;
         for (const TDrawnText& t : fer::test_support::DrawnTexts(printed.page)) {
             const bool again = std::any_of(drawn.begin(), drawn.end(), [&t](const TDrawnText& d) {
