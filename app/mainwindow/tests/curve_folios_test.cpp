@@ -76,6 +76,30 @@ protected:
         platform::Printer().ListPrinters = [] { return QStringList(); };
     }
     QString pdf() const { return projects + QStringLiteral("copy.pdf"); }
+    // The one-page folio of document model `id` for circuit `mark`, drawn as
+    // the preview's "DXF" button draws its page, written to `file`.
+    static void exportFolioDxf(TMDIChild& child, int id, const char* mark, const QString& file)
+    {
+        TModeleDoc model;
+        ASSERT_TRUE(LoadDocModelLang(id, 1036, model));
+        TRecCir rec{};
+        ASSERT_TRUE(child.LitCir(QString::fromLatin1(mark), rec)) << mark;
+        std::unique_ptr<TPrinterOut> folio = SheetFolioFactory()(child, model, rec);
+        ASSERT_TRUE(folio);
+        folio->GetPageCount();
+        ASSERT_EQ(folio->PageCount, 1);
+        folio->State = psPreview;
+        platform::TMetafile page(4200, 2970, 254, 254);
+        folio->SetRectPage({0, 0, 4200, 2970});
+        {
+            TFlagScope dxf(DxfExportFlag, true);
+            platform::TMetafileCanvas canvas(page);
+            folio->BeginPage(canvas.canvas(), 1, {0, 0, 4200, 2970});
+        }
+        folio->State = psNone;
+        QString error;
+        ASSERT_TRUE(SaveMetafileToDXF(file, page, 14, &error)) << error.toStdString();
+    }
     // The pages of document model `id` printed alone, every board, to the
     // PDF file; the recorded pages played on the printer in `recorded`.
     QStringList printedModel(TMDIChild& child, int id, QList<platform::PrintedPage>* recorded = nullptr)
@@ -464,26 +488,8 @@ TEST_F(CurveFolios, ADossierOfTheChartFoliosPrintsAndExportsItsCurves)
 
     // A chart page exported as a DXF drawing, as the preview's "DXF" button
     // writes its page (a dossier's graphic export leaves the curve folios out).
-    TModeleDoc model;
-    ASSERT_TRUE(LoadDocModelLang(kI2t, 1036, model));
-    TRecCir c4Rec{};
-    ASSERT_TRUE(child->LitCir(QStringLiteral("C4"), c4Rec));
-    std::unique_ptr<TPrinterOut> folio = SheetFolioFactory()(*child, model, c4Rec);
-    ASSERT_TRUE(folio);
-    folio->GetPageCount();
-    ASSERT_EQ(folio->PageCount, 1);
-    folio->State = psPreview;
-    platform::TMetafile page(4200, 2970, 254, 254);
-    folio->SetRectPage({0, 0, 4200, 2970});
-    {
-        TFlagScope dxf(DxfExportFlag, true);
-        platform::TMetafileCanvas canvas(page);
-        folio->BeginPage(canvas.canvas(), 1, {0, 0, 4200, 2970});
-    }
-    folio->State = psNone;
     const QString c4File = projects + QStringLiteral("C4.dxf");
-    QString error;
-    ASSERT_TRUE(SaveMetafileToDXF(c4File, page, 14, &error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(exportFolioDxf(*child, kI2t, "C4", c4File));
     QProcess py;
     py.start(QStringLiteral("/usr/bin/python3"),
              {QStringLiteral("-c"),
@@ -519,26 +525,8 @@ TEST_F(CurveFolios, AChartFolioExportedToDxfHoldsEachAxisTitleAndLabelOnce)
     for (const TCase& c :
          {TCase{kSelectivite, "C7"}, TCase{kSelectivite, "C4"}, TCase{kI2t, "C4"}, TCase{kI2t, "C7"}}) {
         SCOPED_TRACE(std::to_string(c.model) + " " + c.mark);
-        TModeleDoc model;
-        ASSERT_TRUE(LoadDocModelLang(c.model, 1036, model));
-        TRecCir rec{};
-        ASSERT_TRUE(child->LitCir(QString::fromLatin1(c.mark), rec));
-        std::unique_ptr<TPrinterOut> folio = SheetFolioFactory()(*child, model, rec);
-        ASSERT_TRUE(folio);
-        folio->GetPageCount();
-        ASSERT_EQ(folio->PageCount, 1);
-        folio->State = psPreview;
-        platform::TMetafile page(4200, 2970, 254, 254);
-        folio->SetRectPage({0, 0, 4200, 2970});
-        {
-            TFlagScope dxf(DxfExportFlag, true);
-            platform::TMetafileCanvas canvas(page);
-            folio->BeginPage(canvas.canvas(), 1, {0, 0, 4200, 2970});
-        }
-        folio->State = psNone;
         const QString file = projects + QStringLiteral("chart-%1-%2.dxf").arg(c.model).arg(QLatin1String(c.mark));
-        QString error;
-        ASSERT_TRUE(SaveMetafileToDXF(file, page, 14, &error)) << error.toStdString();
+        ASSERT_NO_FATAL_FAILURE(exportFolioDxf(*child, c.model, c.mark, file));
         // Each text entity of the drawing: its text and where it stands.
         QProcess py;
         py.start(QStringLiteral("/usr/bin/python3"),
