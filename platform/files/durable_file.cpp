@@ -104,11 +104,14 @@ void ReleaseReplaced(int fd)
     }
 }
 
-// The new file takes the mode of the file it replaces, else the usual one.
+// The new file takes the mode of the regular file it replaces, else the
+// usual one: a link it replaces lends it nothing of what it leads to (a
+// device's or a socket's mode, a folder's search bits).
 mode_t TargetModeOf(const QString& target)
 {
     struct stat st {};
-    return ::stat(Native(target).constData(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
+    return ::lstat(Native(target).constData(), &st) == 0 && S_ISREG(st.st_mode) ? (st.st_mode & 07777)
+                                                                                : (0666 & ~CurrentUmask());
 }
 
 // Why what stands at `target` may not be replaced under `links`.

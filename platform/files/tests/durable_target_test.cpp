@@ -314,6 +314,8 @@ namespace {
 // pipe, a socket or a device standing there itself is still refused.
 TEST(DurableTarget, AWriterThatReplacesLinksReplacesTheLinkNeverWhatItLeadsTo)
 {
+    const mode_t usual = ::umask(0);
+    ::umask(usual);
     for (const TWriter& writer : kWriters) {
         if (std::string(writer.name) == "LinkOrCopyFile")
             continue; // no rule of its own: links refused
@@ -336,6 +338,11 @@ TEST(DurableTarget, AWriterThatReplacesLinksReplacesTheLinkNeverWhatItLeadsTo)
             if (link) {
                 EXPECT_EQ(NodeAt(target).type, mode_t(S_IFREG));
                 EXPECT_EQ(Read(target), "new");
+                // The new file takes the usual mode, nothing of what the
+                // link led to (a device's, a folder's search bits).
+                struct stat st {};
+                ASSERT_EQ(::lstat(QFile::encodeName(target).constData(), &st), 0);
+                EXPECT_EQ(st.st_mode & 07777, 0666 & ~usual) << "mode " << std::oct << (st.st_mode & 07777);
             } else {
                 EXPECT_TRUE(NodeAt(target) == before);
             }
