@@ -105,6 +105,11 @@ void TSource::CalculSectionPE()
     }
     double k = CalculKCondLiaison(FData.AmeLiaison, 3, STGX);
     if (can.IErrDon != 0 || !FData.STGForce || STGX == 0) {
+        // The rounds below try their count and section on the record; a
+        // forced conductor sized only because of an error found earlier
+        // keeps what the designer gave.
+        const uint8_t nbForce = FData.NBTG;
+        const float sForce = FData.STG;
         const bool parPhase =
             (cir.CirOptions.NbCabPEC != 0 && cir.CirOptions.NbCabPEC != 2 && cir.CirOptions.PECondTC != 2) ||
             cir.DataSais.CabContenu == TContenu::tc3PPEN;
@@ -132,6 +137,10 @@ void TSource::CalculSectionPE()
             const float s = doc.FerCables->GetSpeToSphNormeCablesNordiques(can.SPEX);
             if (s > 0)
                 FData.STG = s;
+        }
+        if (FData.STGForce) {
+            FData.NBTG = nbForce;
+            FData.STG = sForce;
         }
         return;
     }

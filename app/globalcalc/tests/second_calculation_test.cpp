@@ -10,6 +10,7 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
+#include "editing/recalc_marks.h"
 
 #include <functional>
 
@@ -44,6 +45,19 @@ TEdit Board(const char* ref, std::function<void(TRecTab&)> change)
         ASSERT_TRUE(doc.LitTab(n, tab));
         change(tab);
         doc.EcritTabKan(QLatin1String(ref), TTRec::from(tab));
+    };
+}
+
+// The supply changed by `change`, it and the project to recalculate as its
+// form leaves them.
+TEdit Supply(std::function<void(TRecSource&)> change)
+{
+    return [change](TMDIChild& doc) {
+        ASSERT_NE(doc.SourceNormale(), nullptr);
+        TRecSource& s = doc.SourceNormale()->FData;
+        change(s);
+        s.ARecalculer = true;
+        AffaireArecalculer(doc, true);
     };
 }
 
@@ -102,6 +116,9 @@ TEST_F(SecondCalculation, ASavedProjectCalculatedAgainGivesTheFiguresItWasSavedW
         {"Exemple, C2's simultaneity factor 0", "Exemple", Circuit("C2", [](TRecCir& r) { r.DataSais.KSimult = 0; })},
         {"Exemple2, C3 of length 0", "Exemple2", Circuit("C3", [](TRecCir& r) { r.DataSais.Longueur = 0; })},
         {"Exemple, TD1's diversity factor 0", "Exemple", Board("TD1", [](TRecTab& t) { t.TabData.kFoistT = 0; })},
+        // A transformer too large for the forced link: the supply is refused,
+        // and its forced PE (2 × 240 mm²) stays as given.
+        {"Exemple, an 800 kVA transformer", "Exemple", Supply([](TRecSource& s) { s.PSource = 800; })},
     };
     int no = 0;
     for (const auto& c : cases) {
