@@ -259,11 +259,19 @@ int32_t TSource::CalculSource()
             FData.INUaVide = FData.INTransfo / 1.05f;
         else
             FData.INUaVide = FData.INTransfo / (float(FData.UVideTransfo) / float(FData.UTransfo));
+        // The link's impedances in IT without neutral leave its protective
+        // conductor without a section in the record: an unforced one gets
+        // the link's values back below, a forced one what the designer gave
+        // (its next calculation sizes the link as this one did).
+        uint8_t nbPeDonne = 0;
+        float sPeDonne = 0;
         if (cable) {
             if (FCalculable && nat != 6)
                 DimensionneLiaison();
             else
                 PrendLiaisonDonnee();
+            nbPeDonne = FData.NBTG;
+            sPeDonne = FData.STG;
             if (can.IErrDon == 0) {
                 AppliqueValeursLiaison();
                 CalculImpedLiaison(false);
@@ -280,6 +288,10 @@ int32_t TSource::CalculSource()
             CalculIkBornes();
         if (cable && cumuls)
             CalculImpedLiaison(true);
+        if (cable && FData.STGForce) {
+            FData.NBTG = nbPeDonne;
+            FData.STG = sPeDonne;
+        }
         if (FData.IsCalcDU && nat != 6) {
             if (!avecLiaison) {
                 if (nat == 3 || nat == 4 || nat == 8)

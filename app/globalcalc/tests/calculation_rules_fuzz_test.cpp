@@ -74,10 +74,7 @@ const TEarthing kEarthings[] = {
     {"TN-C-S", 3, TContenu::tc3PPEN, TContenu::tc3PPEN, TContenu::tc3PNT, TContenu::tcPNT},
     {"TT", 2, TContenu::tc3PNT, TContenu::tc3PNT, TContenu::tc3PNT, TContenu::tcPNT},
     {"IT with neutral", 4, TContenu::tc3PNT, TContenu::tc3PNT, TContenu::tc3PNT, TContenu::tcPNT},
-    // Not drawn: IT without neutral (1, 3PT; boards 3PT; circuits 3PT and
-    // 2PT). Exemple's supply given it alone is calculated once and saved, but
-    // the saved project's next run refuses the supply without a reason: its
-    // forced PE is dropped (1 × 1.5 mm²), its currents are 0.
+    {"IT without neutral", 1, TContenu::tc3PT, TContenu::tc3PT, TContenu::tc3PT, TContenu::tc2PT},
 };
 
 struct TEditContext {

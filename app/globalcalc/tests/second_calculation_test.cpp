@@ -10,6 +10,7 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
+#include "editing/content_propagation.h"
 #include "editing/recalc_marks.h"
 
 #include <functional>
@@ -61,6 +62,37 @@ TEdit Supply(std::function<void(TRecSource&)> change)
     };
 }
 
+// IT without neutral throughout: the supply, its boards (3PT) and circuits
+// (a three-phase one 3PT, a single-phase one two phases and PE).
+void WithoutNeutral(TMDIChild& doc)
+{
+    ASSERT_NE(doc.SourceNormale(), nullptr);
+    for (int i = 1; i <= doc.Tableaux().Count(); ++i) {
+        TRecTab tab{};
+        ASSERT_TRUE(doc.LitTab(i, tab));
+        tab.HorsData.ContenuTab = TContenu::tc3PT;
+        tab.TabData.TabNeutre = 1;
+        TTRec rec = TTRec::from(tab);
+        DerivePhasesFromContents(rec);
+        doc.EcritTabKan(tab.TabData.RepTab.text(), rec);
+    }
+    for (int i = 1; i <= doc.Circuits().Count(); ++i) {
+        TRecCir rec{};
+        ASSERT_TRUE(doc.LitCir(i, rec));
+        TContenu& k = rec.DataSais.CabContenu;
+        if (k == TContenu::tc3PNT || k == TContenu::tc3PPEN)
+            k = TContenu::tc3PT;
+        else if (k == TContenu::tcPNT)
+            k = TContenu::tc2PT;
+        rec.ContenuRecepteur = k;
+        ASSERT_TRUE(doc.EcritCir(i, rec, false, nullptr));
+    }
+    Supply([](TRecSource& s) {
+        s.Schema = 1;
+        s.NatureAlim = TContenu::tc3PT;
+    })(doc);
+}
+
 struct SecondCalculation : BatchWork {
     // A copy of sample `name` with `edit` made and saved.
     QString Edited(const char* name, const TEdit& edit, int no)
@@ -99,6 +131,9 @@ TEST_F(SecondCalculation, ASavedProjectCalculatedAgainGivesTheFiguresItWasSavedW
         const char* what;
         const char* sample;
         TEdit edit;
+        // The supply's record alone is compared: its circuits' phases are
+        // distributed before their contents follow the supply's.
+        bool supplyOnly = false;
     } cases[] = {
         {"Exemple as shipped", "Exemple", nullptr},
         {"Exemple2 as shipped", "Exemple2", nullptr},
@@ -119,6 +154,14 @@ TEST_F(SecondCalculation, ASavedProjectCalculatedAgainGivesTheFiguresItWasSavedW
         // A transformer too large for the forced link: the supply is refused,
         // and its forced PE (2 × 240 mm²) stays as given.
         {"Exemple, an 800 kVA transformer", "Exemple", Supply([](TRecSource& s) { s.PSource = 800; })},
+        // IT without neutral: the link loses its neutral, its forced PE
+        // (2 × 240 mm²) stays as given, and the supply calculates again as
+        // before; the boards and circuits without neutral as well.
+        {"Exemple, IT without neutral at the supply", "Exemple", Supply([](TRecSource& s) {
+             s.Schema = 1;
+             s.NatureAlim = TContenu::tc3PT;
+         }), true},
+        {"Exemple, IT without neutral throughout", "Exemple", WithoutNeutral},
     };
     int no = 0;
     for (const auto& c : cases) {
@@ -132,6 +175,12 @@ TEST_F(SecondCalculation, ASavedProjectCalculatedAgainGivesTheFiguresItWasSavedW
         const QByteArray saved = WithoutDates(Bytes(Stem(file) + QStringLiteral(".Ref")));
         const QByteArray again = WithoutDates(Bytes(Stem(file) + QStringLiteral(".Tst")));
         ASSERT_FALSE(saved.isEmpty());
+        if (c.supplyOnly) {
+            ASSERT_TRUE(savedRecords.contains(QStringLiteral("supply")));
+            EXPECT_EQ(savedRecords.value(QStringLiteral("supply")), againRecords.value(QStringLiteral("supply")))
+                << Differences(savedRecords, againRecords).join(u'\n').toStdString();
+            continue;
+        }
         EXPECT_TRUE(saved == again) << "first difference: " << FirstDifference(saved, again);
         // ... and the fields the dump leaves out (a device's derated rating among them).
         const QStringList differing = Differences(savedRecords, againRecords);
