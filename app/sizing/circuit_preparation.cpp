@@ -414,8 +414,11 @@ bool DonneesCircuit(TPreparation& p)
 
     // Step 28 first: every step reads the conductors the circuit will have,
     // so that a circuit adapted to its upstream distribution is prepared as
-    // its saved record is prepared on the next run.
-    ContenuDepuisAmont(p);                                       // step 28
+    // its saved record is prepared on the next run. A locked circuit that
+    // step 27 stops keeps its conductors as they are (nothing before that
+    // step changes the count of a locked circuit's phase cables).
+    if (!(rec.DataForc.NBCPH == 0 && rec.DataSais.Verrou))
+        ContenuDepuisAmont(p);                                   // step 28
     HeriteRepPhAmont(doc, rec);                                  // step 9
     if (!p.kept && rec.DataSais.AmeCable == 0) {                 // step 10
         rec.DataSais.AmeCable = 1;

@@ -305,6 +305,28 @@ TEST_F(Preparation, ACircuitOnABusbarTakesThePositionOfItsBusbar)
     }
 }
 
+// A locked circuit without forced phase cables stops before it takes its
+// board's conductors: it keeps its own, even where the board cannot give them.
+TEST_F(Preparation, ALockedCircuitStoppedBeforeItsConductorsKeepsThem)
+{
+    TRecTab td1 = TnBoard("TD1", "");
+    Add(td1);
+    fer().Amont = TTRec::from(td1);
+    rec.DataSais.ProtBase = 12; // no device file to load
+    window->FAmont->FData.PhaseA = TPhase::TriPh;
+    window->FAmont->FData.ContenuA = TContenu::tc3PT;
+    TRecCir r = rec;
+    r.DataSais.RepCir.setText(QStringLiteral("V1"));
+    r.DataSais.CabContenu = TContenu::tc3PNT;
+    r.DataSais.Verrou = true;
+    r.DataResult.EtatCir = 2; // never sized: its record is not kept whole
+    r.DataForc.NBCPH = 0;
+    Add(r);
+    TModePol mode = r.DataSais.CabMode;
+    EXPECT_FALSE(PrepareDimensionnementCir(*window, r, mode));
+    EXPECT_EQ(r.DataSais.CabContenu, TContenu::tc3PNT);
+}
+
 } // namespace
 } // namespace fer::calctest
 
