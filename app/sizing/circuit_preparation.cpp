@@ -391,6 +391,20 @@ void EffaceConformite(TPreparation& p)
     can.IpFaultAval = 0;
 }
 
+// The conductors the upstream distribution can give the circuit.
+void ContenuDepuisAmont(TPreparation& p)
+{
+    TProjectDocument& doc = p.doc;
+    const TCAmont* amont = doc.Amont();
+    if (!doc.EditServices.AffectPolNwCir || !amont)
+        return;
+    const TTRec& up = doc.FRecFer.Amont;
+    const bool kan = up.recordType() == kRecKan;
+    const uint8_t neutre = kan ? up.Kan.KanData.KanNeutre : up.Tab.TabData.TabNeutre;
+    const bool transfo = !kan && up.recordType() == kRecTransfo && TexteBlanc(p.rec.DataSais.JdbAmont);
+    doc.EditServices.AffectPolNwCir(p.rec, amont->FData.PhaseA, neutre, transfo, amont->FData.AvecPENA);
+}
+
 bool DonneesCircuit(TPreparation& p)
 {
     TProjectDocument& doc = p.doc;
@@ -398,6 +412,13 @@ bool DonneesCircuit(TPreparation& p)
     TRecCan& can = doc.FRecCan;
     const int base = rec.DataSais.ProtBase;
 
+    // Step 28 first: every step reads the conductors the circuit will have,
+    // so that a circuit adapted to its upstream distribution is prepared as
+    // its saved record is prepared on the next run. A locked circuit that
+    // step 27 stops keeps its conductors as they are (nothing before that
+    // step changes the count of a locked circuit's phase cables).
+    if (!(rec.DataForc.NBCPH == 0 && rec.DataSais.Verrou))
+        ContenuDepuisAmont(p);                                   // step 28
     HeriteRepPhAmont(doc, rec);                                  // step 9
     if (!p.kept && rec.DataSais.AmeCable == 0) {                 // step 10
         rec.DataSais.AmeCable = 1;
@@ -450,20 +471,6 @@ void CoefficientHarmonique(TPreparation& p)
     rec.TauxHarmo = uint8_t(std::clamp(taux, 0, 255));
 }
 
-// The conductors the upstream distribution can give the circuit.
-void ContenuDepuisAmont(TPreparation& p)
-{
-    TProjectDocument& doc = p.doc;
-    const TCAmont* amont = doc.Amont();
-    if (!doc.EditServices.AffectPolNwCir || !amont)
-        return;
-    const TTRec& up = doc.FRecFer.Amont;
-    const bool kan = up.recordType() == kRecKan;
-    const uint8_t neutre = kan ? up.Kan.KanData.KanNeutre : up.Tab.TabData.TabNeutre;
-    const bool transfo = !kan && up.recordType() == kRecTransfo && TexteBlanc(p.rec.DataSais.JdbAmont);
-    doc.EditServices.AffectPolNwCir(p.rec, amont->FData.PhaseA, neutre, transfo, amont->FData.AvecPENA);
-}
-
 void DefautsJeuDeBarres(TPreparation& p)
 {
     TRecCir& rec = p.rec;
@@ -488,7 +495,6 @@ bool Conducteurs(TPreparation& p)
     SetOptionsReduction(doc, rec.DataSais.TypRecepteur);         // step 26
     if (rec.DataForc.NBCPH == 0 && rec.DataSais.Verrou)          // step 27
         return false;
-    ContenuDepuisAmont(p);                                       // step 28
     DefautsJeuDeBarres(p);                                       // step 29
     if (NoMixedModeStandard(can.DefVar.CODE_NORME) && rec.DataSais.CabMode == TModePol::MIXTE) // step 30
         rec.DataSais.CabMode = TModePol::MULTI;

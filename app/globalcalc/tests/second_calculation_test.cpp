@@ -131,9 +131,6 @@ TEST_F(SecondCalculation, ASavedProjectCalculatedAgainGivesTheFiguresItWasSavedW
         const char* what;
         const char* sample;
         TEdit edit;
-        // The supply's record alone is compared: its circuits' phases are
-        // distributed before their contents follow the supply's.
-        bool supplyOnly = false;
     } cases[] = {
         {"Exemple as shipped", "Exemple", nullptr},
         {"Exemple2 as shipped", "Exemple2", nullptr},
@@ -156,11 +153,13 @@ TEST_F(SecondCalculation, ASavedProjectCalculatedAgainGivesTheFiguresItWasSavedW
         {"Exemple, an 800 kVA transformer", "Exemple", Supply([](TRecSource& s) { s.PSource = 800; })},
         // IT without neutral: the link loses its neutral, its forced PE
         // (2 × 240 mm²) stays as given, and the supply calculates again as
-        // before; the boards and circuits without neutral as well.
+        // before; the circuits take the supply's conductors before anything
+        // reads theirs (C3 to C5 their harmonic class); the boards and
+        // circuits without neutral as well.
         {"Exemple, IT without neutral at the supply", "Exemple", Supply([](TRecSource& s) {
              s.Schema = 1;
              s.NatureAlim = TContenu::tc3PT;
-         }), true},
+         })},
         {"Exemple, IT without neutral throughout", "Exemple", WithoutNeutral},
     };
     int no = 0;
@@ -175,12 +174,6 @@ TEST_F(SecondCalculation, ASavedProjectCalculatedAgainGivesTheFiguresItWasSavedW
         const QByteArray saved = WithoutDates(Bytes(Stem(file) + QStringLiteral(".Ref")));
         const QByteArray again = WithoutDates(Bytes(Stem(file) + QStringLiteral(".Tst")));
         ASSERT_FALSE(saved.isEmpty());
-        if (c.supplyOnly) {
-            ASSERT_TRUE(savedRecords.contains(QStringLiteral("supply")));
-            EXPECT_EQ(savedRecords.value(QStringLiteral("supply")), againRecords.value(QStringLiteral("supply")))
-                << Differences(savedRecords, againRecords).join(u'\n').toStdString();
-            continue;
-        }
         EXPECT_TRUE(saved == again) << "first difference: " << FirstDifference(saved, again);
         // ... and the fields the dump leaves out (a device's derated rating among them).
         const QStringList differing = Differences(savedRecords, againRecords);

@@ -305,6 +305,28 @@ TEST_F(Preparation, ACircuitOnABusbarTakesThePositionOfItsBusbar)
     }
 }
 
+// A locked circuit without forced phase cables stops before it takes its
+// board's conductors: it keeps its own, even where the board cannot give them.
+TEST_F(Preparation, ALockedCircuitStoppedBeforeItsConductorsKeepsThem)
+{
+    TRecTab td1 = TnBoard("TD1", "");
+    Add(td1);
+    fer().Amont = TTRec::from(td1);
+    rec.DataSais.ProtBase = 12; // no device file to load
+    window->FAmont->FData.PhaseA = TPhase::TriPh;
+    window->FAmont->FData.ContenuA = TContenu::tc3PT;
+    TRecCir r = rec;
+    r.DataSais.RepCir.setText(QStringLiteral("V1"));
+    r.DataSais.CabContenu = TContenu::tc3PNT;
+    r.DataSais.Verrou = true;
+    r.DataResult.EtatCir = 2; // never sized: its record is not kept whole
+    r.DataForc.NBCPH = 0;
+    Add(r);
+    TModePol mode = r.DataSais.CabMode;
+    EXPECT_FALSE(PrepareDimensionnementCir(*window, r, mode));
+    EXPECT_EQ(r.DataSais.CabContenu, TContenu::tc3PNT);
+}
+
 } // namespace
 } // namespace fer::calctest
 
@@ -345,6 +367,61 @@ TEST_F(Preparation, TheVoltageAndSupplyModeComeFromTheBoard)
         // The first line of the message is its instruction, the change its text.
         EXPECT_EQ(shown.join(QLatin1Char('\n')).contains("Changé en \"Normal\""), c.changed);
         EXPECT_EQ(!shown.filter("Mode d'alimentation du circuit incorrect.").isEmpty(), c.changed);
+    }
+}
+
+// A circuit whose conductors its board cannot give takes the board's before
+// anything reads them: its harmonic class, its neutral factor and its phase
+// are those of a circuit given these conductors, so that its record prepared
+// again comes back as it was.
+TEST_F(Preparation, ConductorsTakenFromTheBoardBeforeTheyAreRead)
+{
+    TRecTab td1 = TnBoard("TD1", "");
+    Add(td1);
+    fer().Amont = TTRec::from(td1);
+    rec.DataSais.ProtBase = 12; // no device file to load
+    struct Case {
+        TPhase board;
+        TContenu boardContents;
+        TContenu contenu;
+        uint8_t harmonics;
+        TContenu taken;
+        uint8_t harmonicsTaken;
+    } const cases[] = {
+        {TPhase::TriPh, TContenu::tc3PT, TContenu::tc3PNT, 0, TContenu::tc3PT, 1},
+        {TPhase::TriPh, TContenu::tc3PT, TContenu::tc3PNT, 2, TContenu::tc3PT, 1},
+        {TPhase::TriPh, TContenu::tc3PT, TContenu::tcPNT, 1, TContenu::tc2PT, 1},
+        {TPhase::MonoPh, TContenu::tcPNT, TContenu::tc3PNT, 2, TContenu::tcPNT, 1},
+        // Conductors the board gives are left as they are.
+        {TPhase::TetraPh, TContenu::tc3PNT, TContenu::tc3PNT, 2, TContenu::tc3PNT, 2},
+        {TPhase::TetraPh, TContenu::tc3PNT, TContenu::tc3PNT, 0, TContenu::tc3PNT, 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(++n);
+        window->FAmont->FData.PhaseA = c.board;
+        window->FAmont->FData.ContenuA = c.boardContents;
+        window->FAmont->FData.RepPhA = QStringLiteral("2");
+        TRecCir r = rec;
+        r.DataSais.RepCir.setText(QStringLiteral("H%1").arg(n));
+        r.DataSais.CabContenu = c.contenu;
+        r.DataSais.TypeHarmoniq = c.harmonics;
+        r.DataSais.IsNeCharge = true;
+        r.DataHors.RepPh.setText(QStringLiteral("1"));
+        Add(r);
+        TModePol mode = r.DataSais.CabMode;
+        PrepareDimensionnementCir(*window, r, mode);
+        EXPECT_EQ(r.DataSais.CabContenu, c.taken);
+        EXPECT_EQ(r.DataSais.TypeHarmoniq, c.harmonicsTaken);
+        const TRecCir first = r;
+        PrepareDimensionnementCir(*window, r, mode);
+        EXPECT_EQ(r.DataSais.CabContenu, first.DataSais.CabContenu);
+        EXPECT_EQ(r.DataSais.TypeHarmoniq, first.DataSais.TypeHarmoniq);
+        EXPECT_EQ(r.DataSais.IsNeCharge, first.DataSais.IsNeCharge);
+        EXPECT_FLOAT_EQ(r.KNeuCharge, first.KNeuCharge);
+        EXPECT_EQ(r.TauxHarmo, first.TauxHarmo);
+        EXPECT_EQ(r.DataHors.RepPh.text(), first.DataHors.RepPh.text());
+        EXPECT_EQ(std::memcmp(&r, &first, sizeof r), 0) << "the record prepared again comes back as it was";
     }
 }
 
