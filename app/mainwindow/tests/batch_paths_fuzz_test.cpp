@@ -13,6 +13,7 @@
 #include "document/backup_names.h"
 #include "projectwindow/log_rtf.h"
 #include "platform/testing/path_kinds.h"
+#include "platform/testing/path_nodes.h"
 #include "platform/testing/test_files.h"
 #include "../../document/tests/damaged_samples.h"
 #include "batch_process.h"
@@ -124,32 +125,9 @@ std::vector<TCase> Cases()
     return cases;
 }
 
-// What stands at a path as lstat sees it, and the bytes of a regular file
-// (links never followed).
-struct TNode {
-    bool exists = false;
-    mode_t mode = 0;
-    ino_t inode = 0;
-    QString linkText;
-    QByteArray content;
-    bool operator==(const TNode&) const = default;
-};
+using TNode = TPathNode;
 
-TNode NodeAt(const QString& path)
-{
-    TNode n;
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return n;
-    n.exists = true;
-    n.mode = st.st_mode;
-    n.inode = st.st_ino;
-    if (S_ISLNK(st.st_mode))
-        n.linkText = QFileInfo(path).symLinkTarget();
-    if (S_ISREG(st.st_mode))
-        n.content = FileBytes(path);
-    return n;
-}
+TNode NodeAt(const QString& path) { return PathNodeAt(path); }
 
 // Every node below `folder` by its name from there.
 std::map<QString, TNode> NodesBelow(const QString& folder)

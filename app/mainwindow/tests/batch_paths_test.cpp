@@ -13,6 +13,7 @@
 #include "document/backup_names.h"
 #include "projectwindow/log_rtf.h"
 #include "platform/testing/path_kinds.h"
+#include "platform/testing/path_nodes.h"
 #include "platform/testing/test_files.h"
 #include "../../document/tests/damaged_samples.h"
 #include "batch_process.h"
@@ -168,37 +169,11 @@ TEST(BatchPathTable, HoldsEveryKindOnceAtEachPath)
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
-// What stands at a path, as lstat sees it, and what a link there leads to.
-struct TNode {
-    bool exists = false;
-    mode_t mode = 0;
-    ino_t inode = 0;
-    QString linkText;
-    QByteArray content; // of a regular file, or of the regular file a link leads to
-};
+// What stands at a path, as lstat sees it, with the bytes of the regular
+// file a link there leads to.
+using TNode = TPathNode;
 
-TNode NodeAt(const QString& path)
-{
-    TNode n;
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return n;
-    n.exists = true;
-    n.mode = st.st_mode;
-    n.inode = st.st_ino;
-    if (S_ISLNK(st.st_mode))
-        n.linkText = QFileInfo(path).symLinkTarget();
-    struct stat to {};
-    if (::stat(QFile::encodeName(path).constData(), &to) == 0 && S_ISREG(to.st_mode) && (to.st_mode & 0444))
-        n.content = FileBytes(path);
-    return n;
-}
-
-bool SameNode(const TNode& a, const TNode& b)
-{
-    return a.exists == b.exists && a.mode == b.mode && a.inode == b.inode && a.linkText == b.linkText &&
-           a.content == b.content;
-}
+TNode NodeAt(const QString& path) { return PathNodeAt(path, TNodeBytes::ThroughLinks); }
 
 QStringList LogLines(const QString& file)
 {
@@ -412,7 +387,7 @@ TEST_P(BatchPaths, EachKindAtEachPathEndsByItselfWithItsStatusAndItsWords)
     // Refused: what stood there, and what a link led to, as it was.
     const bool refused = c.status != 0 && !(c.role == TRole::Project && c.kind == TKind::Unwritable);
     if (refused) {
-        EXPECT_TRUE(SameNode(NodeAt(path), before)) << "what stood at " << path.toStdString() << " changed";
+        EXPECT_TRUE(NodeAt(path) == before) << "what stood at " << path.toStdString() << " changed";
         if (c.kind == TKind::LinkInside || c.kind == TKind::LinkOutside) {
             EXPECT_EQ(FileBytes(real), Held(c.role));
         }
@@ -466,7 +441,7 @@ TEST_P(BatchPaths, EachKindAtEachPathEndsByItselfWithItsStatusAndItsWords)
         EXPECT_FALSE(FileBytes(path).startsWith("contenu d'avant"));
         break;
     case TRole::Import:
-        EXPECT_TRUE(SameNode(NodeAt(path), before));
+        EXPECT_TRUE(NodeAt(path) == before);
         break;
     case TRole::Settings:
         if (c.kind == TKind::Unwritable) {
