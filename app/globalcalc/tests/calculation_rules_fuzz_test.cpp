@@ -14,6 +14,7 @@
 // The draws come from a fixed seed, case by case; a failure names the seed,
 // the case and its edits. FERLAN_FUZZ_CASE=<n> runs case n alone.
 #include "batch_work_fixture.h"
+#include "earthing_conductors.h"
 #include "stored_records.h"
 
 #include "boards/list_distributions.h"
@@ -99,26 +100,9 @@ void Earthing(TEditContext& c)
     TMDIChild& doc = c.doc;
     Supply(doc).Schema = e.schema;
     Supply(doc).NatureAlim = e.supply;
-    for (int i = 1; i <= doc.Tableaux().Count(); ++i) {
-        TRecTab tab{};
-        ASSERT_TRUE(doc.LitTab(i, tab));
-        tab.HorsData.ContenuTab = e.board;
-        tab.TabData.TabNeutre = e.schema;
-        TTRec rec = TTRec::from(tab);
-        DerivePhasesFromContents(rec);
-        doc.EcritTabKan(tab.TabData.RepTab.text(), rec);
-    }
-    for (int i = 1; i <= doc.Circuits().Count(); ++i) {
-        TRecCir rec{};
-        ASSERT_TRUE(doc.LitCir(i, rec));
-        TContenu& k = rec.DataSais.CabContenu;
-        if (k == TContenu::tc3PNT || k == TContenu::tc3PPEN)
-            k = e.three;
-        else if (k == TContenu::tcPNT || k == TContenu::tc2PT)
-            k = e.single;
-        rec.ContenuRecepteur = k;
-        ASSERT_TRUE(doc.EcritCir(i, rec, false, nullptr));
-    }
+    GiveEarthingConductors(doc, e.board, e.schema, e.three, e.single);
+    if (::testing::Test::HasFatalFailure())
+        return;
     SupplyChanged(doc);
 }
 

@@ -5,6 +5,7 @@
 // batch works it. The dump the second opening reads is the dump its
 // calculation writes.
 #include "batch_work_fixture.h"
+#include "earthing_conductors.h"
 #include "stored_records.h"
 
 #include "boards/list_distributions.h"
@@ -67,26 +68,9 @@ TEdit Supply(std::function<void(TRecSource&)> change)
 void WithoutNeutral(TMDIChild& doc)
 {
     ASSERT_NE(doc.SourceNormale(), nullptr);
-    for (int i = 1; i <= doc.Tableaux().Count(); ++i) {
-        TRecTab tab{};
-        ASSERT_TRUE(doc.LitTab(i, tab));
-        tab.HorsData.ContenuTab = TContenu::tc3PT;
-        tab.TabData.TabNeutre = 1;
-        TTRec rec = TTRec::from(tab);
-        DerivePhasesFromContents(rec);
-        doc.EcritTabKan(tab.TabData.RepTab.text(), rec);
-    }
-    for (int i = 1; i <= doc.Circuits().Count(); ++i) {
-        TRecCir rec{};
-        ASSERT_TRUE(doc.LitCir(i, rec));
-        TContenu& k = rec.DataSais.CabContenu;
-        if (k == TContenu::tc3PNT || k == TContenu::tc3PPEN)
-            k = TContenu::tc3PT;
-        else if (k == TContenu::tcPNT)
-            k = TContenu::tc2PT;
-        rec.ContenuRecepteur = k;
-        ASSERT_TRUE(doc.EcritCir(i, rec, false, nullptr));
-    }
+    GiveEarthingConductors(doc, TContenu::tc3PT, 1, TContenu::tc3PT, TContenu::tc2PT);
+    if (::testing::Test::HasFatalFailure())
+        return;
     Supply([](TRecSource& s) {
         s.Schema = 1;
         s.NatureAlim = TContenu::tc3PT;
