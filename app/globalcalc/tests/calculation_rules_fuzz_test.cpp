@@ -15,6 +15,7 @@
 // the case and its edits. FERLAN_FUZZ_CASE=<n> runs case n alone.
 #include "batch_work_fixture.h"
 #include "earthing_conductors.h"
+#include "fault_loop_at_board.h"
 #include "stored_records.h"
 
 #include "boards/list_distributions.h"
@@ -265,26 +266,6 @@ struct CalculationRulesFuzz : BatchWork {
         return file;
     }
 
-    // The least fault current of circuit `ref` at its board: its fault loop
-    // for a length of 0, as the circuit's own calculation takes it.
-    static float AtTheBoard(TMDIChild& d, const QString& ref)
-    {
-        TRecCir rec{};
-        EXPECT_TRUE(d.LitCir(ref, rec));
-        EXPECT_TRUE(d.LitTabKan(rec.DataSais.TabAmont.text(), d.FRecFer.Amont));
-        d.FRecFer.Aval = TTRec{};
-        d.MajAmont(&rec, false);
-        rec.DataSais.Longueur = 0;
-        CalculZAmontCir(d, ref, rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe,
-                        rec.DataSais.CabContenu);
-        const float tolerance = d.FRecCan.TolCCDisj;
-        d.FRecCan.TolCCDisj = 0;
-        const TCirResultForc f = rec.DataForc;
-        CalculIDefautCir(d, rec, f.NBCPH, f.SPH, f.NBCPE, f.SPE);
-        d.FRecCan.TolCCDisj = tolerance;
-        return rec.CtrlX1.ID;
-    }
-
     // The main board's least fault current against its first circuit's loop
     // at the board, and every sub-board's against its feeder's.
     static void FaultLoopsHold(TMDIChild& d)
@@ -312,7 +293,7 @@ struct CalculationRulesFuzz : BatchWork {
                     first = rec.DataSais.RepCir.text();
             }
             ASSERT_FALSE(first.isEmpty()) << "the main board feeds a circuit";
-            const float start = AtTheBoard(d, first);
+            const float start = LeastFaultCurrentAtTheBoard(d, first);
             if (s.Schema == 2) {
                 EXPECT_EQ(tab.IfMinN, 0) << "no fault loop in TT";
                 EXPECT_EQ(start, 0);

@@ -4,6 +4,7 @@
 // fault current of the board's first circuit at the board itself (a length of
 // 0), and a sub-board's least fault current is its feeder's.
 #include "sample_sizing_fixture.h"
+#include "fault_loop_at_board.h"
 
 #include "calcrules/install_tables.h"
 #include "calcrules/fault_loops.h"
@@ -92,23 +93,7 @@ struct MainBoardFaultLoop : SampleSizingInProgram {
         doc->Tableaux().GetItems(doc->TableauxItems().NoItem(ref), t);
         return t;
     }
-    // The least fault current of circuit `ref` at its board: its fault loop
-    // for a length of 0, as the circuit's own calculation takes it.
-    float AtTheBoard(const QString& ref)
-    {
-        TRecCir rec = Read(ref);
-        TMDIChild& d = *doc;
-        EXPECT_TRUE(d.LitTabKan(rec.DataSais.TabAmont.text(), d.FRecFer.Amont));
-        d.FRecFer.Aval = TTRec{};
-        d.MajAmont(&rec, false);
-        rec.DataSais.Longueur = 0;
-        CalculZAmontCir(d, ref, rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe,
-                        rec.DataSais.CabContenu);
-        d.FRecCan.TolCCDisj = 0;
-        const TCirResultForc f = rec.DataForc;
-        CalculIDefautCir(d, rec, f.NBCPH, f.SPH, f.NBCPE, f.SPE);
-        return rec.CtrlX1.ID;
-    }
+    float AtTheBoard(const QString& ref) { return LeastFaultCurrentAtTheBoard(*doc, ref); }
 };
 
 // Worked by hand for group A (mΩ): the transformer, uk 6 % of 420² V / 1 MVA,
