@@ -4,7 +4,7 @@
 // is where it refuses it, the links and nodes among them made at a path, and
 // a run under the mode of the two permission kinds.
 #include "platform/testing/permission_override.h"
-#include "platform/testing/special_nodes.h"
+#include "platform/testing/private_nodes.h"
 
 #include <QString>
 #include <QStringList>

@@ -9,7 +9,7 @@
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/files/durable_file.h"
 #include "platform/testing/permission_override.h"
-#include "platform/testing/special_nodes.h"
+#include "platform/testing/private_nodes.h"
 #include "platform/testing/state_wait.h"
 #include "platform/testing/test_application.h"
 #include "project_file_fixture.h"

@@ -7,7 +7,7 @@
 #include "document/working_copy_fill.h"
 #include "document/working_folder.h"
 #include "working_copy_ahead_steps.h"
-#include "platform/testing/special_nodes.h"
+#include "platform/testing/private_nodes.h"
 
 #include <QFile>
 #include <QFileInfo>

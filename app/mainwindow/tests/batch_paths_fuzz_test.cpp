@@ -17,6 +17,7 @@
 #include "platform/testing/test_files.h"
 #include "../../document/tests/damaged_samples.h"
 #include "batch_process.h"
+#include "batch_run_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,9 +45,6 @@ namespace {
 constexpr std::uint32_t kSeed = 20260418;
 constexpr int kCases = 24;
 
-enum class TRole { Project, Log, Backup, RefDump, TestDump, Differences, Import, Settings };
-constexpr int kRoleCount = 8;
-const char* const kRoleNames[] = {"Project", "Log", "Backup", "RefDump", "TestDump", "Differences", "Import", "Settings"};
 using TKind = TPlacedKind;
 
 // The kinds drawn (those of the permissions are the path table's alone).
@@ -101,7 +99,7 @@ struct TCase {
     {
         std::string s = "case " + std::to_string(index) + ":";
         for (const auto& [role, kind] : kinds)
-            s += std::string(" ") + kRoleNames[int(role)] + "=" + PlacedKindName(kind);
+            s += std::string(" ") + RoleName(role) + "=" + PlacedKindName(kind);
         return s;
     }
 };
@@ -153,21 +151,7 @@ struct TRun {
 
     QString Env() const { return run + QStringLiteral("/env"); }
     QString Project() const { return run + QStringLiteral("/p/Exemple.afr"); }
-    QString Stem() const { return run + QStringLiteral("/p/Exemple"); }
-    QString PathOf(TRole r) const
-    {
-        switch (r) {
-        case TRole::Project: return Project();
-        case TRole::Log: return Stem() + QStringLiteral(".rap");
-        case TRole::Backup: return Stem() + QStringLiteral(".~afr");
-        case TRole::RefDump: return Stem() + QStringLiteral(".Ref");
-        case TRole::TestDump: return Stem() + QStringLiteral(".Tst");
-        case TRole::Differences: return Stem() + QStringLiteral("~2.Dif");
-        case TRole::Import: return run + QStringLiteral("/p/Circuits.CSV");
-        case TRole::Settings: return Env() + QStringLiteral("/XDG_CONFIG_HOME/Lumet/pravelo/registry.ini");
-        }
-        return {};
-    }
+    QString PathOf(TRole r) const { return BatchRunPath(r, run, Project()); }
     // What a regular file at the path holds before the run.
     static QByteArray Held(TRole r)
     {
@@ -308,7 +292,7 @@ TEST(BatchPathsFuzz, SeveralKindsAtOnceEndByThemselvesAndWriteNothingTheyMayNot)
         // A link to a regular file that the run refuses leaves that file as it was.
         for (const auto& [role, kind] : c.kinds)
             if (StatusAlone(role, kind) != 0 && kind == TKind::LinkInside) {
-                EXPECT_EQ(FileBytes(TRun::Beside(r.PathOf(role))), TRun::Held(role)) << kRoleNames[int(role)];
+                EXPECT_EQ(FileBytes(TRun::Beside(r.PathOf(role))), TRun::Held(role)) << RoleName(role);
             }
     }
     EXPECT_GT(ran, 0);

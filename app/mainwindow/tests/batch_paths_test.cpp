@@ -17,6 +17,7 @@
 #include "platform/testing/test_files.h"
 #include "../../document/tests/damaged_samples.h"
 #include "batch_process.h"
+#include "batch_run_paths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -41,15 +42,7 @@ using namespace platform::test_support;
 
 namespace {
 
-enum class TRole { Project, Log, Backup, RefDump, TestDump, Differences, Import, Settings };
 using TKind = TPlacedKind;
-
-const char* RoleName(TRole r)
-{
-    static const char* const names[] = {"Project", "Log", "Backup", "RefDump", "TestDump", "Differences", "Import",
-                                        "Settings"};
-    return names[int(r)];
-}
 
 // What the run gets: its status and the words its stderr says (empty: no
 // line of the run's end; the run said nothing about that path).
@@ -216,23 +209,8 @@ protected:
     }
 
     QString Env(const char* var) const { return run + QStringLiteral("/env/") + QLatin1String(var); }
-    QString Settings() const { return Env("XDG_CONFIG_HOME") + QStringLiteral("/Lumet/pravelo/registry.ini"); }
-    QString Stem() const { return run + QStringLiteral("/p/Exemple"); }
 
-    QString PathOf(TRole r) const
-    {
-        switch (r) {
-        case TRole::Project: return project;
-        case TRole::Log: return Stem() + QStringLiteral(".rap");
-        case TRole::Backup: return Stem() + QStringLiteral(".~afr");
-        case TRole::RefDump: return Stem() + QStringLiteral(".Ref");
-        case TRole::TestDump: return Stem() + QStringLiteral(".Tst");
-        case TRole::Differences: return Stem() + QStringLiteral("~2.Dif");
-        case TRole::Import: return run + QStringLiteral("/p/Circuits.CSV");
-        case TRole::Settings: return Settings();
-        }
-        return {};
-    }
+    QString PathOf(TRole r) const { return BatchRunPath(r, run, project); }
 
     // What a regular file at the path holds before the run.
     QByteArray Held(TRole r) const
@@ -419,7 +397,7 @@ TEST_P(BatchPaths, EachKindAtEachPathEndsByItselfWithItsStatusAndItsWords)
             EXPECT_TRUE(QFileInfo(path).isSymLink());
             EXPECT_TRUE(QFileInfo::exists(NameWithoutExtension(projectFile) + QStringLiteral(".rap")));
             EXPECT_EQ(FileBytes(NameWithoutExtension(projectFile) + QStringLiteral(".~afr")), SampleBytes());
-            EXPECT_FALSE(QFileInfo::exists(Stem() + QStringLiteral(".rap")));
+            EXPECT_FALSE(QFileInfo::exists(PathOf(TRole::Log)));
         }
         break;
     case TRole::Log: {

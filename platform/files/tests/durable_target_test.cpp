@@ -7,7 +7,7 @@
 #include "platform/files/durable_file.h"
 #include "platform/files/path_kind.h"
 #include "platform/files/save_file.h"
-#include "platform/testing/special_nodes.h"
+#include "platform/testing/private_nodes.h"
 #include "platform/testing/state_wait.h"
 
 #include <QDir>

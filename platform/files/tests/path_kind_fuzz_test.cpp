@@ -14,7 +14,7 @@
 #include "platform/files/path_kind.h"
 #include "platform/files/save_file.h"
 #include "platform/testing/permission_override.h"
-#include "platform/testing/special_nodes.h"
+#include "platform/testing/private_nodes.h"
 #include "platform/testing/state_wait.h"
 #include "platform/testing/test_files.h"
 

@@ -3,7 +3,7 @@
 // and the writers' check.
 #include "platform/files/path_kind.h"
 #include "platform/testing/permission_override.h"
-#include "platform/testing/special_nodes.h"
+#include "platform/testing/private_nodes.h"
 #include "platform/testing/test_files.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "platform/print/deferred_page.h"
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
-#include "platform/testing/special_nodes.h"
+#include "platform/testing/private_nodes.h"
 #include "platform/testing/state_wait.h"
 #include "platform/testing/test_files.h"
 #include "platform/testing/test_application.h"

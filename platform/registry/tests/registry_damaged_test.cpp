@@ -4,7 +4,7 @@
 #include "platform/registry/registry.h"
 #include "platform/testing/file_mutations.h"
 #include "platform/testing/permission_override.h"
-#include "platform/testing/special_nodes.h"
+#include "platform/testing/private_nodes.h"
 #include "platform/testing/state_wait.h"
 
 #include <QDir>

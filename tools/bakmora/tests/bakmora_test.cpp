@@ -6,7 +6,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/testing/permission_override.h"
-#include "platform/testing/special_nodes.h"
+#include "platform/testing/private_nodes.h"
 #include "platform/testing/state_wait.h"
 #include "platform/testing/test_files.h"
 #include "platform/zip/zip_archive.h"

@@ -3,7 +3,7 @@
 // nowhere) without waiting on it, opens nothing, and leaves it as it is.
 #include "helpers/message_dialogs.h"
 #include "mainwindow/main_window.h"
-#include "platform/testing/special_nodes.h"
+#include "platform/testing/private_nodes.h"
 #include "platform/testing/state_wait.h"
 #include "sample_projects_fixture.h"
 
