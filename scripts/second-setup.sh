@@ -62,11 +62,15 @@ done < <(bash "$here/scripts/install-deps.sh" --font-packages)
 
 zone=Pacific/Chatham
 [ -e "/usr/share/zoneinfo/$zone" ] || zone='CHAST-12:45CHADT,M9.5.0/2:45,M4.1.0/3:45'
-setting=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$top/home" LANG=de_DE.UTF-8 LANGUAGE=de:en
-         LOCPATH="$top/locales" TZ="$zone" FONTCONFIG_FILE="$top/fontconfig/fonts.conf"
-         QT_QPA_PLATFORM=offscreen JOBS="$jobs" BUILD_DIR="$build")
-# The compiler cache of the first set-up's user, where the build runs as that user.
-[ -z "${CCACHE_DIR:-}" ] || setting+=(CCACHE_DIR="$CCACHE_DIR")
+setting=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$top/home" LOCPATH="$top/locales" TZ="$zone"
+         FONTCONFIG_FILE="$top/fontconfig/fonts.conf" QT_QPA_PLATFORM=offscreen JOBS="$jobs" BUILD_DIR="$build")
+# The tests' locale. The build keeps the caller's: the compiler cache takes
+# the locale for part of a compile's key (it sets the compiler's messages).
+locale=(LANG=de_DE.UTF-8 LANGUAGE=de:en)
+callers=()
+for variable in LANG LC_ALL LC_CTYPE LC_MESSAGES LANGUAGE CCACHE_DIR; do
+    [ -z "${!variable:-}" ] || callers+=("$variable=${!variable}")
+done
 
 # The build: the tests against the program as it ships are the first
 # set-up's; here the main program links without link-time optimisation and
@@ -75,12 +79,12 @@ args="-DFERLAN_LTO=OFF -DFERLAN_BUILD_BENCHMARKS=OFF"
 if [ "$(id -u)" -eq 0 ]; then
     # Built as the super-user (with its compiler cache), then the build
     # folder given to the ordinary user the tests run as.
-    (umask 077 && "${setting[@]}" HOME="$HOME" CMAKE_ARGS="$args" bash "$src/scripts/build.sh")
+    (umask 077 && "${setting[@]}" "${callers[@]}" HOME="$HOME" CMAKE_ARGS="$args" bash "$src/scripts/build.sh")
     chown -R 65534:65534 "$build" "$top/home" "$top/fontconfig"
     chmod -R a+rX "$top/locales"
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 else
-    (umask 077 && "${setting[@]}" CMAKE_ARGS="$args" bash "$src/scripts/build.sh")
+    (umask 077 && "${setting[@]}" "${callers[@]}" HOME="$HOME" CMAKE_ARGS="$args" bash "$src/scripts/build.sh")
     as_user=()
 fi
 # The sources, read-only from here on (readable by the tests' user).
@@ -88,5 +92,5 @@ find "$src" -path "$build" -prune -o -exec chmod a+rX,a-w {} +
 
 # The tests, in the build folder as CTest runs them, after the build again
 # as that user (a build that is up to date changes nothing).
-"${as_user[@]}" "${setting[@]}" CMAKE_ARGS="$args" bash -c 'umask 077 && bash "$1/scripts/build.sh" >/dev/null &&
+"${as_user[@]}" "${setting[@]}" "${locale[@]}" CMAKE_ARGS="$args" bash -c 'umask 077 && bash "$1/scripts/build.sh" >/dev/null &&
     cd "$2" && shift 2 && ctest --output-on-failure -j "$JOBS" "$@"' run "$src" "$build" "$@"
