@@ -136,6 +136,9 @@ public:
     std::optional<QRect> SelectedBlock() const;
     // The circuits the lock commands consider and whether they apply.
     TLockCommands LockCommands();
+    // The kind of the grid's active cell (a label column standing for the
+    // distribution on its left) and of the cell on its left.
+    TViewCommandState CommandState() override;
     // A block of cells dropped on another cell: its circuits move under the
     // distribution (or sub-busbar) of that cell, in one undo step.
     bool MoveBlock(const QRect& block, int newCol, int newRow);

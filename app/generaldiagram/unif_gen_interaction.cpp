@@ -243,6 +243,26 @@ void TUnifGen::EditCir()
     }
 }
 
+TViewCommandState TUnifGen::CommandState()
+{
+    TViewCommandState s;
+    if (!FDiagram || !UnifGenGrid || Updating)
+        return s;
+    const TSS_CellCoord at = UnifGenGrid->ActiveCell();
+    s.activeCell = GetActiveCellType(*FDiagram, at.Col, at.Row);
+    s.leftCell = GetActiveCellType(*FDiagram, at.Col - 1, at.Row);
+    // A label column stands for the distribution on its left.
+    if (s.activeCell == ckNone && !FDiagram->CirData.CirDataFindItem(at.Col, at.Row) &&
+        (s.leftCell == ckDistrib || s.leftCell == ckSubBusbar))
+        s.activeCell = s.leftCell;
+    s.circuitSelected = s.activeCell == ckCircuit || s.activeCell == ckSubBusbar;
+    s.blockSelected = UnifGenGrid->IsBlockSelected();
+    const TLockCommands locks = LockCommands();
+    s.lockEnabled = locks.lock;
+    s.unlockEnabled = locks.unlock;
+    return s;
+}
+
 void TUnifGen::SelectCell(int col, int row)
 {
     if (!FDiagram)
