@@ -27,6 +27,7 @@
 #include "services/program_limits.h"
 
 #include <QAction>
+#include <QScopedValueRollback>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
@@ -243,6 +244,15 @@ void TUnifGen::EditCir()
     }
 }
 
+int32_t TUnifGen::GetCurrentCir(int32_t num, TRecCir& recCir)
+{
+    if (num <= 0)
+        num = Sel.Typ == TTypeSelection::ts_Circuit ? Sel.Idx : 0;
+    if (!FCurAffaire || num < 1 || num > FCurAffaire->Circuits().Count())
+        return 1;
+    return FCurAffaire->LitCir(num, recCir) ? 0 : 1;
+}
+
 TViewCommandState TUnifGen::CommandState()
 {
     TViewCommandState s;
@@ -286,6 +296,13 @@ void TUnifGen::SelectCell(int col, int row)
         Sel.Typ = TTypeSelection::ts_Circuit;
         Sel.Name = node ? node->NomCir : cell->Repere;
         Sel.OldTabRect = CalculEmpreinteCir(*FDiagram, node, Sel.Name);
+        // The circuit becomes the project window's selected one (the
+        // inspector, the results, the editing bar and the commands follow).
+        if (FCurAffaire && FCurAffaire->ShowGrid() == TShowVision::tvUnifGen &&
+            FCurAffaire->EditServices.AffectSelectorCir && !FHandingCircuit) {
+            const QScopedValueRollback handing(FHandingCircuit, true);
+            FCurAffaire->EditServices.AffectSelectorCir(Sel.Idx, 0);
+        }
         break;
     }
     case ckDistrib:

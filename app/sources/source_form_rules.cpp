@@ -28,6 +28,24 @@ double LitDecimal(const QString& texte, bool* ok)
 
 } // namespace
 
+uint8_t ULMaxiDeLaSource(uint8_t ulMaxi, uint8_t nature, int frequency, uint8_t calculUC)
+{
+    uint8_t ul = ulMaxi == 0 ? 1 : ulMaxi;
+    if (nature == 8) {
+        if (ul <= 2)
+            ul = 3;
+    } else if (ul > 2) {
+        ul = 1;
+    }
+    if (frequency != 0 && calculUC != 1)
+        ul = 1;
+    else if (frequency == 0 && (ul < 3 || ul > 4))
+        ul = 3;
+    else if (frequency != 0 && (ul < 1 || ul > 2))
+        ul = 1;
+    return ul;
+}
+
 bool EstNatureAmont(uint8_t nature) { return nature == 3 || nature == 4 || nature == 8; }
 
 bool EstGroupeA(int codeNorme) { return (codeNorme >= 1 && codeNorme <= 80) || (codeNorme >= 200 && codeNorme <= 220); }

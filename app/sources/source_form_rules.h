@@ -30,6 +30,13 @@ bool EstNormeC15100Actuelle(int codeNorme);
 // The Ik reference is one of the guide's editions (transient data of a generator).
 bool EstReferenceC15500(const QString& refIk);
 
+// The conventional touch-voltage limit (code 1 50 V, 2 25 V, 3 120 V, 4 60 V)
+// a supply of `nature` takes under a standard of `frequency` (0: a DC
+// standard) and indirect-contact method `calculUC`: 0 stands for 1; a battery
+// (nature 8) takes the DC limits, any other nature the AC ones; under an AC
+// standard whose method is not 1 the limit is 50 V.
+uint8_t ULMaxiDeLaSource(uint8_t ulMaxi, uint8_t nature, int frequency, uint8_t calculUC);
+
 // The pages of the dialog, in their order, by component name.
 inline const QStringList& NomsPages()
 {

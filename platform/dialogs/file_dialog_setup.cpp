@@ -6,7 +6,10 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QMimeDatabase>
+#include <QScreen>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -53,7 +56,7 @@ QString FileKindName(const QFileInfo& info)
     if (info.isDir() || info.isSymLink())
         return QFileIconProvider().type(info);
     // A kind the system knows by no name is said by the file's suffix.
-    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info);
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
     if (mime.isDefault() || mime.comment().isEmpty())
         return suffix.isEmpty() ? QFileIconProvider().type(info) : QStringLiteral("Fichier %1").arg(suffix.toUpper());
     return mime.comment();
@@ -67,9 +70,17 @@ void PrepareFileDialog(QFileDialog& dialog)
     auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!model || !list)
         return;
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, list, [list](const QString&) {
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, list, [list, &dialog](const QString&) {
         for (int column = 1; column < list->header()->count(); ++column)
             list->resizeColumnToContents(column);
+        // The chooser widens, within its screen, until every column shows whole.
+        const int missing = list->header()->length() - list->viewport()->width();
+        const QScreen* screen = dialog.screen();
+        if (missing > 0 && screen) {
+            const int width = std::min(dialog.width() + missing + 4, screen->availableGeometry().width());
+            if (width > dialog.width())
+                dialog.resize(width, dialog.height());
+        }
     });
 }
 

@@ -5,6 +5,7 @@
 // off, and the results window leaves them as the view shown has them.
 #include "boarddiagram/board_model.h"
 #include "boarddiagram/unif_tab.h"
+#include "circuits/list_circuits.h"
 #include "circuits/srapide.h"
 #include "command_cell_table.h"
 #include "controls/fspread8.h"
@@ -59,8 +60,9 @@ protected:
             // editable, several-board, AC state) here.
             static const QStringList byCellAlone = {"ActCirEdit",  "ActCirTri",       "ActCirInsertAsso",
                                                     "ActDistInfo", "ActDistOnduleur", "ActDistEquilibrage"};
-            if (byCellAlone.contains(name) && c.curDistIsTab)
+            if (byCellAlone.contains(name) && c.curDistIsTab) {
                 EXPECT_EQ(a->isEnabled(), CellState(row, view, kind)) << row.command << " at " << where;
+            }
         }
     }
     TCommandView viewOf(TShowVision v) const

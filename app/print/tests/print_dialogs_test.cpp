@@ -181,8 +181,9 @@ TEST_F(PrintDialog, TheProgramsDialogOffersThePageListInPlaceOfTheStandardRange)
             if (r->isVisibleTo(shown) && r->isEnabled())
                 radios << r->text();
         QLineEdit* list = nullptr;
+        // The list's edit (the number boxes have edits of their own).
         for (QLineEdit* e : shown->findChildren<QLineEdit*>())
-            if (e->isVisibleTo(shown))
+            if (e->isVisibleTo(shown) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
                 list = e;
         ASSERT_NE(list, nullptr);
         EXPECT_TRUE(list->isEnabled());
@@ -194,7 +195,9 @@ TEST_F(PrintDialog, TheProgramsDialogOffersThePageListInPlaceOfTheStandardRange)
             if (b->text() == QStringLiteral("OK"))
                 ok = b;
         ASSERT_NE(ok, nullptr);
+        list->setFocus();
         QTest::keyClicks(list, QStringLiteral("4-"));
+        EXPECT_EQ(list->text(), QStringLiteral("4-"));
         ok->click();
         refusedStayedOpen = shown->isVisible();
         list->clear();
