@@ -28,22 +28,11 @@ double LitDecimal(const QString& texte, bool* ok)
 
 } // namespace
 
-uint8_t ULMaxiDeLaSource(uint8_t ulMaxi, uint8_t nature, int frequency, uint8_t calculUC)
+uint8_t ULMaxiDeLaSource(uint8_t ulMaxi, uint8_t nature)
 {
-    uint8_t ul = ulMaxi == 0 ? 1 : ulMaxi;
-    if (nature == 8) {
-        if (ul <= 2)
-            ul = 3;
-    } else if (ul > 2) {
-        ul = 1;
-    }
-    if (frequency != 0 && calculUC != 1)
-        ul = 1;
-    else if (frequency == 0 && (ul < 3 || ul > 4))
-        ul = 3;
-    else if (frequency != 0 && (ul < 1 || ul > 2))
-        ul = 1;
-    return ul;
+    const bool dc = nature == 8;
+    const bool offered = dc ? (ulMaxi == 3 || ulMaxi == 4) : (ulMaxi == 1 || ulMaxi == 2);
+    return offered ? ulMaxi : dc ? 3 : 1;
 }
 
 bool EstNatureAmont(uint8_t nature) { return nature == 3 || nature == 4 || nature == 8; }

@@ -31,11 +31,10 @@ bool EstNormeC15100Actuelle(int codeNorme);
 bool EstReferenceC15500(const QString& refIk);
 
 // The conventional touch-voltage limit (code 1 50 V, 2 25 V, 3 120 V, 4 60 V)
-// a supply of `nature` takes under a standard of `frequency` (0: a DC
-// standard) and indirect-contact method `calculUC`: 0 stands for 1; a battery
-// (nature 8) takes the DC limits, any other nature the AC ones; under an AC
-// standard whose method is not 1 the limit is 50 V.
-uint8_t ULMaxiDeLaSource(uint8_t ulMaxi, uint8_t nature, int frequency, uint8_t calculUC);
+// a supply of `nature` shows: its own when the nature offers it (a battery,
+// nature 8, the DC limits 120 V and 60 V, any other nature 50 V and 25 V),
+// else the nature's first (an unset limit, 0, among them).
+uint8_t ULMaxiDeLaSource(uint8_t ulMaxi, uint8_t nature);
 
 // The pages of the dialog, in their order, by component name.
 inline const QStringList& NomsPages()

@@ -466,25 +466,19 @@ TEST(SourceFormRules, TheHarmonicClassFollowsTheNewStandard)
 namespace fer::genform {
 namespace {
 
-// The touch-voltage limit a supply takes on opening: an unset one is 50 V, a
-// battery's is a DC one, any other nature's an AC one, and under an AC
-// standard whose indirect contacts are not checked by the touch voltage it is 50 V.
+// The touch-voltage limit a supply shows is one its list offers: an unset
+// one, or one of the other current, is the list's first; its own stays.
 TEST(SourceFormRules, TheTouchVoltageLimitOfASupplyIsOneItsListOffers)
 {
     struct Case {
-        uint8_t ul, nature;
-        int frequency;
-        uint8_t calculUC;
-        uint8_t expected;
+        uint8_t ul, nature, expected;
     };
     const Case cases[] = {
-        {0, 2, 50, 1, 1}, // a generator set added as the backup: 50 V
-        {0, 1, 50, 0, 1}, {2, 1, 50, 1, 2}, {2, 1, 50, 0, 1}, {4, 2, 50, 1, 1},
-        {0, 8, 0, 1, 3},  {1, 8, 0, 1, 3},  {4, 8, 0, 1, 4},  {9, 1, 50, 1, 1},
+        {0, 2, 1}, // a generator set added as the backup: 50 V
+        {0, 1, 1}, {2, 1, 2}, {1, 2, 1}, {4, 2, 1}, {9, 1, 1}, {0, 8, 3}, {1, 8, 3}, {4, 8, 4}, {3, 8, 3},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ULMaxiDeLaSource(c.ul, c.nature, c.frequency, c.calculUC), c.expected)
-            << int(c.ul) << " nature " << int(c.nature) << " " << c.frequency << " Hz, UC " << int(c.calculUC);
+        EXPECT_EQ(ULMaxiDeLaSource(c.ul, c.nature), c.expected) << int(c.ul) << " nature " << int(c.nature);
 }
 
 } // namespace
