@@ -23,12 +23,7 @@ TEST(OffscreenImport, TheRefusingImportsBoxGoesToStderrAndTakesItsAnswer)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString stage = CopyOfStage(dir.filePath(QStringLiteral("stage")), [](QByteArray& ini) {
-        const QByteArray options = "[Software\\Lumet\\pravelo\\5.16\\Options]";
-        const qsizetype at = ini.indexOf(options);
-        ASSERT_GE(at, 0);
-        ini.insert(ini.indexOf('\n', at) + 1, "ModelImportAuto=sz:Circuits CSV\n");
-    });
+    const QString stage = ImportingStageCopy(dir.filePath(QStringLiteral("stage")));
     const QByteArray title = "GUID;TabAmont;RepCir;Consommation\r\n";
     const struct {
         const char* what;
@@ -44,14 +39,8 @@ TEST(OffscreenImport, TheRefusingImportsBoxGoesToStderrAndTakesItsAnswer)
         ASSERT_TRUE(WriteFileBytes(project, SampleBytes()));
         ASSERT_TRUE(WriteFileBytes(run + QStringLiteral("/Circuits.CSV"), c.csv));
         ASSERT_TRUE(MakeBatchFolders(run + QStringLiteral("/env")));
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        for (const char* var : kBatchFolderVariables)
-            env.insert(QLatin1String(var), run + QStringLiteral("/env/") + QLatin1String(var));
         QProcess pravelo;
-        pravelo.setProcessEnvironment(env);
+        pravelo.setProcessEnvironment(BatchEnvironment(run + QStringLiteral("/env")));
         pravelo.setWorkingDirectory(run);
         pravelo.start(stage + QStringLiteral("/bin/Pravelo"), {project});
         ASSERT_TRUE(pravelo.waitForStarted(10000));
