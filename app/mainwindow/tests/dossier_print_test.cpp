@@ -102,12 +102,18 @@ protected:
         PrintingFixture::TearDown();
     }
     // The project's dossier printed to its PDF file (the print window answered
-    // with OK); the file's path.
-    QString printedToPdf(TMainFerlan5& w, TMDIChild& child)
+    // with OK, the list of pages `pages` typed in it when given, what it
+    // showed into `seen`); the file's path.
+    QString printedToPdf(TMainFerlan5& w, TMDIChild& child, const QString& pages = QString(),
+                         platform::PrintSnapshot* seen = nullptr)
     {
-        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot& s) {
+            if (seen)
+                *seen = s;
             platform::PrintAnswer a;
             a.accepted = true;
+            if (!pages.isEmpty())
+                a.listPages = pages;
             return a;
         });
         w.ActFilePrintExecute(child);
@@ -414,16 +420,7 @@ TEST_F(DossierPrint, TheDossiersPrintDialogPrintsThePagesTyped)
     // The list typed, the dialog seen.
     const auto printList = [&](const QString& typed, platform::PrintSnapshot& seen) {
         QFile::remove(pdf);
-        platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot& s) {
-            seen = s;
-            platform::PrintAnswer a;
-            a.accepted = true;
-            if (!typed.isEmpty())
-                a.listPages = typed;
-            return a;
-        });
-        w.ActFilePrintExecute(*child);
-        platform::test_support::EventsUntil([&pdf] { return QFileInfo::exists(pdf); });
+        printedToPdf(w, *child, typed, &seen);
     };
     platform::PrintSnapshot seen;
     printList(QString(), seen);

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <functional>
 
 namespace fer::test {
 namespace {
@@ -38,6 +39,16 @@ void Choisit(QComboBox* box, int valeur)
     emit box->activated(i);
 }
 
+// The supply dialog of `source` (a new supply with `nouvelle`), `walk`
+// playing the user; the dialogs' answers reset after it.
+void Montre(TSource& source, bool nouvelle, std::function<bool(TGenForm&)> walk)
+{
+    ExecGenForm = std::move(walk);
+    source.Show(nouvelle);
+    ExecGenForm = nullptr;
+    platform::DialogTestHook::reset();
+}
+
 TEST_F(SampleSizing, TheSupplyDialogShowsTheNeutralOfATTSupply)
 {
     Open("Exemple");
@@ -46,7 +57,7 @@ TEST_F(SampleSizing, TheSupplyDialogShowsTheNeutralOfATTSupply)
     TSource* source = doc->Source(true);
     ASSERT_NE(source, nullptr);
     bool walked = false;
-    ExecGenForm = [&](TGenForm& form) {
+    Montre(*source, false, [&](TGenForm& form) {
         auto* calculer = form.findChild<QPushButton*>(QStringLiteral("BtnCalcul"));
         EXPECT_NE(calculer, nullptr);
         if (!calculer)
@@ -79,10 +90,7 @@ TEST_F(SampleSizing, TheSupplyDialogShowsTheNeutralOfATTSupply)
         EXPECT_GT(r.SNEG, 0.0f);
         walked = true;
         return false;
-    };
-    source->Show(false);
-    ExecGenForm = nullptr;
-    platform::DialogTestHook::reset();
+    });
     EXPECT_TRUE(walked) << "the supply dialog did not open";
 }
 
@@ -103,7 +111,7 @@ TEST_F(SampleSizing, AluminiumChosenForTheSampleSupplysLinkIsWhatItIsSizedIn)
     bool walked = false;
     double cuivre = 0, aluminium = 0;
     QString famille;
-    ExecGenForm = [&](TGenForm& form) {
+    Montre(*source, false, [&](TGenForm& form) {
         auto* calculer = form.findChild<QPushButton*>(QStringLiteral("BtnCalcul"));
         auto* ame = form.findChild<QComboBox*>(QStringLiteral("dxAmeLiaison"));
         auto* libelle = form.findChild<QLabel*>(QStringLiteral("LblAme"));
@@ -143,10 +151,7 @@ TEST_F(SampleSizing, AluminiumChosenForTheSampleSupplysLinkIsWhatItIsSizedIn)
         aluminium = double(r.NbPHG) * r.SPHG;
         walked = form.BtnOKClick();
         return walked;
-    };
-    source->Show(false);
-    ExecGenForm = nullptr;
-    platform::DialogTestHook::reset();
+    });
     ASSERT_TRUE(walked) << "the supply dialog did not open or close";
     EXPECT_EQ(source->FData.AmeLiaison, 2);
     EXPECT_EQ(source->FData.TypKanTr.text(), famille);
@@ -171,7 +176,7 @@ TEST_F(SampleSizingInProgram, TheBackupGeneratorsPagesReadTheBackup)
     source->FData.TypeGen = 2;
     source->DeleteSecours(false);
     bool walked = false;
-    ExecGenForm = [&](TGenForm& form) {
+    Montre(*source, true, [&](TGenForm& form) {
         EXPECT_FALSE(form.Model().IsNormal());
         EXPECT_EQ(form.Model().Record().NatSource, 2) << "a generator set";
         auto* puissance = form.findChild<QComboBox*>(QStringLiteral("dxPSource"));
@@ -211,10 +216,7 @@ TEST_F(SampleSizingInProgram, TheBackupGeneratorsPagesReadTheBackup)
         EXPECT_GT(r.ICCMaxG, 0.0f);
         walked = true;
         return true;
-    };
-    source->Show(true);
-    ExecGenForm = nullptr;
-    platform::DialogTestHook::reset();
+    });
     EXPECT_TRUE(walked) << "the supply dialog did not open";
     EXPECT_EQ(doc->Source(false)->FTabAval.HorsData.ModeTab, 2) << "the main board is fed from both sides";
 }
