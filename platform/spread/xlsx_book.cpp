@@ -4,6 +4,8 @@
 
 #include "platform/files/path_kind.h"
 
+#include <QFile>
+
 #include <pugixml.hpp>
 #include <zip.h>
 
@@ -222,8 +224,30 @@ bool XlsxBook::open(const QString& fileName, QString* error)
     // One open, which never waits (a named pipe, a device, a folder are
     // refused), then every part from the bytes it gave.
     QString why;
-    if (!ReadRegularFile(fileName, kMaxFileSize, &d->bytes, &why))
-        return fail(QStringLiteral("Impossible d'ouvrir le classeur %1 : %2").arg(fileName, why));
+    {
+        QFile file;
+        if (!OpenRegularFile(fileName, file, &why))
+            return fail(QStringLiteral("Impossible d'ouvrir le classeur %1 : %2").arg(fileName, why));
+        // Read up to the bound in pieces: what is kept follows the file's size.
+        const auto tooLarge = [&] {
+            return fail(QStringLiteral("Impossible d'ouvrir le classeur %1 : il dépasse %2 Mo")
+                            .arg(fileName)
+                            .arg(kMaxFileSize >> 20));
+        };
+        if (file.size() > kMaxFileSize)
+            return tooLarge();
+        d->bytes.reserve(qsizetype(file.size()));
+        for (;;) {
+            const QByteArray piece = file.read(qint64(1) << 20);
+            if (piece.isEmpty())
+                break;
+            d->bytes += piece;
+            if (d->bytes.size() > kMaxFileSize)
+                return tooLarge();
+        }
+        if (file.error() != QFileDevice::NoError)
+            return fail(QStringLiteral("Impossible d'ouvrir le classeur %1 : %2").arg(fileName, file.errorString()));
+    }
     if (d->bytes.startsWith(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))) {
         d->binary = true;
         return fail(QStringLiteral("Le classeur %1 est au format .xls, qui n'est pas lu : enregistrez-le au format .xlsx")
