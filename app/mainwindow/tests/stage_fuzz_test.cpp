@@ -19,7 +19,8 @@
 // folder the line names) and its kind; and that what stood at the path is as it was (its kind, its
 // bytes, its times: nothing was written through it). Several cells run at
 // once, each in a tree of its own, put back after each cell.
-// FERLAN_STAGE_FUZZ_CELL=<program>:<path>:<kind> runs that cell alone.
+// FERLAN_STAGE_FUZZ_CELL=<program>:<path>:<kind> runs that cell alone (held
+// back or not); FERLAN_STAGE_FUZZ_ALL=1 runs the held-back cells with the others.
 #include "platform/testing/private_nodes.h"
 #include "platform/testing/test_files.h"
 #include "batch_process.h"
@@ -553,6 +554,8 @@ void Fuzz(StageFuzz& t, TProgram program, int cells, int slotCount)
     if (!t.runAs.why.isEmpty())
         std::printf("%s\n", t.runAs.why.toUtf8().constData());
 
+    // FERLAN_STAGE_FUZZ_ALL=1 runs the cells held back too (to see which a fix mended).
+    const bool heldBackToo = qgetenv("FERLAN_STAGE_FUZZ_ALL") == "1" || !only.isEmpty();
     int ran = 0, heldBack = 0, notMade = 0;
     size_t next = 0;
     qint64 longest = 0;
@@ -609,7 +612,7 @@ void Fuzz(StageFuzz& t, TProgram program, int cells, int slotCount)
             // The next cell that can be made here.
             while (next < draws.size()) {
                 TCell c = draws[next++];
-                if (const THeldBack* h = HeldBack(program, c.path, c.kind)) {
+                if (const THeldBack* h = heldBackToo ? nullptr : HeldBack(program, c.path, c.kind)) {
                     std::printf("held back: %s (%s)\n", c.Describe(program).c_str(), h->note);
                     ++heldBack;
                     continue;
