@@ -1,6 +1,6 @@
 #include "exchange/import_marks.h"
 
-#include "exchange/import_by_model.h"
+#include "exchange/import_file_rows.h"
 #include "exchange/record_names.h"
 
 namespace fer {
@@ -15,8 +15,10 @@ int FindRepIndex(const TMarkList& list, const QString& ref, int kind)
 
 int FindRepByKind(const TMarkList& list, const QString& key, int kind)
 {
+    const QString keyed = RecordKeyOfText(key);
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].TypeEntity == kind && (SameRecordName(list[i].GUID, key) || SameRecordName(list[i].KeyRep, key)))
+        if (list[i].TypeEntity == kind &&
+            (SameRecordId(list[i].GUID, key) || (!key.trimmed().isEmpty() && RecordKeyOfText(list[i].KeyRep) == keyed)))
             return int(i);
     return -1;
 }

@@ -4,6 +4,7 @@
 #include "circuits/list_circuits.h"
 #include "document/project_file_layout.h"
 #include "projectwindow/mdi_child.h"
+#include "records/held_references.h"
 #include "records/packed_field.h"
 #include "records/rec_asi.h"
 #include "records/rec_kan.h"
@@ -49,11 +50,23 @@ bool Upper(WideText<N>& field)
     if (!MayChangeInUpperCase(field))
         return false;
     const QString text = field.text();
-    const QString upper = text.toUpper();
+    const QString upper = HeldReference(text, WideText<N>::maxLength);
     if (upper == text)
         return false;
     field.setText(upper);
     return true;
+}
+
+// The references of `rec` that the opening holds in upper case, upper-cased;
+// true when one changed.
+template <typename R>
+bool UpperReferences(R& rec, THeldReferenceRecord kind)
+{
+    bool changed = false;
+    for (const THeldReferenceField& f : HeldReferenceFields(kind))
+        changed = Upper(*reinterpret_cast<WideText<kHeldReferenceLength + 1>*>(reinterpret_cast<char*>(&rec) + f.Offset)) ||
+                  changed;
+    return changed;
 }
 
 template <typename R>
@@ -73,31 +86,27 @@ void WriteAt(TAfrListItems& list, int i, const R& rec)
 
 // Whether upper-casing may change a field of the record at `seek`, read from
 // the working copy on its own; a field that cannot be read may.
-template <typename F>
 bool FieldMayChange(TMDIChild& doc, int32_t seek, size_t offset)
 {
-    F field{};
+    WideText<kHeldReferenceLength + 1> field{};
     return !doc.ReadAff(&field, int32_t(sizeof field), seek + int32_t(offset)) || MayChangeInUpperCase(field);
 }
-#define CIRCUIT_FIELD_MAY_CHANGE(member) \
-    FieldMayChange<decltype(std::declval<TRecCir&>().member)>(doc, seek, offsetof(TRecCir, member))
 
 // Whether upper-casing may change a reference of the circuit at `seek`: the
 // references alone are read, the whole record only when one may change.
 bool CircuitMayChange(TMDIChild& doc, int32_t seek)
 {
-    return CIRCUIT_FIELD_MAY_CHANGE(DataSais.RepCir) || CIRCUIT_FIELD_MAY_CHANGE(DataSais.TabAmont) ||
-           CIRCUIT_FIELD_MAY_CHANGE(DataSais.JdbAmont) || CIRCUIT_FIELD_MAY_CHANGE(CtrlX2.RepAval) ||
-           CIRCUIT_FIELD_MAY_CHANGE(CtrlX2.JdBAval) || CIRCUIT_FIELD_MAY_CHANGE(CtrlX2.RepRecept) ||
-           CIRCUIT_FIELD_MAY_CHANGE(DataSais.RepereCable);
+    for (const THeldReferenceField& f : HeldReferenceFields(THeldReferenceRecord::Circuit))
+        if (FieldMayChange(doc, seek, f.Offset))
+            return true;
+    return false;
 }
-#undef CIRCUIT_FIELD_MAY_CHANGE
 
 // The index item shows the reference as its record now holds it.
 void UpperItem(TAfrListItems& list, int i)
 {
     if (TIdx* item = list.GetIdx(i))
-        item->Repere.setText(item->Repere.text().toUpper());
+        item->Repere.setText(HeldReference(item->Repere.text()));
 }
 
 } // namespace
@@ -158,14 +167,7 @@ bool UpperCaseReferences(TMDIChild& doc)
             continue;
         TRecCir rec{};
         cirs.GetItems(i, rec);
-        bool c = Upper(rec.DataSais.RepCir);
-        c = Upper(rec.DataSais.TabAmont) || c;
-        c = Upper(rec.DataSais.JdbAmont) || c;
-        c = Upper(rec.CtrlX2.RepAval) || c;
-        c = Upper(rec.CtrlX2.JdBAval) || c;
-        c = Upper(rec.CtrlX2.RepRecept) || c;
-        c = Upper(rec.DataSais.RepereCable) || c;
-        if (c) {
+        if (UpperReferences(rec, THeldReferenceRecord::Circuit)) {
             cirs.SetItems(i, rec);
             UpperItem(cirs, i);
             changed = true;
@@ -175,10 +177,7 @@ bool UpperCaseReferences(TMDIChild& doc)
     for (int i = 1; i <= boards.Count(); ++i) {
         TRecTab rec{};
         boards.GetItems(i, rec);
-        bool c = Upper(rec.TabData.RepTab);
-        c = Upper(rec.TabData.CircAmontN) || c;
-        c = Upper(rec.TabData.CircAmontS) || c;
-        if (c) {
+        if (UpperReferences(rec, THeldReferenceRecord::Board)) {
             boards.SetItems(i, rec);
             UpperItem(boards, i);
             changed = true;
@@ -189,9 +188,7 @@ bool UpperCaseReferences(TMDIChild& doc)
         TRecKan rec{};
         if (!ReadAt(kans, i, rec))
             continue;
-        bool c = Upper(rec.KanData.RepKan);
-        c = Upper(rec.KanData.CircAmontKan) || c;
-        if (c) {
+        if (UpperReferences(rec, THeldReferenceRecord::Trunking)) {
             WriteAt(kans, i, rec);
             UpperItem(kans, i);
             changed = true;
@@ -202,9 +199,7 @@ bool UpperCaseReferences(TMDIChild& doc)
         TRecASI rec{};
         if (!ReadAt(asis, i, rec))
             continue;
-        bool c = Upper(rec.AsiData.RepTab);
-        c = Upper(rec.AsiData.ASI_Repere) || c;
-        if (c) {
+        if (UpperReferences(rec, THeldReferenceRecord::Ups)) {
             WriteAt(asis, i, rec);
             changed = true;
         }
