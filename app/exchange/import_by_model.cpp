@@ -62,15 +62,21 @@ void TImportByModel::Execute(const TImpExpModel& model)
     // 1, 2. Every file read, and its rows matched with copies of the project's records.
     try {
         TImportMatcher matcher(FProject, model, FLanguage, matches);
+        QStringList missing;
         for (const QString& code : kinds) {
             TImportedFile file;
             const TImportedFileRead read = ReadImportedFile(model, code, FProject, FModels, file);
             FRan = FRan || read.Existed;
+            if (!read.Missing.isEmpty())
+                missing << read.Missing;
             Problems << read.Problems;
             DataOk = DataOk && !read.DataFault;
             if (read.State == TImportedFileState::Rows)
                 matcher.Match(std::move(file));
         }
+        // A run that read some of its model's files left the others out.
+        if (FRan)
+            Problems = missing + Problems;
     } catch (...) {
         FProject.Progress(QString(), 0, 0);
         FProject.EndLog();

@@ -86,9 +86,9 @@ TImportedFileRead ReadImportedFile(const TImpExpModel& model, const QString& cod
         const QString missing = QStringLiteral("Fichier %1 inexistant !").arg(f.file);
         project.Log(QString(), missing, 2);
         // A kind the model imports whose file is not there: nothing of it is
-        // taken, which the run says (a kind read and not used asks nothing).
+        // taken (a kind read and not used asks nothing).
         if (f.kind < 8)
-            read.Problems << QStringLiteral("Fichier %1 inexistant : rien n'en est importé").arg(f.file);
+            read.Missing = QStringLiteral("Fichier %1 inexistant : rien n'en est importé").arg(f.file);
         return read;
     }
     read.Existed = true;

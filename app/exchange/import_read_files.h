@@ -31,6 +31,10 @@ struct TImportedFileRead {
     bool Existed = false;
     // What the run says it left out or could not do.
     QStringList Problems;
+    // A file of a kind the model imports that is not there: what the run
+    // says when it read another file of the model (an import that finds
+    // none of its files is no import).
+    QString Missing;
     // A file that could not be read as records.
     bool DataFault = false;
 };
