@@ -283,7 +283,7 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
         for (qsizetype k = 0; k < FListRefElem.size(); ++k) {
             const QString& mark = FListRefElem[k];
             // The circuit of the reference by its identifier, else by its mark.
-            const QString id = k < FListRefIds.size() ? FListRefIds[k] : QString();
+            const QString id = FListRefIds.size() == FListRefElem.size() ? FListRefIds[k] : QString();
             int no = id.isEmpty() ? 0 : doc.Circuits().NoItemByGUID(id);
             if (no <= 0)
                 no = doc.Circuits().NoItem(mark);

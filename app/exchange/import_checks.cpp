@@ -222,13 +222,14 @@ int CheckImportedData(const TImportCheckData& data, TMarkList& marks)
             if (m < 0)
                 continue;
             TMajRepere& e = marks[size_t(m)];
-            if (fedBySource) {
+            // A row fed by a supply is never deleted; like any other, it is
+            // written only when it is accepted (a main board whose backup
+            // feeder names nothing is refused at its row).
+            if (fedBySource)
                 e.ToDelete = false;
-            } else {
-                e.ATraiter = e.ATraiter && result == 0;
-                if (kind == 0 || kind == 6 || kind == 7)
-                    e.ToDelete = false;
-            }
+            e.ATraiter = e.ATraiter && result == 0;
+            if (kind == 0 || kind == 6 || kind == 7)
+                e.ToDelete = false;
             e.ResultImport = std::int16_t(result);
             e.ResultImportEx = std::uint8_t(detail);
         }

@@ -67,7 +67,7 @@ void WriteImportReport(const TMarkList& list, bool deletion,
             {"Eléments importés dans les %1", 5, 4,
              [](const TMajRepere& m) { return m.Existant && m.ATraiter && !m.ToDelete && !m.Unchanged; }, false},
             {"Eléments de l'affaire supprimés dans les %1", 1, 1,
-             [deletion](const TMajRepere& m) { return deletion && m.ToDelete; }, false},
+             [deletion](const TMajRepere& m) { return deletion && m.Deleted; }, false},
             {"Eléments non importés dans les %1", 1, 4, [](const TMajRepere& m) { return !m.ATraiter; }, true},
         };
         for (const TGroup& g : groups) {

@@ -1,6 +1,5 @@
 #include "exchange/import_project_check.h"
 
-#include "circuits/quick_entry_rows.h"
 #include "document/afr_list_items.h"
 #include "document/idx.h"
 #include "document/project_document.h"
@@ -64,6 +63,23 @@ bool sameList(std::uint8_t t, std::uint8_t listType)
     return t == listType;
 }
 
+// A text that begins with a number (its sign, digits, decimal separator).
+bool startsWithNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        ++i;
+    bool digit = false;
+    for (; i < t.size(); ++i) {
+        if (t[i].isDigit())
+            digit = true;
+        else if (t[i] != QLatin1Char('.') && t[i] != QLatin1Char(','))
+            break;
+    }
+    return digit;
+}
+
 template <typename R>
 const R& as(const std::vector<std::uint8_t>& bytes)
 {
@@ -111,11 +127,11 @@ TCheckedRecord readBack(TAfrListItems& list, const TIdx& idx, std::vector<std::u
         else if (feedsDistribution(c.DataSais.TypRecepteur))
             r.Feeds = c.CtrlX2.RepAval.text();
         noReference();
-        // The consumption of a circuit as the calculation reads it.
+        // The consumption of a circuit: a number the calculation reads (an
+        // empty one is a circuit's own way of having none).
         if (r.Fault.isEmpty() && r.Kind == TCheckedKind::Circuit) {
             const QString consumption = c.DataSais.Consommation.text();
-            const TQuickEntryRows::TCellCheck check = TQuickEntryRows::CheckConsumption(consumption, QString());
-            if (!consumption.trimmed().isEmpty() && !check.message.isEmpty() && check.kept.isEmpty())
+            if (!consumption.trimmed().isEmpty() && !startsWithNumber(consumption))
                 r.Fault = QStringLiteral("aurait une consommation « %1 » que le calcul ne lit pas").arg(consumption);
         }
     } else if (isBoardType(type) && list.Size() >= int(sizeof(TRecTab))) {

@@ -186,6 +186,20 @@ bool ApplyRowValues(const TRowValuesContext& context, TImportKindRun& run, const
                         run.report << ImportRefusalLine(shown, cells[c], f->FieldName, refusal);
                         continue;
                     }
+                // A busbar circuit names the busbar it makes: a circuit made
+                // one without that name (in the row, else its own) would not stand.
+                if (circuitField && value != oldText && value.trimmed() == QLatin1String("10") &&
+                    f->FieldName.compare(QLatin1String("TypRecepteur"), Qt::CaseInsensitive) == 0) {
+                    const QString busbar = run.hasColumn(QStringLiteral("JdBAval"))
+                                               ? run.cell(cells, QStringLiteral("JdBAval"))
+                                               : run.value(target, QStringLiteral("JdBAval"));
+                    if (busbar.trimmed().isEmpty()) {
+                        run.report << ImportRefusalLine(shown, cells[c], f->FieldName,
+                                                        QStringLiteral("ferait du circuit un jeu de barres sans le nom de "
+                                                                       "son jeu de barres (JdBAval)"));
+                        continue;
+                    }
+                }
                 // A board's supply mode is the one its feeders give it when
                 // it is written: held against them once every name is taken.
                 if (run.kind == 2 && owner == run.merged.get() &&

@@ -306,6 +306,7 @@ void TImportWriter::DeleteUnmatched(TImportMatches& matches, TImportWrites& writ
         }
         if (deleted)
             ++writes.Deleted;
+        e.Deleted = deleted;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
+#include "document/name_index.h"
 #include "document/project_file_layout.h"
 #include "projectwindow/mdi_child.h"
 #include "records/held_references.h"
@@ -102,11 +103,43 @@ bool CircuitMayChange(TMDIChild& doc, int32_t seek)
     return false;
 }
 
-// The index item shows the reference as its record now holds it.
-void UpperItem(TAfrListItems& list, int i)
+// The index item holds the references as its record now holds them: the
+// tree and the lookups read the item, the next opening the record.
+void IndexFollows(TAfrListItems& list, int i, const TRecCir& rec)
+{
+    if (TIdx* item = list.GetIdx(i)) {
+        item->Repere = rec.DataSais.RepCir;
+        item->Cir.TabAmont = rec.DataSais.TabAmont;
+        item->Cir.JdbAmont = rec.DataSais.JdbAmont;
+        item->Cir.JdBAval = rec.CtrlX2.JdBAval;
+        item->Cir.RepAval = rec.CtrlX2.RepAval;
+        nameindex::NameWritten(list);
+    }
+}
+
+void IndexFollows(TAfrListItems& list, int i, const TRecTab& rec)
+{
+    if (TIdx* item = list.GetIdx(i)) {
+        item->Repere = rec.TabData.RepTab;
+        item->Distrib.AmontN = rec.TabData.CircAmontN;
+        item->Distrib.AmontS = rec.TabData.CircAmontS;
+        nameindex::NameWritten(list);
+    }
+}
+
+void IndexFollows(TAfrListItems& list, int i, const TRecKan& rec)
+{
+    if (TIdx* item = list.GetIdx(i)) {
+        item->Repere = rec.KanData.RepKan;
+        item->Distrib.AmontN = rec.KanData.CircAmontKan;
+        nameindex::NameWritten(list);
+    }
+}
+
+void IndexFollows(TAfrListItems& list, int i, const TRecASI& rec)
 {
     if (TIdx* item = list.GetIdx(i))
-        item->Repere.setText(HeldReference(item->Repere.text()));
+        item->Asi.RepereASI = rec.AsiData.ASI_Repere;
 }
 
 } // namespace
@@ -160,26 +193,28 @@ bool ClampDiversityFactors(TMDIChild& doc, const TDiversityMinimums& m)
 bool UpperCaseReferences(TMDIChild& doc)
 {
     bool changed = false;
-    TListCircuits& cirs = doc.Circuits();
-    for (int i = 1; i <= cirs.Count(); ++i) {
-        const TIdx* item = cirs.GetIdx(i);
-        if (item && item->IdxSeek >= kFixedPartSize && !CircuitMayChange(doc, item->IdxSeek))
-            continue;
-        TRecCir rec{};
-        cirs.GetItems(i, rec);
-        if (UpperReferences(rec, THeldReferenceRecord::Circuit)) {
-            cirs.SetItems(i, rec);
-            UpperItem(cirs, i);
-            changed = true;
+    // The circuits and the associated circuits, which name their
+    // distributions and circuits the same way.
+    for (TListCircuits* cirs : {&doc.Circuits(), &doc.CircuitsAsso()})
+        for (int i = 1; i <= cirs->Count(); ++i) {
+            const TIdx* item = cirs->GetIdx(i);
+            if (item && item->IdxSeek >= kFixedPartSize && !CircuitMayChange(doc, item->IdxSeek))
+                continue;
+            TRecCir rec{};
+            cirs->GetItems(i, rec);
+            if (UpperReferences(rec, THeldReferenceRecord::Circuit)) {
+                cirs->SetItems(i, rec);
+                IndexFollows(*cirs, i, rec);
+                changed = true;
+            }
         }
-    }
     TListTableaux& boards = doc.Tableaux();
     for (int i = 1; i <= boards.Count(); ++i) {
         TRecTab rec{};
         boards.GetItems(i, rec);
         if (UpperReferences(rec, THeldReferenceRecord::Board)) {
             boards.SetItems(i, rec);
-            UpperItem(boards, i);
+            IndexFollows(boards, i, rec);
             changed = true;
         }
     }
@@ -190,7 +225,7 @@ bool UpperCaseReferences(TMDIChild& doc)
             continue;
         if (UpperReferences(rec, THeldReferenceRecord::Trunking)) {
             WriteAt(kans, i, rec);
-            UpperItem(kans, i);
+            IndexFollows(kans, i, rec);
             changed = true;
         }
     }
@@ -201,6 +236,7 @@ bool UpperCaseReferences(TMDIChild& doc)
             continue;
         if (UpperReferences(rec, THeldReferenceRecord::Ups)) {
             WriteAt(asis, i, rec);
+            IndexFollows(asis, i, rec);
             changed = true;
         }
     }
