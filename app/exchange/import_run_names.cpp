@@ -184,6 +184,41 @@ void refuseTakenReferences(TImportMatches& matches, TProjectDocument* doc)
             keep(e.OldRep, what);
         }
     }
+    // A supply a row renames keeps its own name when a distribution bears
+    // the new one (as the rows leave them).
+    TImportKindRun* gen = matches.run(1);
+    platform::TField* repere = gen ? gen->merged->FindField(QStringLiteral("Repere")) : nullptr;
+    for (int r = 1; repere && r <= gen->merged->RecordCount(); ++r) {
+        const int m = gen->mark[size_t(r - 1)];
+        if (m < 0 || gen->dropped[size_t(r - 1)] || !marks[size_t(m)].ATraiter)
+            continue;
+        TMajRepere& e = marks[size_t(m)];
+        const QString name = gen->value(r, QStringLiteral("Repere"));
+        const auto it = kept.constFind(RecordNameKey(name));
+        if (SameRecordName(name, e.OldRep) || it == kept.cend())
+            continue;
+        const QString why =
+            QStringLiteral("est déjà le repère %1 : une source ne porte pas le nom d'une distribution").arg(*it);
+        const int line = matches.lineOfMark.value(m, 0);
+        if (r > gen->projectRows) {
+            gen->report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 %4, ligne non importée")
+                               .arg(line)
+                               .arg(name.left(40), repere->FieldName, why);
+            e.ATraiter = false;
+            matches.saidMarks.push_back(m);
+            gen->dropped[size_t(r - 1)] = true;
+            continue;
+        }
+        gen->report << ImportRefusalLine(line, name, repere->FieldName, why);
+        gen->merged->SetRecNo(r);
+        gen->merged->Edit();
+        repere->SetText(e.OldRep);
+        gen->merged->Post();
+        auto& positions = gen->changed[size_t(r - 1)];
+        positions.erase(std::remove(positions.begin(), positions.end(), std::uint16_t(repere->Index())), positions.end());
+        e.Text = e.NewRep = e.OldRep;
+        e.KeyRep = gen->keyOf(r);
+    }
 }
 
 } // namespace

@@ -230,9 +230,10 @@ TEST_F(ImportEveryKind, AnImportRefusedWholeSaysNothingImportedInItsEndBox)
     }
 }
 
-// A board is never given the reference of a supply (the project keeps one
-// name for one of them): the row's rename is refused at its row and field,
-// the board keeps its own name, what else the row gives is taken.
+// A board is never given the reference of a supply, nor a supply a
+// board's (the project keeps one name for one of them): the row's rename is
+// refused at its row and field, the record keeps its own name, what else the
+// row gives is taken.
 TEST_F(ImportEveryKind, ABoardIsNeverGivenTheReferenceOfASupply)
 {
     const QString name = model({{2, kBoardFields}});
@@ -266,6 +267,25 @@ TEST_F(ImportEveryKind, ABoardIsNeverGivenTheReferenceOfASupply)
             }
             undo();
         }
+    // Nor is a supply given a distribution's reference.
+    const QString supplies = model({{1, {"GUID", "Repere", "TypeGen"}}});
+    run(supplies, 0);
+    const QList<QStringList> sources = read(file(1));
+    const int sourceLine = lineOf(sources, 1, "SOURCE");
+    ASSERT_GT(sourceLine, 0);
+    for (const int type : {1, 2}) {
+        SCOPED_TRACE(type == 2 ? "workbook: a supply" : "CSV: a supply");
+        fileType(supplies, type);
+        writeAs(type, rowsWith(sources, 1, "SOURCE", 1, QStringLiteral("td1")), 1);
+        import(supplies, false);
+        EXPECT_EQ(Doc().SourceNormale()->FData.Repere.text().toStdString(), "SOURCE");
+        EXPECT_FALSE(lineSaying(sourceLine, {QStringLiteral("du champ Repere est déjà le repère du tableau TD1 : une source "
+                                                            "ne porte pas le nom d'une distribution")})
+                         .isEmpty())
+            << log().toStdString();
+        EXPECT_FALSE(log().contains(QStringLiteral("refusée"))) << log().toStdString();
+        undo();
+    }
     const std::unique_ptr<TMDIChild> again = SavedAndReadAgain();
     EXPECT_GT(again->Tableaux().NoItem(QStringLiteral("TD1")), 0);
 }
