@@ -338,6 +338,23 @@ bool TImportMatcher::Match(TImportedFile file)
                           ProjectHasCircuit(*FDoc, run.cell(cells, QStringLiteral("CircAmontS")));
             if (FDoc && run.kind == 3)
                 refused = ProjectHasCircuit(*FDoc, run.cell(cells, QStringLiteral("CircAmontKan")));
+            // A new feeder names the distribution it feeds, a new busbar
+            // circuit its busbar: one that does not is not made.
+            if (run.kind == 4 && FModel.Creation) {
+                const QString kind = run.cell(cells, QStringLiteral("TypRecepteur"));
+                const int receiver = kind.toInt();
+                const bool busbar = receiver == 10, feeder = receiver == 6 || receiver == 7 || receiver == 9;
+                if ((busbar || feeder) &&
+                    run.cell(cells, busbar ? QStringLiteral("JdBAval") : QStringLiteral("RepAval")).isEmpty()) {
+                    run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ TypRecepteur %3, ligne non importée")
+                                      .arg(shownLine)
+                                      .arg(kind, busbar ? QStringLiteral("ferait du circuit un jeu de barres sans le nom "
+                                                                         "de son jeu de barres (JdBAval)")
+                                                        : QStringLiteral("ferait du circuit l'alimentation d'une "
+                                                                         "distribution qu'il ne nomme pas (RepAval)"));
+                    continue;
+                }
+            }
             if (!refused)
                 target = createRow(run, cells);
             isNew = target > 0;

@@ -186,17 +186,22 @@ bool ApplyRowValues(const TRowValuesContext& context, TImportKindRun& run, const
                         run.report << ImportRefusalLine(shown, cells[c], f->FieldName, refusal);
                         continue;
                     }
-                // A busbar circuit names the busbar it makes: a circuit made
-                // one without that name (in the row, else its own) would not stand.
-                if (circuitField && value != oldText && value.trimmed() == QLatin1String("10") &&
+                // A busbar circuit names the busbar it makes, a feeder the
+                // distribution it feeds: a circuit made one without that name
+                // (in the row, else its own) would not stand.
+                if (circuitField && value != oldText &&
                     f->FieldName.compare(QLatin1String("TypRecepteur"), Qt::CaseInsensitive) == 0) {
-                    const QString busbar = run.hasColumn(QStringLiteral("JdBAval"))
-                                               ? run.cell(cells, QStringLiteral("JdBAval"))
-                                               : run.value(target, QStringLiteral("JdBAval"));
-                    if (busbar.trimmed().isEmpty()) {
-                        run.report << ImportRefusalLine(shown, cells[c], f->FieldName,
-                                                        QStringLiteral("ferait du circuit un jeu de barres sans le nom de "
-                                                                       "son jeu de barres (JdBAval)"));
+                    const int receiver = value.trimmed().toInt();
+                    const bool busbar = receiver == 10, feeder = receiver == 6 || receiver == 7 || receiver == 9;
+                    const QString named = busbar ? QStringLiteral("JdBAval") : QStringLiteral("RepAval");
+                    const QString given = run.hasColumn(named) ? run.cell(cells, named) : run.value(target, named);
+                    if ((busbar || feeder) && given.trimmed().isEmpty()) {
+                        run.report << ImportRefusalLine(
+                            shown, cells[c], f->FieldName,
+                            busbar ? QStringLiteral("ferait du circuit un jeu de barres sans le nom de son jeu de "
+                                                    "barres (JdBAval)")
+                                   : QStringLiteral("ferait du circuit l'alimentation d'une distribution qu'il ne nomme "
+                                                    "pas (RepAval)"));
                         continue;
                     }
                 }

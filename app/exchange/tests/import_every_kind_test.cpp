@@ -362,6 +362,51 @@ TEST_F(ImportEveryKind, AMarkIsCountedAndComparedAsTheNextOpeningWillHoldIt)
     EXPECT_EQ(again->Circuits().Count(), Doc().Circuits().Count());
 }
 
+// A circuit made a feeder of a distribution (6, 7, 9) or a busbar circuit
+// (10) names what it feeds or makes: without that name the kind is refused
+// at its row and field, a new circuit not made, and the next opening reads
+// the project back whole.
+TEST_F(ImportEveryKind, ACircuitMadeAFeederOrABusbarCircuitNamesWhatItFeeds)
+{
+    const QStringList fields = {"GUID", "TabAmont", "RepCir", "TypRecepteur"};
+    const QString name = model({{4, fields}}, true);
+    run(name, 0);
+    const QList<QStringList> exported = read(file(4));
+    const int circuits = Doc().Circuits().Count();
+    const struct {
+        const char* mark;
+        const char* kind;
+    } cases[] = {{"C1", "9"}, {"C2", "7"}, {"C3", "6"}, {"C4", "10"}, {"C9", "6"}};
+    for (const int type : {1, 2})
+        for (const bool atOpening : {true, false}) {
+            SCOPED_TRACE(std::string(type == 2 ? "workbook" : "CSV") + (atOpening ? " at the opening" : " in the window"));
+            QList<QStringList> rows = exported;
+            for (const auto& c : cases) {
+                rows = rowsWith(rows, 2, c.mark, 3, QLatin1String(c.kind));
+                if (QLatin1String(c.mark) == QLatin1String("C9"))
+                    rows << QStringList{"", "TGBT", "C9", QLatin1String(c.kind)};
+            }
+            fileType(name, type);
+            writeAs(type, rows);
+            import(name, atOpening);
+            EXPECT_EQ(Doc().Circuits().Count(), circuits) << log().toStdString();
+            for (const auto& c : cases) {
+                const int line = QLatin1String(c.mark) == QLatin1String("C9") ? int(rows.size()) : lineOf(exported, 2, c.mark);
+                EXPECT_FALSE(lineSaying(line, {QStringLiteral("la valeur '%1' du champ TypRecepteur ferait du circuit")
+                                                   .arg(QLatin1String(c.kind))})
+                                 .isEmpty())
+                    << c.mark << "\n" << log().toStdString();
+            }
+            EXPECT_EQ(circuit(QStringLiteral("C1")).DataSais.TypRecepteur, 1);
+            EXPECT_FALSE(log().contains(QStringLiteral("refusée"))) << log().toStdString();
+            undo();
+        }
+    import(name, true);
+    const std::unique_ptr<TMDIChild> again = SavedAndReadAgain();
+    EXPECT_TRUE(again->RecordLosses().isEmpty()) << again->RecordLosses().join('\n').toStdString();
+    EXPECT_EQ(again->Tableaux().Count(), Doc().Tableaux().Count());
+}
+
 // The opening holds in upper case, cut to their field, every reference the
 // name rule compares: each field of the list, given a name in lower case
 // whose upper case is longer than the field, reads back as HeldReference;
