@@ -227,18 +227,8 @@ protected:
     // file "Circuits.CSV" beside the project at each opening when `importing`.
     static QString OwnStage(const QString& folder, bool importing, TStagePrograms programs)
     {
-        return CopyOfStage(
-            QDir(folder).filePath(QStringLiteral("stage")),
-            [importing](QByteArray& ini) {
-                if (!importing)
-                    return;
-                const QByteArray options = "[Software\\Lumet\\pravelo\\5.16\\Options]";
-                const qsizetype at = ini.indexOf(options);
-                EXPECT_GE(at, 0);
-                const qsizetype lineEnd = ini.indexOf('\n', at);
-                ini.insert(lineEnd + 1, "ModelImportAuto=sz:Circuits CSV\n");
-            },
-            programs);
+        const QString to = QDir(folder).filePath(QStringLiteral("stage"));
+        return importing ? ImportingStageCopy(to, programs) : CopyOfStage(to, {}, programs);
     }
 
     // Makes `kind` stand at `path`; false where it cannot be made here.
