@@ -391,6 +391,14 @@ public:
         GiveToRunner(s.ProjectFolder());
     }
 
+    // A program or library of the staged tree's bin/ or lib/, copied for the
+    // ordinary user (second names of the build's are not listed at all).
+    static bool LoadersOwn(const TSlot& s, const QString& rel)
+    {
+        return (rel.startsWith(QLatin1String("stage/bin/")) || rel.startsWith(QLatin1String("stage/lib/"))) &&
+               IsProgramOrLibrary(s.Run() + QLatin1Char('/') + rel);
+    }
+
     // Every path that may be drawn: the entries of the trees, but the
     // folders of the programs and libraries the system's loader maps before
     // any of the program's code runs; the plug-ins the programs load.
@@ -399,7 +407,7 @@ public:
         QStringList paths;
         for (const auto& [rel, e] : s.listing)
             if (rel != QLatin1String("stage") && rel != QLatin1String("env") && rel != QLatin1String("stage/bin") &&
-                rel != QLatin1String("stage/lib"))
+                rel != QLatin1String("stage/lib") && !LoadersOwn(s, rel))
                 paths << rel;
         for (const QString& name : QDir(s.Stage() + QStringLiteral("/plugins")).entryList(QDir::Files))
             if (!paths.contains(QStringLiteral("stage/plugins/") + name))
