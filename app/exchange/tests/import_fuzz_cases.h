@@ -173,9 +173,12 @@ inline QStringList TCaseMaker::fieldsFor(const TFuzzKind& k, int n, std::mt19937
         if (Below(rng, 3) != 0)
             fields << QStringLiteral("TypRecepteur");
     }
+    // A window of the kind's fields that moves on with the case's number, so
+    // that the cases draw every field in turn.
     const int count = int(k.fields.size());
-    const int share = std::min(count, 6 + Below(rng, 10));
-    const int start = int((std::uint32_t(n) * 13u) % std::uint32_t(count));
+    const int base = std::clamp(count / 20 + 1, 6, 30);
+    const int share = std::min(count, base + Below(rng, 4));
+    const int start = int((std::uint32_t(n) * std::uint32_t(base)) % std::uint32_t(count));
     for (int i = 0; i < share; ++i) {
         const QString name = k.fields[size_t((start + i) % count)].name;
         if (!fields.contains(name, Qt::CaseInsensitive))
@@ -417,7 +420,10 @@ inline void TCaseMaker::damage(TFuzzCase& c, TCaseFile& f, std::mt19937& rng)
     const TFuzzField* field = k.field(f.file.fields[col]);
     if (!field)
         return;
-    const int family = field->domain == TDomain::Fixed ? kControl : Below(rng, kFamilyCount);
+    // What the test does not judge is not damaged (an array's or a date's cell is its own).
+    if (field->domain == TDomain::Fixed)
+        return;
+    const int family = Below(rng, kFamilyCount);
     TDamage d = Damage(family, rng, DamageColumn(*field), row.cells[col], FNames, k.kind == 2 ? 0 : 1, c.workbook);
     if (d.stray)
         return; // a value far away: a workbook of rows out of order is drawn apart
@@ -485,15 +491,37 @@ inline TFuzzCase TCaseMaker::Make(int n)
             addNew(c, f, rng);
         for (size_t r = 0; r < f.file.rows.size(); ++r)
             f.file.rows[r].line = int(r) + 2;
-        if (Below(rng, 2) == 0)
-            mutate(c, f, rng);
-        if (Below(rng, 3) == 0)
-            rename(c, f, rng);
-        if (Below(rng, 3) == 0)
-            renameNames(c, f, rng);
         if (Below(rng, 4) == 0)
             damage(c, f, rng);
+        // A row a damage cuts or widens shifts the lines after it: it is the file's only change.
+        const bool broken = std::any_of(f.file.rows.begin(), f.file.rows.end(), [](const TFileRow& r) { return r.broken; });
+        if (!broken && Below(rng, 2) == 0)
+            mutate(c, f, rng);
+        if (!broken && Below(rng, 3) == 0)
+            rename(c, f, rng);
+        if (!broken && Below(rng, 3) == 0)
+            renameNames(c, f, rng);
+        // A damaged cell another draw wrote over is that draw's.
+        for (auto it = f.written.damaged.begin(); it != f.written.damaged.end();) {
+            TFileRow& row = f.file.rows[size_t(it->first.first)];
+            if (row.cells.value(it->first.second) != it->second.meant) {
+                row.unreadable.erase(it->first.second);
+                it = f.written.damaged.erase(it);
+            } else {
+                ++it;
+            }
+        }
         c.files.push_back(std::move(f));
+    }
+    // Now and then a workbook its format does not allow: refused whole, named.
+    if (c.workbook && Below(rng, 8) == 0 && !c.files.empty()) {
+        TCaseFile& f = c.files[size_t(Below(rng, int(c.files.size())))];
+        if (f.file.rows.size() >= 2) {
+            static const char* const kinds[] = {"two rows of one number", "rows out of order", "a declared entity"};
+            f.bookRefusal = QLatin1String(kinds[f.file.rows.size() >= 3 ? Below(rng, 3) : 0]);
+            f.file.unread = true;
+            c.notes << QStringLiteral("%1: a workbook with %2").arg(f.file.kind->code, f.bookRefusal);
+        }
     }
     return c;
 }

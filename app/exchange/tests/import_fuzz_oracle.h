@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace fer::test::fuzz {
@@ -93,6 +94,8 @@ struct TExpectation {
     std::set<std::pair<int, QString>> changed;
     // The faults held back (import_fuzz_held_back.h) this case meets.
     std::set<QString> heldBack;
+    // Fields of records the rules let the run give a value of its own (kind, record, field).
+    std::set<std::tuple<int, QString, QString>> free;
 };
 
 class TOracle {
@@ -167,7 +170,18 @@ private:
     }
     // Another record than `self` bearing `name` among the kinds whose names
     // must differ from one another: circuits; distributions and supplies.
-    bool nameTaken(int kind, const QString& self, const QString& name) const
+    bool nameTaken(int kind, const QString& self, const QString& name) const { return takenBy(kind, self, name) >= 0; }
+    bool nameTakenUncut(int kind, const QString& self, const QString& name) const
+    {
+        const auto it = FNames.find(kind);
+        if (it != FNames.end())
+            for (auto r = it->second.begin(); r != it->second.end(); ++r)
+                if (r->first != self && !FGone.count({kind, r->first}) && NameKey(r->second, 0) == NameKey(name, 0))
+                    return true;
+        return false;
+    }
+    // The kind of the other record bearing `name`, -1 when none.
+    int takenBy(int kind, const QString& self, const QString& name) const
     {
         const std::vector<int> together = kind == 4 ? std::vector<int>{4} : std::vector<int>{1, 2, 3};
         const int length = nameLength(kind);
@@ -178,9 +192,9 @@ private:
             for (auto r = it->second.begin(); r != it->second.end(); ++r)
                 if (!(k == kind && r->first == self) && !FGone.count({k, r->first}) &&
                     NameKey(r->second, std::max(length, nameLength(k))) == NameKey(name, std::max(length, nameLength(k))))
-                    return true;
+                    return k;
         }
-        return false;
+        return -1;
     }
     // A field of a record as it stood before the run (a new record's: empty).
     QString current(int kind, const QString& id, const QString& field) const
@@ -192,13 +206,14 @@ private:
     void matchKind(const TKindFile& file);
     void takeNames();
     void deleteUnnamed(const std::vector<TKindFile>& files);
-    void renamed(int kind, const QString& id, const QString& name);
+    void renamed(int kind, const QString& id, const QString& name, int line);
     // A row refused once every name is taken: what it renamed is undone.
     void refuseRow(int kind, int line, const QString& why);
     void apply();
     struct TRename {
         int kind;
         QString id, from, to;
+        int line = 0;
     };
     std::vector<TRename> FRenames;
 
@@ -215,11 +230,13 @@ private:
     std::set<std::pair<int, QString>> FGone;
     std::vector<TPendingName> FPending;
     int FCreated = 0;
+    // The rows a model without associated circuits leaves out.
+    std::set<std::pair<int, int>> FLeftOutRows;
 };
 
-inline void TOracle::renamed(int kind, const QString& id, const QString& name)
+inline void TOracle::renamed(int kind, const QString& id, const QString& name, int line)
 {
-    FRenames.push_back({kind, id, FNames[kind][id], name.trimmed()});
+    FRenames.push_back({kind, id, FNames[kind][id], name.trimmed(), line});
     FNames[kind][id] = name.trimmed();
 }
 
@@ -303,6 +320,22 @@ inline void TOracle::matchKind(const TKindFile& file)
                         }
                     }
             }
+            // A board fed by the normal supply is its main board, under any
+            // name; a circuit that feeds a distribution is that one's feeder.
+            if (target.isEmpty() && k == 2 && !named(1, cellOf(row, QStringLiteral("CircAmontN"))).isEmpty())
+                if (const TFuzzTable* t = FBefore.table(2))
+                    for (const TFuzzRecord& r : t->records)
+                        if (target.isEmpty() && named(1, r.cell(QStringLiteral("CircAmontN"))) ==
+                                                    named(1, cellOf(row, QStringLiteral("CircAmontN"))))
+                            target = r.id;
+            const int receiver = cellOf(row, QStringLiteral("TypRecepteur")).trimmed().toInt();
+            if (target.isEmpty() && k == 4 && (receiver == 6 || receiver == 7 || receiver == 9) &&
+                !cellOf(row, QStringLiteral("RepAval")).trimmed().isEmpty())
+                if (const TFuzzTable* t = FBefore.table(4))
+                    for (const TFuzzRecord& r : t->records)
+                        if (target.isEmpty() && !named(2, r.cell(QStringLiteral("RepAval"))).isEmpty() &&
+                            named(2, r.cell(QStringLiteral("RepAval"))) == named(2, cellOf(row, QStringLiteral("RepAval"))))
+                            target = r.id;
         }
         if (target.isEmpty()) {
             // A row that names no record makes one, with "Création": a
@@ -330,6 +363,10 @@ inline void TOracle::matchKind(const TKindFile& file)
                         board = named(2, cellOf(row, QStringLiteral("RepTab")));
                     makes = !board.isEmpty();
                     id = board;
+                    if (makes && HeldBackI3a()) {
+                        FOut.wholeMay = true;
+                        FOut.heldBack.insert(QStringLiteral("I3a"));
+                    }
                     break;
                 }
                 default: mayMake = k == 1 || k == 2 || k == 3; break;
@@ -361,7 +398,11 @@ inline void TOracle::matchKind(const TKindFile& file)
         if (k == 4) {
             const QString typed = cellOf(row, QStringLiteral("RepCir")).trimmed();
             const QString mark = !typed.isEmpty() ? typed : FNames[4][target];
-            if (nameTaken(4, target, mark)) {
+            // Two marks one only once cut to the field: held back (I5).
+            const bool cutOnly = nameTaken(4, target, mark) && !nameTakenUncut(4, target, mark);
+            if (cutOnly && HeldBackI5()) {
+                FOut.heldBack.insert(QStringLiteral("I5"));
+            } else if (nameTaken(4, target, mark)) {
                 ask.verdict = TVerdict::Refuse;
                 ask.why = QStringLiteral("its mark '%1' is another circuit's").arg(mark);
                 FNamedByRow.insert({4, target});
@@ -371,16 +412,33 @@ inline void TOracle::matchKind(const TKindFile& file)
                 continue;
             }
         }
+        // A name another row of the run takes away from its record: this row
+        // may have it or not, as that row is taken or refused.
+        if ((k == 1 || k == 2 || k == 3 || k == 4) && !own.isEmpty() && file.column(own) >= 0 &&
+            !cellOf(row, own).trimmed().isEmpty() && !nameTaken(k, target, cellOf(row, own)))
+            for (const TRename& rn : FRenames)
+                if (rn.id != target && NameKey(rn.from, nameLength(k)) == NameKey(cellOf(row, own), nameLength(k))) {
+                    ask.verdict = TVerdict::Either;
+                    ask.orWhole = true;
+                    FOut.wholeMay = true;
+                    FOut.wholeWhy << QStringLiteral("a name another row frees");
+                }
         // A distribution's or a supply's new name is none of another's.
         if ((k == 1 || k == 2 || k == 3) && !own.isEmpty() && file.column(own) >= 0 &&
             !cellOf(row, own).trimmed().isEmpty() && NameKey(cellOf(row, own), nameLength(k)) != NameKey(FNames[k][target], nameLength(k)) &&
             nameTaken(k, target, cellOf(row, own))) {
-            ask.verdict = TVerdict::Refuse;
-            ask.orWhole = true;
-            ask.why = QStringLiteral("its new name '%1' is another distribution's or supply's").arg(cellOf(row, own));
-            FNamedByRow.insert({k, target});
-            FOut.rows.push_back(ask);
-            continue;
+            // A distribution given a supply's name: held back (I3b).
+            if (k != 1 && takenBy(k, target, cellOf(row, own)) == 1 && HeldBackI3b()) {
+                ask.verdict = TVerdict::Either;
+                FOut.heldBack.insert(QStringLiteral("I3b"));
+            } else {
+                ask.verdict = TVerdict::Refuse;
+                ask.orWhole = true;
+                ask.why = QStringLiteral("its new name '%1' is another distribution's or supply's").arg(cellOf(row, own));
+                FNamedByRow.insert({k, target});
+                FOut.rows.push_back(ask);
+                continue;
+            }
         }
         claimed.insert(target);
         FNamedByRow.insert({k, target});
@@ -405,8 +463,16 @@ inline void TOracle::matchKind(const TKindFile& file)
                 FOut.cells.push_back(cell);
                 continue;
             }
-            // The record's own text, as the export writes it, changes nothing.
-            if (!ask.isNew && cell.written == before)
+            // The record's own text, as the export writes it, changes nothing
+            // (a board's mode against feeders the row changes aside).
+            const bool feedersChanged = k == 2 && f->name == QLatin1String("ModeTab") && !ask.isNew &&
+                                        ((file.column(QStringLiteral("CircAmontN")) >= 0 &&
+                                          cellOf(row, QStringLiteral("CircAmontN")).trimmed().isEmpty() !=
+                                              current(2, target, QStringLiteral("CircAmontN")).trimmed().isEmpty()) ||
+                                         (file.column(QStringLiteral("CircAmontS")) >= 0 &&
+                                          cellOf(row, QStringLiteral("CircAmontS")).trimmed().isEmpty() !=
+                                              current(2, target, QStringLiteral("CircAmontS")).trimmed().isEmpty()));
+            if (!ask.isNew && cell.written == before && !feedersChanged)
                 continue;
             // A new record keeps the project's default where the row says nothing.
             if (ask.isNew && cell.written.trimmed().isEmpty())
@@ -424,16 +490,27 @@ inline void TOracle::matchKind(const TKindFile& file)
                 } else if (f->maxLength > 0 && cell.written.trimmed().size() > f->maxLength) {
                     cell.verdict = TVerdict::Refuse;
                     cell.why = QStringLiteral("longer than its %1 characters").arg(f->maxLength);
+                } else if (f->maxLength > 0 && f->upperAtOpening && cell.written.trimmed().toUpper().size() > f->maxLength &&
+                           !HeldBackI5()) {
+                    // The opening would cut it: the record would not keep the name it was given.
+                    cell.verdict = TVerdict::Refuse;
+                    cell.why = QStringLiteral("longer than its %1 characters once upper-cased, as the opening holds it")
+                                   .arg(f->maxLength);
                 } else if (ask.isNew || NameKey(cell.written, f->maxLength) != NameKey(FNames[k][target], f->maxLength) ||
                            cell.written.trimmed() != FNames[k][target]) {
                     cell.value = cell.written.trimmed();
-                    if (ask.isNew)
+                    if (f->maxLength > 0 && f->upperAtOpening && cell.value.toUpper().size() > f->maxLength) {
+                        cell.verdict = TVerdict::Either;
+                        FOut.heldBack.insert(QStringLiteral("I5"));
+                    }
+                    if (ask.isNew) {
                         FNames[k][target] = cell.value;
-                    else if (!byReference)
-                        renamed(k, target, cell.value);
-                    else
-                        // Matched by its reference: another spelling of it is kept as the record holds it.
-                        cell.value = FNames[k][target];
+                    } else if (!byReference) {
+                        renamed(k, target, cell.value, row.line);
+                    } else {
+                        // Matched by its reference: another spelling of it, kept or taken.
+                        cell.verdict = TVerdict::Either;
+                    }
                 } else {
                     continue;
                 }
@@ -447,16 +524,17 @@ inline void TOracle::matchKind(const TKindFile& file)
                 cell.value = reading.reads ? reading.value : before;
                 cell.limited = reading.limited;
                 cell.why = reading.why;
-                if (HeldBackF3(k, f->name)) {
+                if (const QString entry = HeldBackField(k, f->name); !entry.isEmpty()) {
                     cell.verdict = TVerdict::Either;
-                    cell.why = QStringLiteral("held back (F3)");
-                    FOut.heldBack.insert(QStringLiteral("F3"));
+                    cell.why = QStringLiteral("held back (%1)").arg(entry);
+                    FOut.heldBack.insert(entry);
                 }
                 if (reading.reads && HeldBackF2(k, f->name, reading.value))
                     FOut.heldBack.insert(QStringLiteral("F2"));
                 // A circuit's supply mode is one its distribution allows.
-                if (reading.reads && k == 4 && f->name == QLatin1String("ModeCir") && !ask.isNew) {
-                    const QString board = named(2, current(4, target, QStringLiteral("TabAmont")));
+                if (reading.reads && k == 4 && f->name == QLatin1String("ModeCir")) {
+                    const QString board =
+                        named(2, ask.isNew ? cellOf(row, QStringLiteral("TabAmont")) : current(4, target, QStringLiteral("TabAmont")));
                     const int mode = current(2, board, QStringLiteral("ModeTab")).toInt();
                     const int asked = reading.value.toInt();
                     if ((mode == 1 && asked != 1) || (mode == 3 && asked != 3)) {
@@ -466,12 +544,18 @@ inline void TOracle::matchKind(const TKindFile& file)
                 }
                 // A board's mode is the one its feeders give it.
                 if (reading.reads && k == 2 && f->name == QLatin1String("ModeTab")) {
-                    const bool normal = !current(2, target, QStringLiteral("CircAmontN")).trimmed().isEmpty();
-                    const bool backup = !current(2, target, QStringLiteral("CircAmontS")).trimmed().isEmpty();
+                    // The feeders the row leaves it (a feeder the row changes may be refused: then either).
+                    const auto feeder = [&](const QString& field) {
+                        return file.column(field) >= 0 ? cellOf(row, field) : current(2, target, field);
+                    };
+                    const bool normal = !feeder(QStringLiteral("CircAmontN")).trimmed().isEmpty();
+                    const bool backup = !feeder(QStringLiteral("CircAmontS")).trimmed().isEmpty();
                     const int given = normal && backup ? 2 : backup ? 3 : 1;
                     if (reading.value.toInt() != given) {
-                        cell.verdict = TVerdict::Refuse;
+                        cell.verdict = feedersChanged ? TVerdict::Either : TVerdict::Refuse;
                         cell.why = QStringLiteral("its feeders give it mode %1").arg(given);
+                    } else if (feedersChanged) {
+                        cell.verdict = TVerdict::Either;
                     }
                 }
                 // A receiver kind keeps the circuit on its side: an
@@ -483,7 +567,14 @@ inline void TOracle::matchKind(const TKindFile& file)
                     if ((was >= 1 && was <= 10) != (asked >= 1 && asked <= 10)) {
                         cell.verdict = TVerdict::Refuse;
                         cell.why = QStringLiteral("receiver kind %1 is on the other side of %2").arg(asked).arg(was);
-                    } else if (feeds(was) || feeds(asked)) {
+                        // A model without associated circuits leaves out the row of one.
+                        if (asked == 11 && cellOf(row, QStringLiteral("Style")).trimmed().isEmpty())
+                            FLeftOutRows.insert({k, row.line});
+                    }
+                    // A busbar circuit makes a busbar (its JdBAval), one that is no more makes none.
+                    if ((was == 10) != (asked == 10))
+                        FOut.free.insert({k, target, QStringLiteral("JdBAval")});
+                    if (cell.verdict != TVerdict::Refuse && (feeds(was) || feeds(asked))) {
                         cell.verdict = TVerdict::Either;
                         FOut.wholeMay = true;
                         FOut.wholeWhy << QStringLiteral("a circuit that fed a distribution or none changes its kind");
@@ -593,6 +684,12 @@ inline void TOracle::takeNames()
             const QString was = named(4, now).isEmpty() ? named(1, now) : named(4, now);
             if (typed.isEmpty() && now.trimmed().isEmpty())
                 continue;
+            // A distribution's normal feeder is never emptied: the checks refuse its row.
+            if (typed.isEmpty() && f.name != QLatin1String("CircAmontS")) {
+                refuse(QStringLiteral("its feeder emptied"));
+                refuseRow(k, cell.line, cell.why);
+                break;
+            }
             if (!feeder.isEmpty() && feeder == was) {
                 cell.value = FNames[feederKind][feeder];
                 cell.verdict = TVerdict::Take;
@@ -600,6 +697,10 @@ inline void TOracle::takeNames()
                 // The checks refuse a distribution whose feeder is none: its row.
                 refuse(QStringLiteral("'%1' names no circuit or supply").arg(typed));
                 refuseRow(k, cell.line, cell.why);
+                if (HeldBackF4()) {
+                    FOut.wholeMay = true;
+                    FOut.heldBack.insert(QStringLiteral("F4"));
+                }
             } else {
                 cell.value = feeder.isEmpty() ? QString() : FNames[feederKind][feeder];
                 either(QStringLiteral("a distribution given another feeder"));
@@ -710,6 +811,8 @@ inline void TOracle::apply()
         // Another spelling of the same name leaves the names of others as they are.
         if (rn.to.isEmpty() || rn.from.trimmed().isEmpty() || NameKey(rn.from, nameLength(rn.kind)) == NameKey(rn.to, nameLength(rn.kind)))
             continue;
+        const TRowAsk* renaming = rowOf(rn.kind, rn.line);
+        const bool sure = renaming && renaming->verdict == TVerdict::Take;
         for (const TFuzzKind& k : FKinds)
             if (TFuzzTable* t = FOut.after.table(k.kind))
                 for (TFuzzRecord& r : t->records)
@@ -719,8 +822,12 @@ inline void TOracle::apply()
                                               (f.named == TNamed::Feeder && (rn.kind == 4 || rn.kind == 1)) ||
                                               (f.named == TNamed::Board && rn.kind == 2));
                         if (namesIt && r.cells.contains(f.name) &&
-                            NameKey(r.cell(f.name), f.maxLength) == NameKey(rn.from, f.maxLength))
-                            r.cells[f.name] = rn.to;
+                            NameKey(r.cell(f.name), f.maxLength) == NameKey(rn.from, f.maxLength)) {
+                            if (sure)
+                                r.cells[f.name] = rn.to;
+                            else
+                                FOut.free.insert({k.kind, r.id, f.name});
+                        }
                     }
     }
     // The cells the rows give.
@@ -743,6 +850,8 @@ inline TExpectation TOracle::Work(const std::vector<TKindFile>& files)
         for (const TKindFile& f : files)
             if (f.kind->kind == k && !f.unread)
                 matchKind(f);
+    for (const auto& [kind, line] : FLeftOutRows)
+        refuseRow(kind, line, QStringLiteral("the model leaves out an associated circuit's row"));
     takeNames();
     deleteUnnamed(files);
     apply();

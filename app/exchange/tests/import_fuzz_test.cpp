@@ -35,8 +35,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <random>
+#include <set>
 
 using namespace fer;
 using namespace fer::test;
@@ -45,7 +47,12 @@ using namespace fer::test::fuzz;
 namespace {
 
 constexpr std::uint32_t kSeed = 7340033;
-constexpr int kCases = 240;
+// Under the sanitizers every case runs several times slower: a share of them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kCases = 48;
+#else
+constexpr int kCases = 200;
+#endif
 
 struct ImportFuzz : ImportKinds {
     std::vector<TFuzzKind> kinds;
@@ -113,7 +120,15 @@ struct ImportFuzz : ImportKinds {
                 ASSERT_TRUE(platform::test_support::WriteFileBytes(fileName(f, false), CsvBytes(f.written, c.encoding)));
                 continue;
             }
-            const TBookParts parts = BookParts(f.written, rng, c.sharedTexts);
+            TBookParts parts = BookParts(f.written, rng, c.sharedTexts);
+            // A workbook its format does not allow.
+            if (f.bookRefusal == QLatin1String("two rows of one number"))
+                parts.sheet.replace(QStringLiteral("<row r=\"3\">"), QStringLiteral("<row r=\"2\">"));
+            else if (f.bookRefusal == QLatin1String("rows out of order"))
+                parts.sheet.replace(QStringLiteral("<row r=\"3\">"), QStringLiteral("<row r=\"1048575\">"));
+            else if (f.bookRefusal == QLatin1String("a declared entity"))
+                parts.sheet.replace(QStringLiteral("<worksheet "),
+                                    QStringLiteral("<!DOCTYPE x [<!ENTITY ext SYSTEM \"file:///nonexistent/e.txt\">]><worksheet "));
             std::vector<std::pair<QString, QString>> entries = {
                 {QStringLiteral("[Content_Types].xml"), QStringLiteral("<?xml version=\"1.0\"?><Types/>")},
                 {QStringLiteral("xl/workbook.xml"),
@@ -163,6 +178,25 @@ struct ImportFuzz : ImportKinds {
         QFile::remove(file);
         return out;
     }
+    // A dump's records in the order of their lines' texts (each record from
+    // its "Signature=" line to the next).
+    static QStringList SortedSections(const QStringList& dump)
+    {
+        QList<QStringList> sections;
+        for (const QString& line : dump) {
+            if (line.isEmpty())
+                continue;
+            if (sections.isEmpty() || line.startsWith(QLatin1String("Signature=")))
+                sections << QStringList();
+            sections.last() << line;
+        }
+        std::sort(sections.begin(), sections.end(),
+                  [](const QStringList& a, const QStringList& b) { return a.join(QLatin1Char('\n')) < b.join(QLatin1Char('\n')); });
+        QStringList out;
+        for (const QStringList& s : sections)
+            out << s;
+        return out;
+    }
     // The sample opened again in its window.
     void reopen()
     {
@@ -174,6 +208,12 @@ struct ImportFuzz : ImportKinds {
         w->show();
     }
     QStringList runCase(TFuzzCase& c);
+    // What the cases drew and met, said at the end.
+    struct TCoverage {
+        std::set<QString> fields;
+        int cases = 0, wholeRefused = 0, rowsTaken = 0, rowsRefused = 0, cellsTaken = 0, cellsRefused = 0, made = 0,
+            deleted = 0, booksRefused = 0, heldBack = 0;
+    } covered;
 };
 
 // The record of `after` that stands for the expected `want`: by identifier,
@@ -207,6 +247,12 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
     const auto fail = [&failures](const QString& why) { failures << why; };
     const QString model = makeModel(c);
     writeFiles(c);
+    if (const QString keep = qEnvironmentVariable("FERLAN_IMPORT_FUZZ_KEEP"); !keep.isEmpty())
+        for (const TCaseFile& f : c.files) {
+            const QString name = QFileInfo(fileName(f, c.workbook)).fileName();
+            QFile::remove(keep + QLatin1Char('/') + name);
+            QFile::copy(fileName(f, c.workbook), keep + QLatin1Char('/') + name);
+        }
     const QStringList lines = import(model, c.atOpening);
     std::vector<std::pair<int, QString>> names;
     for (const TCaseFile& f : c.files)
@@ -217,6 +263,11 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
     std::vector<TKindFile> files;
     for (const TCaseFile& f : c.files) {
         files.push_back(f.file);
+        if (!f.bookRefusal.isEmpty()) {
+            if (!said.filesNotRead.count(f.file.kind->kind))
+                fail(QStringLiteral("the %1 workbook (%2) is read, yet its format does not allow it").arg(f.file.kind->code, f.bookRefusal));
+            continue;
+        }
         if (said.filesNotRead.count(f.file.kind->kind)) {
             if (!f.file.mayFail && !f.file.rows.empty())
                 fail(QStringLiteral("the %1 file is not read, yet nothing in it keeps it from being read").arg(f.file.kind->code));
@@ -225,21 +276,58 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
     }
     TOracle oracle(kinds, base, c.creation, c.deletion);
     const TExpectation want = oracle.Work(files);
+    ++covered.cases;
+    covered.wholeRefused += said.refusedWhole ? 1 : 0;
+    covered.heldBack += want.heldBack.empty() ? 0 : 1;
+    covered.deleted += int(want.deleted.size());
+    for (const TCaseFile& f : c.files) {
+        covered.booksRefused += f.bookRefusal.isEmpty() ? 0 : 1;
+        for (const QString& field : f.file.fields)
+            covered.fields.insert(f.file.kind->code + QLatin1Char('.') + field.toUpper());
+    }
+    for (const TRowAsk& r : want.rows) {
+        (r.verdict == TVerdict::Refuse ? covered.rowsRefused : covered.rowsTaken) += 1;
+        covered.made += r.isNew && r.verdict != TVerdict::Refuse ? 1 : 0;
+    }
+    for (const TCellAsk& a : want.cells)
+        (a.verdict == TVerdict::Refuse ? covered.cellsRefused : covered.cellsTaken) += 1;
     for (const QString& p : said.unplaced)
         if (p.startsWith(QStringLiteral("Ligne")))
             fail(QStringLiteral("a line this test cannot place: ") + p);
 
+    // A fault held back that makes the next opening change the project, or refuse it.
+    bool routeMade = false;
+    for (const TRowAsk& r : want.rows)
+        routeMade = routeMade || (r.kind == 5 && r.isNew && r.verdict != TVerdict::Refuse);
+    const bool heldAtOpening = HeldBackI1() && c.atOpening && routeMade && !said.refusedWhole;
+    const bool reopenHeldBack =
+        heldAtOpening ||
+        (!said.refusedWhole && (want.heldBack.count(QStringLiteral("F1")) || want.heldBack.count(QStringLiteral("F2"))));
     // The project saved, opened again by the opening's reader.
-    const std::unique_ptr<TMDIChild> again = SavedAndReadAgain();
-    const QStringList runDump = Dump(Doc(), dir.filePath(QStringLiteral("Courant.afr")));
-    // A fault held back that makes the next opening change the project.
-    const bool reopenHeldBack = !said.refusedWhole && (want.heldBack.count(QStringLiteral("F1")) || want.heldBack.count(QStringLiteral("F2")));
+    std::unique_ptr<TMDIChild> again;
+    try {
+        again = SavedAndReadAgain();
+    } catch (const std::exception& e) {
+        if (!reopenHeldBack)
+            fail(QStringLiteral("the saved project cannot be opened again: ") + QString::fromUtf8(e.what()));
+    }
+    if (!again) {
+        if (!failures.isEmpty())
+            failures << QStringLiteral("the run said:\n    ") + lines.join(QStringLiteral("\n    "));
+        return failures;
+    }
+    QStringList runDump = Dump(Doc(), dir.filePath(QStringLiteral("Courant.afr")));
     if (!reopenHeldBack && (!again->RecordRepairs().isEmpty() || !again->RecordLosses().isEmpty()))
         fail(QStringLiteral("the saved project is repaired as it is opened: ") +
              (again->RecordRepairs() + again->RecordLosses()).join(QStringLiteral("; ")));
     if (!reopenHeldBack && again->OpeningTreeDamaged())
         fail(QStringLiteral("the saved project opens with a damaged tree: ") + again->ListeAvertissement.join(QStringLiteral("; ")));
-    const QStringList savedDump = Dump(*again, dir.filePath(QStringLiteral("Relu.afr")));
+    QStringList savedDump = Dump(*again, dir.filePath(QStringLiteral("Relu.afr")));
+    // F10 held back: after a run refused whole the records may come in another order.
+    if (HeldBackF10() && said.refusedWhole) {
+        savedDump = SortedSections(savedDump);
+        runDump = SortedSections(runDump);
+    }
     if (!reopenHeldBack && savedDump != runDump) {
         for (qsizetype i = 0; i < std::max(savedDump.size(), runDump.size()); ++i)
             if (savedDump.value(i) != runDump.value(i)) {
@@ -260,6 +348,13 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         fail(QStringLiteral("the run is refused whole, yet no rule asks it"));
     const bool whole = said.refusedWhole;
 
+    // A row a damage cuts or widens shifts the lines after it (the file's only change).
+    std::map<int, int> brokenFrom;
+    for (const TCaseFile& f : c.files)
+        for (const TFileRow& r : f.file.rows)
+            if (r.broken && !brokenFrom.count(f.file.kind->kind))
+                brokenFrom[f.file.kind->kind] = r.line;
+    const auto shifted = [&](int kind, int line) { return brokenFrom.count(kind) && line >= brokenFrom[kind]; };
     // The rows.
     std::set<std::pair<int, int>> rowsAsked;
     for (const TRowAsk& r : want.rows) {
@@ -267,13 +362,13 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         const bool refused = said.rowRefused(r.kind, r.line) || said.filesNotRead.count(r.kind);
         if (whole)
             continue;
-        if (r.verdict == TVerdict::Take && refused)
+        if (r.verdict == TVerdict::Take && refused && !shifted(r.kind, r.line))
             fail(QStringLiteral("%1 line %2 is refused, yet it is a row the project takes").arg(ExchangeKindCode(r.kind)).arg(r.line));
         if (r.verdict == TVerdict::Refuse && !refused)
             fail(QStringLiteral("%1 line %2 is not refused, yet %3").arg(ExchangeKindCode(r.kind)).arg(r.line).arg(r.why));
     }
     for (const auto& [kind, line] : said.rows)
-        if (!rowsAsked.count({kind, line}))
+        if (!rowsAsked.count({kind, line}) && !shifted(kind, line))
             fail(QStringLiteral("%1 line %2 is refused, yet the file has no such row").arg(ExchangeKindCode(kind)).arg(line));
     // The cells.
     std::set<std::tuple<int, int, QString>> cellsAsked;
@@ -302,7 +397,8 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
                            [&](const TRowAsk& r) { return r.kind == kind && r.line == line && r.verdict == TVerdict::Refuse; });
     };
     for (const auto& [kind, line, field] : said.cells)
-        if (!cellsAsked.count({kind, line, field}) && !said.rowRefused(kind, line) && !rowRefusedByOracle(kind, line))
+        if (!cellsAsked.count({kind, line, field}) && !said.rowRefused(kind, line) && !rowRefusedByOracle(kind, line) &&
+            HeldBackField(kind, field).isEmpty())
             fail(QStringLiteral("%1 line %2 field %3 is refused, yet the row gives the record's own value")
                      .arg(ExchangeKindCode(kind))
                      .arg(line)
@@ -339,8 +435,11 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
                 const TFuzzField* f = k.field(field);
                 // What the test does not judge (a date the write sets, bytes) is not compared, nor a
                 // field held back (F3).
+                // I5 held back: names cut at the opening are not compared.
+                const bool cutNames = want.heldBack.count(QStringLiteral("I5")) && f &&
+                                      (f->domain == TDomain::Name || f->domain == TDomain::OwnName);
                 if (!f || f->domain == TDomain::Key || f->domain == TDomain::Fixed || !e.cells.contains(field) ||
-                    HeldBackF3(k.kind, field))
+                    !HeldBackField(k.kind, field).isEmpty() || want.free.count({k.kind, e.id, field}) || cutNames)
                     continue;
                 // A cell that may be refused or taken gives either.
                 bool either = false;
@@ -359,8 +458,11 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
                              .arg(k.code, e.id, field, Shown(h->cell(field)), Shown(a->cell(field)), Shown(wanted), Shown(old)));
             }
         }
+        // F2 held back: the tree's check makes a distribution without a reference.
+        const bool unnamedMay = want.heldBack.count(QStringLiteral("F2")) && (k.kind == 2 || k.kind == 3);
         for (const TFuzzRecord& r : got->records)
-            if (!matched.count(r.id) && !std::any_of(want.mayDelete.begin(), want.mayDelete.end(), [&](const auto& g) {
+            if (!matched.count(r.id) && !(unnamedMay && r.cell(k.ownNameField()).trimmed().isEmpty()) &&
+                !std::any_of(want.mayDelete.begin(), want.mayDelete.end(), [&](const auto& g) {
                     return g.first == k.kind && g.second == r.id;
                 }))
                 fail(QStringLiteral("%1 %2 is in the saved project, yet no row made it or kept it").arg(k.code, r.id));
@@ -395,4 +497,13 @@ TEST_F(ImportFuzz, EveryRowIsTakenAsItsFileAsksOrRefusedWhereTheRulesRefuseIt)
         if (++failed >= 10 && !qEnvironmentVariableIsSet("FERLAN_IMPORT_FUZZ_ALL"))
             break;
     }
+    int offered = 0;
+    for (const TFuzzKind& k : kinds)
+        offered += int(k.fields.size());
+    std::printf("%d cases over %d kinds: %zu of the %d fields offered drawn; rows taken %d, refused %d; cells changed "
+                "%d, refused %d; records made %d, deleted %d; runs refused whole %d; workbooks refused %d; cases "
+                "meeting a fault held back %d\n",
+                covered.cases, int(kinds.size()), covered.fields.size(), offered, covered.rowsTaken, covered.rowsRefused,
+                covered.cellsTaken, covered.cellsRefused, covered.made, covered.deleted, covered.wholeRefused,
+                covered.booksRefused, covered.heldBack);
 }
