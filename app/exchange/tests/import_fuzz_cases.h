@@ -181,7 +181,12 @@ inline QStringList TCaseMaker::fieldsFor(const TFuzzKind& k, int n, std::mt19937
     const int start = int((std::uint32_t(n) * std::uint32_t(base)) % std::uint32_t(count));
     for (int i = 0; i < share; ++i) {
         const QString name = k.fields[size_t((start + i) % count)].name;
-        if (!fields.contains(name, Qt::CaseInsensitive))
+        // A field another kind of the case has is left to it: a report's line
+        // names its field, not its file.
+        const bool elsewhere = std::any_of(c.files.begin(), c.files.end(), [&](const TCaseFile& f) {
+            return f.file.fields.contains(name, Qt::CaseInsensitive);
+        });
+        if (!fields.contains(name, Qt::CaseInsensitive) && !elsewhere)
             fields << name;
     }
     // The model's columns in a random order.

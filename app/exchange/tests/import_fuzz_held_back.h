@@ -12,27 +12,9 @@
 
 namespace fer::test::fuzz {
 
-// F1: a distribution renamed to a name the opening upper-cases otherwise
-// than letter for letter ("ß", "ﬁ", "ŉ" grow, "ı" folds apart): the saved
-// project's next opening loses its circuits from the tree. The saved
-// project is not held for such a case.
-inline bool HeldBackF1(int kind, const QString& newName)
-{
-    if (kind != 2 && kind != 3)
-        return false;
-    const QString upper = newName.trimmed().toUpper();
-    return upper.size() != newName.trimmed().size() || newName.contains(QChar(0x0131));
-}
-
-// F2: a circuit given a receiver kind that feeds a distribution (6, 7, 9)
-// with no distribution fed: the tree's check makes a distribution without a
-// reference, which the next opening drops. The saved project is not held
-// for such a case.
-inline bool HeldBackF2(int kind, const QString& field, const QString& value)
-{
-    const int receiver = value.trimmed().toInt();
-    return kind == 4 && field == QLatin1String("TypRecepteur") && (receiver == 6 || receiver == 7 || receiver == 9);
-}
+// FERLAN_IMPORT_FUZZ_HOLD=0 runs the cases without holding anything back
+// (to see a fix at work before its entry goes).
+inline bool HoldingBack() { return qEnvironmentVariable("FERLAN_IMPORT_FUZZ_HOLD") != QLatin1String("0"); }
 
 // The fields of a held-back entry, by kind code, ";" separated.
 struct THeldBackFields {
@@ -112,29 +94,19 @@ inline bool HeldBackF689(int kind, const QString& field)
 // The entry that holds back a field's cells (F3, F6, F8, F9), empty for none.
 inline QString HeldBackField(int kind, const QString& field)
 {
+    if (!HoldingBack())
+        return QString();
     return HeldBackF3(kind, field) ? QStringLiteral("F3") : HeldBackF689(kind, field) ? QStringLiteral("F6/F8/F9") : QString();
 }
 
-// F4: a main board's feeder naming no record refuses the whole run where
-// another board's refuses its row.
-constexpr bool HeldBackF4() { return true; }
+// F10: the records in the window are not in the order the save writes and
+// the next opening reads (after a rename, after a run refused whole): the
+// dumps are compared record by record, whatever their order.
+inline bool HeldBackF10() { return HoldingBack(); }
 
-// F10: after a run refused whole, the records are not in the order the
-// save writes: the dumps are compared record by record, whatever their order.
-constexpr bool HeldBackF10() { return true; }
-
-// The faults the issue names and the fuzz test meets (entry I… in the notes):
-// I1: a route made by the import a project's opening runs: the saved
-// project cannot be opened again. The saved project is not held for a case
-// that makes a route at the opening.
-constexpr bool HeldBackI1() { return true; }
-// I3a: a UPS made by an import is refused whole (its board's name read as
-// 16-bit text).
-constexpr bool HeldBackI3a() { return true; }
-// I3b: a distribution renamed to a supply's reference is taken.
-constexpr bool HeldBackI3b() { return true; }
-// I5: a reference whose upper case is longer than its field is taken (the
-// opening cuts it).
-constexpr bool HeldBackI5() { return true; }
+// F11: a new record whose reference is refused (too long once upper-cased)
+// is made all the same, without one, and the run is refused whole ("un
+// élément n'a pu être écrit").
+inline bool HeldBackF11() { return HoldingBack(); }
 
 } // namespace fer::test::fuzz

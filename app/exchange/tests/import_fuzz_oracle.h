@@ -98,6 +98,21 @@ struct TExpectation {
     std::set<std::tuple<int, QString, QString>> free;
 };
 
+// The fields a kind's rows are matched by when they give no identifier, in
+// the order the import's report writes them.
+inline QStringList KeyParts(int kind)
+{
+    switch (kind) {
+    case 1: return {QStringLiteral("Repere")};
+    case 2: return {QStringLiteral("RepTab")};
+    case 3: return {QStringLiteral("RepKan")};
+    case 4: return {QStringLiteral("RepCir"), QStringLiteral("TabAmont")};
+    case 5: return {QStringLiteral("Tenant"), QStringLiteral("Aboutissant")};
+    case 7: return {QStringLiteral("RepTab")};
+    default: return {};
+    }
+}
+
 class TOracle {
 public:
     TOracle(const std::vector<TFuzzKind>& kinds, const TFuzzState& before, bool creation, bool deletion)
@@ -171,15 +186,7 @@ private:
     // Another record than `self` bearing `name` among the kinds whose names
     // must differ from one another: circuits; distributions and supplies.
     bool nameTaken(int kind, const QString& self, const QString& name) const { return takenBy(kind, self, name) >= 0; }
-    bool nameTakenUncut(int kind, const QString& self, const QString& name) const
-    {
-        const auto it = FNames.find(kind);
-        if (it != FNames.end())
-            for (auto r = it->second.begin(); r != it->second.end(); ++r)
-                if (r->first != self && !FGone.count({kind, r->first}) && NameKey(r->second, 0) == NameKey(name, 0))
-                    return true;
-        return false;
-    }
+
     // The kind of the other record bearing `name`, -1 when none.
     int takenBy(int kind, const QString& self, const QString& name) const
     {
@@ -250,17 +257,7 @@ inline void TOracle::matchKind(const TKindFile& file)
     // Matched by identifier when the first row gives one.
     const bool byGuid = keyColumn >= 0 && !file.rows.empty() && !file.rows.front().cells.value(keyColumn).trimmed().isEmpty();
     std::set<QString> claimed;
-    // The key fields by reference.
-    QStringList keyParts;
-    switch (k) {
-    case 1: keyParts = {QStringLiteral("Repere")}; break;
-    case 2: keyParts = {QStringLiteral("RepTab")}; break;
-    case 3: keyParts = {QStringLiteral("RepKan")}; break;
-    case 4: keyParts = {QStringLiteral("RepCir"), QStringLiteral("TabAmont")}; break;
-    case 5: keyParts = {QStringLiteral("Tenant"), QStringLiteral("Aboutissant")}; break;
-    case 7: keyParts = {QStringLiteral("RepTab")}; break;
-    default: break;
-    }
+    const QStringList keyParts = KeyParts(k);
     const auto cellOf = [&](const TFileRow& row, const QString& field) {
         const int c = file.column(field);
         return c < 0 ? QString() : row.cells.value(c);
@@ -363,10 +360,6 @@ inline void TOracle::matchKind(const TKindFile& file)
                         board = named(2, cellOf(row, QStringLiteral("RepTab")));
                     makes = !board.isEmpty();
                     id = board;
-                    if (makes && HeldBackI3a()) {
-                        FOut.wholeMay = true;
-                        FOut.heldBack.insert(QStringLiteral("I3a"));
-                    }
                     break;
                 }
                 default: mayMake = k == 1 || k == 2 || k == 3; break;
@@ -398,11 +391,7 @@ inline void TOracle::matchKind(const TKindFile& file)
         if (k == 4) {
             const QString typed = cellOf(row, QStringLiteral("RepCir")).trimmed();
             const QString mark = !typed.isEmpty() ? typed : FNames[4][target];
-            // Two marks one only once cut to the field: held back (I5).
-            const bool cutOnly = nameTaken(4, target, mark) && !nameTakenUncut(4, target, mark);
-            if (cutOnly && HeldBackI5()) {
-                FOut.heldBack.insert(QStringLiteral("I5"));
-            } else if (nameTaken(4, target, mark)) {
+            if (nameTaken(4, target, mark)) {
                 ask.verdict = TVerdict::Refuse;
                 ask.why = QStringLiteral("its mark '%1' is another circuit's").arg(mark);
                 FNamedByRow.insert({4, target});
@@ -423,23 +412,12 @@ inline void TOracle::matchKind(const TKindFile& file)
                     FOut.wholeMay = true;
                     FOut.wholeWhy << QStringLiteral("a name another row frees");
                 }
-        // A distribution's or a supply's new name is none of another's.
-        if ((k == 1 || k == 2 || k == 3) && !own.isEmpty() && file.column(own) >= 0 &&
-            !cellOf(row, own).trimmed().isEmpty() && NameKey(cellOf(row, own), nameLength(k)) != NameKey(FNames[k][target], nameLength(k)) &&
-            nameTaken(k, target, cellOf(row, own))) {
-            // A distribution given a supply's name: held back (I3b).
-            if (k != 1 && takenBy(k, target, cellOf(row, own)) == 1 && HeldBackI3b()) {
-                ask.verdict = TVerdict::Either;
-                FOut.heldBack.insert(QStringLiteral("I3b"));
-            } else {
-                ask.verdict = TVerdict::Refuse;
-                ask.orWhole = true;
-                ask.why = QStringLiteral("its new name '%1' is another distribution's or supply's").arg(cellOf(row, own));
-                FNamedByRow.insert({k, target});
-                FOut.rows.push_back(ask);
-                continue;
-            }
-        }
+        // A distribution's or a supply's new name is none of another's: the
+        // cell is refused, the record keeping its name.
+        const bool nameRefused = (k == 1 || k == 2 || k == 3) && !own.isEmpty() && file.column(own) >= 0 &&
+                                 !cellOf(row, own).trimmed().isEmpty() &&
+                                 NameKey(cellOf(row, own), nameLength(k)) != NameKey(FNames[k][target], nameLength(k)) &&
+                                 nameTaken(k, target, cellOf(row, own));
         claimed.insert(target);
         FNamedByRow.insert({k, target});
         FOut.rows.push_back(ask);
@@ -484,14 +462,16 @@ inline void TOracle::matchKind(const TKindFile& file)
                 cell.why = QStringLiteral("a value the test does not judge");
                 break;
             case TDomain::OwnName:
-                if (cell.written.trimmed().isEmpty()) {
+                if (nameRefused) {
+                    cell.verdict = TVerdict::Refuse;
+                    cell.why = QStringLiteral("'%1' is another distribution's or supply's name").arg(cell.written.trimmed());
+                } else if (cell.written.trimmed().isEmpty()) {
                     cell.verdict = TVerdict::Refuse;
                     cell.why = QStringLiteral("a record's reference is never emptied");
                 } else if (f->maxLength > 0 && cell.written.trimmed().size() > f->maxLength) {
                     cell.verdict = TVerdict::Refuse;
                     cell.why = QStringLiteral("longer than its %1 characters").arg(f->maxLength);
-                } else if (f->maxLength > 0 && f->upperAtOpening && cell.written.trimmed().toUpper().size() > f->maxLength &&
-                           !HeldBackI5()) {
+                } else if (f->maxLength > 0 && f->upperAtOpening && cell.written.trimmed().toUpper().size() > f->maxLength) {
                     // The opening would cut it: the record would not keep the name it was given.
                     cell.verdict = TVerdict::Refuse;
                     cell.why = QStringLiteral("longer than its %1 characters once upper-cased, as the opening holds it")
@@ -499,10 +479,6 @@ inline void TOracle::matchKind(const TKindFile& file)
                 } else if (ask.isNew || NameKey(cell.written, f->maxLength) != NameKey(FNames[k][target], f->maxLength) ||
                            cell.written.trimmed() != FNames[k][target]) {
                     cell.value = cell.written.trimmed();
-                    if (f->maxLength > 0 && f->upperAtOpening && cell.value.toUpper().size() > f->maxLength) {
-                        cell.verdict = TVerdict::Either;
-                        FOut.heldBack.insert(QStringLiteral("I5"));
-                    }
                     if (ask.isNew) {
                         FNames[k][target] = cell.value;
                     } else if (!byReference) {
@@ -529,8 +505,6 @@ inline void TOracle::matchKind(const TKindFile& file)
                     cell.why = QStringLiteral("held back (%1)").arg(entry);
                     FOut.heldBack.insert(entry);
                 }
-                if (reading.reads && HeldBackF2(k, f->name, reading.value))
-                    FOut.heldBack.insert(QStringLiteral("F2"));
                 // A circuit's supply mode is one its distribution allows.
                 if (reading.reads && k == 4 && f->name == QLatin1String("ModeCir")) {
                     const QString board =
@@ -571,7 +545,22 @@ inline void TOracle::matchKind(const TKindFile& file)
                         if (asked == 11 && cellOf(row, QStringLiteral("Style")).trimmed().isEmpty())
                             FLeftOutRows.insert({k, row.line});
                     }
-                    // A busbar circuit makes a busbar (its JdBAval), one that is no more makes none.
+                    // A circuit made a feeder names the distribution it feeds, a
+                    // busbar circuit the busbar it makes (in its row, else its own).
+                    const auto given = [&](const QString& field) {
+                        return (file.column(field) >= 0 ? cellOf(row, field) : current(4, target, field)).trimmed();
+                    };
+                    if (cell.verdict != TVerdict::Refuse && feeds(asked) && !feeds(was) &&
+                        given(QStringLiteral("RepAval")).isEmpty()) {
+                        cell.verdict = TVerdict::Refuse;
+                        cell.why = QStringLiteral("a feeder of no distribution");
+                    }
+                    if (cell.verdict != TVerdict::Refuse && asked == 10 && was != 10 &&
+                        given(QStringLiteral("JdBAval")).isEmpty()) {
+                        cell.verdict = TVerdict::Refuse;
+                        cell.why = QStringLiteral("a busbar circuit without its busbar");
+                    }
+                    // One that is no more a busbar circuit makes no busbar.
                     if ((was == 10) != (asked == 10))
                         FOut.free.insert({k, target, QStringLiteral("JdBAval")});
                     if (cell.verdict != TVerdict::Refuse && (feeds(was) || feeds(asked))) {
@@ -583,6 +572,16 @@ inline void TOracle::matchKind(const TKindFile& file)
             }
             }
             FOut.cells.push_back(cell);
+            // A new record whose reference is refused is not made.
+            if (ask.isNew && f->domain == TDomain::OwnName && cell.verdict == TVerdict::Refuse) {
+                FOut.rows.back().verdict = TVerdict::Refuse;
+                FOut.rows.back().why = QStringLiteral("a new record whose reference is refused");
+                if (HeldBackF11()) {
+                    FOut.rows.back().orWhole = true;
+                    FOut.wholeMay = true;
+                    FOut.heldBack.insert(QStringLiteral("F11"));
+                }
+            }
         }
     }
 }
@@ -697,10 +696,6 @@ inline void TOracle::takeNames()
                 // The checks refuse a distribution whose feeder is none: its row.
                 refuse(QStringLiteral("'%1' names no circuit or supply").arg(typed));
                 refuseRow(k, cell.line, cell.why);
-                if (HeldBackF4()) {
-                    FOut.wholeMay = true;
-                    FOut.heldBack.insert(QStringLiteral("F4"));
-                }
             } else {
                 cell.value = feeder.isEmpty() ? QString() : FNames[feederKind][feeder];
                 either(QStringLiteral("a distribution given another feeder"));
@@ -804,9 +799,6 @@ inline void TOracle::apply()
                 FOut.mayDelete.insert({r.kind, r.id});
         }
     // The names of other records follow a record renamed.
-    for (const TRename& rn : FRenames)
-        if (!rn.to.isEmpty() && HeldBackF1(rn.kind, rn.to))
-            FOut.heldBack.insert(QStringLiteral("F1"));
     for (const TRename& rn : FRenames) {
         // Another spelling of the same name leaves the names of others as they are.
         if (rn.to.isEmpty() || rn.from.trimmed().isEmpty() || NameKey(rn.from, nameLength(rn.kind)) == NameKey(rn.to, nameLength(rn.kind)))

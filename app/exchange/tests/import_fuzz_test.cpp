@@ -254,10 +254,18 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
             QFile::copy(fileName(f, c.workbook), keep + QLatin1Char('/') + name);
         }
     const QStringList lines = import(model, c.atOpening);
-    std::vector<std::pair<int, QString>> names;
-    for (const TCaseFile& f : c.files)
-        names.push_back({f.file.kind->kind, QFileInfo(fileName(f, c.workbook)).fileName()});
-    const TSaid said = ReadSaid(lines, names);
+    std::vector<TSaidFile> placed;
+    for (const TCaseFile& f : c.files) {
+        TSaidFile s;
+        s.kind = f.file.kind->kind;
+        s.name = QFileInfo(fileName(f, c.workbook)).fileName();
+        s.fields = f.file.fields;
+        s.keys = KeyParts(f.file.kind->kind);
+        for (const TFileRow& r : f.file.rows)
+            s.rows.push_back({r.line, r.cells});
+        placed.push_back(s);
+    }
+    const TSaid said = ReadSaid(lines, placed);
     // What the rows ask; a file whose damage may keep it from being read,
     // and that was not, asks nothing.
     std::vector<TKindFile> files;
@@ -295,21 +303,12 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         if (p.startsWith(QStringLiteral("Ligne")))
             fail(QStringLiteral("a line this test cannot place: ") + p);
 
-    // A fault held back that makes the next opening change the project, or refuse it.
-    bool routeMade = false;
-    for (const TRowAsk& r : want.rows)
-        routeMade = routeMade || (r.kind == 5 && r.isNew && r.verdict != TVerdict::Refuse);
-    const bool heldAtOpening = HeldBackI1() && c.atOpening && routeMade && !said.refusedWhole;
-    const bool reopenHeldBack =
-        heldAtOpening ||
-        (!said.refusedWhole && (want.heldBack.count(QStringLiteral("F1")) || want.heldBack.count(QStringLiteral("F2"))));
     // The project saved, opened again by the opening's reader.
     std::unique_ptr<TMDIChild> again;
     try {
         again = SavedAndReadAgain();
     } catch (const std::exception& e) {
-        if (!reopenHeldBack)
-            fail(QStringLiteral("the saved project cannot be opened again: ") + QString::fromUtf8(e.what()));
+        fail(QStringLiteral("the saved project cannot be opened again: ") + QString::fromUtf8(e.what()));
     }
     if (!again) {
         if (!failures.isEmpty())
@@ -317,18 +316,18 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         return failures;
     }
     QStringList runDump = Dump(Doc(), dir.filePath(QStringLiteral("Courant.afr")));
-    if (!reopenHeldBack && (!again->RecordRepairs().isEmpty() || !again->RecordLosses().isEmpty()))
+    if (!again->RecordRepairs().isEmpty() || !again->RecordLosses().isEmpty())
         fail(QStringLiteral("the saved project is repaired as it is opened: ") +
              (again->RecordRepairs() + again->RecordLosses()).join(QStringLiteral("; ")));
-    if (!reopenHeldBack && again->OpeningTreeDamaged())
+    if (again->OpeningTreeDamaged())
         fail(QStringLiteral("the saved project opens with a damaged tree: ") + again->ListeAvertissement.join(QStringLiteral("; ")));
     QStringList savedDump = Dump(*again, dir.filePath(QStringLiteral("Relu.afr")));
     // F10 held back: after a run refused whole the records may come in another order.
-    if (HeldBackF10() && said.refusedWhole) {
+    if (HeldBackF10()) {
         savedDump = SortedSections(savedDump);
         runDump = SortedSections(runDump);
     }
-    if (!reopenHeldBack && savedDump != runDump) {
+    if (savedDump != runDump) {
         for (qsizetype i = 0; i < std::max(savedDump.size(), runDump.size()); ++i)
             if (savedDump.value(i) != runDump.value(i)) {
                 fail(QStringLiteral("the saved project's dump is not the run's: line %1 '%2', the run's '%3'")
@@ -360,11 +359,12 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
     for (const TRowAsk& r : want.rows) {
         rowsAsked.insert({r.kind, r.line});
         const bool refused = said.rowRefused(r.kind, r.line) || said.filesNotRead.count(r.kind);
+        const bool maybe = said.rowMaybeRefused(r.kind, r.line);
         if (whole)
             continue;
         if (r.verdict == TVerdict::Take && refused && !shifted(r.kind, r.line))
             fail(QStringLiteral("%1 line %2 is refused, yet it is a row the project takes").arg(ExchangeKindCode(r.kind)).arg(r.line));
-        if (r.verdict == TVerdict::Refuse && !refused)
+        if (r.verdict == TVerdict::Refuse && !refused && !maybe)
             fail(QStringLiteral("%1 line %2 is not refused, yet %3").arg(ExchangeKindCode(r.kind)).arg(r.line).arg(r.why));
     }
     for (const auto& [kind, line] : said.rows)
@@ -381,12 +381,13 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         const TFuzzField* f = kind ? kind->field(a.field) : nullptr;
         const bool rowRefused = said.rowRefused(a.kind, a.line) || said.filesNotRead.count(a.kind);
         const bool refused = rowRefused || said.cellRefused(a.kind, a.line, a.field);
+        const bool maybe = said.rowMaybeRefused(a.kind, a.line) || said.cellMaybeRefused(a.kind, a.line, a.field);
         const QString where = QStringLiteral("%1 line %2 field %3 '%4'").arg(ExchangeKindCode(a.kind)).arg(a.line).arg(a.field, Shown(a.written));
         if (whole || !f)
             continue;
         if (a.verdict == TVerdict::Take && refused && !rowRefused)
             fail(where + QStringLiteral(": refused, yet the field takes it (as '%1')").arg(Shown(a.value)));
-        if (a.verdict == TVerdict::Refuse && !refused)
+        if (a.verdict == TVerdict::Refuse && !refused && !maybe)
             fail(where + QStringLiteral(": not refused, yet %1").arg(a.why));
         if (a.limited != (said.limited.count({a.kind, a.line, a.field.toUpper()}) > 0) && !refused)
             fail(where + (a.limited ? QStringLiteral(": brought back to its limit, and not said")
@@ -409,7 +410,7 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         const TFuzzTable* expected = (whole ? base : want.after).table(k.kind);
         const TFuzzTable* was = base.table(k.kind);
         const TFuzzTable* held = run.table(k.kind);
-        const TFuzzTable* got = reopenHeldBack ? held : after.table(k.kind);
+        const TFuzzTable* got = after.table(k.kind);
         if (!expected || !got || !held)
             continue;
         QStringList compared;
@@ -435,34 +436,29 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
                 const TFuzzField* f = k.field(field);
                 // What the test does not judge (a date the write sets, bytes) is not compared, nor a
                 // field held back (F3).
-                // I5 held back: names cut at the opening are not compared.
-                const bool cutNames = want.heldBack.count(QStringLiteral("I5")) && f &&
-                                      (f->domain == TDomain::Name || f->domain == TDomain::OwnName);
                 if (!f || f->domain == TDomain::Key || f->domain == TDomain::Fixed || !e.cells.contains(field) ||
-                    !HeldBackField(k.kind, field).isEmpty() || want.free.count({k.kind, e.id, field}) || cutNames)
+                    !HeldBackField(k.kind, field).isEmpty() || want.free.count({k.kind, e.id, field}))
                     continue;
                 // A cell that may be refused or taken gives either.
                 bool either = false;
                 for (const TCellAsk& ask : want.cells)
                     either = either || (ask.kind == k.kind && ask.id == e.id && ask.field == field &&
                                         (ask.verdict == TVerdict::Either ||
-                                         (ask.verdict == TVerdict::Take && said.rowRefused(ask.kind, ask.line))));
+                                         (ask.verdict == TVerdict::Take &&
+                                          (said.rowRefused(ask.kind, ask.line) || said.rowMaybeRefused(ask.kind, ask.line) ||
+                                           said.cellMaybeRefused(ask.kind, ask.line, ask.field)))));
                 const QString wanted = e.cell(field);
                 const QString old = before ? before->cell(field) : QString();
-                const bool savedToo = !reopenHeldBack;
-                const bool ok = Holds(*f, wanted, h->cell(field), false) && (!savedToo || Holds(*f, wanted, a->cell(field), true));
-                const bool okOld = either && before && Holds(*f, old, h->cell(field), false) &&
-                                   (!savedToo || Holds(*f, old, a->cell(field), true));
+                const bool ok = Holds(*f, wanted, h->cell(field), false) && Holds(*f, wanted, a->cell(field), true);
+                const bool okOld =
+                    either && before && Holds(*f, old, h->cell(field), false) && Holds(*f, old, a->cell(field), true);
                 if (!ok && !okOld)
                     fail(QStringLiteral("%1 %2 field %3: the project holds '%4' (saved '%5'), the rows ask '%6' (before '%7')")
                              .arg(k.code, e.id, field, Shown(h->cell(field)), Shown(a->cell(field)), Shown(wanted), Shown(old)));
             }
         }
-        // F2 held back: the tree's check makes a distribution without a reference.
-        const bool unnamedMay = want.heldBack.count(QStringLiteral("F2")) && (k.kind == 2 || k.kind == 3);
         for (const TFuzzRecord& r : got->records)
-            if (!matched.count(r.id) && !(unnamedMay && r.cell(k.ownNameField()).trimmed().isEmpty()) &&
-                !std::any_of(want.mayDelete.begin(), want.mayDelete.end(), [&](const auto& g) {
+            if (!matched.count(r.id) && !std::any_of(want.mayDelete.begin(), want.mayDelete.end(), [&](const auto& g) {
                     return g.first == k.kind && g.second == r.id;
                 }))
                 fail(QStringLiteral("%1 %2 is in the saved project, yet no row made it or kept it").arg(k.code, r.id));
