@@ -63,7 +63,8 @@ struct TFuzzCase {
         QString s = QStringLiteral("seed %1, case %2 (FERLAN_IMPORT_FUZZ_CASE=%2): %3, %4%5%6")
                         .arg(seed)
                         .arg(number)
-                        .arg(workbook ? QStringLiteral("workbook") + (sharedTexts ? QStringLiteral(" (shared texts)") : QString())
+                        .arg(workbook ? QStringLiteral("workbook") +
+                                            (sharedTexts ? QStringLiteral(" (shared texts)") : QString())
                                       : QStringLiteral("text file (encoding %1)").arg(encoding))
                         .arg(atOpening ? QStringLiteral("at the opening") : QStringLiteral("in the window"))
                         .arg(creation ? QStringLiteral(", Création") : QString())
@@ -128,13 +129,7 @@ public:
     TFuzzCase Make(int n);
 
 private:
-    const TFuzzKind* kindOf(int kind) const
-    {
-        for (const TFuzzKind& k : FKinds)
-            if (k.kind == kind)
-                return &k;
-        return nullptr;
-    }
+    const TFuzzKind* kindOf(int kind) const { return FuzzKindOf(FKinds, kind); }
     QStringList fieldsFor(const TFuzzKind& k, int n, std::mt19937& rng, TFuzzCase& c);
     void mutate(TFuzzCase& c, TCaseFile& f, std::mt19937& rng);
     void rename(TFuzzCase& c, TCaseFile& f, std::mt19937& rng);
@@ -201,9 +196,9 @@ inline void TCaseMaker::mutate(TFuzzCase& c, TCaseFile& f, std::mt19937& rng)
     const TFuzzKind& k = *f.file.kind;
     std::vector<int> columns;
     for (int col = 0; col < f.file.fields.size(); ++col)
-        if (const TFuzzField* field = k.field(f.file.fields[col]); field &&
-            field->domain != TDomain::Key && field->domain != TDomain::OwnName && field->domain != TDomain::Name &&
-            field->domain != TDomain::Fixed)
+        if (const TFuzzField* field = k.field(f.file.fields[col]);
+            field && field->domain != TDomain::Key && field->domain != TDomain::OwnName &&
+            field->domain != TDomain::Name && field->domain != TDomain::Fixed)
             columns.push_back(col);
     if (columns.empty())
         return;
@@ -215,7 +210,10 @@ inline void TCaseMaker::mutate(TFuzzCase& c, TCaseFile& f, std::mt19937& rng)
             const TFuzzField& field = *k.field(f.file.fields[col]);
             const TDrawn d = DrawValue(rng, field, row.cells[col], Below(rng, 4) != 0);
             row.cells[col] = d.text;
-            c.notes << QStringLiteral("%1 line %2 %3: %4 '%5'").arg(k.code).arg(row.line).arg(field.name, d.what, Shown(d.text));
+            c.notes << QStringLiteral("%1 line %2 %3: %4 '%5'")
+                           .arg(k.code)
+                           .arg(row.line)
+                           .arg(field.name, d.what, Shown(d.text));
         }
     }
 }
@@ -315,11 +313,10 @@ inline void TCaseMaker::renameNames(TFuzzCase& c, TCaseFile& f, std::mt19937& rn
                                                  : PickName(rng, FNames.boards);
             what = QStringLiteral("naming another record");
             break;
-        default:
-            cell = QString();
-            what = QStringLiteral("emptied");
+        default: cell = QString(); what = QStringLiteral("emptied");
         }
-        c.notes << QStringLiteral("%1 line %2 %3 %4: '%5'").arg(k.code).arg(row.line).arg(field.name, what, Shown(cell));
+        c.notes
+            << QStringLiteral("%1 line %2 %3 %4: '%5'").arg(k.code).arg(row.line).arg(field.name, what, Shown(cell));
     }
 }
 
@@ -331,7 +328,8 @@ inline void TCaseMaker::leaveOut(TFuzzCase& c, TCaseFile& f, std::mt19937& rng)
         return;
     for (int m = 1 + Below(rng, 2); m > 0 && f.file.rows.size() > 1; --m) {
         const size_t at = size_t(Below(rng, int(f.file.rows.size())));
-        c.notes << QStringLiteral("%1 record %2 left out").arg(f.file.kind->code, f.file.rows[at].cells.join(QLatin1Char(';')).left(60));
+        c.notes << QStringLiteral("%1 record %2 left out")
+                       .arg(f.file.kind->code, f.file.rows[at].cells.join(QLatin1Char(';')).left(60));
         f.file.rows.erase(f.file.rows.begin() + qsizetype(at));
     }
 }
@@ -387,7 +385,8 @@ inline void TCaseMaker::addNew(TFuzzCase& c, TCaseFile& f, std::mt19937& rng)
     }
     case 5:
         set(QStringLiteral("Tenant"), PickName(rng, FNames.boards));
-        set(QStringLiteral("Aboutissant"), Below(rng, 2) ? DrawName(rng, 1 + Below(rng, 25)) : PickName(rng, FNames.boards));
+        set(QStringLiteral("Aboutissant"),
+            Below(rng, 2) ? DrawName(rng, 1 + Below(rng, 25)) : PickName(rng, FNames.boards));
         what = QStringLiteral("a new route");
         break;
     case 7: {
@@ -446,7 +445,7 @@ inline void TCaseMaker::damage(TFuzzCase& c, TCaseFile& f, std::mt19937& rng)
                    .arg(k.code)
                    .arg(row.line)
                    .arg(field->name, d.what, Shown(d.meant))
-                   .arg(d.csv && !c.workbook ? QStringLiteral(" written '%1'").arg(Shown(*d.csv))
+                   .arg(d.csv && !c.workbook   ? QStringLiteral(" written '%1'").arg(Shown(*d.csv))
                         : d.book && c.workbook ? QStringLiteral(" as <%1>").arg(Shown(d.book->text))
                                                : QString());
 }
@@ -466,8 +465,8 @@ inline TFuzzCase TCaseMaker::Make(int n)
     // The kinds: each in turn, with boards and circuits often beside it.
     std::vector<const TFuzzKind*> kinds = {&FKinds[size_t(n) % FKinds.size()]};
     for (int extra : {2, 4})
-        if (const TFuzzKind* k = kindOf(extra); k && Below(rng, 2) == 0 &&
-            std::find(kinds.begin(), kinds.end(), k) == kinds.end())
+        if (const TFuzzKind* k = kindOf(extra);
+            k && Below(rng, 2) == 0 && std::find(kinds.begin(), kinds.end(), k) == kinds.end())
             kinds.push_back(k);
     if (Below(rng, 5) == 0)
         if (const TFuzzKind* k = &FKinds[size_t(Below(rng, int(FKinds.size())))];
@@ -499,7 +498,8 @@ inline TFuzzCase TCaseMaker::Make(int n)
         if (Below(rng, 4) == 0)
             damage(c, f, rng);
         // A row a damage cuts or widens shifts the lines after it: it is the file's only change.
-        const bool broken = std::any_of(f.file.rows.begin(), f.file.rows.end(), [](const TFileRow& r) { return r.broken; });
+        const bool broken =
+            std::any_of(f.file.rows.begin(), f.file.rows.end(), [](const TFileRow& r) { return r.broken; });
         if (!broken && Below(rng, 2) == 0)
             mutate(c, f, rng);
         if (!broken && Below(rng, 3) == 0)

@@ -39,36 +39,37 @@ inline bool HeldBackF3(int kind, const QString& field)
 {
     static const THeldBackFields fields[] = {
         {"CI",
-             "CPP1SectionCu;CPP1XTeParM;CPP2SectionCu;CPP2XTeParM;CPSectionCu;CPXTeParM;Cable;"
-             "ClasseConso;ConformiteIcuUniAsso;DUVariat;Dist1erRecep;DistOrigine;EspacemtCond;EtatCir;"
-             "FlagImporte;IBC;IccMonoIT;Icn;Icu1TN;IcuDC;IrMagMax;IsAbsencePEEnEquipo;IsVerifIcu;"
-             "KFoison;NBCNForce;NBCPEForce;NBCPHForce;NbCirMaxParCond;NbCondH;NbCondV;"
-             "NbPolesSerieDCMoins;NbPolesSerieDCPlus;NbRecept;Neutre;PCAssocie;PCProtection;PdCMono_Ik;"
-             "ProtReferencePGO;PuisCir;Rendement;RepPh;SNForce;Style;T2Logic;T3Logic;TInstant;"
-             "TLongRetard;TauxHarmo;Tuc_Tfm;TypeHarmoniq;ULMaxi;USCharge;WfStPage;zzTempoDiff;"
-             "CosPhiD;EtatCir;FicConst;I2miTfuNE;I2miTfuPE;I2miTfuPH;IInstant;IcuAsso400V;IrthMax;IrveDescription;NxSCalcule;PE;PdCMonoDJ;PosCirAss;PrixLiaison;RepRecept;SPEForce;SPH;SPhNorme;WfStPage;zzLongSel;"},
-        {"ETD",
-             "NameNorme;nbASIs;nbChems;nbCirs;nbCirsAss;nbIndices;nbKans;nbTabs;"},
+         "CPP1SectionCu;CPP1XTeParM;CPP2SectionCu;CPP2XTeParM;CPSectionCu;CPXTeParM;Cable;"
+         "ClasseConso;ConformiteIcuUniAsso;DUVariat;Dist1erRecep;DistOrigine;EspacemtCond;EtatCir;"
+         "FlagImporte;IBC;IccMonoIT;Icn;Icu1TN;IcuDC;IrMagMax;IsAbsencePEEnEquipo;IsVerifIcu;"
+         "KFoison;NBCNForce;NBCPEForce;NBCPHForce;NbCirMaxParCond;NbCondH;NbCondV;"
+         "NbPolesSerieDCMoins;NbPolesSerieDCPlus;NbRecept;Neutre;PCAssocie;PCProtection;PdCMono_Ik;"
+         "ProtReferencePGO;PuisCir;Rendement;RepPh;SNForce;Style;T2Logic;T3Logic;TInstant;"
+         "TLongRetard;TauxHarmo;Tuc_Tfm;TypeHarmoniq;ULMaxi;USCharge;WfStPage;zzTempoDiff;"
+         "CosPhiD;EtatCir;FicConst;I2miTfuNE;I2miTfuPE;I2miTfuPH;IInstant;IcuAsso400V;IrthMax;IrveDescription;"
+         "NxSCalcule;PE;PdCMonoDJ;PosCirAss;PrixLiaison;RepRecept;SPEForce;SPH;SPhNorme;WfStPage;zzLongSel;"},
+        {"ETD", "NameNorme;nbASIs;nbChems;nbCirs;nbCirsAss;nbIndices;nbKans;nbTabs;"},
         {"GEN",
-             "ConstrucKan;DUG;DuOrigine;FichierSource;ICCMaxG;ICCMaxMonoG;ICCMonoG;INTransfo;INUaVide;"
-             "ImpedGforce;PoseKan;PrixGen;R1PhNG;TauxHarmo;TechnoTransfo;Ukr0;XPhNG;XPhPhG;Xo;"},
-        {"PAR",
-             "IntFichier;KanFichier;PdmFichier;"},
+         "ConstrucKan;DUG;DuOrigine;FichierSource;ICCMaxG;ICCMaxMonoG;ICCMonoG;INTransfo;INUaVide;"
+         "ImpedGforce;PoseKan;PrixGen;R1PhNG;TauxHarmo;TechnoTransfo;Ukr0;XPhNG;XPhPhG;Xo;"},
+        {"PAR", "IntFichier;KanFichier;PdmFichier;"},
         {"TAB",
-             "AvecFiliaITS;CalProtS;CosComp1N;CosComp1S;CosComp2N;CosComp2S;CosComp3N;CosComp3S;"
-             "CosPhiAbsN;CosPhiAbsS;CosPhiReel;CosPhiReelN2;CosPhiReelN3;CosPhiReelS;CosPhiReelS2;"
-             "CosPhiReelS3;CosPhiTab;CosPhiTabS;Couplage;Declencheurs;DemiDecCCS;FamProtS1;FamProtS3;"
-             "FlagImporte;I2TOnOffN;I2TOnOffS;IAutoriseTab;IAutoriseTabS;ICC1TabS;ICCMaxTabMonoS;"
-             "IDispoTab;IDispoTabS;IInstantN;IInstantS;IMoyInstalN;IMoyInstalS;INCCProtS;IPh1N;IPh1S;"
-             "IPh2N;IPh2S;IPh3N;IPh3S;IbAbsN;IbAbsS;IcuDCS;InSurchProtN;InSurchProtS;IrDiffTS;IrThSurIZ;"
-             "IrThSurIZS;IsDDRRetardeS;MagnetiqueSTab;ModeChoixProtecS;NbPolesSerieDCMoinsN;"
-             "NbPolesSerieDCMoinsS;NbPolesSerieDCPlusN;NbPolesSerieDCPlusS;PMoyInstalN;PMoyInstalS;"
-             "PPh1N;PPh1S;PPh2N;PPh2S;PPh3N;PPh3S;PTrBT;PolProtS;PolesDisjN;PolesDisjS;"
-             "ProtReferencePGOS;ProtTabN;ProtTabS;ProtUCS;ProtecForceN;ProtecForceS;R0PhNeAmS;R0PhPhAmS;"
-             "R1PhNeAmS;R1PhPEAmS;R1PhPhAmS;RefInterneS;RepartiPhaseS;SigmaITab;SigmaITabS;T2LogicN;"
-             "T2LogicS;T3LogicN;T3LogicS;TInstantS;TempoDiffTS;TempoTS;TypeReseau;VitalTab;XPhAmS;"
-             "XPhPEAmS;XPhPhAmS;ZZI1TabS;ZZI2TabS;ZZI3TabS;"
-             "CalProtN;CompensationPReactiveN;CompensationPReactiveS;DUamontTabS;Disponibilite;ErroneTab;FamProtS2;FicConstTS;FlagImporte;ICCMaxTabTriS;INCCProtN;INonCompenseN;INonCompenseS;InSurchProtN;IsVerifIcu;ProtReferencePGON;ProtecForceN;TInstantN;TLongRetardN;UccTrBT;XPhNAmS;ZZI1Tab;ZZI2Tab;ZZI3Tab;"},
+         "AvecFiliaITS;CalProtS;CosComp1N;CosComp1S;CosComp2N;CosComp2S;CosComp3N;CosComp3S;"
+         "CosPhiAbsN;CosPhiAbsS;CosPhiReel;CosPhiReelN2;CosPhiReelN3;CosPhiReelS;CosPhiReelS2;"
+         "CosPhiReelS3;CosPhiTab;CosPhiTabS;Couplage;Declencheurs;DemiDecCCS;FamProtS1;FamProtS3;"
+         "FlagImporte;I2TOnOffN;I2TOnOffS;IAutoriseTab;IAutoriseTabS;ICC1TabS;ICCMaxTabMonoS;"
+         "IDispoTab;IDispoTabS;IInstantN;IInstantS;IMoyInstalN;IMoyInstalS;INCCProtS;IPh1N;IPh1S;"
+         "IPh2N;IPh2S;IPh3N;IPh3S;IbAbsN;IbAbsS;IcuDCS;InSurchProtN;InSurchProtS;IrDiffTS;IrThSurIZ;"
+         "IrThSurIZS;IsDDRRetardeS;MagnetiqueSTab;ModeChoixProtecS;NbPolesSerieDCMoinsN;"
+         "NbPolesSerieDCMoinsS;NbPolesSerieDCPlusN;NbPolesSerieDCPlusS;PMoyInstalN;PMoyInstalS;"
+         "PPh1N;PPh1S;PPh2N;PPh2S;PPh3N;PPh3S;PTrBT;PolProtS;PolesDisjN;PolesDisjS;"
+         "ProtReferencePGOS;ProtTabN;ProtTabS;ProtUCS;ProtecForceN;ProtecForceS;R0PhNeAmS;R0PhPhAmS;"
+         "R1PhNeAmS;R1PhPEAmS;R1PhPhAmS;RefInterneS;RepartiPhaseS;SigmaITab;SigmaITabS;T2LogicN;"
+         "T2LogicS;T3LogicN;T3LogicS;TInstantS;TempoDiffTS;TempoTS;TypeReseau;VitalTab;XPhAmS;"
+         "XPhPEAmS;XPhPhAmS;ZZI1TabS;ZZI2TabS;ZZI3TabS;"
+         "CalProtN;CompensationPReactiveN;CompensationPReactiveS;DUamontTabS;Disponibilite;ErroneTab;FamProtS2;"
+         "FicConstTS;FlagImporte;ICCMaxTabTriS;INCCProtN;INonCompenseN;INonCompenseS;InSurchProtN;IsVerifIcu;"
+         "ProtReferencePGON;ProtecForceN;TInstantN;TLongRetardN;UccTrBT;XPhNAmS;ZZI1Tab;ZZI2Tab;ZZI3Tab;"},
     };
     return InHeldBack(fields, std::size(fields), kind, field);
 }
@@ -81,12 +82,10 @@ inline bool HeldBackF689(int kind, const QString& field)
 {
     static const THeldBackFields fields[] = {
         {"CI",
-             "I2LimNE;I2LimPH;I2mxTpmPE;I2mxTpmPH;KS2NE_I2mxTpm;KS2PE;KS2PE_I2Lim;KS2PE_I2mxTpm;KS2PH;"
-             "KS2PH_I2Lim;KS2PH_I2mxTpm;SPeNorme;"},
-        {"GEN",
-             "InConso;PosCirAss1;PosCirAss2;PosCirAss3;PosCirAss4;PosCirAss5;PosCirAss6;"},
-        {"TAB",
-             "PosCirAssN;PosCirAssS;"},
+         "I2LimNE;I2LimPH;I2mxTpmPE;I2mxTpmPH;KS2NE_I2mxTpm;KS2PE;KS2PE_I2Lim;KS2PE_I2mxTpm;KS2PH;"
+         "KS2PH_I2Lim;KS2PH_I2mxTpm;SPeNorme;"},
+        {"GEN", "InConso;PosCirAss1;PosCirAss2;PosCirAss3;PosCirAss4;PosCirAss5;PosCirAss6;"},
+        {"TAB", "PosCirAssN;PosCirAssS;"},
     };
     return InHeldBack(fields, std::size(fields), kind, field);
 }
@@ -96,7 +95,9 @@ inline QString HeldBackField(int kind, const QString& field)
 {
     if (!HoldingBack())
         return QString();
-    return HeldBackF3(kind, field) ? QStringLiteral("F3") : HeldBackF689(kind, field) ? QStringLiteral("F6/F8/F9") : QString();
+    return HeldBackF3(kind, field)     ? QStringLiteral("F3")
+           : HeldBackF689(kind, field) ? QStringLiteral("F6/F8/F9")
+                                       : QString();
 }
 
 // F10: the records in the window are not in the order the save writes and

@@ -135,13 +135,7 @@ private:
         bool isNew;
     };
 
-    const TFuzzKind* kindOf(int kind) const
-    {
-        for (const TFuzzKind& k : FKinds)
-            if (k.kind == kind)
-                return &k;
-        return nullptr;
-    }
+    const TFuzzKind* kindOf(int kind) const { return FuzzKindOf(FKinds, kind); }
     QString nameOf(int kind, const TFuzzRecord& r) const
     {
         const TFuzzKind* k = kindOf(kind);
@@ -198,7 +192,8 @@ private:
                 continue;
             for (auto r = it->second.begin(); r != it->second.end(); ++r)
                 if (!(k == kind && r->first == self) && !FGone.count({k, r->first}) &&
-                    NameKey(r->second, std::max(length, nameLength(k))) == NameKey(name, std::max(length, nameLength(k))))
+                    NameKey(r->second, std::max(length, nameLength(k))) ==
+                        NameKey(name, std::max(length, nameLength(k))))
                     return k;
         }
         return -1;
@@ -255,7 +250,8 @@ inline void TOracle::matchKind(const TKindFile& file)
     const int keyColumn = keyField.isEmpty() ? -1 : file.column(keyField);
     const bool single = k == 0 || k == 6;
     // Matched by identifier when the first row gives one.
-    const bool byGuid = keyColumn >= 0 && !file.rows.empty() && !file.rows.front().cells.value(keyColumn).trimmed().isEmpty();
+    const bool byGuid =
+        keyColumn >= 0 && !file.rows.empty() && !file.rows.front().cells.value(keyColumn).trimmed().isEmpty();
     std::set<QString> claimed;
     const QStringList keyParts = KeyParts(k);
     const auto cellOf = [&](const TFileRow& row, const QString& field) {
@@ -298,7 +294,8 @@ inline void TOracle::matchKind(const TKindFile& file)
             // A supply row is the project's supply of its kind, whatever its reference.
             const QString typeGen = k == 1 ? cellOf(row, QStringLiteral("TypeGen")).trimmed() : QString();
             if (target.isEmpty() && !typeGen.isEmpty())
-                target = beforeRecord(k, QStringLiteral("TYPEGEN ") + typeGen) ? QStringLiteral("TYPEGEN ") + typeGen : QString();
+                target = beforeRecord(k, QStringLiteral("TYPEGEN ") + typeGen) ? QStringLiteral("TYPEGEN ") + typeGen
+                                                                               : QString();
             // By reference, also for a row whose identifier names no record.
             else if (target.isEmpty()) {
                 // By reference, as the records stood before the run.
@@ -331,7 +328,8 @@ inline void TOracle::matchKind(const TKindFile& file)
                 if (const TFuzzTable* t = FBefore.table(4))
                     for (const TFuzzRecord& r : t->records)
                         if (target.isEmpty() && !named(2, r.cell(QStringLiteral("RepAval"))).isEmpty() &&
-                            named(2, r.cell(QStringLiteral("RepAval"))) == named(2, cellOf(row, QStringLiteral("RepAval"))))
+                            named(2, r.cell(QStringLiteral("RepAval"))) ==
+                                named(2, cellOf(row, QStringLiteral("RepAval"))))
                             target = r.id;
         }
         if (target.isEmpty()) {
@@ -414,10 +412,11 @@ inline void TOracle::matchKind(const TKindFile& file)
                 }
         // A distribution's or a supply's new name is none of another's: the
         // cell is refused, the record keeping its name.
-        const bool nameRefused = (k == 1 || k == 2 || k == 3) && !own.isEmpty() && file.column(own) >= 0 &&
-                                 !cellOf(row, own).trimmed().isEmpty() &&
-                                 NameKey(cellOf(row, own), nameLength(k)) != NameKey(FNames[k][target], nameLength(k)) &&
-                                 nameTaken(k, target, cellOf(row, own));
+        const bool nameRefused =
+            (k == 1 || k == 2 || k == 3) && !own.isEmpty() && file.column(own) >= 0 &&
+            !cellOf(row, own).trimmed().isEmpty() &&
+            NameKey(cellOf(row, own), nameLength(k)) != NameKey(FNames[k][target], nameLength(k)) &&
+            nameTaken(k, target, cellOf(row, own));
         claimed.insert(target);
         FNamedByRow.insert({k, target});
         FOut.rows.push_back(ask);
@@ -464,19 +463,22 @@ inline void TOracle::matchKind(const TKindFile& file)
             case TDomain::OwnName:
                 if (nameRefused) {
                     cell.verdict = TVerdict::Refuse;
-                    cell.why = QStringLiteral("'%1' is another distribution's or supply's name").arg(cell.written.trimmed());
+                    cell.why =
+                        QStringLiteral("'%1' is another distribution's or supply's name").arg(cell.written.trimmed());
                 } else if (cell.written.trimmed().isEmpty()) {
                     cell.verdict = TVerdict::Refuse;
                     cell.why = QStringLiteral("a record's reference is never emptied");
                 } else if (f->maxLength > 0 && cell.written.trimmed().size() > f->maxLength) {
                     cell.verdict = TVerdict::Refuse;
                     cell.why = QStringLiteral("longer than its %1 characters").arg(f->maxLength);
-                } else if (f->maxLength > 0 && f->upperAtOpening && cell.written.trimmed().toUpper().size() > f->maxLength) {
+                } else if (f->maxLength > 0 && f->upperAtOpening &&
+                           cell.written.trimmed().toUpper().size() > f->maxLength) {
                     // The opening would cut it: the record would not keep the name it was given.
                     cell.verdict = TVerdict::Refuse;
                     cell.why = QStringLiteral("longer than its %1 characters once upper-cased, as the opening holds it")
                                    .arg(f->maxLength);
-                } else if (ask.isNew || NameKey(cell.written, f->maxLength) != NameKey(FNames[k][target], f->maxLength) ||
+                } else if (ask.isNew ||
+                           NameKey(cell.written, f->maxLength) != NameKey(FNames[k][target], f->maxLength) ||
                            cell.written.trimmed() != FNames[k][target]) {
                     cell.value = cell.written.trimmed();
                     if (ask.isNew) {
@@ -491,9 +493,7 @@ inline void TOracle::matchKind(const TKindFile& file)
                     continue;
                 }
                 break;
-            case TDomain::Name:
-                FPending.push_back({&file, &row, c, target, ask.isNew});
-                continue;
+            case TDomain::Name: FPending.push_back({&file, &row, c, target, ask.isNew}); continue;
             default: {
                 const TCellReading reading = ReadCell(*f, cell.written);
                 cell.verdict = reading.reads ? TVerdict::Take : TVerdict::Refuse;
@@ -507,13 +507,14 @@ inline void TOracle::matchKind(const TKindFile& file)
                 }
                 // A circuit's supply mode is one its distribution allows.
                 if (reading.reads && k == 4 && f->name == QLatin1String("ModeCir")) {
-                    const QString board =
-                        named(2, ask.isNew ? cellOf(row, QStringLiteral("TabAmont")) : current(4, target, QStringLiteral("TabAmont")));
+                    const QString board = named(2, ask.isNew ? cellOf(row, QStringLiteral("TabAmont"))
+                                                             : current(4, target, QStringLiteral("TabAmont")));
                     const int mode = current(2, board, QStringLiteral("ModeTab")).toInt();
                     const int asked = reading.value.toInt();
                     if ((mode == 1 && asked != 1) || (mode == 3 && asked != 3)) {
                         cell.verdict = TVerdict::Refuse;
-                        cell.why = QStringLiteral("its distribution (mode %1) does not allow mode %2").arg(mode).arg(asked);
+                        cell.why =
+                            QStringLiteral("its distribution (mode %1) does not allow mode %2").arg(mode).arg(asked);
                     }
                 }
                 // A board's mode is the one its feeders give it.
@@ -801,7 +802,8 @@ inline void TOracle::apply()
     // The names of other records follow a record renamed.
     for (const TRename& rn : FRenames) {
         // Another spelling of the same name leaves the names of others as they are.
-        if (rn.to.isEmpty() || rn.from.trimmed().isEmpty() || NameKey(rn.from, nameLength(rn.kind)) == NameKey(rn.to, nameLength(rn.kind)))
+        if (rn.to.isEmpty() || rn.from.trimmed().isEmpty() ||
+            NameKey(rn.from, nameLength(rn.kind)) == NameKey(rn.to, nameLength(rn.kind)))
             continue;
         const TRowAsk* renaming = rowOf(rn.kind, rn.line);
         const bool sure = renaming && renaming->verdict == TVerdict::Take;

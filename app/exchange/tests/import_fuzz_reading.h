@@ -62,8 +62,9 @@ struct TPower {
 };
 inline std::optional<TPower> ReadPower(const QString& text)
 {
-    static const QRegularExpression power(QStringLiteral("^([0-9]+([.,][0-9]*)?([eE][+-]?[0-9]+)?) *(A|W|kW|VA|kVA|kVAR)?$"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression power(
+        QStringLiteral("^([0-9]+([.,][0-9]*)?([eE][+-]?[0-9]+)?) *(A|W|kW|VA|kVA|kVAR)?$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = power.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
@@ -174,7 +175,8 @@ inline bool Holds(const TFuzzField& f, const QString& asked, const QString& afte
             return true;
         // Written with the decimals of its display format.
         const QString t = after.trimmed();
-        const qsizetype point = t.indexOf(QLatin1Char('.')) >= 0 ? t.indexOf(QLatin1Char('.')) : t.indexOf(QLatin1Char(','));
+        const qsizetype point =
+            t.indexOf(QLatin1Char('.')) >= 0 ? t.indexOf(QLatin1Char('.')) : t.indexOf(QLatin1Char(','));
         const int decimals = point < 0 ? 0 : int(t.size() - point - 1);
         return std::abs(double(float(*w)) - *a) <= 0.5 * std::pow(10.0, -decimals) * (1 + 1e-6) + 1e-9;
     }

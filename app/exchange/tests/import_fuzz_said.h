@@ -87,12 +87,14 @@ inline TSaid ReadSaid(const QStringList& lines, const std::vector<TSaidFile>& fi
             // The files with a row at that line, holding the field named.
             std::vector<const TSaidFile*> of;
             for (const TSaidFile& file : files) {
-                const auto row = std::find_if(file.rows.begin(), file.rows.end(), [&](const auto& r) { return r.first == line; });
+                const auto row =
+                    std::find_if(file.rows.begin(), file.rows.end(), [&](const auto& r) { return r.first == line; });
                 if (row == file.rows.end())
                     continue;
                 if (!field.isEmpty() && !file.fields.contains(field, Qt::CaseInsensitive))
                     continue;
-                if (const QRegularExpressionMatch w = width.match(p); w.hasMatch() && file.fields.size() != w.captured(1).toInt())
+                if (const QRegularExpressionMatch w = width.match(p);
+                    w.hasMatch() && file.fields.size() != w.captured(1).toInt())
                     continue;
                 if (p.contains(QStringLiteral("déjà celui d'un autre circuit")) && file.kind != 4)
                     continue;
@@ -106,7 +108,8 @@ inline TSaid ReadSaid(const QStringList& lines, const std::vector<TSaidFile>& fi
                 texts << p.section(QStringLiteral(" : "), 1).section(QStringLiteral(" non importé"), 0, 0);
                 std::vector<const TSaidFile*> quoting;
                 for (const TSaidFile* file : of) {
-                    const auto row = std::find_if(file->rows.begin(), file->rows.end(), [&](const auto& r) { return r.first == line; });
+                    const auto row = std::find_if(file->rows.begin(), file->rows.end(),
+                                                  [&](const auto& r) { return r.first == line; });
                     // The row's key by reference, as the report writes it ("C1;TGBT").
                     QStringList key;
                     for (const QString& part : file->keys) {
@@ -145,8 +148,8 @@ inline TSaid ReadSaid(const QStringList& lines, const std::vector<TSaidFile>& fi
         }
         bool placed = false;
         for (const TSaidFile& file : files)
-            if (!file.name.isEmpty() && p.contains(file.name) && !p.startsWith(QStringLiteral("Rapport d'importation")) &&
-                !p.endsWith(QStringLiteral(" vide !"))) {
+            if (!file.name.isEmpty() && p.contains(file.name) &&
+                !p.startsWith(QStringLiteral("Rapport d'importation")) && !p.endsWith(QStringLiteral(" vide !"))) {
                 said.filesNotRead.insert(file.kind);
                 placed = true;
             }

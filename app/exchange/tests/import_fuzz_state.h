@@ -85,8 +85,8 @@ inline TFuzzState ReadFuzzState(TExchangeProject& project, const std::vector<TFu
             fields << f.name;
         ChampsFiltres().InitNoFiltered(k.kind);
         project.FillRecordDataset(*dataset, conf, nullptr, k.kind, false);
-        const TExchangeRows rows =
-            dataset->RecordCount() > 0 ? ExportKindRows(project, model, k.code, fields, *dataset, conf, QString())
+        const TExchangeRows rows = dataset->RecordCount() > 0
+                                       ? ExportKindRows(project, model, k.code, fields, *dataset, conf, QString())
                                        : TExchangeRows();
         const QString key = k.keyField();
         for (int r = 0; r < rows.size(); ++r) {
@@ -94,7 +94,7 @@ inline TFuzzState ReadFuzzState(TExchangeProject& project, const std::vector<TFu
             for (int c = 0; c < fields.size() && c < rows[r].size(); ++c)
                 rec.cells.insert(fields[c], rows[r][c]);
             // A supply is the project's normal or backup one, whatever its identifier.
-            rec.id = k.kind == 1      ? QStringLiteral("TYPEGEN ") + rec.cell(QStringLiteral("TypeGen"))
+            rec.id = k.kind == 1     ? QStringLiteral("TYPEGEN ") + rec.cell(QStringLiteral("TypeGen"))
                      : key.isEmpty() ? QString::number(r + 1)
                                      : rec.cell(key).trimmed().toUpper();
             table.records.push_back(std::move(rec));

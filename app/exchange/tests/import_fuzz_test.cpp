@@ -75,8 +75,8 @@ struct ImportFuzz : ImportKinds {
 
     QString fileName(const TCaseFile& f, bool workbook) const
     {
-        return dir.filePath(QStringLiteral("F_%1.%2").arg(f.file.kind->code, workbook ? QStringLiteral("XLSX")
-                                                                                           : QStringLiteral("CSV")));
+        return dir.filePath(QStringLiteral("F_%1.%2").arg(f.file.kind->code,
+                                                          workbook ? QStringLiteral("XLSX") : QStringLiteral("CSV")));
     }
     // The case's model, made anew.
     QString makeModel(const TFuzzCase& c)
@@ -112,12 +112,14 @@ struct ImportFuzz : ImportKinds {
             f.written.numbers.clear();
             for (const QString& name : f.file.fields) {
                 const TFuzzField* field = f.file.kind->field(name);
-                f.written.numbers.push_back(field && (field->domain == TDomain::Integer || field->domain == TDomain::Float ||
-                                                      field->domain == TDomain::Code));
+                f.written.numbers.push_back(field &&
+                                            (field->domain == TDomain::Integer || field->domain == TDomain::Float ||
+                                             field->domain == TDomain::Code));
             }
             QFile::remove(fileName(f, !c.workbook));
             if (!c.workbook) {
-                ASSERT_TRUE(platform::test_support::WriteFileBytes(fileName(f, false), CsvBytes(f.written, c.encoding)));
+                ASSERT_TRUE(
+                    platform::test_support::WriteFileBytes(fileName(f, false), CsvBytes(f.written, c.encoding)));
                 continue;
             }
             TBookParts parts = BookParts(f.written, rng, c.sharedTexts);
@@ -127,12 +129,14 @@ struct ImportFuzz : ImportKinds {
             else if (f.bookRefusal == QLatin1String("rows out of order"))
                 parts.sheet.replace(QStringLiteral("<row r=\"3\">"), QStringLiteral("<row r=\"1048575\">"));
             else if (f.bookRefusal == QLatin1String("a declared entity"))
-                parts.sheet.replace(QStringLiteral("<worksheet "),
-                                    QStringLiteral("<!DOCTYPE x [<!ENTITY ext SYSTEM \"file:///nonexistent/e.txt\">]><worksheet "));
+                parts.sheet.replace(
+                    QStringLiteral("<worksheet "),
+                    QStringLiteral("<!DOCTYPE x [<!ENTITY ext SYSTEM \"file:///nonexistent/e.txt\">]><worksheet "));
             std::vector<std::pair<QString, QString>> entries = {
                 {QStringLiteral("[Content_Types].xml"), QStringLiteral("<?xml version=\"1.0\"?><Types/>")},
                 {QStringLiteral("xl/workbook.xml"),
-                 QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"Feuil1\"/></sheets></workbook>")},
+                 QStringLiteral(
+                     "<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"Feuil1\"/></sheets></workbook>")},
                 {QStringLiteral("xl/worksheets/sheet1.xml"), parts.sheet}};
             if (!parts.shared.isEmpty())
                 entries.push_back({QStringLiteral("xl/sharedStrings.xml"), parts.shared});
@@ -163,10 +167,11 @@ struct ImportFuzz : ImportKinds {
         rec.WriteDump(as, QStringLiteral(".Tst"));
         const QString file = QString(as).replace(QStringLiteral(".afr"), QStringLiteral(".Tst"));
         QStringList out;
-        static const QStringList references = {"RepCir",     "TabAmont", "JdbAmont", "RepAval",      "JdBAval",
-                                               "RepRecept",  "RepereCable", "RepTab", "CircAmontN", "CircAmontS",
-                                               "RepKan",     "CircAmontKan", "ASI_Repere"};
-        for (const QString& line : platform::fromCp1252(platform::test_support::FileBytes(file)).split(QStringLiteral("\r\n"))) {
+        static const QStringList references = {"RepCir",    "TabAmont",     "JdbAmont",  "RepAval",    "JdBAval",
+                                               "RepRecept", "RepereCable",  "RepTab",    "CircAmontN", "CircAmontS",
+                                               "RepKan",    "CircAmontKan", "ASI_Repere"};
+        for (const QString& line :
+             platform::fromCp1252(platform::test_support::FileBytes(file)).split(QStringLiteral("\r\n"))) {
             const QString key = line.section(QLatin1Char('='), 0, 0).trimmed();
             if (!references.contains(key))
                 out << line;
@@ -190,8 +195,9 @@ struct ImportFuzz : ImportKinds {
                 sections << QStringList();
             sections.last() << line;
         }
-        std::sort(sections.begin(), sections.end(),
-                  [](const QStringList& a, const QStringList& b) { return a.join(QLatin1Char('\n')) < b.join(QLatin1Char('\n')); });
+        std::sort(sections.begin(), sections.end(), [](const QStringList& a, const QStringList& b) {
+            return a.join(QLatin1Char('\n')) < b.join(QLatin1Char('\n'));
+        });
         QStringList out;
         for (const QStringList& s : sections)
             out << s;
@@ -273,12 +279,14 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         files.push_back(f.file);
         if (!f.bookRefusal.isEmpty()) {
             if (!said.filesNotRead.count(f.file.kind->kind))
-                fail(QStringLiteral("the %1 workbook (%2) is read, yet its format does not allow it").arg(f.file.kind->code, f.bookRefusal));
+                fail(QStringLiteral("the %1 workbook (%2) is read, yet its format does not allow it")
+                         .arg(f.file.kind->code, f.bookRefusal));
             continue;
         }
         if (said.filesNotRead.count(f.file.kind->kind)) {
             if (!f.file.mayFail && !f.file.rows.empty())
-                fail(QStringLiteral("the %1 file is not read, yet nothing in it keeps it from being read").arg(f.file.kind->code));
+                fail(QStringLiteral("the %1 file is not read, yet nothing in it keeps it from being read")
+                         .arg(f.file.kind->code));
             files.back().unread = true;
         }
     }
@@ -320,7 +328,8 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         fail(QStringLiteral("the saved project is repaired as it is opened: ") +
              (again->RecordRepairs() + again->RecordLosses()).join(QStringLiteral("; ")));
     if (again->OpeningTreeDamaged())
-        fail(QStringLiteral("the saved project opens with a damaged tree: ") + again->ListeAvertissement.join(QStringLiteral("; ")));
+        fail(QStringLiteral("the saved project opens with a damaged tree: ") +
+             again->ListeAvertissement.join(QStringLiteral("; ")));
     QStringList savedDump = Dump(*again, dir.filePath(QStringLiteral("Relu.afr")));
     // F10 held back: after a run refused whole the records may come in another order.
     if (HeldBackF10()) {
@@ -363,26 +372,33 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         if (whole)
             continue;
         if (r.verdict == TVerdict::Take && refused && !shifted(r.kind, r.line))
-            fail(QStringLiteral("%1 line %2 is refused, yet it is a row the project takes").arg(ExchangeKindCode(r.kind)).arg(r.line));
+            fail(QStringLiteral("%1 line %2 is refused, yet it is a row the project takes")
+                     .arg(ExchangeKindCode(r.kind))
+                     .arg(r.line));
         if (r.verdict == TVerdict::Refuse && !refused && !maybe)
-            fail(QStringLiteral("%1 line %2 is not refused, yet %3").arg(ExchangeKindCode(r.kind)).arg(r.line).arg(r.why));
+            fail(QStringLiteral("%1 line %2 is not refused, yet %3")
+                     .arg(ExchangeKindCode(r.kind))
+                     .arg(r.line)
+                     .arg(r.why));
     }
     for (const auto& [kind, line] : said.rows)
         if (!rowsAsked.count({kind, line}) && !shifted(kind, line))
-            fail(QStringLiteral("%1 line %2 is refused, yet the file has no such row").arg(ExchangeKindCode(kind)).arg(line));
+            fail(QStringLiteral("%1 line %2 is refused, yet the file has no such row")
+                     .arg(ExchangeKindCode(kind))
+                     .arg(line));
     // The cells.
     std::set<std::tuple<int, int, QString>> cellsAsked;
     for (const TCellAsk& a : want.cells) {
         cellsAsked.insert({a.kind, a.line, a.field.toUpper()});
-        const TFuzzKind* kind = nullptr;
-        for (const TFuzzKind& k : kinds)
-            if (k.kind == a.kind)
-                kind = &k;
+        const TFuzzKind* kind = FuzzKindOf(kinds, a.kind);
         const TFuzzField* f = kind ? kind->field(a.field) : nullptr;
         const bool rowRefused = said.rowRefused(a.kind, a.line) || said.filesNotRead.count(a.kind);
         const bool refused = rowRefused || said.cellRefused(a.kind, a.line, a.field);
         const bool maybe = said.rowMaybeRefused(a.kind, a.line) || said.cellMaybeRefused(a.kind, a.line, a.field);
-        const QString where = QStringLiteral("%1 line %2 field %3 '%4'").arg(ExchangeKindCode(a.kind)).arg(a.line).arg(a.field, Shown(a.written));
+        const QString where = QStringLiteral("%1 line %2 field %3 '%4'")
+                                  .arg(ExchangeKindCode(a.kind))
+                                  .arg(a.line)
+                                  .arg(a.field, Shown(a.written));
         if (whole || !f)
             continue;
         if (a.verdict == TVerdict::Take && refused && !rowRefused)
@@ -394,8 +410,9 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
                                     : QStringLiteral(": said brought back to its limit")));
     }
     const auto rowRefusedByOracle = [&](int kind, int line) {
-        return std::any_of(want.rows.begin(), want.rows.end(),
-                           [&](const TRowAsk& r) { return r.kind == kind && r.line == line && r.verdict == TVerdict::Refuse; });
+        return std::any_of(want.rows.begin(), want.rows.end(), [&](const TRowAsk& r) {
+            return r.kind == kind && r.line == line && r.verdict == TVerdict::Refuse;
+        });
     };
     for (const auto& [kind, line, field] : said.cells)
         if (!cellsAsked.count({kind, line, field}) && !said.rowRefused(kind, line) && !rowRefusedByOracle(kind, line) &&
@@ -442,19 +459,22 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
                 // A cell that may be refused or taken gives either.
                 bool either = false;
                 for (const TCellAsk& ask : want.cells)
-                    either = either || (ask.kind == k.kind && ask.id == e.id && ask.field == field &&
-                                        (ask.verdict == TVerdict::Either ||
-                                         (ask.verdict == TVerdict::Take &&
-                                          (said.rowRefused(ask.kind, ask.line) || said.rowMaybeRefused(ask.kind, ask.line) ||
-                                           said.cellMaybeRefused(ask.kind, ask.line, ask.field)))));
+                    either =
+                        either || (ask.kind == k.kind && ask.id == e.id && ask.field == field &&
+                                   (ask.verdict == TVerdict::Either ||
+                                    (ask.verdict == TVerdict::Take &&
+                                     (said.rowRefused(ask.kind, ask.line) || said.rowMaybeRefused(ask.kind, ask.line) ||
+                                      said.cellMaybeRefused(ask.kind, ask.line, ask.field)))));
                 const QString wanted = e.cell(field);
                 const QString old = before ? before->cell(field) : QString();
                 const bool ok = Holds(*f, wanted, h->cell(field), false) && Holds(*f, wanted, a->cell(field), true);
                 const bool okOld =
                     either && before && Holds(*f, old, h->cell(field), false) && Holds(*f, old, a->cell(field), true);
                 if (!ok && !okOld)
-                    fail(QStringLiteral("%1 %2 field %3: the project holds '%4' (saved '%5'), the rows ask '%6' (before '%7')")
-                             .arg(k.code, e.id, field, Shown(h->cell(field)), Shown(a->cell(field)), Shown(wanted), Shown(old)));
+                    fail(QStringLiteral(
+                             "%1 %2 field %3: the project holds '%4' (saved '%5'), the rows ask '%6' (before '%7')")
+                             .arg(k.code, e.id, field, Shown(h->cell(field)), Shown(a->cell(field)), Shown(wanted),
+                                  Shown(old)));
             }
         }
         for (const TFuzzRecord& r : got->records)
@@ -478,8 +498,9 @@ TEST_F(ImportFuzz, EveryRowIsTakenAsItsFileAsksOrRefusedWhereTheRulesRefuseIt)
     ASSERT_EQ(base.table(4)->records.size(), 7u) << "the sample's seven circuits";
     TCaseMaker maker(kinds, base, kSeed, shipped);
     const QByteArray only = qgetenv("FERLAN_IMPORT_FUZZ_CASE");
-    const int count = qEnvironmentVariableIsSet("FERLAN_IMPORT_FUZZ_CASES") ? qEnvironmentVariableIntValue("FERLAN_IMPORT_FUZZ_CASES")
-                                                                             : kCases;
+    const int count = qEnvironmentVariableIsSet("FERLAN_IMPORT_FUZZ_CASES")
+                          ? qEnvironmentVariableIntValue("FERLAN_IMPORT_FUZZ_CASES")
+                          : kCases;
     int failed = 0;
     for (int n = 0; n < count; ++n) {
         if (!only.isEmpty() && n != only.toInt())
@@ -496,10 +517,11 @@ TEST_F(ImportFuzz, EveryRowIsTakenAsItsFileAsksOrRefusedWhereTheRulesRefuseIt)
     int offered = 0;
     for (const TFuzzKind& k : kinds)
         offered += int(k.fields.size());
-    std::printf("%d cases over %d kinds: %zu of the %d fields offered drawn; rows taken %d, refused %d; cells changed "
-                "%d, refused %d; records made %d, deleted %d; runs refused whole %d; workbooks refused %d; cases "
-                "meeting a fault held back %d\n",
-                covered.cases, int(kinds.size()), covered.fields.size(), offered, covered.rowsTaken, covered.rowsRefused,
-                covered.cellsTaken, covered.cellsRefused, covered.made, covered.deleted, covered.wholeRefused,
-                covered.booksRefused, covered.heldBack);
+    std::printf(
+        "%d cases over %d kinds: %zu of the %d fields offered drawn; rows taken %d, refused %d; cells changed "
+        "%d, refused %d; records made %d, deleted %d; runs refused whole %d; workbooks refused %d; cases "
+        "meeting a fault held back %d\n",
+        covered.cases, int(kinds.size()), covered.fields.size(), offered, covered.rowsTaken, covered.rowsRefused,
+        covered.cellsTaken, covered.cellsRefused, covered.made, covered.deleted, covered.wholeRefused,
+        covered.booksRefused, covered.heldBack);
 }

@@ -33,12 +33,12 @@ enum class TDomain {
     OwnName, // the record's own reference (renamed through its identifier)
     Name,    // names another record (a distribution, a circuit or supply, a busbar, a board)
     Text,
-    Power,   // a circuit's consumption: a number above 0 and a unit
+    Power, // a circuit's consumption: a number above 0 and a unit
     Integer,
     Float,
-    Code,    // a code of the field's list
+    Code, // a code of the field's list
     Boolean,
-    Fixed,   // a value the test never changes (a date, bytes, an array): the row gives the record's own
+    Fixed, // a value the test never changes (a date, bytes, an array): the row gives the record's own
 };
 
 // What a Name field names.
@@ -88,6 +88,15 @@ struct TFuzzKind {
     }
 };
 
+// The kind `kind` among `kinds`, none when it is not there.
+inline const TFuzzKind* FuzzKindOf(const std::vector<TFuzzKind>& kinds, int kind)
+{
+    for (const TFuzzKind& k : kinds)
+        if (k.kind == kind)
+            return &k;
+    return nullptr;
+}
+
 // The guide's names: a kind's identifier, its own reference, and the
 // fields that name another record, with what they name.
 inline TDomain NameDomainOf(const QString& code, const QString& field, TNamed* named)
@@ -108,11 +117,11 @@ inline TDomain NameDomainOf(const QString& code, const QString& field, TNamed* n
         const char* field;
         TNamed named;
     } names[] = {
-        {"CI", "TabAmont", TNamed::Distribution},   {"CI", "RepAval", TNamed::Distribution},
-        {"CI", "JdbAmont", TNamed::Busbar},         {"CI", "JdBAval", TNamed::Busbar},
-        {"TAB", "CircAmontN", TNamed::Feeder},      {"TAB", "CircAmontS", TNamed::Feeder},
-        {"KAN", "CircAmontKan", TNamed::Feeder},    {"CHE", "Tenant", TNamed::Place},
-        {"CHE", "Aboutissant", TNamed::Place},      {"ASI", "RepTab", TNamed::Board},
+        {"CI", "TabAmont", TNamed::Distribution}, {"CI", "RepAval", TNamed::Distribution},
+        {"CI", "JdbAmont", TNamed::Busbar},       {"CI", "JdBAval", TNamed::Busbar},
+        {"TAB", "CircAmontN", TNamed::Feeder},    {"TAB", "CircAmontS", TNamed::Feeder},
+        {"KAN", "CircAmontKan", TNamed::Feeder},  {"CHE", "Tenant", TNamed::Place},
+        {"CHE", "Aboutissant", TNamed::Place},    {"ASI", "RepTab", TNamed::Board},
     };
     for (const auto& n : names)
         if (is(n.code, n.field)) {
@@ -125,9 +134,10 @@ inline TDomain NameDomainOf(const QString& code, const QString& field, TNamed* n
 // The references the opening upper-cases.
 inline bool UpperedAtOpening(const QString& code, const QString& field)
 {
-    static const char* const fields[] = {"CI.RepCir",  "CI.TabAmont", "CI.JdbAmont",  "CI.RepAval",      "CI.JdBAval",
-                                         "CI.RepRecept", "CI.RepereCable", "TAB.RepTab", "TAB.CircAmontN", "TAB.CircAmontS",
-                                         "KAN.RepKan", "KAN.CircAmontKan", "ASI.RepTab", "ASI.ASI_Repere"};
+    static const char* const fields[] = {"CI.RepCir",      "CI.TabAmont",    "CI.JdbAmont",    "CI.RepAval",
+                                         "CI.JdBAval",     "CI.RepRecept",   "CI.RepereCable", "TAB.RepTab",
+                                         "TAB.CircAmontN", "TAB.CircAmontS", "KAN.RepKan",     "KAN.CircAmontKan",
+                                         "ASI.RepTab",     "ASI.ASI_Repere"};
     const QString key = code + QLatin1Char('.') + field;
     for (const char* f : fields)
         if (key.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)

@@ -113,7 +113,8 @@ inline TDrawn DrawOneValue(std::mt19937& rng, const TFuzzField& f, const QString
     }
     case TDomain::Float: {
         if (takes) {
-            static const char* const values[] = {"0", "1", "0.5", "0.25", "12.75", "230", "400", "1500", "0.125", "-3.5", "63"};
+            static const char* const values[] = {"0",   "1",    "0.5",   "0.25", "12.75", "230",
+                                                 "400", "1500", "0.125", "-3.5", "63"};
             d.text = QLatin1String(values[Below(rng, int(std::size(values)))]);
             d.what = QStringLiteral("a number");
         } else {
