@@ -9,7 +9,9 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace platform::spread {
 
@@ -383,6 +385,8 @@ bool XlsxBook::readCells(int index, std::vector<XlsxCell>& cells, QString* error
     if (worksheet.child("sheetData").next_sibling("sheetData"))
         return refused(QStringLiteral("deux tables de cellules (<sheetData>)"));
     int64_t rowNo = 0;
+    // The rows' numbers so far, rising: a row that comes back is said doubled.
+    std::vector<int64_t> rowsSeen;
     for (pugi::xml_node r : worksheet.child("sheetData").children("row")) {
         const int64_t previousRow = rowNo;
         if (r.attribute("r")) {
@@ -398,12 +402,13 @@ bool XlsxBook::readCells(int index, std::vector<XlsxCell>& cells, QString* error
             return outside(QStringLiteral("ligne %1").arg(rowNo));
         // Rows stand in rising order, each once: a second row of one
         // number would hide the first.
-        if (rowNo == previousRow)
+        if (rowNo <= previousRow && std::binary_search(rowsSeen.begin(), rowsSeen.end(), rowNo))
             return refused(QStringLiteral("deux lignes portent le numéro %1").arg(rowNo));
         if (rowNo < previousRow)
             return refused(QStringLiteral("la ligne %1 suit la ligne %2 (les lignes ne sont pas dans l'ordre)")
                                .arg(rowNo)
                                .arg(previousRow));
+        rowsSeen.push_back(rowNo);
         int32_t colNo = 0;
         for (pugi::xml_node c : r.children("c")) {
             int32_t col = colNo + 1, row = int32_t(rowNo);
