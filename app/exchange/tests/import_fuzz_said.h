@@ -33,6 +33,9 @@ struct TSaid {
     // By kind and line; a field's in upper case.
     std::set<std::pair<int, int>> rows;
     std::set<std::tuple<int, int, QString>> cells, limited;
+    // The values a row gave that the project does not keep as written (it
+    // works them out itself), said by the run: no refusal.
+    std::set<std::tuple<int, int, QString>> notKept;
     // Lines that may be of more than one file, each placed in all of them.
     std::set<std::pair<int, int>> maybeRows;
     std::set<std::tuple<int, int, QString>> maybeCells;
@@ -136,6 +139,8 @@ inline TSaid ReadSaid(const QStringList& lines, const std::vector<TSaidFile>& fi
                     (sure ? said.rows : said.maybeRows).insert({file->kind, line});
                 else if (p.contains(QStringLiteral("la plus grande admise")))
                     said.limited.insert({file->kind, line, field});
+                else if (p.contains(QStringLiteral("n'est pas gardée")))
+                    said.notKept.insert({file->kind, line, field});
                 else
                     (sure ? said.cells : said.maybeCells).insert({file->kind, line, field});
             }

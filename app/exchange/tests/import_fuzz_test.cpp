@@ -311,7 +311,10 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         if (p.startsWith(QStringLiteral("Ligne")))
             fail(QStringLiteral("a line this test cannot place: ") + p);
 
-    // The project saved, opened again by the opening's reader.
+    // The project as the run left it, before the save (which works out its
+    // balance again), then saved and opened again by the opening's reader.
+    TProjectExchange imported(Doc());
+    const TFuzzState importedState = ReadFuzzState(imported, kinds);
     std::unique_ptr<TMDIChild> again;
     try {
         again = SavedAndReadAgain();
@@ -394,7 +397,8 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         const TFuzzField* f = kind ? kind->field(a.field) : nullptr;
         const bool rowRefused = said.rowRefused(a.kind, a.line) || said.filesNotRead.count(a.kind);
         const bool refused = rowRefused || said.cellRefused(a.kind, a.line, a.field);
-        const bool maybe = said.rowMaybeRefused(a.kind, a.line) || said.cellMaybeRefused(a.kind, a.line, a.field);
+        const bool notKept = said.notKept.count({a.kind, a.line, a.field.toUpper()}) > 0;
+        const bool maybe = notKept || said.rowMaybeRefused(a.kind, a.line) || said.cellMaybeRefused(a.kind, a.line, a.field);
         const QString where = QStringLiteral("%1 line %2 field %3 '%4'")
                                   .arg(ExchangeKindCode(a.kind))
                                   .arg(a.line)
@@ -422,13 +426,16 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
                      .arg(line)
                      .arg(field));
 
-    // The records, after the run and in the saved project.
+    // The records, after the run and in the saved project. A field the save
+    // works out again is held as the run left it; the saved project holds
+    // what the save left.
     for (const TFuzzKind& k : kinds) {
         const TFuzzTable* expected = (whole ? base : want.after).table(k.kind);
         const TFuzzTable* was = base.table(k.kind);
+        const TFuzzTable* ran = importedState.table(k.kind);
         const TFuzzTable* held = run.table(k.kind);
         const TFuzzTable* got = after.table(k.kind);
-        if (!expected || !got || !held)
+        if (!expected || !got || !held || !ran)
             continue;
         QStringList compared;
         for (const TCaseFile& f : c.files)
@@ -441,40 +448,61 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         for (const TFuzzRecord& e : expected->records) {
             const TFuzzRecord* a = Found(*got, k, e);
             const TFuzzRecord* h = Found(*held, k, e);
+            const TFuzzRecord* r = Found(*ran, k, e);
             const bool mayGo = want.mayDelete.count({k.kind, e.id}) > 0;
-            if (!a || !h) {
+            if (!a || !h || !r) {
                 if (!mayGo)
                     fail(QStringLiteral("%1 %2 is not in the saved project").arg(k.code, e.id));
                 continue;
             }
             matched.insert(a->id);
             const TFuzzRecord* before = was ? was->find(e.id) : nullptr;
+            // A record a row changed may see the fields it derives from them change.
+            const bool changed = whole ? false : want.changed.count({k.kind, e.id}) > 0;
             for (const QString& field : compared) {
                 const TFuzzField* f = k.field(field);
                 // What the test does not judge (a date the write sets, bytes) is not compared, nor a
-                // field held back (F3).
+                // field held back.
                 if (!f || f->domain == TDomain::Key || f->domain == TDomain::Fixed || !e.cells.contains(field) ||
                     !HeldBackField(k.kind, field).isEmpty() || want.free.count({k.kind, e.id, field}))
                     continue;
+                const TCellAsk* ask = nullptr;
+                for (const TCellAsk& c : want.cells)
+                    if (c.kind == k.kind && c.id == e.id && c.field == field)
+                        ask = &c;
+                // A value the run says the project does not keep holds what the project works out.
+                if (!whole && ask && said.notKept.count({ask->kind, ask->line, field.toUpper()}))
+                    continue;
+                // An own value of a record a row changed: what the record derives;
+                // a mark the project keeps of its own: what the run sets.
+                if (!ask && ((changed && f->domain != TDomain::Name && f->domain != TDomain::OwnName) ||
+                             ProjectMark(k.code, field)))
+                    continue;
                 // A cell that may be refused or taken gives either.
-                bool either = false;
-                for (const TCellAsk& ask : want.cells)
-                    either =
-                        either || (ask.kind == k.kind && ask.id == e.id && ask.field == field &&
-                                   (ask.verdict == TVerdict::Either ||
-                                    (ask.verdict == TVerdict::Take &&
-                                     (said.rowRefused(ask.kind, ask.line) || said.rowMaybeRefused(ask.kind, ask.line) ||
-                                      said.cellMaybeRefused(ask.kind, ask.line, ask.field)))));
+                const bool either =
+                    !whole && ask &&
+                    (ask->verdict == TVerdict::Either ||
+                     (ask->verdict == TVerdict::Take &&
+                      (said.rowRefused(ask->kind, ask->line) || said.rowMaybeRefused(ask->kind, ask->line) ||
+                       said.cellMaybeRefused(ask->kind, ask->line, ask->field))));
                 const QString wanted = e.cell(field);
                 const QString old = before ? before->cell(field) : QString();
-                const bool ok = Holds(*f, wanted, h->cell(field), false) && Holds(*f, wanted, a->cell(field), true);
-                const bool okOld =
-                    either && before && Holds(*f, old, h->cell(field), false) && Holds(*f, old, a->cell(field), true);
-                if (!ok && !okOld)
-                    fail(QStringLiteral(
-                             "%1 %2 field %3: the project holds '%4' (saved '%5'), the rows ask '%6' (before '%7')")
-                             .arg(k.code, e.id, field, Shown(h->cell(field)), Shown(a->cell(field)), Shown(wanted),
-                                  Shown(old)));
+                // The save works the field out again: as the run left it.
+                const bool bySave = !Holds(*f, r->cell(field), h->cell(field), false);
+                const QString& saved = bySave ? r->cell(field) : a->cell(field);
+                const auto holds = [&](const QString& v) {
+                    return Holds(*f, v, r->cell(field), false) && Holds(*f, v, saved, !bySave);
+                };
+                if (!holds(wanted) && !(either && before && holds(old)))
+                    fail(QStringLiteral("%1 %2 field %3: the run leaves '%4' (saved '%5'), the rows ask '%6' (before "
+                                        "'%7')%8")
+                             .arg(k.code, e.id, field, Shown(r->cell(field)), Shown(a->cell(field)), Shown(wanted),
+                                  Shown(old), ask ? QString() : QStringLiteral(", no row changing it")));
+                // What the save left is what the saved project holds.
+                if (!Holds(*f, h->cell(field), a->cell(field), true) && f->upperAtOpening == false &&
+                    !Holds(*f, h->cell(field), a->cell(field), false))
+                    fail(QStringLiteral("%1 %2 field %3: the save leaves '%4', the saved project holds '%5'")
+                             .arg(k.code, e.id, field, Shown(h->cell(field)), Shown(a->cell(field))));
             }
         }
         for (const TFuzzRecord& r : got->records)

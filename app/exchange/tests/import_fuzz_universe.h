@@ -131,6 +131,22 @@ inline TDomain NameDomainOf(const QString& code, const QString& field, TNamed* n
     return TDomain::Fixed;
 }
 
+// The marks the project keeps of its own on a record and sets as it writes
+// or checks records (a record's calculation state, its import mark and error
+// flag, the page of its diagram, its short-circuit check): a record's own
+// value there is no value a row asks to keep.
+inline bool ProjectMark(const QString& code, const QString& field)
+{
+    static const char* const fields[] = {"CI.EtatCir",   "CI.FlagImporte", "CI.WfStPage",  "TAB.FlagImporte",
+                                         "TAB.ErroneTab", "TAB.IsVerifIcu", "KAN.ErroneKan", "KAN.FlagImporte",
+                                         "ASI.ErroneTab", "TAB.ASI_Oui"};
+    const QString key = code + QLatin1Char('.') + field;
+    for (const char* f : fields)
+        if (key.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // The references the opening upper-cases.
 inline bool UpperedAtOpening(const QString& code, const QString& field)
 {
