@@ -115,11 +115,7 @@ void TImportByModel::Execute(const TImpExpModel& model)
             doc->FConserverRepere = end.keep;
         if (model.Suppression && writes.Failures.isEmpty())
             writer.DeleteUnmatched(matches, writes);
-        for (const QString& line : writes.Report) {
-            FProject.Log(QString(), line, 0);
-            Problems << line;
-        }
-        Problems << writes.Problems;
+        Problems << writes.Report << writes.Problems;
         FMarks = matches.marks;
         FAsks = ImportAsksOf(matches, model.Suppression);
         // 5. The project held against itself as it stood.

@@ -219,6 +219,11 @@ TImportWrites TImportWriter::Write(TImportMatches& matches)
                     writes.Failures << (line > 0 ? QStringLiteral("Ligne %1 : %2").arg(line).arg(why) : why);
                 }
             }
+            // The lines of a file's rows, under the name of their file.
+            if (!run.report.isEmpty())
+                FProject.Log(QString(), QStringLiteral("Lignes du fichier '%1' :").arg(run.in.file), 5);
+            for (const QString& line : run.report)
+                FProject.Log(QString(), line, 0);
             writes.Report << run.report;
             FProject.Log(QString(), QStringLiteral("%1 %2 mis à jour").arg(written).arg(KindDisplayName(kind)), 2);
         }

@@ -31,7 +31,8 @@ struct TImportWrites {
     int Deleted = 0;
     // Each row that could not be written, as its line says it.
     QStringList Failures;
-    // Lines of the report the runs' rows gave (said and counted as problems).
+    // Lines of the report the runs' rows gave (said in the log under the
+    // name of their file; problems of the run).
     QStringList Report;
     // What the deletion left (a kind with a row that could not be read deletes nothing).
     QStringList Problems;

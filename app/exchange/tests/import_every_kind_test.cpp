@@ -462,6 +462,44 @@ TEST_F(ImportEveryKind, AFieldTheProjectWorksOutAgainIsSaidAtItsRowAndField)
     }
 }
 
+// A number is held against what the record itself stores (a byte where
+// the dataset's field is wider): one it cannot hold is refused at its row
+// and field, never stored wrapped; a new circuit whose mark is refused is
+// not made, and the other rows are taken.
+TEST_F(ImportEveryKind, ANumberTheRecordCannotHoldAndANewRecordWithoutAMarkAreRefusedAtTheirRows)
+{
+    const QString boards = model({{2, {"GUID", "RepTab", "PosCirAssN"}}});
+    run(boards, 0);
+    const QList<QStringList> exported = read(file(2));
+    const QString circuits = model({{4, {"GUID", "TabAmont", "RepCir", "Longueur"}}}, true);
+    for (const int type : {1, 2}) {
+        SCOPED_TRACE(type == 2 ? "workbook" : "CSV");
+        fileType(boards, type);
+        writeAs(type, rowsWith(exported, 1, "TD1", 2, QStringLiteral("1331")), 2);
+        import(boards, false);
+        // The board as the project stores it, by the export of the same model.
+        fileType(boards, 1);
+        run(boards, 0);
+        EXPECT_EQ(read(file(2)), exported) << "the board stored as it was";
+        EXPECT_FALSE(lineSaying(lineOf(exported, 1, "TD1"), {QStringLiteral("du champ PosCirAssN sort des limites du champ")})
+                         .isEmpty())
+            << log().toStdString();
+        undo();
+        if (type == 2)
+            continue; // "ŉ" has no code page 1252 form: the workbook alone
+    }
+    fileType(circuits, 2);
+    const int count = Doc().Circuits().Count();
+    writeAs(2, {{"GUID", "TabAmont", "RepCir", "Longueur"},
+                {"", "TGBT", QString::fromUtf8("Nà3uWſÉm-PCxk9Hu9yèNŉŉçuV"), "10"},
+                {"", "TGBT", "C8", "12"}});
+    import(circuits, false);
+    EXPECT_EQ(Doc().Circuits().Count(), count + 1) << log().toStdString();
+    EXPECT_GT(Doc().Circuits().NoItem(QStringLiteral("C8")), 0);
+    EXPECT_FALSE(lineSaying(2, {QStringLiteral("ligne non importée")}).isEmpty()) << log().toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("refusée"))) << log().toStdString();
+}
+
 // The opening holds in upper case, cut to their field, every reference the
 // name rule compares: each field of the list, given a name in lower case
 // whose upper case is longer than the field, reads back as HeldReference;
