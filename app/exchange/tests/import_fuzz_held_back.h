@@ -55,9 +55,4 @@ inline QString HeldBackField(int kind, const QString& field)
 // dumps are compared record by record, whatever their order.
 inline bool HeldBackF10() { return HoldingBack(); }
 
-// F11: a new record whose reference is refused (too long once upper-cased)
-// is made all the same, without one, and the run is refused whole ("un
-// élément n'a pu être écrit").
-inline bool HeldBackF11() { return HoldingBack(); }
-
 } // namespace fer::test::fuzz

@@ -577,11 +577,6 @@ inline void TOracle::matchKind(const TKindFile& file)
             if (ask.isNew && f->domain == TDomain::OwnName && cell.verdict == TVerdict::Refuse) {
                 FOut.rows.back().verdict = TVerdict::Refuse;
                 FOut.rows.back().why = QStringLiteral("a new record whose reference is refused");
-                if (HeldBackF11()) {
-                    FOut.rows.back().orWhole = true;
-                    FOut.wholeMay = true;
-                    FOut.heldBack.insert(QStringLiteral("F11"));
-                }
             }
         }
     }

@@ -2,9 +2,10 @@
 // What an import's report says, as the import fuzz test reads it: the
 // cells refused at their row and field, the rows refused, the values
 // brought back to their limit, the files not read, the run refused whole.
-// A line "Ligne N : …" names no file: it is placed in the file that has a
-// row N, holds the field it names and the texts it quotes; a line more
-// than one file may be of is held as a line of either.
+// A line "Ligne N : …" is of the file named by the "Lignes du fichier '…' :"
+// line before it; without one, it is placed in the file that has a row N,
+// holds the field it names and the texts it quotes, and a line more than
+// one file may be of is held as a line of either.
 #include "exchange/import_file_rows.h"
 
 #include <QRegularExpression>
@@ -79,9 +80,18 @@ inline TSaid ReadSaid(const QStringList& lines, const std::vector<TSaidFile>& fi
                    return t.size() >= 40 && c.trimmed().startsWith(t, Qt::CaseInsensitive);
                });
     };
+    // The file whose lines follow "Lignes du fichier '…' :", when the run says it.
+    const TSaidFile* current = nullptr;
     for (const QString& p : lines) {
         if (p.contains(QStringLiteral("L'importation est refusée")))
             said.refusedWhole = true;
+        if (p.startsWith(QStringLiteral("Lignes du fichier "))) {
+            current = nullptr;
+            for (const TSaidFile& file : files)
+                if (!file.name.isEmpty() && p.contains(file.name))
+                    current = &file;
+            continue;
+        }
         const QRegularExpressionMatch at = lineStart.match(p);
         if (at.hasMatch()) {
             const int line = at.captured(1).toInt();
@@ -90,6 +100,8 @@ inline TSaid ReadSaid(const QStringList& lines, const std::vector<TSaidFile>& fi
             // The files with a row at that line, holding the field named.
             std::vector<const TSaidFile*> of;
             for (const TSaidFile& file : files) {
+                if (current && &file != current)
+                    continue;
                 const auto row =
                     std::find_if(file.rows.begin(), file.rows.end(), [&](const auto& r) { return r.first == line; });
                 if (row == file.rows.end())
@@ -146,6 +158,8 @@ inline TSaid ReadSaid(const QStringList& lines, const std::vector<TSaidFile>& fi
             }
             continue;
         }
+        if (p.contains(QStringLiteral(" mis à jour")))
+            current = nullptr;
         if (const QRegularExpressionMatch a = associated.match(p); a.hasMatch()) {
             for (const QString& l : a.captured(1).split(QStringLiteral(", ")))
                 said.rows.insert({4, l.toInt()});
