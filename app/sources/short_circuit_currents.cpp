@@ -181,6 +181,7 @@ void TSource::CalculCumuls()
 
 void TSource::CalculCumulsAmont()
 {
+    FPeMinDesCourants = FPeMaxDesCourants = false;
     const uint8_t nat = FData.NatSource;
     if ((nat == 3 || nat == 8) && (FData.ICCMaxG > 0 || FData.ICCMaxMonoG > 0) && !FData.ImpedGforce) {
         if (nat == 8)
@@ -294,6 +295,7 @@ void TSource::CalculCumulsParIk()
             const double h = (FData.Schema == 1 || FData.Schema == 4) ? 0.5 : 1;
             FXPhPeCum = float(x * h);
             FR1PhPeCum = float(r * h);
+            FPeMinDesCourants = true;
         }
         if (FData.IfMaxG <= 10) {
             if (FR0PhNCum > 0 || FXPhNMinCum > 0) {
@@ -311,6 +313,7 @@ void TSource::CalculCumulsParIk()
             RXDepuisIk(doc, marine, kappa, x, r, 0, FData.IfMaxG, u1, cmax);
             FXPhPeMinCum = float(x);
             FR0PhPeCum = float(r);
+            FPeMaxDesCourants = true;
         }
     }
     const double km = TContribMoteurs::GetkM(int32_t(FData.PSource) * FData.NbSourceMax, FData.ContribMot);
@@ -452,14 +455,20 @@ void TSource::CalculIkBornes()
     l = boucle(E::Maxi, true, false, 1, b.XPhPeMin, b.R0PhPe);
     FXPhPeMinCum = float(l.x);
     FR0PhPeCum = float(l.r);
-    // The neutral earthing impedance of an impedant TN, in every loop to the PE.
-    const double rn = FData.IsTnsImpedant ? double(FData.RnTns) : 0.0;
-    const double xn = FData.IsTnsImpedant ? double(FData.XnTns) : 0.0;
-    if (FData.IsTnsImpedant) {
-        FR0PhPeCum += FData.RnTns;
-        FR1PhPeCum += FData.RnTns;
-        FXPhPeCum += FData.XnTns;
-        FXPhPeMinCum += FData.XnTns;
+    // The neutral earthing impedance of an impedant TN, in every loop to the
+    // PE, once: a loop worked from the fault current entered for an upstream
+    // board holds it already (adding it again would lower the figure at
+    // every calculation).
+    const bool tns = FData.IsTnsImpedant;
+    const double rnMin = tns && !FPeMinDesCourants ? double(FData.RnTns) : 0.0;
+    const double xnMin = tns && !FPeMinDesCourants ? double(FData.XnTns) : 0.0;
+    const double rn = tns && !FPeMaxDesCourants ? double(FData.RnTns) : 0.0;
+    const double xn = tns && !FPeMaxDesCourants ? double(FData.XnTns) : 0.0;
+    if (tns) {
+        FR0PhPeCum = float(FR0PhPeCum + rn);
+        FR1PhPeCum = float(FR1PhPeCum + rnMin);
+        FXPhPeCum = float(FXPhPeCum + xnMin);
+        FXPhPeMinCum = float(FXPhPeMinCum + xn);
     }
 
     AppliqueValeursLiaison();
@@ -483,7 +492,7 @@ void TSource::CalculIkBornes()
             // The PE loop of the supply and its link, with the neutral
             // earthing impedance of an impedant TN.
             const TBoucle m = boucle(E::Mini, true, false, k, b.XPhPe, b.R1PhPe);
-            ipeMin = IkDepuisRX(m.x + xn, m.r + rn, u1 * cmin);
+            ipeMin = IkDepuisRX(m.x + xnMin, m.r + rnMin, u1 * cmin);
             const double umax = (batterie && code >= 221) ? cmax * FData.UTransfo : u1 * cmax;
             ipeMax = IkDepuisRX(FData.XPhPeMinG, FData.R0PhPeG, umax);
             FKAsymPe = float(CalculKappa(doc, ipeMax, FData.XPhPeMinG, FData.R0PhPeG));

@@ -154,15 +154,18 @@ protected:
         r.NbSourceMin = int16_t(c.least);
         return r;
     }
-    // The backup supply of TGBT, which both supplies feed.
+    // The backup supply of TGBT, which both supplies feed, the normal one
+    // the 630 kVA transformer, calculated first.
     TSource& Backup(const TCase& c)
     {
+        src().FData = Record(kCases[0]);
+        src().FData.Schema = c.schema;
+        src().FData.NatureAlim = TContenu(c.contents);
+        EXPECT_TRUE(Calcule(src()));
         TSource& s = *window->FSecours;
         s.FData = Record(c);
         s.FData.TypeGen = 2;
         s.FData.Repere.setText("SECOURS");
-        src().FData.Schema = c.schema;
-        src().FData.NatureAlim = TContenu(c.contents);
         TRecTab t = MainBoard();
         t.TabData.CircAmontS.setText("SECOURS");
         t.TabData.ProtTabS = 15;
@@ -203,6 +206,10 @@ TEST_F(SupplyFaultFigures, EveryFigureOfEverySupplyIsItsLoopWorkedByHand)
         const TRecTab t = MainBoard();
         EXPECT_FLOAT_EQ(c.backup ? t.IfMinS : t.IfMinN, r.IDG);
         EXPECT_FLOAT_EQ(c.backup ? t.NSData.ICCMaxTabTriS : t.NSData.ICCMaxTabTriN, r.ICCMaxG);
+        if (c.backup) {
+            // The normal side keeps the transformer's.
+            EXPECT_PRED2(near, t.IfMinN, kCases[0].idg);
+        }
     }
 }
 
