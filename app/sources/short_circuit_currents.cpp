@@ -82,7 +82,11 @@ void RXDepuisIk(const TProjectDocument& doc, bool marine, double& kappa, double&
 
 int TSource::SourcesEnService(const TRecSource& rec, TEnService e)
 {
-    if (rec.ImpedGforce)
+    // Loops given at an upstream board (by its currents, its loops, a UPS, an
+    // incoming supply) are the group's already: worked again over the sources
+    // they would lose a factor n at every calculation.
+    const uint8_t nat = rec.NatSource;
+    if (rec.ImpedGforce || !(nat == 1 || nat == 2 || nat == 5 || nat == 6 || nat == 7))
         return 1;
     int n = e == TEnService::Mini ? rec.NbSourceMin : rec.NbSourceMax;
     if (e == TEnService::PourIcu && rec.NbSourceMax >= 2)
@@ -401,6 +405,12 @@ void TSource::CalculIkBornes()
         FData.n1SecHT = 0;
         FData.Ip1SecHT = 0;
     }
+    const float idgDonne = FData.IDG, ifMaxDonne = FData.IfMaxG;
+    // A supply given by its currents at an upstream board (or a battery):
+    // the currents entered, or filled when missing, are its figures; the
+    // loops worked from them give them back only to the rounding of the loops.
+    const bool parIk = (nat == 3 || nat == 8) && (FData.ICCMaxG > 0 || FData.ICCMaxMonoG > 0) && !FData.ImpedGforce;
+    const float donnes[] = {FData.ICCMaxG, FData.Ik2MinG, FData.ICCMaxMonoG, FData.ICCMonoG};
     CalculCumuls();
     AppliqueValeursLiaison();
 
@@ -516,6 +526,12 @@ void TSource::CalculIkBornes()
             FData.IDG = float(ipeMin);
             FData.IfMaxG = float(ipeMax);
         }
+        // The fault currents entered for an upstream board are its figures:
+        // their loops give them back only to the rounding of the loops.
+        if (FPeMinDesCourants)
+            FData.IDG = idgDonne;
+        if (FPeMaxDesCourants)
+            FData.IfMaxG = ifMaxDonne;
         // The least fault current is the one the main board's circuits start
         // from: their loop at the board itself, taken by their own rule from
         // the loops the record hands them (network included), with or
@@ -622,6 +638,13 @@ void TSource::CalculIkBornes()
         FData.Ik2MaxG = 0;
         gI = FData.ICCMonoG;
         f = FData.ICCMaxG;
+    }
+    if (parIk) {
+        auto garde = [](float donne, float calcule) { return donne > 10 ? donne : calcule; };
+        FData.ICCMaxG = garde(donnes[0], FData.ICCMaxG);
+        FData.Ik2MinG = garde(donnes[1], FData.Ik2MinG);
+        FData.ICCMaxMonoG = garde(donnes[2], FData.ICCMaxMonoG);
+        FData.ICCMonoG = garde(donnes[3], FData.ICCMonoG);
     }
     const double ll = FData.Schema == 1 ? 2 / kSqrt3 : 1;
     FData.IkForIcu = float(std::max({f, ll * a, gI}));
