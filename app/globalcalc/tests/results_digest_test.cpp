@@ -137,8 +137,12 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // once: its IDG and TGBT's IfMinN, 12 903.81 A, become 15 259.62 A,
         // the least phase-neutral current of the same loop (Exemple2's
         // network, in its given impedances, was counted once already).
-        {"Exemple", 0x69e8c35d3575b1aaull, 0x69e8c35d3575b1aaull},
-        {"Exemple2", 0x4be03c8630c1b017ull, 0x4be03c8630c1b017ull},
+        // The main board's device takes the voltage columns of its
+        // breaking capacities (ColPdCNominal_N, ColPdCIT_N, ColPdC1TN_N,
+        // UColPdC1TN_N), as a sub-board's takes its feeder's: TGBT's record
+        // holds them, no figure of the dump moves.
+        {"Exemple", 0x96ea790c08988a58ull, 0x96ea790c08988a58ull},
+        {"Exemple2", 0xca1ca5f13843582dull, 0xca1ca5f13843582dull},
         // The written tree's feeders declared for what their boards draw, and
         // the tripping bands read with the files' bounds in their order (the
         // non-tripping first, the total-clearing second) and a breaker's plain
@@ -150,7 +154,8 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // powers worked again from the run's sums (above) moved its boards'.
         // Its supply's least fault current to the PE and its main board's
         // IfMinN move as Exemple's (the same supply).
-        {"tree500", 0x71447010cc186d84ull, 0x71447010cc186d84ull},
+        // Its main board's columns as the samples'.
+        {"tree500", 0x5bb8cc3ebbe77e3aull, 0x5bb8cc3ebbe77e3aull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

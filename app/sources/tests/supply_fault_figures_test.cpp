@@ -173,16 +173,6 @@ protected:
         window->EcritTabKan("TGBT", TTRec::from(t));
         return s;
     }
-    static bool Calcule(TSource& s)
-    {
-        s.PrepareStandAloneCalcul();
-        s.SetTensionsVides();
-        s.InitIks();
-        const bool ok = s.fnCalcul(nullptr);
-        s.UpdateChampImped();
-        s.EndStandAloneCalcul();
-        return ok;
-    }
     QStringList shown;
 };
 
