@@ -137,12 +137,15 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // once: its IDG and TGBT's IfMinN, 12 903.81 A, become 15 259.62 A,
         // the least phase-neutral current of the same loop (Exemple2's
         // network, in its given impedances, was counted once already).
+        // The receivers' harmonic class "TH ≤ 15 %" (code 1, none before):
+        // C3-C5 of Exemple, C5 of Exemple2, whose board feeder breaks three
+        // poles (4P3D), no longer four.
         // The main board's device takes the voltage columns of its
         // breaking capacities (ColPdCNominal_N, ColPdCIT_N, ColPdC1TN_N,
         // UColPdC1TN_N), as a sub-board's takes its feeder's: TGBT's record
         // holds them, no figure of the dump moves.
-        {"Exemple", 0x96ea790c08988a58ull, 0x96ea790c08988a58ull},
-        {"Exemple2", 0xca1ca5f13843582dull, 0xca1ca5f13843582dull},
+        {"Exemple", 0x35ea931d1ed16148ull, 0x35ea931d1ed16148ull},
+        {"Exemple2", 0x4895e5d5a8d32343ull, 0x4895e5d5a8d32343ull},
         // The written tree's feeders declared for what their boards draw, and
         // the tripping bands read with the files' bounds in their order (the
         // non-tripping first, the total-clearing second) and a breaker's plain
