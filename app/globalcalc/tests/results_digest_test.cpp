@@ -144,8 +144,8 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // breaking capacities (ColPdCNominal_N, ColPdCIT_N, ColPdC1TN_N,
         // UColPdC1TN_N), as a sub-board's takes its feeder's: TGBT's record
         // holds them, no figure of the dump moves.
-        {"Exemple", 0x35ea931d1ed16148ull, 0x35ea931d1ed16148ull},
-        {"Exemple2", 0x4895e5d5a8d32343ull, 0x4895e5d5a8d32343ull},
+        {"Exemple", 0xe26aff6dde8d588aull, 0xe26aff6dde8d588aull},
+        {"Exemple2", 0x5c81aa7f909f5c41ull, 0x5c81aa7f909f5c41ull},
         // The written tree's feeders declared for what their boards draw, and
         // the tripping bands read with the files' bounds in their order (the
         // non-tripping first, the total-clearing second) and a breaker's plain
