@@ -136,6 +136,12 @@ void TImportByModel::Execute(const TImpExpModel& model)
                 // The tree's check after the import repairs what it finds: a
                 // record it would take away is the import's to answer for.
                 breaks = CheckImportedProject(before, ProjectRecordsOf(*doc), FAsks);
+                // A value a row gave that the project works out again is said at its row.
+                if (breaks.empty())
+                    for (const QString& line : writer.FieldsNotKept(matches)) {
+                        FProject.Log(QString(), line, 0);
+                        Problems << line;
+                    }
             }
             refusal = ImportRefusalLines(breaks);
         }

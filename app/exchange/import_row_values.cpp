@@ -134,6 +134,14 @@ bool ApplyRowValues(const TRowValuesContext& context, TImportKindRun& run, const
                             owner->Post();
                             markChanged();
                             changed = true;
+                            // The value the file gave, taken by the first pass, is not
+                            // what the record prints: the project works it out.
+                            if (changedFirst[size_t(c)])
+                                run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 n'est pas gardée : "
+                                                             "l'affaire la tient pour '%4', qu'elle calcule")
+                                                  .arg(shown)
+                                                  .arg(cells[c].trimmed().left(40), f->FieldName,
+                                                       printed->trimmed().left(40));
                         }
                     }
                     // A field left blank for the record asks for no recalculation.

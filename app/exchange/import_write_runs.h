@@ -47,6 +47,10 @@ public:
     TImportWrites Write(TImportMatches& matches);
     // Deletes the records no row named (the model deletes), into `writes`.
     void DeleteUnmatched(TImportMatches& matches, TImportWrites& writes);
+    // Each field a written row changed that the project does not hold as the
+    // row gave it (a figure the project works out again when it writes the
+    // record or checks its tree), as its row's line says it.
+    QStringList FieldsNotKept(const TImportMatches& matches);
 
 private:
     void carryTransformerLoad(TImportMatches& matches, TImportKindRun& circuits, int row1);
