@@ -369,9 +369,11 @@ bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action
             if (problems)
                 *problems << import.Problems;
             // An import that refused or left out a part of its files says so
-            // in the window as the dialog's does; a run without anyone at the
-            // screen tells it its own way.
-            if (!exportWanted && import.Ran() && !import.Problems.isEmpty() && !platform::Unattended::active())
+            // as the dialog's does: in the window, or on stderr where nobody
+            // is at the screen. A batch run tells it its own way, in the line
+            // of its end.
+            if (!exportWanted && import.Ran() && !import.Problems.isEmpty() &&
+                !(platform::Unattended::active() && window.GetIsModeCompare()))
                 MessageDlgEx(ImportEndText(import.Marks(), import.Problems, import.Deleted), mtWarning, btn(mbOK), 0,
                              owner);
         };
