@@ -5,6 +5,7 @@
 #include "document/afr_list_items.h"
 #include "document/idx.h"
 #include "document/project_document.h"
+#include "document/rec_can.h"
 #include "exchange/record_names.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
@@ -72,9 +73,69 @@ TDistribLue LitDistrib(TProjectDocument& doc, const QString& mark)
     return d;
 }
 
+// What the design current of a circuit of receiver kind `kind` reads of the
+// calculation's state: for a motor, whether a single- or two-phase section
+// was chosen; for a capacitor bank, the consumption unit; for a transformer,
+// the kind of the transformer it feeds.
+struct TEtatCalcul {
+    bool sectionMonoChoisie = false;
+    int16_t typConsom = 0;
+    uint8_t transfoAval = 0;
+    bool operator==(const TEtatCalcul&) const = default;
+};
+
+TEtatCalcul EtatCalcul(const TProjectDocument& doc, uint8_t kind)
+{
+    TEtatCalcul e;
+    if (kind == 1)
+        e.sectionMonoChoisie = (doc.FRecCan.Mono || doc.FRecCan.Bi) && doc.FRecCan.NumChoixStd != 0;
+    else if (kind == 8)
+        e.typConsom = doc.FRecCan.TypConsom;
+    else if (kind == 9)
+        e.transfoAval = doc.FRecFer.Aval.Tab.TypeTransfo;
+    return e;
+}
+
+// While it stands, the calculation's state is the one a circuit's
+// preparation gives its design current (no section chosen yet, no
+// consumption unit, for a transformer the distribution it feeds), not what
+// the last circuit sized left.
+class TEtatDePreparation {
+public:
+    TEtatDePreparation(TProjectDocument& doc, const TRecCir& rec)
+        : FDoc(doc), FNumChoixStd(doc.FRecCan.NumChoixStd), FTypConsom(doc.FRecCan.TypConsom)
+    {
+        doc.FRecCan.NumChoixStd = 0;
+        doc.FRecCan.TypConsom = 0;
+        if (rec.DataSais.TypRecepteur == 9) {
+            FAval = std::make_unique<TTRec>(doc.FRecFer.Aval);
+            TTRec aval{};
+            if (!doc.LitTabKan(rec.CtrlX2.RepAval.text(), aval))
+                aval = TTRec{};
+            doc.FRecFer.Aval = aval;
+        }
+    }
+    ~TEtatDePreparation()
+    {
+        FDoc.FRecCan.NumChoixStd = FNumChoixStd;
+        FDoc.FRecCan.TypConsom = FTypConsom;
+        if (FAval)
+            FDoc.FRecFer.Aval = *FAval;
+    }
+    TEtatDePreparation(const TEtatDePreparation&) = delete;
+    TEtatDePreparation& operator=(const TEtatDePreparation&) = delete;
+
+private:
+    TProjectDocument& FDoc;
+    int32_t FNumChoixStd;
+    int16_t FTypConsom;
+    std::unique_ptr<TTRec> FAval;
+};
+
 // Everything the design current of a circuit is worked from: the circuit's
 // entries (its whole entry block and the receiver's fields beside it), the
-// distribution that feeds it and, for a transformer, the one it feeds.
+// distribution that feeds it and, for a transformer, the one it feeds, and
+// the calculation's state it reads.
 struct TEntrees {
     TCirDataSais sais{};
     C contenuRecepteur = C::tcNeant;
@@ -84,13 +145,15 @@ struct TEntrees {
     float rendement = 0;
     WideText<26> repAval{};
     TDistribLue amont, aval;
+    TEtatCalcul etat;
 
     bool operator==(const TEntrees& o) const
     {
         return std::memcmp(&sais, &o.sais, sizeof sais) == 0 && contenuRecepteur == o.contenuRecepteur &&
                cirAttr1 == o.cirAttr1 && usePStd == o.usePStd && idPuisStd == o.idPuisStd &&
                std::memcmp(&rendement, &o.rendement, sizeof rendement) == 0 &&
-               std::memcmp(&repAval, &o.repAval, sizeof repAval) == 0 && amont == o.amont && aval == o.aval;
+               std::memcmp(&repAval, &o.repAval, sizeof repAval) == 0 && amont == o.amont && aval == o.aval &&
+               etat == o.etat;
     }
 };
 
@@ -109,18 +172,20 @@ TEntrees EntreesDe(TProjectDocument& doc, const TRecCir& rec, const TDistribLue*
     e.amont = amont ? *amont : LitDistrib(doc, rec.DataSais.TabAmont.text());
     if (rec.DataSais.TypRecepteur == 9)
         e.aval = LitDistrib(doc, rec.CtrlX2.RepAval.text());
+    e.etat = EtatCalcul(doc, rec.DataSais.TypRecepteur);
     return e;
 }
 
 } // namespace
 
-// What the run worked out for a circuit: the entries and the figures only
-// the design current writes.
+// What the run worked out for a circuit: the entries, the figures only the
+// design current writes, and what it left outside the record.
 struct TCourantsDuCalcul::TTravail {
     TEntrees entrees;
     float ibc = 0;
     float puisCir = 0;
     WideText<61> nomRecepteur{};
+    TEffetsPuisStd effets;
 };
 
 TCourantsDuCalcul::TCourantsDuCalcul()
@@ -205,15 +270,25 @@ void PrepareCourantsDesEntrees(TProjectDocument& doc)
                 doc.EcritTabKan(mark, aval);
         }
         if (courant) {
-            CourantRecepteur(doc, rec);
-            if (run) {
+            const TEtatDePreparation preparation(doc, rec);
+            if (!run) {
+                CourantRecepteur(doc, rec);
+            } else {
+                // The state is read before: it is what the working out reads.
+                const TEtatCalcul etat = EtatCalcul(doc, kind);
+                TEffetsPuisStd effets;
+                doc.PuisStd->EnregistreEffets(&effets);
+                CourantRecepteur(doc, rec);
+                doc.PuisStd->EnregistreEffets(nullptr);
                 const QString tab = rec.DataSais.TabAmont.text();
                 if (tab != amontLu || amontLu.isEmpty()) {
                     amont = LitDistrib(doc, tab);
                     amontLu = tab;
                 }
-                run->FTravaux->insert(rec.DataSais.RepCir.text(),
-                                      {EntreesDe(doc, rec, &amont), rec.DataResult.IBC, rec.PuisCir, rec.NomRecepteur});
+                TCourantsDuCalcul::TTravail t{EntreesDe(doc, rec, &amont), rec.DataResult.IBC, rec.PuisCir, rec.NomRecepteur,
+                           std::move(effets)};
+                t.entrees.etat = etat;
+                run->FTravaux->insert(rec.DataSais.RepCir.text(), std::move(t));
             }
         }
         if (std::memcmp(static_cast<const void*>(&rec), static_cast<const void*>(&avant), sizeof rec) != 0)
@@ -231,6 +306,7 @@ void CourantRecepteurDuCalcul(TProjectDocument& doc, TRecCir& rec)
             rec.DataResult.IBC = found->ibc;
             rec.PuisCir = found->puisCir;
             rec.NomRecepteur = found->nomRecepteur;
+            doc.PuisStd->RejoueEffets(found->effets);
             ++run->FRepris;
             return;
         }

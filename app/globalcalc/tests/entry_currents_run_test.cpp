@@ -146,4 +146,32 @@ TEST_F(RunDesignCurrents, ACircuitsCurrentReadsNothingOfItsRecordButItsEntries)
     }
 }
 
+TEST_F(RunDesignCurrents, WhatTheCurrentSaysOfACircuitIsSaidAtItsPreparationToo)
+{
+    const QString file =
+        CopyInto(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), "unit", "Exemple");
+    TProjectWindow window;
+    ASSERT_TRUE(window.Open(file));
+    TMDIChild& doc = window.Document();
+    // A motor's consumption in kVA: its unit is refused for the receiver.
+    int motor = 0;
+    TRecCir rec{};
+    for (int i = 1; i <= doc.Circuits().Count() && motor == 0; ++i)
+        if (doc.LitCir(i, rec) && rec.DataSais.TypRecepteur == 1)
+            motor = i;
+    ASSERT_GT(motor, 0) << "the sample has a motor";
+    rec.DataSais.Consommation.setText(QStringLiteral("10kVA"));
+    rec.UsePStd = false;
+    rec.IDPuisStd = 0;
+    ASSERT_TRUE(doc.EcritCir(motor, rec, false, nullptr));
+    MarkAll(doc);
+    CalculGlobalAffaire(doc, false, false);
+    EXPECT_EQ(TCourantsDuCalcul::ReprisAuDernierCalcul(), Worked(doc));
+    TRecCir after{};
+    ASSERT_TRUE(doc.LitCir(motor, after));
+    const QStringList why = doc.RaisonsErreur(after.DataSais.RepCir.text());
+    EXPECT_TRUE(why.join('\n').contains(QStringLiteral("Unité de consommation interdite"))) << why.join('\n').toStdString();
+    doc.SetAffModified(false);
+}
+
 } // namespace
