@@ -38,6 +38,11 @@ bool EntryByte(std::size_t at)
 }
 
 struct RunDesignCurrents : BatchWork {
+    // A copy of shipped sample `name` in `folder`.
+    QString Sample(const QString& name, const QString& folder)
+    {
+        return CopyInto(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/%1.afr").arg(name), folder, name);
+    }
     // The circuits of the project a run works the design current of.
     static int Worked(TMDIChild& doc)
     {
@@ -60,8 +65,7 @@ struct RunDesignCurrents : BatchWork {
 TEST_F(RunDesignCurrents, EachCircuitsCurrentIsWorkedOutOnceInARun)
 {
     for (const char* name : {"Exemple", "Exemple2"}) {
-        const QString file = CopyInto(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/%1.afr").arg(name),
-                                      QLatin1String(name), QLatin1String(name));
+        const QString file = Sample(QLatin1String(name), QLatin1String(name));
         TProjectWindow window;
         ASSERT_TRUE(window.Open(file)) << name;
         TMDIChild& doc = window.Document();
@@ -77,8 +81,7 @@ TEST_F(RunDesignCurrents, EachCircuitsCurrentIsWorkedOutOnceInARun)
 
 TEST_F(RunDesignCurrents, ACircuitWhoseEntriesMoveAfterTheyWereReadIsWorkedOutAgain)
 {
-    const QString file =
-        CopyInto(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), "moved", "Exemple");
+    const QString file = Sample(QStringLiteral("Exemple"), QStringLiteral("moved"));
     TProjectWindow window;
     ASSERT_TRUE(window.Open(file));
     TMDIChild& doc = window.Document();
@@ -108,8 +111,7 @@ TEST_F(RunDesignCurrents, ACircuitWhoseEntriesMoveAfterTheyWereReadIsWorkedOutAg
 TEST_F(RunDesignCurrents, ACircuitsCurrentReadsNothingOfItsRecordButItsEntries)
 {
     for (const char* name : {"Exemple", "Exemple2"}) {
-        const QString file = CopyInto(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/%1.afr").arg(name),
-                                      QStringLiteral("bytes_%1").arg(name), QLatin1String(name));
+        const QString file = Sample(QLatin1String(name), QStringLiteral("bytes_%1").arg(name));
         TProjectWindow window;
         ASSERT_TRUE(window.Open(file)) << name;
         TMDIChild& doc = window.Document();
@@ -148,8 +150,7 @@ TEST_F(RunDesignCurrents, ACircuitsCurrentReadsNothingOfItsRecordButItsEntries)
 
 TEST_F(RunDesignCurrents, WhatTheCurrentSaysOfACircuitIsSaidAtItsPreparationToo)
 {
-    const QString file =
-        CopyInto(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), "unit", "Exemple");
+    const QString file = Sample(QStringLiteral("Exemple"), QStringLiteral("unit"));
     TProjectWindow window;
     ASSERT_TRUE(window.Open(file));
     TMDIChild& doc = window.Document();
