@@ -19,7 +19,9 @@
 # ($SECOND_SETUP_TMP/ferlan-second-setup-<uid>, /tmp by default; one run at a
 # time), so that the test programs, whose objects name their folder, come
 # from the compiler cache too after the first run; where it cannot be had, a
-# folder of a new name serves. Arguments go to CTest; JOBS sets the jobs.
+# folder of a new name serves. The whole suite runs (it fits in CI's time,
+# about five minutes with the cache warm); arguments go to CTest and choose
+# a part of it. JOBS sets the jobs.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
