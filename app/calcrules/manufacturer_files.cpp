@@ -5,6 +5,7 @@
 #include "helpers/data_file_faults.h"
 #include "helpers/message_dialogs.h"
 #include "records/opt_calcul.h"
+#include "platform/files/open_file.h"
 #include "platform/paths/stored_path.h"
 
 #include <QDir>
@@ -58,7 +59,7 @@ int LitEnTeteFichierConst(const QString& fileName, int recordSize, int largestCo
     if (recordSize <= 0)
         return 0;
     QFile f(fileName);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    if (!f.exists() || !platform::OpenFile(f, QIODevice::ReadOnly))
         return 0;
     TEnTeteDis read;
     if (!ReadEnTeteDis(f.read(kEnTeteDisSize), read))
@@ -80,7 +81,7 @@ int LitFichierConstSansEnTete(const QString& fileName, int recordSize, int large
 {
     records.clear();
     QFile f(fileName);
-    if (recordSize <= 0 || !f.open(QIODevice::ReadOnly))
+    if (recordSize <= 0 || !platform::OpenFile(f, QIODevice::ReadOnly))
         return 0;
     const int count = CappedCount(f.size() / recordSize, largestCount, nullptr);
     records = f.read(qint64(count) * recordSize);
@@ -95,7 +96,7 @@ int ChargeFichierEnMemoire(const QString& fileName, int recordSize, QByteArray& 
 {
     stream.clear();
     QFile f(fileName);
-    if (recordSize <= 0 || !f.exists() || !f.open(QIODevice::ReadOnly))
+    if (recordSize <= 0 || !f.exists() || !platform::OpenFile(f, QIODevice::ReadOnly))
         return 0;
     stream = f.readAll();
     if (stream.size() != f.size()) {

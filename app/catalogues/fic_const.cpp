@@ -4,6 +4,7 @@
 #include "helpers/country_names.h"
 #include "helpers/fer_exceptions.h"
 #include "platform/dataset/db_error.h"
+#include "platform/files/open_file.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/paths/stored_path.h"
 #include "platform/rtl/ini_file.h"
@@ -339,7 +340,7 @@ void TFicConst::ExcludeFicConst(const QString& path, QStringList& list)
         }
         QFile f(path + name);
         TEnTeteDis header;
-        if (!f.open(QIODevice::ReadOnly) || !ReadEnTeteDis(f.read(kEnTeteDisSize), header)) {
+        if (!platform::OpenFile(f, QIODevice::ReadOnly) || !ReadEnTeteDis(f.read(kEnTeteDisSize), header)) {
             Report(QStringLiteral("Le catalogue %1 ne peut pas être lu : il n'est pas proposé.").arg(name));
             list.removeAt(i);
             continue;
@@ -386,7 +387,7 @@ bool TFicConst::LongFileNames(const QStringList& listIn, TStringListConst& listO
             record->NbElements = GetNbElementFic(path, name);
             if (kind != TTypeEntete::te_None && record->NbElements >= 0) {
                 QFile f(path + name);
-                if (!f.open(QIODevice::ReadOnly) || !ReadEnTeteDis(f.read(kEnTeteDisSize), record->Header))
+                if (!platform::OpenFile(f, QIODevice::ReadOnly) || !ReadEnTeteDis(f.read(kEnTeteDisSize), record->Header))
                     continue;
                 text = CutBeforeBracket(NameConstFromHeaderFile(record->Header, kind == TTypeEntete::te_Disj));
                 if (listOut.IndexOf(text) >= 0) {

@@ -17,6 +17,7 @@
 #include "document/settings_file.h"
 #include "platform/files/disk_lookups.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -130,7 +131,7 @@ float GetDUMaxOption(const TProjectDocument* doc, uint8_t kind, float defaultVal
 bool LoadStandardRecord(const QString& cfgFolder, const QString& name, TDefVarSi& d)
 {
     QFile f(cfgFolder + QStringLiteral("Normes.nrm"));
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     TDefVarSi rec;
     while (f.read(reinterpret_cast<char*>(&rec), sizeof rec) == qint64(sizeof rec))
@@ -265,7 +266,7 @@ bool TStyleDef::ChargeStylesPerso(const QString& fileName, QString& lstStyles, b
     bool readable = false;
     {
         QFile f(fileName);
-        if (!f.open(QIODevice::ReadOnly))
+        if (!platform::OpenFile(f, QIODevice::ReadOnly))
             return false;
         const qint64 size = f.size();
         f.close();
@@ -280,7 +281,7 @@ bool TStyleDef::ChargeStylesPerso(const QString& fileName, QString& lstStyles, b
         }
     }
     QFile f(fileName);
-    if (readable && !f.open(QIODevice::ReadOnly))
+    if (readable && !platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     if (readable) {
         char header[kStyleHeaderSize];
@@ -328,7 +329,7 @@ bool TStyleDef::ChargeStylesPerso(const QString& fileName, QString& lstStyles, b
             // The file is cut only once its whole copy is in place.
             if (platform::CopyFileAtomically(fileName, bak)) {
                 QFile src(fileName);
-                if (src.open(QIODevice::ReadOnly)) {
+                if (platform::OpenFile(src, QIODevice::ReadOnly)) {
                     const QByteArray kept = src.read(kStyleHeaderSize + qint64(position - 1) * kStyleRecordSize);
                     src.close();
                     if (kept.size() == kStyleHeaderSize + qint64(position - 1) * kStyleRecordSize)
@@ -530,7 +531,7 @@ namespace {
 bool ReadPoseFile(const QString& nameNorme, bool designations, QString& out)
 {
     QFile f(Folders().RepCFG() + nameNorme + QStringLiteral(".pse"));
-    if (nameNorme.isEmpty() || !f.open(QIODevice::ReadOnly))
+    if (nameNorme.isEmpty() || !platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     QStringList items;
     char rec[93];

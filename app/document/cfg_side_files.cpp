@@ -4,6 +4,7 @@
 #include "helpers/message_dialogs.h"
 #include "services/folders.h"
 #include "services/main_window_services.h"
+#include "platform/files/durable_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +66,7 @@ QString CopyModelCfgIfMissing(const QString& workingCopy, const QString& modelFi
         // Copied under a temporary name, then renamed: the database appears whole or not at all.
         const QString tmp = name + QStringLiteral(".tmp");
         QFile::remove(tmp);
-        if (!QFile::copy(modelFile, tmp))
+        if (!platform::CopyFileAtomically(modelFile, tmp))
             return {};
         QFile::setPermissions(tmp, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (!QFile::rename(tmp, name)) {

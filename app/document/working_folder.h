@@ -38,8 +38,8 @@ bool CopyFileRange(int in, int out, int64_t from, int64_t to, int64_t length, bo
 // Side-file names of a folder (ending with a separator).
 TWorkingFolder WorkingFolderNames(const QString& folder, const QString& projectFileName);
 // A new private folder under the working root, locked as used by this run;
-// false when none can be made.
-bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out);
+// false when none can be made, with the reason in `why`.
+bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out, QString* why = nullptr);
 // Deletes the folder and what it holds, only when it lies inside the working
 // root (never anything else); true when it is gone.
 bool RemoveWorkingFolder(const TWorkingFolder& folder);

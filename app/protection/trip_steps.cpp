@@ -2,6 +2,7 @@
 
 #include "platform/files/disk_lookups.h"
 #include "platform/files/file_stamp.h"
+#include "platform/files/open_file.h"
 #include "platform/rtl/cp1252.h"
 
 #include <QFile>
@@ -60,7 +61,7 @@ std::shared_ptr<const std::vector<TFileCrans>> StepsOfMaker(const QString& fileN
         return made;
     }
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return nullptr;
     TStepsFileRead r{stamp, f.readAll(), {}};
     auto records = std::make_shared<const std::vector<TFileCrans>>(RecordsOfMaker(r.Bytes, maker));
@@ -164,7 +165,7 @@ bool BuildDipTable(const std::vector<double>& values, std::vector<double>& tab, 
 int RebuildStepsFile(const QString& textPath, const QString& stepsPath, QString* error)
 {
     QFile in(textPath);
-    if (!in.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(in, QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("Le fichier %1 ne peut pas être lu : %2").arg(textPath, in.errorString());
         return -1;

@@ -1,6 +1,7 @@
 #include "services/folders.h"
 
 #include "services/app_language.h"
+#include "platform/files/path_kind.h"
 #include "platform/paths/install_layout.h"
 #include "platform/paths/stored_path.h"
 
@@ -212,12 +213,19 @@ const TRequiredFile* RequiredConfigFiles(int& count)
 
 namespace {
 
-bool requiredFilePresent(const QString& dir, const TRequiredFile& r)
+// Why a required file cannot serve (empty when it can): "absent" when
+// nothing stands under its name, else what stands there (looked at, never
+// opened: a named pipe there makes no start wait).
+QString requiredFileRefusal(const QString& dir, const TRequiredFile& r)
 {
     const QString found = platform::findPathIgnoringCase(dir + QLatin1String(r.name));
-    QFile f(found);
-    return !found.isEmpty() && QFileInfo(found).isFile() && f.open(QIODevice::ReadOnly);
+    const platform::TPathLook look = platform::LookAtPath(found.isEmpty() ? dir + QLatin1String(r.name) : found);
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink())
+        return QStringLiteral("absent");
+    return platform::NotAReadableFile(look);
 }
+
+bool requiredFilePresent(const QString& dir, const TRequiredFile& r) { return requiredFileRefusal(dir, r).isEmpty(); }
 
 } // namespace
 
@@ -238,6 +246,16 @@ QStringList MissingRequiredFiles(const QString& folder)
         if (!requiredFilePresent(dir, r))
             missing << QString::fromLatin1(r.name);
     return missing;
+}
+
+QStringList UnreadableRequiredFiles(const QString& folder)
+{
+    const QString dir = withSeparator(folder);
+    QStringList unreadable;
+    for (const TRequiredFile& r : kRequired)
+        if (const QString why = requiredFileRefusal(dir, r); !why.isEmpty() && why != QLatin1String("absent"))
+            unreadable << QStringLiteral("%1 (%2)").arg(QLatin1String(r.name), why);
+    return unreadable;
 }
 
 TFolders& Folders()

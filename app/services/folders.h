@@ -132,8 +132,11 @@ const TRequiredFile* RequiredConfigFiles(int& count);
 // 0 when every required file exists in the folder (found whatever its letter
 // case) and opens for reading; else the code of the first that does not.
 int FirstMissingRequiredFile(const QString& folder);
-// The names of every required file that is missing from the folder or does not open.
+// The names of every required file that is missing from the folder or cannot be read.
 QStringList MissingRequiredFiles(const QString& folder);
+// Each required file that stands in the folder but cannot be read, with what
+// stands there: "Pravelo.fbt (fichier spécial (tube nommé))".
+QStringList UnreadableRequiredFiles(const QString& folder);
 
 // The expanded form of a folder: absolute, cleaned, with a trailing "/".
 QString ExpandedFolder(const QString& folder);

@@ -4,6 +4,7 @@
 #include "platform/spread/xlsx_text.h"
 
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <locale.h>
 #include <map>
 #include <memory>
+#include <unistd.h>
 
 namespace platform::spread {
 
@@ -45,15 +47,19 @@ using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
 // Opens a workbook and checks every entry name.
 ZipPtr openZip(const QString& fileName, QString* error)
 {
-    // Looked at first: the archive library's opening would wait on a named
-    // pipe and read a device without end.
-    if (const QString why = NotAReadableFile(LookAtPath(fileName)); !why.isEmpty()) {
+    // Opened through the path rule, without waiting, and handed to the
+    // archive library: it reads the file that was looked at.
+    QString why;
+    const int fd = OpenRegularForReading(fileName, &why);
+    if (fd < 0) {
         if (error)
             *error = QStringLiteral("Impossible d'ouvrir le classeur %1 : %2").arg(fileName, why);
         return nullptr;
     }
     int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &err);
+    zip_t* z = zip_fdopen(fd, ZIP_RDONLY, &err);
+    if (!z)
+        ::close(fd);
     if (!z) {
         if (error)
             *error = QStringLiteral("Impossible d'ouvrir le classeur %1").arg(fileName);
@@ -324,6 +330,7 @@ bool SpreadXlsx::writeBook(const std::vector<const SpreadSheet*>& sheets, const 
     };
     if (!out.Open())
         return fail(out.ErrorText());
+    // file-open: the private temporary file of a TTempOutput, made exclusively beside the target
     lxw_workbook* wb = workbook_new(QFile::encodeName(out.TempName()).constData());
     if (!wb)
         return fail(QStringLiteral("création impossible"));

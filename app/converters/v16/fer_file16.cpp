@@ -5,6 +5,7 @@
 #include "converters/converted_file.h"
 #include "converters/v51/fer_file51.h"
 #include "helpers/number_helpers.h"
+#include "platform/files/open_file.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/rtl/date_time.h"
@@ -142,7 +143,7 @@ void TFerFile16::ReadLibraryChunk(const QByteArray& stream)
             m_librarySymbols += bib.Items(i)->id() != 0 ? 1 : 0;
         const QString dir = m_fileName.isEmpty() ? QDir::tempPath() : QFileInfo(m_fileName).absolutePath();
         QTemporaryFile db(dir + QStringLiteral("/bibXXXXXX.BIB"));
-        if (!db.open())
+        if (!platform::OpenNewTempFile(db))
             return;
         db.close();
         {

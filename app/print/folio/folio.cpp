@@ -5,6 +5,7 @@
 #include "dxfexport/dxf_export.h"
 #include "helpers/timing_log.h"
 #include "platform/dxf/dxf_reader.h"
+#include "platform/files/picture_file.h"
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
@@ -19,7 +20,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QScopedValueRollback>
 #include <cmath>
 #include <stdexcept>
@@ -1066,7 +1066,7 @@ bool TFolio::DoGetImage(const QString& oldValue, TCanvas* dc, const platform::TM
             FOnGetImage(FPrinterOut ? FPrinterOut.data() : this, reference, dc, box, handled);
         const QString file = reference.trimmed();
         if (!handled && dc && !file.isEmpty() && QFileInfo::exists(file)) {
-            const QImage image = QImageReader(file).read();
+            const QImage image = platform::ReadImageFile(file);
             if (!image.isNull())
                 dc->painter().drawImage(box.toQRectF(), image);
         }

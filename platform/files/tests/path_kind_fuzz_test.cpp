@@ -11,6 +11,7 @@
 // never writes through a link it may not follow, and leaves everything else
 // of the case's folder as it was, to the byte and the mode.
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 #include "platform/files/save_file.h"
 #include "platform/testing/permission_override.h"
