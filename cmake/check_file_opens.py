@@ -84,6 +84,13 @@ DEVICE_TYPES = r'\b(?:QIODevice|QFile|QBuffer|QFileDevice|QByteArray|QDataStream
 STRING_TYPES = r'\b(?:QString|QStringView|QLatin1String)\s*[&*]?\s*'
 
 
+# The words one of the checks below looks for: a line without any is passed over at once.
+ANY_WORD = re.compile(r'QSaveFile|QLockFile|QSettings|QSqlDatabase|sqlite3_open|copy|fstream|filebuf|open|creat|'
+                      r'mkstemp|zip_|workbook_new|mdb_open|load_file|save_file|file_sink|QLibrary|'
+                      r'QPluginLoader|QPdfWriter|setOutputFileName|addApplicationFont|load|save|setFileName|QImage|'
+                      r'QPixmap|QIcon|QPicture|QMovie|QSvgRenderer|ATTACH|VACUUM', re.IGNORECASE)
+
+
 def blanked(line):
     """The line with its string literals emptied (their quotes kept)."""
     return re.sub(r'"(\\.|[^"\\])*"', '""', line)
@@ -139,6 +146,8 @@ def offending_lines(path, text, declarations=None):
     declared_text = declarations if declarations is not None else text
     raw_lines = text.splitlines()
     for number, line in enumerate(raw_lines, 1):
+        if not ANY_WORD.search(line):
+            continue
         if MARKER.search(line) or (number > 1 and raw_lines[number - 2].lstrip().startswith('//')
                                    and MARKER.search(raw_lines[number - 2])):
             continue

@@ -36,6 +36,11 @@ TWorkingCopyFill::TWorkingCopyFill(const QString& source, const QString& working
     m_in = platform::OpenRegularForReading(source, nullptr);
     if (m_in >= 0)
         m_out = platform::OpenRegularForWriting(workingCopy, QIODevice::ReadWrite, nullptr, false, 0600);
+    if (m_out >= 0)
+        if (const int injected = InjectedWorkingFileError(workingCopy)) {
+            Close();
+            errno = injected;
+        }
     if (m_in < 0 || m_out < 0 || !CopyFileRange(m_in, m_out, 0, m_head)) {
         m_error = ErrorText(errno);
         Close();

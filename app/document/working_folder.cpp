@@ -175,6 +175,23 @@ bool CopyFileRange(int in, int out, int64_t from, int64_t to, int64_t length, bo
     return true;
 }
 
+namespace {
+
+TWorkingFileFailureHook& WorkingFileFailureHook()
+{
+    static TWorkingFileFailureHook hook;
+    return hook;
+}
+
+} // namespace
+
+void SetWorkingFileFailureHook(TWorkingFileFailureHook hook) { WorkingFileFailureHook() = std::move(hook); }
+
+int InjectedWorkingFileError(const QString& name)
+{
+    return WorkingFileFailureHook() ? WorkingFileFailureHook()(name) : 0;
+}
+
 bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QString* error)
 {
     auto fail = [error](const QString& text) {
@@ -196,7 +213,12 @@ bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QStrin
         ::close(in);
         return fail(why);
     }
-    bool ok = CopyFileContents(in, out);
+    bool ok = true;
+    if (const int injected = InjectedWorkingFileError(workingCopy)) {
+        ok = false;
+        errno = injected;
+    }
+    ok = ok && CopyFileContents(in, out);
     if (ok) {
         const off_t end = ::lseek(out, 0, SEEK_CUR);
         struct stat st {};
@@ -219,8 +241,14 @@ QString WorkingCopyFailureText(const QString& project, const QString& workingCop
 bool WriteWorkingFile(const QString& name, const QByteArray& data, QString* error)
 {
     QFile f(name);
-    errno = 0;
-    if (!platform::OpenFile(f, QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size() || !f.flush()) {
+    QString why;
+    if (!platform::OpenFile(f, QIODevice::WriteOnly | QIODevice::Truncate, &why)) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    errno = InjectedWorkingFileError(name);
+    if (errno != 0 || f.write(data) != data.size() || !f.flush()) {
         const int e = errno;
         if (error)
             *error = e ? platform::SystemErrorText(e) : f.errorString();

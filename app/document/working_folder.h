@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -22,6 +23,14 @@ struct TWorkingFolder {
 
     bool IsSet() const { return !folder.isEmpty(); }
 };
+
+// Test hook: the system error (errno) the writes of a working file meet, by
+// the file's name (0: none), as a full disk (ENOSPC) gives them: the working
+// copy, its fill and the side files. None by default.
+using TWorkingFileFailureHook = std::function<int(const QString& name)>;
+void SetWorkingFileFailureHook(TWorkingFileFailureHook hook);
+// The error the hook gives for `name` (0 without a hook).
+int InjectedWorkingFileError(const QString& name);
 
 // Copies the rest of file `in` to file `out` at their offsets (a kernel copy,
 // else reads and writes); false on an error, errno telling which. With

@@ -50,10 +50,12 @@ public:
         if (platform::readTextFile(file, text))
             m_doc.parse(text);
     }
+    // In the order of their names (the order the descriptions were written in before).
     QStringList childGroups() const
     {
         QStringList out = m_doc.sections();
         out.removeAll(QString());
+        std::sort(out.begin(), out.end());
         return out;
     }
     QVariant value(const QString& key, const QVariant& fallback = QVariant()) const

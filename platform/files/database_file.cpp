@@ -33,11 +33,9 @@ QString DatabaseFileRefusal(const QString& path, TDatabaseAccess access, bool fo
     const TPathLook look = LookAtPath(path);
     if (look.kind == TPathKind::Missing && !look.IsLink())
         return access == TDatabaseAccess::Create ? QString() : FileErrorText(ENOENT);
-    QString why = access == TDatabaseAccess::Read ? NotAReadableFile(look, followLinks)
-                                                  : NotReplaceable(look, followLinks);
-    if (why.isEmpty() && access != TDatabaseAccess::Read && !look.readable)
-        why = FileErrorText(EACCES);
-    if (!why.isEmpty())
+    // A database this user may read but not write opens read-only (SQLite's
+    // own rule): its writes fail then, with their own error.
+    if (const QString why = NotAReadableFile(look, followLinks); !why.isEmpty())
         return why;
     // SQLite opens the journals beside the database too (a journal left by a
     // run that stopped is read back): one that is no regular file is named.

@@ -20,8 +20,9 @@ enum class TDatabaseAccess {
 };
 
 // Why the database at `path` may not be opened as asked, in French (what
-// stands there, PathLookText's words; "fichier introuvable" for a missing
-// one that may not be made); empty when it may. Nothing is opened.
+// stands there, PathLookText's words; the missing-file text for one that
+// may not be made); empty when it may. A regular file this user may read
+// but not write may: SQLite then opens it read-only. Nothing is opened.
 QString DatabaseFileRefusal(const QString& path, TDatabaseAccess access, bool followLinks = true);
 // The URI SQLite opens `path` by: the absolute path, percent-encoded, and
 // the mode that access asks for ("file:/x/a.fbt?mode=ro").

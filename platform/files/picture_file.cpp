@@ -2,12 +2,16 @@
 
 #include "platform/files/open_file.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 namespace platform {
@@ -46,6 +50,62 @@ QImage ReadImageFile(const QString& path, QString* why)
     return DecodeImage(bytes, path, why);
 }
 
+namespace {
+
+// An SVG drawing held as bytes, drawn at any size as Qt's own engine of SVG
+// icons draws a drawing file: the drawing's size fitted into the size asked,
+// the disabled and active pictures made by the style.
+class TSvgBytesIconEngine final : public QIconEngine {
+public:
+    explicit TSvgBytesIconEngine(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        QSize size = rect.size();
+        if (painter->device())
+            size *= painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(size, mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        QSvgRenderer renderer(m_bytes);
+        if (!renderer.isValid())
+            return QPixmap();
+        QSize drawn = renderer.defaultSize();
+        if (!drawn.isNull())
+            drawn.scale(size, Qt::KeepAspectRatio);
+        if (drawn.isEmpty())
+            return QPixmap();
+        QImage image(drawn, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0x00000000);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        QPixmap out = QPixmap::fromImage(image);
+        if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, out, &option);
+            if (!generated.isNull())
+                out = generated;
+        }
+        return out;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap drawn = pixmap(size, mode, state);
+        return drawn.isNull() ? QSize() : drawn.size();
+    }
+    bool isNull() override { return m_bytes.isEmpty(); }
+    QString key() const override { return QStringLiteral("TSvgBytesIconEngine"); }
+    QIconEngine* clone() const override { return new TSvgBytesIconEngine(m_bytes); }
+
+private:
+    QByteArray m_bytes;
+};
+
+} // namespace
+
 QIcon ReadIconFile(const QString& path)
 {
     QByteArray bytes;
@@ -55,19 +115,9 @@ QIcon ReadIconFile(const QString& path)
         const QImage image = DecodeImage(bytes, path);
         return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
     }
-    QSvgRenderer svg(bytes);
-    if (!svg.isValid())
+    if (!QSvgRenderer(bytes).isValid())
         return QIcon();
-    QIcon icon;
-    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return QIcon(new TSvgBytesIconEngine(std::move(bytes)));
 }
 
 bool LoadPdfFile(QPdfDocument& pdf, const QString& path, QBuffer& holder, QString* why)

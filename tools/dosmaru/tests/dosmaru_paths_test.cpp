@@ -10,6 +10,7 @@
 #include "platform/files/path_kind.h"
 #include "platform/registry/registry.h"
 #include "platform/testing/path_kinds.h"
+#include "platform/testing/path_nodes.h"
 #include "platform/testing/state_wait.h"
 #include "platform/testing/test_files.h"
 #include "records/certify.h"
@@ -187,7 +188,7 @@ TEST_P(DosmaruPaths, EachKindAtEachPathGetsItsStatusAndItsWords)
         GTEST_SKIP() << "this kind cannot be made here";
     const QString path = pathOf(c.row, inst);
     const auto outsideBefore = FilesBelow(inst.outside());
-    const QByteArray bytesBefore = FileBytes(path);
+    const QByteArray bytesBefore = PathNodeAt(path).content; // a regular file's only
 
     int code = -1;
     const TKindRun ran = RunWithKind(c.kind, path, folderRow, [&] { code = run(inst.args(c.op), &said); });
@@ -223,7 +224,7 @@ TEST_P(DosmaruPaths, EachKindAtEachPathGetsItsStatusAndItsWords)
     // A saved file the save may not replace keeps its bytes.
     const bool savedRow = c.row == TRow::SavedSettings || c.row == TRow::SavedIni;
     if (c.op == 'S' && savedRow && c.code != 0 && (c.kind == TKind::Unreadable || c.kind == TKind::Unwritable)) {
-        EXPECT_EQ(FileBytes(path), bytesBefore);
+        EXPECT_EQ(PathNodeAt(path).content, bytesBefore);
     }
     // Nothing outside changed, no node written through, no temporary left.
     EXPECT_EQ(FilesBelow(inst.outside()), outsideBefore);

@@ -284,12 +284,14 @@ TEST(GradimoModel, AnUnreadableTableOrCatalogueCountsAsEmptyAndIsNamedOnce)
             EXPECT_TRUE(told.first().contains(QStringLiteral("« %1 »").arg(path))) << told.first().toStdString();
             EXPECT_TRUE(told.first().contains(QStringLiteral("il compte pour vide"))) << told.first().toStdString();
             const QString words = WordsForKind("<W>", kind);
-            if (words != QStringLiteral("<W>"))
+            if (words != QStringLiteral("<W>")) {
                 EXPECT_TRUE(told.first().contains(words)) << told.first().toStdString();
-            if (QString(name).endsWith(".cor"))
+            }
+            if (QString(name).endsWith(".cor")) {
                 EXPECT_EQ(m->Result(), QString("Table d'association inexistante"));
-            else
+            } else {
                 EXPECT_EQ(m->Side(true).makers.size(), 1) << "the unreadable catalogue is no maker";
+            }
             EXPECT_TRUE(m->TakeUnreadFiles().isEmpty()) << "told once";
         }
     }
