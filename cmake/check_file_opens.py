@@ -47,8 +47,6 @@ FILE_CLASSES = r'(?:QFile|QTemporaryFile|QSaveFile|QFileDevice)'
 OPEN_MODE = re.compile(r'\b(?:QIODevice|QIODeviceBase|QFile|QFileDevice)::(?:ReadOnly|WriteOnly|ReadWrite|Append|Truncate|Text|NewOnly|ExistingOnly|Unbuffered)\b')
 METHOD_OPEN = re.compile(r'(\w+)\s*(?:\.|->)\s*open\s*\(')
 TEMPORARY_OPEN = re.compile(r'\bQFile\s*\([^;]*\)\s*\.\s*open\s*\(')
-# Receivers of .open() that are no file of the disk.
-NOT_A_FILE = r'\b(?:platform::TSaveFile|TSaveFile|QBuffer|QProcess|QLocalSocket|QTcpSocket|QUdpSocket|QNetworkReply|QSerialPort)\b[^;]*\b{name}\b'
 STANDARD_STREAMS = re.compile(r'\bopen\s*\(\s*(?:stdin|stdout|stderr)\b')
 
 FORBIDDEN = [
@@ -114,6 +112,32 @@ def declares(code, start):
     return bool(re.search(r'[\w*&>]$', before))
 
 
+def last_declaration(text, name, classes):
+    """Where the last declaration of `name` as one of `classes` in `text` starts; -1 when none."""
+    pattern = (r'\b' + classes + r'\b\s*(?:<[^;>]*>)?\s*[&*]?\s*(?:const\s+)?(?:\w+[ \t]*(?:\([^;\n]*?\)|\{[^;\n]*?\})?[ \t]*,[ \t]*)*\b'
+               + re.escape(name) + r'\b')
+    holder = r'<\s*' + classes + r'\s*>\s*[&*]?\s*' + re.escape(name) + r'\b'
+    made = r'\b' + re.escape(name) + r'\s*=\s*(?:new\s+|std::make_unique<\s*|std::make_shared<\s*)' + classes + r'\b'
+    last = -1
+    for p in (pattern, holder, made):
+        for m in re.finditer(p, text):
+            last = max(last, m.start())
+    return last
+
+
+NOT_FILE_CLASSES = (r'(?:platform::TSaveFile|TSaveFile|platform::TAtomicFile|TAtomicFile|QBuffer|QProcess|QLocalSocket|'
+                    r'QTcpSocket|QUdpSocket|QNetworkReply|QSerialPort)')
+
+
+def is_file(before, name):
+    """Whether `name`, as declared last before the place it is used (the
+    text `before` it), is a file of the disk: a QFile or alike rather than a
+    buffer, a process, a socket or a writer of platform/files."""
+    as_file = last_declaration(before, name, FILE_CLASSES)
+    as_other = last_declaration(before, name, NOT_FILE_CLASSES)
+    return as_file > as_other
+
+
 def declared_as(text, name, classes):
     pattern = r'\b' + classes + r'\b\s*(?:<[^;>]*>)?\s*[&*]?\s*(?:const\s+)?\b' + re.escape(name) + r'\b'
     holder = r'<\s*' + classes + r'\s*>\s*[&*]?\s*' + re.escape(name) + r'\b'
@@ -144,6 +168,11 @@ def offending_lines(path, text, declarations=None):
     (the text and its header) tells the types of the names."""
     found = []
     declared_text = declarations if declarations is not None else text
+    # What the header declares comes before the source's own text.
+    header_text = declared_text[:len(declared_text) - len(text)] if declarations is not None else ''
+    line_starts = [0]
+    for line in text.splitlines(True):
+        line_starts.append(line_starts[-1] + len(line))
     raw_lines = text.splitlines()
     for number, line in enumerate(raw_lines, 1):
         if not ANY_WORD.search(line):
@@ -169,9 +198,10 @@ def offending_lines(path, text, declarations=None):
             rest = code[m.end():]
             if STANDARD_STREAMS.search(code[m.start():]):
                 continue
-            if re.search(NOT_A_FILE.format(name=re.escape(name)), declared_text):
+            before = header_text + text[:line_starts[number]]
+            if last_declaration(before, name, NOT_FILE_CLASSES) > last_declaration(before, name, FILE_CLASSES):
                 continue
-            if OPEN_MODE.search(rest) or declared_as(declared_text, name, FILE_CLASSES):
+            if OPEN_MODE.search(rest) or is_file(before, name):
                 report('a file opened directly: use platform::OpenFile (open_file.h)')
         if TEMPORARY_OPEN.search(code):
             report('a file opened directly: use platform::OpenFile (open_file.h)')

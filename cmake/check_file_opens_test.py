@@ -6,11 +6,10 @@ through an opening of platform/files, a device in memory, a resource, a
 declaration named "open", a marked line, the openings themselves and the
 tests."""
 import os
-import subprocess
 import sys
-import tempfile
 
-here = os.path.dirname(os.path.abspath(__file__))
+from source_tree import run_check_on
+
 files = {
     os.path.join('app', 'x', 'opens.cpp'):
         'void a(const QString& p) { QFile f(p); f.open(QIODevice::ReadOnly); }\n'
@@ -38,6 +37,10 @@ files = {
         'void h(QPdfDocument& pdf, QFile* file) { pdf.load(file); }\n'
         'void i(int fd) { QFile f; f.open(fd, QIODevice::ReadOnly); } // file-open: a descriptor of platform/files\n'
         'void j(QImage& image, QBuffer* b) { image.save(b, "PNG"); }\n',
+    os.path.join('app', 'x', 'scope.cpp'):
+        'void w() { platform::TSaveFile f(name); f.open(QIODevice::WriteOnly); }\n'
+        'void r() { QFile f(name);\n'
+        '    f.open(QIODevice::ReadOnly); }\n',
     os.path.join('app', 'x', 'decl.h'):
         'class T { public: void open(bool checkIntegrity = false); char* open(std::size_t n); };\n',
     os.path.join('platform', 'files', 'own.cpp'): 'int o(const char* p) { return ::open(p, O_RDONLY); }\n',
@@ -45,18 +48,11 @@ files = {
     os.path.join('libs', 'core', 'src', 'other.cpp'): 'void o() { std::FILE* f = std::fopen("x", "r"); }\n',
     os.path.join('app', 'x', 'tests', 't.cpp'): 'void t() { QFile f("x"); f.open(QIODevice::ReadOnly); }\n',
 }
-expected = ['opens.cpp:%d' % n for n in range(1, 15)] + ['other.cpp:1']
-with tempfile.TemporaryDirectory() as root:
-    for name, text in files.items():
-        os.makedirs(os.path.dirname(os.path.join(root, name)), exist_ok=True)
-        with open(os.path.join(root, name), 'w') as f:
-            f.write(text)
-    run = subprocess.run([sys.executable, os.path.join(here, 'check_file_opens.py'), root],
-                         capture_output=True, text=True)
-    found = sorted(set(l.split(': ', 1)[0].rsplit(os.sep, 1)[-1] for l in run.stdout.splitlines()[1:]))
-    ok = run.returncode == 1 and found == sorted(expected)
-    if not ok:
-        print(run.returncode, run.stdout)
-        print('found   ', found)
-        print('expected', sorted(expected))
-    sys.exit(0 if ok else 1)
+expected = ['opens.cpp:%d' % n for n in range(1, 15)] + ['other.cpp:1', 'scope.cpp:3']
+code, found, out = run_check_on('check_file_opens.py', files)
+ok = code == 1 and found == sorted(expected)
+if not ok:
+    print(code, out)
+    print('found   ', found)
+    print('expected', sorted(expected))
+sys.exit(0 if ok else 1)

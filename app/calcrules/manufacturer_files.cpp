@@ -6,6 +6,8 @@
 #include "helpers/message_dialogs.h"
 #include "records/opt_calcul.h"
 #include "platform/files/open_file.h"
+#include "platform/files/path_kind.h"
+#include "platform/files/standing_file.h"
 #include "platform/paths/stored_path.h"
 
 #include <QDir>
@@ -45,7 +47,12 @@ QString CatalogueFilePath(const QString& folder, const QString& fileName)
     if (folder.isEmpty() || !TCatalogueFiles::IsPlainFileName(fileName))
         return {};
     const QString path = platform::findPathIgnoringCase(QDir(folder).filePath(fileName));
-    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        return path;
+    // Something else standing under the name (a special file, a folder, a
+    // link leading nowhere) is named, then taken as no file.
+    platform::ReadableFileOrTold(path.isEmpty() ? QDir(folder).filePath(fileName) : path);
+    return QString();
 }
 
 int LitEnTeteFichierConst(const QString& fileName, int recordSize, int largestCount, TEnTeteDis& header,
@@ -124,16 +131,25 @@ void LoadKind(TConsSlot<R>& slot, const QString& name, const char* message, cons
     const int count = path.isEmpty() ? 0 : LitEnTeteFichierConst(path, slot, &cut, &skipped);
     if (notes)
         *notes << skipped;
-    if (count == 0 && path.isEmpty()) {
+    // What stands under the name when it is no file that can be read (a
+    // special file, a folder, a link leading nowhere, a file the user may
+    // not read) is its cause, not "not found".
+    const QString standing = folder.isEmpty() || !TCatalogueFiles::IsPlainFileName(name)
+                                 ? QString()
+                                 : QDir(folder).filePath(name);
+    const QString refusal = count == 0 ? platform::StandingFileRefusal(path.isEmpty() ? standing : path) : QString();
+    if (count == 0 && path.isEmpty() && refusal.isEmpty()) {
         missing << QString::fromUtf8(message).arg(name);
     } else if (count == 0) {
-        // There, but not a catalogue of its kind (or without a record): damaged.
-        const QString damaged = QString::fromUtf8(message)
-                                    .arg(name)
-                                    .replace(QStringLiteral("non trouvé"),
-                                             QStringLiteral("illisible (%1 : en-tête invalide ou aucun appareil), il "
-                                                            "n'est pas utilisé")
-                                                 .arg(QDir::toNativeSeparators(path)));
+        // There, but not a catalogue of its kind (or without a record), or
+        // not a file that can be read: damaged.
+        const QString damaged =
+            QString::fromUtf8(message)
+                .arg(name)
+                .replace(QStringLiteral("non trouvé"),
+                         QStringLiteral("illisible (%1 : %2), il n'est pas utilisé")
+                             .arg(QDir::toNativeSeparators(path.isEmpty() ? standing : path),
+                                  refusal.isEmpty() ? QStringLiteral("en-tête invalide ou aucun appareil") : refusal));
         missing << damaged;
         ReportDataFileFault(damaged);
     } else if (cut && notes)

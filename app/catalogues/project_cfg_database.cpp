@@ -9,6 +9,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/files/durable_file.h"
 #include "platform/files/open_file.h"
+#include "platform/files/standing_file.h"
 #include "platform/sql/schema_upgrade.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_error.h"
@@ -160,7 +161,7 @@ void OpenProjectCfgDatabase(TCfgDocument& document, const QString& workingCopy, 
         }
         if (saveHistoryCreated)
             *saveHistoryCreated = EnsureProjectCfgTables(*connection);
-        if (QFileInfo(modelFile).isFile()) {
+        if (platform::ReadableFileOrTold(modelFile)) {
             bool upgraded = false;
             try {
                 upgraded = platform::UpgradeSchemaFromModel(*connection, modelFile);
@@ -177,7 +178,7 @@ void OpenProjectCfgDatabase(TCfgDocument& document, const QString& workingCopy, 
         }
         document.SetCfgConnection(std::move(connection));
         const QString cables = CableDatabaseFile();
-        if (!cables.isEmpty() && QFileInfo(cables).isFile())
+        if (platform::ReadableFileOrTold(cables))
             CheckCableTables(&document, name, document.CfgConnection(), cctAll, false);
     } catch (const EFerFileSilence&) {
         throw;

@@ -18,7 +18,9 @@
 #include "platform/files/disk_lookups.h"
 #include "platform/files/durable_file.h"
 #include "platform/files/open_file.h"
+#include "platform/files/path_kind.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -226,12 +228,18 @@ void TStyleDef::InitFileStyle()
         return;
     }
     FFileStyle = Folders().RepCFG() + QStringLiteral("Pravelo.sty");
-    if (!QFileInfo::exists(FFileStyle)) {
+    // What stands there but cannot be read is named with what it is.
+    const QString refusal = platform::StandingFileRefusal(FFileStyle);
+    if (!refusal.isEmpty() || !QFileInfo::exists(FFileStyle)) {
         StartupCode = 1017;
         SetStartupStageCode(1017);
         throw EFerAbortLaunch(
             QStringLiteral("Pravelo n'a pas été installé correctement\rVeuillez réinstaller le produit.") +
-            QStringLiteral("\r\r") + QStringLiteral("La bibliothèque de styles \"Pravelo.sty\" n'a pas été trouvée."));
+            QStringLiteral("\r\r") +
+            (refusal.isEmpty()
+                 ? QStringLiteral("La bibliothèque de styles \"Pravelo.sty\" n'a pas été trouvée.")
+                 : QStringLiteral("La bibliothèque de styles %1 ne peut pas être lue (%2).")
+                       .arg(QDir::toNativeSeparators(FFileStyle), refusal)));
     }
 }
 

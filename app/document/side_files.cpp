@@ -2,6 +2,7 @@
 
 #include "services/folders.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/path_kind.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_error.h"
 
@@ -72,7 +73,10 @@ bool CopyModelCfg(const QString& target)
     QString model;
     Folders().GetModelAfrFileName(model);
     QFile::remove(target);
-    if (QFileInfo(model).isFile()) {
+    // Whatever stands at the model's name goes to the copy, whose opening
+    // refuses (and names) what is no regular file.
+    const platform::TPathLook look = platform::LookAtPath(model);
+    if (look.kind != platform::TPathKind::Missing || look.IsLink()) {
         if (!platform::CopyFileAtomically(model, target))
             return false;
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -112,7 +112,6 @@
 #include <QPointer>
 #include <QToolTip>
 #include <QWidgetAction>
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -824,14 +823,13 @@ bool TMainFerlan5::CheckRequiredFiles(const QString& folder)
         return true;
     if (!folder.isEmpty())
         return false;
-    // Those that stand there but cannot be read are named with what they are.
+    // Those that stand there but cannot be read are named with what they are;
+    // a folder that cannot be read, with what stands in its place.
     const QStringList unreadable = UnreadableRequiredFiles(checked);
-    QStringList missing = MissingRequiredFiles(checked);
-    missing.removeIf([&](const QString& name) {
-        return std::any_of(unreadable.cbegin(), unreadable.cend(),
-                           [&](const QString& u) { return u.startsWith(name + QStringLiteral(" (")); });
-    });
+    const QStringList missing = AbsentRequiredFiles(checked);
     QStringList parts;
+    if (const QString folderWhy = FolderPathRefusal(checked); !folderWhy.isEmpty())
+        parts << QStringLiteral("Le dossier de configuration ne peut pas être lu (%1).").arg(folderWhy);
     if (!missing.isEmpty())
         parts << QStringLiteral("Certains fichiers indispensables au bon fonctionnement de Pravelo n'ont pas été trouvés "
                                 "dans %1 :\r%2.")

@@ -3,6 +3,7 @@
 #include "platform/files/disk_lookups.h"
 #include "platform/files/file_stamp.h"
 #include "platform/files/open_file.h"
+#include "platform/files/standing_file.h"
 #include "platform/rtl/cp1252.h"
 
 #include <QFile>
@@ -50,8 +51,10 @@ std::shared_ptr<const std::vector<TFileCrans>> StepsOfMaker(const QString& fileN
     static std::mutex guard;
     static QHash<QString, TStepsFileRead> read;
     const platform::FileStamp stamp = platform::fileStamp(fileName);
-    if (!stamp.exists)
+    if (!stamp.exists) {
+        platform::ReadableFileOrTold(fileName); // a link leading nowhere or round is named
         return nullptr;
+    }
     const std::lock_guard lock(guard);
     const auto kept = read.find(fileName);
     if (kept != read.end() && kept->Stamp == stamp && stamp.settled) {

@@ -1,5 +1,6 @@
 #include "services/folders.h"
 
+#include "helpers/data_file_faults.h"
 #include "services/app_language.h"
 #include "platform/files/path_kind.h"
 #include "platform/paths/install_layout.h"
@@ -8,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <mutex>
 
 namespace fer {
 
@@ -248,14 +252,57 @@ QStringList MissingRequiredFiles(const QString& folder)
     return missing;
 }
 
+QStringList AbsentRequiredFiles(const QString& folder)
+{
+    const QString dir = withSeparator(folder);
+    QStringList absent;
+    for (const TRequiredFile& r : kRequired)
+        if (requiredFileRefusal(dir, r) == QLatin1String("absent"))
+            absent << QString::fromLatin1(r.name);
+    return absent;
+}
+
 QStringList UnreadableRequiredFiles(const QString& folder)
 {
     const QString dir = withSeparator(folder);
     QStringList unreadable;
     for (const TRequiredFile& r : kRequired)
-        if (const QString why = requiredFileRefusal(dir, r); !why.isEmpty() && why != QLatin1String("absent"))
-            unreadable << QStringLiteral("%1 (%2)").arg(QLatin1String(r.name), why);
+        if (const QString why = requiredFileRefusal(dir, r); !why.isEmpty() && why != QLatin1String("absent")) {
+            const QString found = platform::findPathIgnoringCase(dir + QLatin1String(r.name));
+            unreadable << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(found.isEmpty() ? dir + QLatin1String(r.name)
+                                                                                               : found),
+                                                        why);
+        }
     return unreadable;
+}
+
+void ReportRefusedProgramFile(const QString& path, const QString& why)
+{
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const auto inside = [&](const QString& folder) {
+        if (folder.isEmpty())
+            return false;
+        const QString f = QDir::cleanPath(QFileInfo(QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/')))
+                                              .absoluteFilePath());
+        return file.startsWith(f + QLatin1Char('/'));
+    };
+    bool ours = inside(platform::installRoot());
+    for (const char* key : {"BASE", "CFG", "FOLIOS", "LABELS", "ORVOSCHEMA", "Normes", "Common", "DOC"})
+        ours = ours || inside(Folders().Folder(QLatin1String(key)));
+    if (!ours)
+        return;
+    const QString text =
+        QStringLiteral("Le fichier de données %1 ne peut pas être lu (%2)").arg(QDir::toNativeSeparators(file), why);
+    ReportDataFileFault(text);
+    // Said at once too, once: a read after the run's outcome is decided
+    // (its save, its close) is named all the same.
+    static std::mutex guard;
+    static QSet<QString> told;
+    const std::lock_guard lock(guard);
+    if (!told.contains(text) && told.size() < 200) {
+        told.insert(text);
+        qWarning("%s", qPrintable(text));
+    }
 }
 
 TFolders& Folders()

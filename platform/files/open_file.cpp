@@ -132,13 +132,37 @@ bool writes(QIODevice::OpenMode mode)
     return (mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::NewOnly)) != 0;
 }
 
+TRefusedReadHandler& RefusedReadHandler()
+{
+    static TRefusedReadHandler handler;
+    return handler;
+}
+
 } // namespace
+
+void SetRefusedReadHandler(TRefusedReadHandler handler) { RefusedReadHandler() = std::move(handler); }
+
+void TellRefusedRead(const QString& path, const QString& why)
+{
+    if (const TRefusedReadHandler& handler = RefusedReadHandler())
+        handler(path, why);
+}
 
 int OpenRegularForReading(const QString& path, QString* why, bool followLinks)
 {
     const TPathLook look = LookAtPath(path);
-    if (const QString reason = NotAReadableFile(look, followLinks); !reason.isEmpty())
+    if (const QString reason = NotAReadableFile(look, followLinks); !reason.isEmpty()) {
+        if (look.kind != TPathKind::Missing || look.IsLink()) {
+            TellRefusedRead(path, reason);
+        } else if (const QString onTheWay = FolderOnTheWayRefusal(QFileInfo(path).absolutePath());
+                   !onTheWay.isEmpty()) {
+            // Missing because a folder on its way is no folder: that folder is the cause.
+            const QString cause = QStringLiteral("dossier %1").arg(onTheWay);
+            TellRefusedRead(path, cause);
+            return refuse(why, cause, ENOTDIR);
+        }
         return refuse(why, reason, errnoOfLook(look, followLinks));
+    }
     int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     if (!followLinks)
         flags |= O_NOFOLLOW;
@@ -147,8 +171,10 @@ int OpenRegularForReading(const QString& path, QString* why, bool followLinks)
         const int error = errno;
         return refuse(why, FileErrorText(error), error);
     }
-    if (!keepRegular(fd, why))
+    if (!keepRegular(fd, why)) {
+        TellRefusedRead(path, why ? *why : QString());
         return -1;
+    }
     makeBlocking(fd);
     return fd;
 }
@@ -172,6 +198,8 @@ int OpenRegularForReadingWithin(const QString& path, const QString& within, QStr
     if (refusal.isEmpty())
         refusal = OutsideText(look, within);
     if (!refusal.isEmpty()) {
+        if (look.kind != TPathKind::Missing || look.IsLink())
+            TellRefusedRead(path, refusal);
         tell(why, refusal);
         return -1;
     }
@@ -206,12 +234,22 @@ bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray* content, 
     QFile file;
     if (!OpenRegularFile(path, file, why, followLinks))
         return false;
-    if (file.size() > maxBytes) {
+    const qint64 size = file.size();
+    if (size > maxBytes) {
         tell(why, FileErrorText(EFBIG));
+        TellRefusedRead(path, FileErrorText(EFBIG));
         return false;
     }
-    // A file that grows while it is read is read no further than the bound.
-    QByteArray data = file.read(maxBytes + 1);
+    // Read as large as the file is (never the whole bound up front), then on
+    // in pieces: a file that grows while it is read is read no further than
+    // the bound.
+    QByteArray data = file.read(size + 1);
+    while (file.error() == QFileDevice::NoError && data.size() > size && data.size() <= maxBytes) {
+        const QByteArray more = file.read(std::min<qint64>(1 << 16, maxBytes + 1 - data.size()));
+        if (more.isEmpty())
+            break;
+        data += more;
+    }
     if (file.error() != QFileDevice::NoError) {
         tell(why, file.errorString());
         return false;
@@ -356,7 +394,10 @@ QString FolderOnTheWayRefusal(const QString& folder)
     QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     for (;;) {
         const TPathLook look = LookAtPath(path);
-        if (look.kind == TPathKind::Missing && !look.IsLink()) {
+        // Missing, or out of reach through a loop of links further up: the
+        // folder that causes it is looked for on the way up.
+        const bool loopAbove = look.kind == TPathKind::Unreachable && look.error == ELOOP && !look.IsLink();
+        if ((look.kind == TPathKind::Missing && !look.IsLink()) || loopAbove) {
             const QString up = QFileInfo(path).absolutePath();
             if (up == path)
                 return QString();

@@ -22,6 +22,8 @@
 
 #include <sys/types.h>
 
+#include <functional>
+
 class QTemporaryFile;
 
 namespace platform {
@@ -98,6 +100,18 @@ bool OpenNewTempFile(QTemporaryFile& file, QString* why = nullptr);
 // Opens `file` on a new file in memory (no path, never on the disk), read
 // and written.
 bool OpenMemoryFile(QFile& file, const char* name);
+
+// What the readers do with a file they refused that stands under its name
+// (a special file, a folder, a link leading nowhere or round, a file this
+// user may not read; never a missing one): the handler, when one is set,
+// is told its path and the reason, on whatever thread read it. A program
+// sets one at its start to name the files of its own folders it could not
+// read; none by default.
+using TRefusedReadHandler = std::function<void(const QString& path, const QString& why)>;
+void SetRefusedReadHandler(TRefusedReadHandler handler);
+// Tells the handler of a refused read (the openers of platform/files call
+// it; a reader that refuses a file by the path rule on its own calls it too).
+void TellRefusedRead(const QString& path, const QString& why);
 
 // --- either ----------------------------------------------------------------
 

@@ -193,6 +193,14 @@ QString NotAReadableFile(const TPathLook& look, bool followLinks)
     return kindText(look.kind);
 }
 
+QString StandingFileRefusal(const QString& path)
+{
+    const TPathLook look = LookAtPath(path);
+    if (look.kind == TPathKind::Missing && !look.IsLink())
+        return QString();
+    return NotAReadableFile(look);
+}
+
 QString NotAReadableFolder(const TPathLook& look, bool followLinks)
 {
     if (const QString broken = brokenLinkText(look); !broken.isEmpty())

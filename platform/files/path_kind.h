@@ -75,6 +75,10 @@ QString PathLookText(const TPathLook& look);
 // Why the path cannot be read as a regular file, in French; empty when it
 // can. `followLinks` false refuses any link.
 QString NotAReadableFile(const TPathLook& look, bool followLinks = true);
+// Why a file that stands at `path` cannot be read, in French (what stands
+// there); empty when it can, or when nothing stands there (a missing file
+// is its reader's own "not found").
+QString StandingFileRefusal(const QString& path);
 // Why the path cannot be listed as a folder, in French; empty when it can.
 QString NotAReadableFolder(const TPathLook& look, bool followLinks = true);
 // Why a file written at the path may not replace what stands there, in

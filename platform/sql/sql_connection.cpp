@@ -1,6 +1,7 @@
 #include "platform/sql/sql_connection.h"
 
 #include "platform/files/database_file.h"
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 
 #include <algorithm>
@@ -180,10 +181,20 @@ void SqlConnection::open(bool checkIntegrity)
     // What stands at the path is looked at before SQLite opens it: nothing
     // there is "not found", anything but a regular file is named.
     const TPathLook look = LookAtPath(m_fileName);
-    if (m_fileName.isEmpty() || (access != TDatabaseAccess::Create && look.kind == TPathKind::Missing && !look.IsLink()))
+    if (m_fileName.isEmpty() || (access != TDatabaseAccess::Create && look.kind == TPathKind::Missing && !look.IsLink())) {
+        // Missing because a folder on its way is no folder: that folder is named.
+        if (const QString onTheWay = m_fileName.isEmpty() ? QString()
+                                                           : FolderOnTheWayRefusal(QFileInfo(m_fileName).absolutePath());
+            !onTheWay.isEmpty()) {
+            TellRefusedRead(m_fileName, QStringLiteral("dossier %1").arg(onTheWay));
+            throw ESqlError::PathRefused(m_fileName, QStringLiteral("dossier %1").arg(onTheWay));
+        }
         throw ESqlError(QStringLiteral("Could not find file '%1'.").arg(m_fileName), SQLITE_CANTOPEN);
-    if (const QString why = DatabaseFileRefusal(m_fileName, access); !why.isEmpty())
+    }
+    if (const QString why = DatabaseFileRefusal(m_fileName, access); !why.isEmpty()) {
+        TellRefusedRead(m_fileName, why);
         throw ESqlError::PathRefused(m_fileName, why);
+    }
     if (checkIntegrity && look.IsRegular() && QFileInfo(m_fileName).size() == 0)
         throw ESqlError(QStringLiteral("file is not a database (%1)").arg(m_fileName), SQLITE_NOTADB);
     QString why;
@@ -420,8 +431,10 @@ void SqlConnection::attach(const QString& fileName, const QString& schema, bool 
     const TPathLook look = LookAtPath(fileName);
     if (look.kind == TPathKind::Missing && !look.IsLink())
         throw ESqlError(QStringLiteral("Could not find file '%1'.").arg(fileName), SQLITE_CANTOPEN);
-    if (const QString why = DatabaseFileRefusal(fileName, access); !why.isEmpty())
+    if (const QString why = DatabaseFileRefusal(fileName, access); !why.isEmpty()) {
+        TellRefusedRead(fileName, why);
         throw ESqlError::PathRefused(fileName, why);
+    }
     try {
         // The path was looked at just above, and the URI's mode makes no file.
         execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(QuoteIdentifier(schema)), // file-open: looked at above

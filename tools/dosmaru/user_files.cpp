@@ -112,8 +112,12 @@ QString missingFolderText(const QString& path)
     const platform::TPathLook look = platform::LookAtPath(path);
     if (look.IsFolder())
         return QString();
-    if (look.kind == platform::TPathKind::Missing && !look.IsLink())
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink()) {
+        // Missing because a folder on its way is none: that folder is named.
+        if (const QString onTheWay = platform::FolderOnTheWayRefusal(path); !onTheWay.isEmpty())
+            return onTheWay;
         return QStringLiteral("« %1 » n'existe pas").arg(nativeName(path));
+    }
     return QStringLiteral("« %1 » : %2").arg(nativeName(path), platform::NotAReadableFolder(look));
 }
 

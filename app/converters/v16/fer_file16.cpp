@@ -124,7 +124,7 @@ bool TFerFile16::LoadFromFile(const QString& fileName)
 {
     m_fileName = fileName;
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
         Note(QStringLiteral("Impossible de lire le fichier %1 : %2").arg(fileName, f.errorString()));
         return false;
     }
@@ -156,7 +156,7 @@ void TFerFile16::ReadLibraryChunk(const QByteArray& stream)
             c.close();
         }
         QFile f(db.fileName());
-        if (f.open(QIODevice::ReadOnly))
+        if (platform::OpenFile(f, QIODevice::ReadOnly))
             m_streamBib = f.readAll();
     } catch (const std::exception&) {
         m_streamBib.clear(); // the project is read without its library

@@ -5,6 +5,8 @@
 #include "dxfexport/dxf_export.h"
 #include "helpers/timing_log.h"
 #include "platform/dxf/dxf_reader.h"
+#include "platform/files/open_file.h"
+#include "platform/files/path_kind.h"
 #include "platform/files/picture_file.h"
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
@@ -294,7 +296,15 @@ void TFolio::ImportFromFile(const QString& fileName)
     AcadFile = false;
     LoadErrors.clear();
     LoadFailed = true;
-    if (fileName.isEmpty() || !QFileInfo::exists(fileName))
+    if (fileName.isEmpty())
+        return;
+    // A template that stands there but cannot be read is named (a missing one is its caller's to say).
+    if (const QString refusal = platform::StandingFileRefusal(fileName); !refusal.isEmpty()) {
+        platform::TellRefusedRead(fileName, refusal);
+        logError(QStringLiteral("Le modèle de folio %1 ne peut pas être lu (%2)").arg(fileName, refusal));
+        return;
+    }
+    if (!QFileInfo::exists(fileName))
         return;
     const QFileInfo info(fileName);
     FFilePath = info.absolutePath() + QLatin1Char('/');
@@ -593,6 +603,8 @@ void TFolio::DoScriptCommand(TCanvas& canvas, int code, const QStringList& v)
             WMFFile = full;
             if (!(SansCartouche && !mark.isEmpty()))
                 drawTemplate(canvas, full);
+        } else if (const QString why = platform::StandingFileRefusal(full); !why.isEmpty()) {
+            logError(QStringLiteral("Le fond de folio %1 ne peut pas être lu (%2).").arg(full, why));
         } else {
             logError(QStringLiteral("Le fond de folio %1 est introuvable.").arg(file));
         }

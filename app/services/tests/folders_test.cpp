@@ -152,14 +152,14 @@ TEST_F(FoldersTest, RequiredFilesStopAtTheFirstMissingWhateverTheirCase)
     QFile::remove(cfg + QStringLiteral("monnaies.dat"));
     QDir().mkpath(cfg + QStringLiteral("MONNAIES.DAT"));
     EXPECT_EQ(FirstMissingRequiredFile(cfg), 1023);
-    EXPECT_EQ(UnreadableRequiredFiles(cfg), QStringList({"MONNAIES.DAT (c'est un dossier)"}));
+    EXPECT_EQ(UnreadableRequiredFiles(cfg), QStringList({cfg + "MONNAIES.DAT (c'est un dossier)"}));
     // Nor does a named pipe, which is named with what it is, never opened.
     QFile::remove(cfg + QStringLiteral("PROTECT.PTC"));
     QFile::remove(cfg + QStringLiteral("protect.ptc"));
     ASSERT_TRUE(platform::test_support::MakePipe(cfg + QStringLiteral("PROTECT.PTC")));
     EXPECT_EQ(FirstMissingRequiredFile(cfg), 1022);
-    EXPECT_EQ(UnreadableRequiredFiles(cfg),
-              QStringList({"PROTECT.PTC (fichier spécial (tube nommé))", "MONNAIES.DAT (c'est un dossier)"}));
+    EXPECT_EQ(UnreadableRequiredFiles(cfg), QStringList({cfg + "PROTECT.PTC (fichier spécial (tube nommé))",
+                                                         cfg + "MONNAIES.DAT (c'est un dossier)"}));
 }
 
 } // namespace

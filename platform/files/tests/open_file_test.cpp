@@ -239,6 +239,18 @@ TEST(OpenFile, ANewFileIsNeverMadeThroughALinkLeadingNowhere)
     EXPECT_FALSE(QFile::exists(tmp.filePath("made")));
 }
 
+// A whole read takes what the file holds, never its bound up front: a small
+// file read under a bound of a terabyte asks for no terabyte.
+TEST(OpenFile, AWholeReadAsksNoMoreThanTheFileHolds)
+{
+    QTemporaryDir tmp;
+    WriteTestFile(tmp.filePath("small"), "0123456789");
+    QByteArray content;
+    QString why;
+    ASSERT_TRUE(ReadRegularFile(tmp.filePath("small"), qint64(1) << 40, &content, &why)) << why.toStdString();
+    EXPECT_EQ(content, "0123456789");
+}
+
 TEST(OpenFile, AHeaderIsReadWithoutTheRest)
 {
     QTemporaryDir tmp;
