@@ -119,9 +119,12 @@ void TFerUndo::DeleteUndoFile()
 {
     FPending = QByteArray();
     if (FUndo) {
+        // By its name: a file opened on a descriptor of platform/files has no
+        // name of its own left to be removed by.
         FUndo->close();
-        FUndo->remove();
         FUndo.reset();
+        if (!FUndoFileName.isEmpty())
+            QFile::remove(FUndoFileName);
     }
     FUndoFileName.clear();
     FUndoListe.clear();

@@ -117,7 +117,9 @@ void TellRefusedRead(const QString& path, const QString& why);
 
 // Opens `file` (named already) as `mode` asks, through the openers above:
 // the drop-in for QFile::open. False with the reason in `why`; the openers
-// into a QFile also give it the reason as its error (errorString()).
+// into a QFile also give it the reason as its error (errorString()). A QFile
+// opened on a descriptor answers an empty fileName() and cannot be removed or
+// renamed through itself: keep the name and use QFile::remove(name) & co.
 bool OpenFile(QFile& file, QIODevice::OpenMode mode, QString* why = nullptr, bool followLinks = true);
 
 // Why the folder at `folder`, or the first folder on its way that exists,
