@@ -1,5 +1,6 @@
 #include "platform/registry/registry.h"
 
+#include "platform/files/durable_file.h"
 #include "platform/files/path_kind.h"
 #include "platform/paths/install_layout.h"
 #include "platform/rtl/ini_document.h"
@@ -353,13 +354,14 @@ private:
 
 // Writes a hive's text over its file: a regular file this user may write,
 // through a link that leads to one (the link stays), or a new file; nothing
-// else standing there is written over or through.
+// else standing there is written over or through. A file that holds these
+// bytes already is left as it is (neither written nor flushed again).
 bool writeHiveFile(const QString& file, const QString& text, TextEncoding encoding)
 {
     if (!NotReplaceable(LookAtPath(file), true).isEmpty())
         return false;
     QDir().mkpath(QFileInfo(file).absolutePath());
-    return writeTextFile(file, text, encoding, TTargetLinks::Followed);
+    return WriteFileIfChanged(file, encodeText(text, encoding), nullptr, TTargetLinks::Followed);
 }
 
 bool saveHive(Hive& h)
