@@ -27,6 +27,7 @@ class TSymbolLineHost;
 class TBaseDAO;
 class TWorkingCopyFill;
 class TWorkingCopyAhead;
+struct TSavedFile;
 class TSynoptiqueFrm;
 class TListeBorniers;
 
@@ -482,8 +483,11 @@ public:
     bool WriteFile(QString& newName);
     // Writes the calculation log of the working folder beside `projectFile`
     // (its side file ".rap"); why it could not, in French (empty: written,
-    // or nothing to write, or the log left as it was at the opening).
-    QString WriteProjectLogBeside(const QString& projectFile);
+    // or nothing to write, or the log left as it was at the opening). Its
+    // folder is flushed by the caller that renames its own file there next
+    // (the save's project) when `folderSync` says so.
+    QString WriteProjectLogBeside(const QString& projectFile,
+                                  platform::TFolderSync folderSync = platform::TFolderSync::Now);
     // The log file the opening left as it was, and why (empty: none).
     const QString& LogKeptAside() const { return FLogKeptAside; }
     const QString& LogKeptAsideWhy() const { return FLogKeptAsideWhy; }
@@ -652,9 +656,11 @@ private:
     // A compacting copy sets *unchanged when the records went out exactly as
     // the working copy holds them (nothing freed, dropped or moved). A copy
     // started `ahead` into this target is finished first, and the bytes it
-    // put there are kept where they go out unchanged.
+    // put there are kept where they go out unchanged. `written` gets the
+    // fixed part that went out and, compacting, the records at their new
+    // offsets, for the new file to be read back against them.
     bool CopyWorkingFile(QFile& target, bool fast, QString& error, bool* unchanged = nullptr,
-                         TWorkingCopyAhead* ahead = nullptr);
+                         TWorkingCopyAhead* ahead = nullptr, TSavedFile* written = nullptr);
     bool ReopenFrom(const QString& fileName);
     bool LockProjectFile();
     QStringList FRecordRepairs;
