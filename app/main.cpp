@@ -4,6 +4,7 @@
 #include "circuitsheet/proximity_form.h"
 #include "controls/field_classes_ex.h"
 #include "helpers/system_locale_french.h"
+#include "mainwindow/document_opening.h"
 #include "mainwindow/program_entry.h"
 #include "settings/standard_choice_grid.h"
 #include "sources/source_dialog.h"
@@ -12,6 +13,7 @@
 #include "upstream/upstream_walk.h"
 
 #include "platform/application/guarded_application.h"
+#include "platform/dialogs/file_dialog_setup.h"
 #include "platform/input/decimal_key.h"
 #include "platform/input/wheel_focus.h"
 
@@ -67,5 +69,7 @@ int main(int argc, char* argv[])
     platform::TWheelFocusFilter::Install(app);
     // A point or a comma types the decimal separator of every number box.
     platform::TDecimalKeyFilter::Install(app);
+    // The file choosers name the program's own files.
+    platform::SetFileKindNames(fer::ProgramFileKinds());
     return fer::ProgramEntry(app);
 }

@@ -506,6 +506,26 @@ TLockCommands TUnifTab::LockCommands() const
     return ColumnLockCommands(*FModel, first, last);
 }
 
+TViewCommandState TUnifTab::CommandState()
+{
+    TViewCommandState s;
+    if (!FModel || !UnifTabGrid)
+        return s;
+    s.activeColumn = UnifTabGrid->ActiveCell().Col;
+    s.columns = FModel->SymbScr.Count();
+    const TLockCommands locks = LockCommands();
+    s.lockEnabled = locks.lock;
+    s.unlockEnabled = locks.unlock;
+    s.circuitSelected = IsCircuitSelected();
+    s.blockSelected = UnifTabGrid->IsBlockSelected();
+    if (s.circuitSelected && s.activeColumn <= s.columns) {
+        const uint8_t kind = FModel->SymbScr.At(s.activeColumn - 1).TypR;
+        // An incoming column stands for the board; a sub-busbar's feeder for its sub-busbar.
+        s.activeCell = kind >= 26 && kind <= 30 ? ckDistrib : kind == 10 ? ckSubBusbar : ckCircuit;
+    }
+    return s;
+}
+
 void TUnifTab::lockColumns(int range, bool lock)
 {
     const auto [first, last] = selectedColumns();

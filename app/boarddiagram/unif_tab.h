@@ -146,6 +146,8 @@ public:
     void RedrawCir(bool reconstruction, bool emptyLine);
     // Whether the lock and unlock commands apply to the selected columns.
     TLockCommands LockCommands() const;
+    // An incoming column active: the board's cell; a circuit's column: a circuit cell.
+    TViewCommandState CommandState() override;
     int32_t GetCurrentCir(int32_t num, TRecCir& recCir) override;
     // "Editer...": the active column's circuit or distribution, as a double click.
     void EditCir() override;

@@ -50,7 +50,9 @@ int TListASI::MajIdx(int index, int32_t aSeek, void* value)
     if (appended || (index > 0 && current != index)) {
         if (!item->Repere.isEmpty())
             Dic().RemoveItem(item);
-        if (aSeek == 0 && item->IdxSeek == 0 && !init) {
+        // A new UPS takes a slot of its own, also while the project is being
+        // opened (an import the opening runs): the file's come with their offset.
+        if (aSeek == 0 && item->IdxSeek == 0) {
             item->IdxSeek = NewRecordSlot(Owner(), kind);
             item->Nouveau = true;
         }

@@ -10,6 +10,8 @@
 #include "helpers/message_dialogs.h"
 #include "document/source_data.h"
 
+#include <algorithm>
+
 namespace fer {
 
 namespace {
@@ -177,6 +179,21 @@ QStringList ModesPoseCable(TProjectDocument& doc, const TRecCir& rec)
     QStringList codes = text.split(QLatin1Char('\t'));
     if (!codes.isEmpty() && codes.first().isEmpty())
         codes.removeFirst();
+    return codes;
+}
+
+QStringList CodesModePose(TProjectDocument& doc)
+{
+    ChargeNormeAlimentation(doc);
+    const TDtaCons2& t = doc.FRecCan.DtaCons2;
+    QStringList codes;
+    const int count = std::min<int>(t.nbTypPose, int(t.PoseCol.size()));
+    for (int i = 0; i < count; ++i) {
+        const QString code = t.PoseCol[std::size_t(i)].Pose.text().trimmed();
+        if (code.isEmpty())
+            return {};
+        codes << code;
+    }
     return codes;
 }
 

@@ -33,6 +33,10 @@ public:
 
 // The methods allowed for the circuit's cable, in list order.
 QStringList ModesPoseCable(TProjectDocument& doc, const TRecCir& rec);
+// Every method code of the project's standard, whatever the cable, as the
+// calculation looks a circuit's method up; empty when the standard has a
+// method without a code (which the calculation takes for any).
+QStringList CodesModePose(TProjectDocument& doc);
 // The position of the circuit's method in the list allowed for its cable, -1 when absent.
 int ListeModesPoseCable(TProjectDocument& doc, const TRecCir& rec);
 // A method that suits the circuit's cable: the project's default one when allowed, else the first allowed.

@@ -911,6 +911,19 @@ TLockCommands TSRapide::LockCommands()
     return LockCommandsFor(*FCurAffaire, SelectedCircuits(0));
 }
 
+TViewCommandState TSRapide::CommandState()
+{
+    TViewCommandState s;
+    const TLockCommands locks = LockCommands();
+    s.lockEnabled = locks.lock;
+    s.unlockEnabled = locks.unlock;
+    s.circuitSelected = IsCircuitSelected();
+    s.activeCell = s.circuitSelected ? ckCircuit : ckNone;
+    s.blockSelected = SpreadCircuits->IsBlockSelected();
+    s.pasting = SpreadCircuits->inPaste();
+    return s;
+}
+
 void TSRapide::SelectActiveCircuit()
 {
     const TEditServices& services = FCurAffaire->EditServices;

@@ -69,6 +69,8 @@ public:
     std::vector<int> SelectedCircuits(int extent);
     // Whether the lock and unlock commands apply to the selection.
     TLockCommands LockCommands();
+    // A circuit row active: a circuit cell; the entry row: none.
+    TViewCommandState CommandState() override;
     // The find dialog over the sheet, and the search again (the dialog when
     // nothing was searched yet); the earlier texts stay with the sheet.
     void Rechercher();

@@ -1,5 +1,7 @@
 #include "circuits/style_manager_form.h"
 
+#include "helpers/project_caption.h"
+
 #include "circuits/style_chooser.h"
 #include "circuits/style_description.h"
 #include "circuits/style_editor_form.h"
@@ -92,10 +94,7 @@ TStylesForm::TStylesForm(QWidget* owner, TProjectDocument* curDoc, TStyleDef& st
     : QDialog(owner), FCurDoc(curDoc), m_model(styles), FSymboles(symboles)
 {
     setObjectName(QStringLiteral("StylesForm"));
-    QString caption = QStringLiteral("Styles de circuits");
-    if (curDoc)
-        caption += QStringLiteral(" [") + curDoc->FileName() + QLatin1Char(']');
-    setWindowTitle(caption);
+    setWindowTitle(CaptionForProject(QStringLiteral("Styles de circuits"), curDoc ? curDoc->FileName() : QString()));
     setProperty(kHelpContextProperty, 4002);
 
     auto* layout = new QHBoxLayout(this);

@@ -4,7 +4,9 @@
 #include "catalogues/field_text_handlers.h"
 
 #include "circuits/list_circuits.h"
+#include "controls/record_dataset_definitions.h"
 #include "document/project_document.h"
+#include "platform/dataset/field.h"
 #include "platform/rtl/float_text.h"
 #include "records/rec_cir.h"
 
@@ -16,9 +18,9 @@
 
 namespace fer {
 
-QString InspectorIrDiffText(double value)
+QString InspectorIrDiffText(double value, const QString& format)
 {
-    return value > 0 ? platform::FormatFloat(QStringLiteral("0 mA"), value) : QString();
+    return value > 0 ? platform::FormatFloat(format, value) : QString();
 }
 
 QString InspectorStateText(uint8_t state, const QStringList& items)
@@ -45,7 +47,31 @@ QString InspectorPriceText(bool pricesShown, bool circuitFound, double value, co
 
 QString InspectorCatalogueField(uint8_t protBase) { return CatalogueLabelField(protBase); }
 
-TCirInspector::TCirInspector(TProjectDocument& doc, QWidget* parent) : QWidget(parent), m_doc(doc)
+const std::vector<TInspectorRow>& InspectorRows()
+{
+    static const std::vector<TInspectorRow> rows = {
+        {QStringLiteral("Repère"), QStringLiteral("RepCir")},
+        {QStringLiteral("Distribution amont"), QStringLiteral("TabAmont")},
+        {QStringLiteral("Désignation"), QStringLiteral("zDesiCir")},
+        {QStringLiteral("Style"), QStringLiteral("Style")},
+        {QStringLiteral("Consommation"), QStringLiteral("Consommation")},
+        {QStringLiteral("Longueur"), QStringLiteral("Longueur")},
+        {QStringLiteral("Ib"), QStringLiteral("IBC")},
+        {QStringLiteral("Section phase"), QStringLiteral("SPH")},
+        {QStringLiteral("Calibre"), QStringLiteral("ProtCalibre")},
+        // The total voltage drop at the receiver, in percent, as the sheet and the results give it.
+        {QStringLiteral("Chute de tension"), QStringLiteral("DUTotal")},
+        {QStringLiteral("Etat"), QStringLiteral("EtatCir")},
+        {QStringLiteral("Sensibilité différentielle"), QStringLiteral("zzIrDiff")},
+        {QStringLiteral("Prix de la liaison"), QStringLiteral("PrixLiaison")},
+    };
+    return rows;
+}
+
+TCirInspector::TCirInspector(TProjectDocument& doc, QWidget* parent)
+    : QWidget(parent)
+    , m_doc(doc)
+    , m_cirs(CreateRecordDataset(QStringLiteral("FerCirs")))
 {
     setObjectName(QStringLiteral("CirInspectorPanel"));
     setWindowTitle(QStringLiteral("Inspecteur de circuit"));
@@ -61,38 +87,41 @@ TCirInspector::TCirInspector(TProjectDocument& doc, QWidget* parent) : QWidget(p
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(m_grid, 1);
+    m_cirs->Open();
 }
+
+TCirInspector::~TCirInspector() = default;
 
 void TCirInspector::ShowCircuit(const TRecCir& rec)
 {
-    const auto number = [](double v, const char* format) {
-        return platform::FormatFloat(QString::fromUtf8(format), v);
-    };
     static const QStringList states{QStringLiteral("Conforme"), QStringLiteral("A recalculer"),
                                     QStringLiteral("Non conforme"), QStringLiteral("Protection non conforme"),
                                     QStringLiteral("Erroné")};
+    m_cirs->EmptyTable();
+    SetCirRec(*m_cirs, -1, rec);
+    m_cirs->First();
     const bool found = m_doc.Circuits().NoItem(rec.DataSais.RepCir.text()) > 0;
-    const QList<QPair<QString, QString>> rows{
-        {QStringLiteral("Repère"), rec.DataSais.RepCir.text()},
-        {QStringLiteral("Distribution amont"), rec.DataSais.TabAmont.text()},
-        {QStringLiteral("Désignation"), rec.DataSais.zDesiCir.text()},
-        {QStringLiteral("Style"), rec.DataSais.Style.text()},
-        {QStringLiteral("Consommation"), rec.DataSais.Consommation.text()},
-        {QStringLiteral("Longueur"), number(rec.DataSais.Longueur, "0 m")},
-        {QStringLiteral("Ib"), number(rec.DataResult.IBC, "0.00 A")},
-        {QStringLiteral("Section phase"), number(rec.DataForc.SPH, "#.### mm²")},
-        {QStringLiteral("Calibre"), number(rec.DataForc.ProtCalibre, "0.## A")},
-        {QStringLiteral("Chute de tension"), number(rec.DeltaUV, "0.## %")},
-        {QStringLiteral("Etat"), InspectorStateText(rec.DataResult.EtatCir, states)},
-        {QStringLiteral("Sensibilité différentielle"), InspectorIrDiffText(rec.CtrlX1.zzIrDiff)},
-        {QStringLiteral("Prix de la liaison"),
-         InspectorPriceText(m_doc.FOptCalc.OptCalc.AffPrix, found, rec.DataResult.PrixLiaison,
-                            m_doc.FOptCalc.OptCalc.MonnaieAffaire.text())},
+    // The field's format, with its unit.
+    const auto format = [this](const QString& field) {
+        const auto* f = dynamic_cast<const platform::TNumericField*>(m_cirs->FindField(field));
+        return f ? f->DisplayFormat : QString();
     };
+    const std::vector<TInspectorRow>& rows = InspectorRows();
     m_grid->setRowCount(int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        m_grid->setItem(i, 0, new QTableWidgetItem(rows[i].first));
-        m_grid->setItem(i, 1, new QTableWidgetItem(rows[i].second));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const QString& name = rows[i].field;
+        QString text;
+        if (name == QLatin1String("EtatCir"))
+            text = InspectorStateText(rec.DataResult.EtatCir, states);
+        else if (name == QLatin1String("zzIrDiff"))
+            text = InspectorIrDiffText(rec.CtrlX1.zzIrDiff, format(name));
+        else if (name == QLatin1String("PrixLiaison"))
+            text = InspectorPriceText(m_doc.FOptCalc.OptCalc.AffPrix, found, rec.DataResult.PrixLiaison,
+                                      m_doc.FOptCalc.OptCalc.MonnaieAffaire.text());
+        else if (const platform::TField* f = m_cirs->FindField(name))
+            text = f->DisplayText();
+        m_grid->setItem(i, 0, new QTableWidgetItem(rows[i].caption));
+        m_grid->setItem(i, 1, new QTableWidgetItem(text));
     }
 }
 

@@ -505,11 +505,14 @@ void TDonneesComplementaires::RelaisTh(TProjectDocument& doc, const TRecCir& rec
     repere.Enabled = !(bib != nullptr && RepereRelaisThFixe(rec, *bib));
     c.Rows << repere;
     c.Rows << Ligne("dxRlsConstructeur", QStringLiteral("Constructeur relais"), d.RlsCodeConstTKR.text(), false);
-    c.Rows << Ligne("dxRlsType", QStringLiteral("Type d'appareil"), QString::number(d.RlsType), false);
-    TCompRow techno =
-        Ligne("dxRlsTechnologie", QStringLiteral("Technologie"), QString::number(int(d.RlsTechnologie)));
+    // The relay's kind of device and its construction by name (a code its list does not name, by its number).
+    c.Rows << Ligne("dxRlsType", QStringLiteral("Type d'appareil"), TexteTypeAppareil2(d.RlsType), false);
+    const QStringList technologies = SheetPickList(QStringLiteral("CI"), QStringLiteral("RlsTechnologie"));
+    const int code = int(d.RlsTechnologie);
+    TCompRow techno = Ligne("dxRlsTechnologie", QStringLiteral("Technologie"),
+                            code < technologies.size() ? technologies.at(code) : QString::number(code));
     techno.Editable = true;
-    techno.Choices = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    techno.Choices = technologies;
     c.Rows << techno;
     TCompRow nom = Ligne("dxInspRelaisTh", QStringLiteral("Relais thermique"), rec.CtrlX1.RelaisTh.text());
     nom.Editable = true;

@@ -139,8 +139,10 @@ bool ApplyComplementaryEdit(TCirFormModel& model, const TComplementaryEdit& edit
     } else if (name == QLatin1String("dxInspRelaisTh")) {
         SetRelaisTh(model, text);
     } else if (name == QLatin1String("dxRlsTechnologie")) {
-        const std::optional<int> value = EntierSaisi(text);
-        if (value && *value >= 0 && *value <= 2 && *value != int(r.DataComplement.RlsTechnologie))
+        // Chosen by name, else typed as its code.
+        const std::optional<int> value = CodeChoisi(text, edit.Choices);
+        if (value && *value >= 0 && *value < int(EnumTraits<TRlsTechnologie>::count) &&
+            *value != int(r.DataComplement.RlsTechnologie))
             SetRlsTechnologie(model, uint8_t(*value));
     } else if (name == QLatin1String("dxInspSectionMin")) {
         const QString code = r.CableCodeConstTKR.text();

@@ -335,8 +335,9 @@ void TCirForm::UpdateRecepteurPanel()
         for (int code = 1; code <= classes.size() && code < 64; ++code)
             if (!(masque & (uint64_t(1) << code)) || code == type)
                 dxHarmonic->addItem(classes.at(code - 1), code);
+        // A code the list does not name (0 too, a record that never had a class) shows as its number.
         int index = dxHarmonic->findData(type);
-        if (index < 0 && type != 0) {
+        if (index < 0) {
             dxHarmonic->addItem(QString::number(type), type);
             index = dxHarmonic->count() - 1;
         }

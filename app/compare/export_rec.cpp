@@ -11,6 +11,7 @@
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
+#include "document/idx.h"
 #include "document/name_index.h"
 #include "document/project_document.h"
 #include "records/opt_calcul.h"
@@ -264,20 +265,28 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
     TRecCir cir{};
     if (ext.compare(QStringLiteral(".Ref"), Qt::CaseInsensitive) == 0) {
         FListRefElem.clear();
+        FListRefIds.clear();
         FListRefFile = output;
         for (int i = 1; i <= doc.Circuits().Count(); ++i) {
             if (!doc.LitCir(i, cir))
                 break;
             ExportCir(cir);
             FListRefElem << cir.DataSais.RepCir.text();
+            const TIdx* idx = doc.Circuits().GetIdx(i);
+            FListRefIds << (idx ? idx->GUID.text().trimmed() : QString());
             ++written;
             progress.Step(++step);
             file.Flush();
         }
     } else {
         progress.Start(FListRefElem.size());
-        for (const QString& mark : std::as_const(FListRefElem)) {
-            const int no = doc.Circuits().NoItem(mark);
+        for (qsizetype k = 0; k < FListRefElem.size(); ++k) {
+            const QString& mark = FListRefElem[k];
+            // The circuit of the reference by its identifier, else by its mark.
+            const QString id = FListRefIds.size() == FListRefElem.size() ? FListRefIds[k] : QString();
+            int no = id.isEmpty() ? 0 : doc.Circuits().NoItemByGUID(id);
+            if (no <= 0)
+                no = doc.Circuits().NoItem(mark);
             if (no <= 0 || !doc.LitCir(no, cir))
                 continue;
             ExportCir(cir);
@@ -357,6 +366,7 @@ void ExportTestDump(QObject* sender, const QString& fileName, TProjectDocument* 
     TExportRec* exporter = ExportRec();
     if (exporter->FListRefFile != ref && QFileInfo(ref).isFile()) {
         exporter->FListRefElem = ReferenceDumpMarks(ref);
+        exporter->FListRefIds.clear();
         exporter->FListRefFile = ref;
     }
     ExportRecords(sender, fileName, false, doc, true);

@@ -48,6 +48,11 @@ public:
     // Circuit marks of the last reference dump, in the order written: a test
     // dump writes its circuits in this order.
     QStringList FListRefElem;
+    // The identifiers of those circuits, in the same order (empty, or not in
+    // step with the marks, when the marks were read back from a dump): a
+    // circuit renamed since (an import at the opening) is dumped under its
+    // new mark in its old place.
+    QStringList FListRefIds;
     // The reference dump file FListRefElem was written to (empty: none yet).
     QString FListRefFile;
     // The Joule-loss study of a circuit; none set: read from FCurDoc's

@@ -22,12 +22,13 @@ TFormPlacement::TFormPlacement(QWidget& form, const QString& key, bool withSize,
 
 TFormPlacement::~TFormPlacement() = default;
 
-void TFormPlacement::Restore()
+bool TFormPlacement::Restore()
 {
     FStore->RestoreValues();
     const int left = FStore->Value(QStringLiteral("Left")).toInt();
     const int top = FStore->Value(QStringLiteral("Top")).toInt();
-    if (left >= 0 && top >= 0)
+    const bool placed = left >= 0 && top >= 0;
+    if (placed)
         FForm.move(left, top);
     if (FWithSize) {
         const int width = FStore->Value(QStringLiteral("Width")).toInt();
@@ -39,6 +40,7 @@ void TFormPlacement::Restore()
     // window not shown yet is fitted as it shows).
     if (FForm.isVisible())
         platform::KeepWindowOnScreens(FForm);
+    return placed;
 }
 
 void TFormPlacement::Save() { FStore->SaveValues(); }

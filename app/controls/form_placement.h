@@ -23,8 +23,9 @@ public:
     TFormPlacement(const TFormPlacement&) = delete;
     TFormPlacement& operator=(const TFormPlacement&) = delete;
 
-    // The stored place (and size) given back to the form; nothing stored: it stays as it is.
-    void Restore();
+    // The stored place (and size) given back to the form; nothing stored: it
+    // stays as it is. True when a place was stored.
+    bool Restore();
     void Save();
     // The store the placement is kept in: a form adds its own stored values
     // to it before Restore.

@@ -7,6 +7,7 @@
 // A work view is a widget that is never shown itself: its top panel (Panel1,
 // declared by each view) moves into the project window. Window messages to the
 // view are calls of Message.
+#include "controls/view_command_state.h"
 #include "document/cur_distrib.h"
 
 #include <QPixmap>
@@ -79,6 +80,10 @@ public:
     void InitOldCurTab() { FOldCurTab = TCurDist{}; }
     // The view had its first preparation.
     bool Initialised() const { return m_initialised; }
+
+    // What the view tells the command rules of its active cell and selection;
+    // a view without cells tells nothing.
+    virtual TViewCommandState CommandState() { return {}; }
 
     // A window message sent to the view; the base answers none of them.
     virtual intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t lParam)

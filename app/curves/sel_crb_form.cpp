@@ -2,6 +2,7 @@
 
 #include "controls/form_placement.h"
 #include "document/project_document.h"
+#include "platform/windows/screen_fit.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -23,7 +24,7 @@ TSelCrbForm::TSelCrbForm(QWidget* owner, TProjectDocument& doc, bool ownerIsMain
     FView = new TCurvesView(this, &doc, false);
     layout->addWidget(FView);
     FPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("SelCrbFrm\\"), true);
-    FPlacement->Restore();
+    FPlaced = FPlacement->Restore();
     // The project going, the panel forgets it before anything can draw from it.
     FDocGone = connect(&doc, &QObject::destroyed, this, [this] { SetCurDoc(nullptr); });
 }
@@ -94,6 +95,19 @@ bool TSelCrbForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == FAbove.data() && event->type() == QEvent::Hide)
         KeepAbove(nullptr);
     return QWidget::eventFilter(watched, event);
+}
+
+void TSelCrbForm::showEvent(QShowEvent* e)
+{
+    if (!FPlaced && FOwner) {
+        FPlaced = true;
+        const QRect owner = FOwner->window()->frameGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner.center());
+        move(frame.topLeft());
+        platform::KeepWindowOnScreens(*this);
+    }
+    QWidget::showEvent(e);
 }
 
 void TSelCrbForm::closeEvent(QCloseEvent* e)

@@ -43,6 +43,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Shown the first time without a stored place: over the middle of its owner's window.
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -55,6 +57,7 @@ private:
     QMetaObject::Connection FDocGone;
     TCurvesView* FView = nullptr;
     std::unique_ptr<TFormPlacement> FPlacement;
+    bool FPlaced = false; // at a place of its own: stored, or given at its first showing
 };
 
 } // namespace fer

@@ -528,16 +528,18 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
                     if (const QString why = controlCharacterIn(rows[r][c]); !why.isEmpty())
                         unreadable(r, c, why);
     } else if (model.tTypFic == 2) {
-        if (platform::spread::SpreadXlsx::isBinaryWorkbook(fileName)) {
-            if (error)
+        // The workbook opened once: every sheet read from that one open file.
+        using platform::spread::SpreadXlsx;
+        platform::spread::XlsxBook book;
+        if (!book.open(fileName, error)) {
+            if (book.binary() && error)
                 *error = QStringLiteral("Format .xls non lu : enregistrez-le au format .xlsx");
             return false;
         }
         // The rows as the cells there are: an empty row stays an empty list,
         // a row ends at its last cell.
-        using platform::spread::SpreadXlsx;
         std::vector<platform::spread::XlsxSheet> sheets;
-        if (!SpreadXlsx::sheets(fileName, sheets, error))
+        if (!book.sheets(sheets, error))
             return false;
         if (sheets.empty()) {
             if (error)
@@ -546,7 +548,7 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
         }
         std::vector<platform::spread::XlsxCell> cells;
         std::vector<platform::spread::XlsxFault> cellFaults;
-        if (!SpreadXlsx::readCells(fileName, 0, cells, error, &cellFaults))
+        if (!book.readCells(0, cells, error, &cellFaults))
             return false;
         const QString first = sheets.front().name;
         if (sheets.front().hidden)
@@ -556,7 +558,13 @@ bool ReadExchangeFile(const TImpExpModel& model, const QString& fileName, TExcha
         for (size_t i = 1; i < sheets.size(); ++i) {
             std::vector<platform::spread::XlsxCell> other;
             QString ignored;
-            if (!SpreadXlsx::readCells(fileName, int(i), other, &ignored)) {
+            if (!book.readCells(int(i), other, &ignored)) {
+                // A workbook whose format does not allow what a sheet holds is refused whole.
+                if (book.refused()) {
+                    if (error)
+                        *error = ignored;
+                    return false;
+                }
                 said.LeftOut << QStringLiteral("Classeur %1 : la feuille '%2' n'est pas lue (seule la première feuille "
                                                "d'un classeur est importée)")
                                     .arg(fileName, sheets[i].name);

@@ -36,6 +36,15 @@ public:
     // has none (the export then writes the field's own text).
     virtual std::optional<QString> PrintedText(TJvKprFerDataset& dataset, platform::TField& field,
                                                TJvKprFerDataset* other) = 0;
+    // The values a text field of kind `code` takes in this project (a
+    // circuit's installation method: the codes of its standard), as the
+    // program reads the field; none when the field takes any text.
+    virtual std::optional<QStringList> FieldValues(const QString& code, const QString& field)
+    {
+        (void)code;
+        (void)field;
+        return std::nullopt;
+    }
     // A line of the project's calculation log under `ref` (kind 0 warning,
     // 1 error, 2 information, 4 plain line).
     virtual void Log(const QString& ref, const QString& text, int kind) = 0;

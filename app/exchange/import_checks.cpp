@@ -196,9 +196,9 @@ int CheckImportedData(const TImportCheckData& data, TMarkList& marks)
     QHash<QString, int> index;
     for (int i = int(marks.size()) - 1; i >= 0; --i) {
         const QString k = QString::number(marks[size_t(i)].TypeEntity) + QLatin1Char('|');
-        index.insert(k + RecordNameKey(marks[size_t(i)].GUID), i);
+        index.insert(k + QStringLiteral("I|") + RecordIdKey(marks[size_t(i)].GUID), i);
         if (!marks[size_t(i)].KeyRep.isEmpty() || marks[size_t(i)].TypeEntity == 0 || marks[size_t(i)].TypeEntity == 6)
-            index.insert(k + RecordNameKey(marks[size_t(i)].KeyRep), i);
+            index.insert(k + QStringLiteral("N|") + RecordKeyOfText(marks[size_t(i)].KeyRep), i);
     }
     const TChecker checker{data};
     int accepted = 0;
@@ -214,17 +214,22 @@ int CheckImportedData(const TImportCheckData& data, TMarkList& marks)
             checker.check(kind, result, detail, fedBySource);
             if (result == 0)
                 ++accepted;
-            const int m = index.value(QString::number(kind) + QLatin1Char('|') + RecordNameKey(key), -1);
+            // By its identifier, else by its reference key.
+            const QString k = QString::number(kind) + QLatin1Char('|');
+            int m = index.value(k + QStringLiteral("I|") + RecordIdKey(key), -1);
+            if (m < 0)
+                m = index.value(k + QStringLiteral("N|") + RecordKeyOfText(key), -1);
             if (m < 0)
                 continue;
             TMajRepere& e = marks[size_t(m)];
-            if (fedBySource) {
+            // A row fed by a supply is never deleted; like any other, it is
+            // written only when it is accepted (a main board whose backup
+            // feeder names nothing is refused at its row).
+            if (fedBySource)
                 e.ToDelete = false;
-            } else {
-                e.ATraiter = e.ATraiter && result == 0;
-                if (kind == 0 || kind == 6 || kind == 7)
-                    e.ToDelete = false;
-            }
+            e.ATraiter = e.ATraiter && result == 0;
+            if (kind == 0 || kind == 6 || kind == 7)
+                e.ToDelete = false;
             e.ResultImport = std::int16_t(result);
             e.ResultImportEx = std::uint8_t(detail);
         }

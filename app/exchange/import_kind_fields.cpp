@@ -1,11 +1,12 @@
 #include "exchange/import_kind_fields.h"
 
 #include "exchange/exchange_dataset_fields.h"
-#include "exchange/import_by_model.h"
+#include "exchange/import_file_rows.h"
 
 #include "circuits/style_names.h"
 #include "controls/record_dataset.h"
 #include "platform/dataset/field.h"
+#include "records/held_references.h"
 
 #include <QUuid>
 
@@ -109,6 +110,23 @@ bool namesAnotherRecord(int kind, const QString& field)
                                         "Tenant;Aboutissant", "", "RepTab"};
     return kind >= 0 && kind < 8 &&
            QString::fromLatin1(names[kind]).split(QLatin1Char(';')).contains(field, Qt::CaseInsensitive);
+}
+
+bool heldUpperCase(const QString& signature, const QString& field)
+{
+    static const struct {
+        const char* signature;
+        THeldReferenceRecord record;
+    } records[] = {{"CI", THeldReferenceRecord::Circuit},
+                   {"TAB", THeldReferenceRecord::Board},
+                   {"KAN", THeldReferenceRecord::Trunking},
+                   {"ASI", THeldReferenceRecord::Ups}};
+    for (const auto& r : records)
+        if (signature.compare(QLatin1String(r.signature), Qt::CaseInsensitive) == 0)
+            for (const THeldReferenceField& f : HeldReferenceFields(r.record))
+                if (field.compare(QLatin1String(f.Name), Qt::CaseInsensitive) == 0)
+                    return true;
+    return false;
 }
 
 QString newGuidText() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }

@@ -31,6 +31,9 @@ QString referenceField(int kind);
 // distribution it feeds and the busbar it makes; for a board or a busbar
 // trunking its feeders; for a cable route its ends; for a UPS its board.
 bool namesAnotherRecord(int kind, const QString& field);
+// The fields the opening of a project holds in upper case
+// (records/held_references.h), by the merged dataset's signature.
+bool heldUpperCase(const QString& signature, const QString& field);
 // The key fields of a kind: by identifier, or by reference (joined by ";").
 QStringList keyFields(const QString& code, bool byGuid);
 // The names of the receiver kinds 1 to 10: the texts of the circuit field

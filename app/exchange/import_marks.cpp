@@ -1,6 +1,6 @@
 #include "exchange/import_marks.h"
 
-#include "exchange/import_by_model.h"
+#include "exchange/import_file_rows.h"
 #include "exchange/record_names.h"
 
 namespace fer {
@@ -15,8 +15,10 @@ int FindRepIndex(const TMarkList& list, const QString& ref, int kind)
 
 int FindRepByKind(const TMarkList& list, const QString& key, int kind)
 {
+    const QString keyed = RecordKeyOfText(key);
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].TypeEntity == kind && (SameRecordName(list[i].GUID, key) || SameRecordName(list[i].KeyRep, key)))
+        if (list[i].TypeEntity == kind &&
+            (SameRecordId(list[i].GUID, key) || (!key.trimmed().isEmpty() && RecordKeyOfText(list[i].KeyRep) == keyed)))
             return int(i);
     return -1;
 }
@@ -65,7 +67,7 @@ void WriteImportReport(const TMarkList& list, bool deletion,
             {"Eléments importés dans les %1", 5, 4,
              [](const TMajRepere& m) { return m.Existant && m.ATraiter && !m.ToDelete && !m.Unchanged; }, false},
             {"Eléments de l'affaire supprimés dans les %1", 1, 1,
-             [deletion](const TMajRepere& m) { return deletion && m.ToDelete; }, false},
+             [deletion](const TMajRepere& m) { return deletion && m.Deleted; }, false},
             {"Eléments non importés dans les %1", 1, 4, [](const TMajRepere& m) { return !m.ATraiter; }, true},
         };
         for (const TGroup& g : groups) {

@@ -30,6 +30,8 @@ struct TMajRepere {
     // (it is not reported as imported).
     bool Written = false;
     bool Unchanged = false;
+    // The record was deleted as no row named it.
+    bool Deleted = false;
     std::int16_t ResultImport = 0;
     std::uint8_t ResultImportEx = 0;
 };
@@ -46,7 +48,9 @@ QString ImportMotif(int kind, int result, int detail);
 
 // The report of a run: "Rapport d'importation", then by kind 0..6 the new,
 // imported (an existing record its row left unchanged is not), deleted (with
-// `deletion`) and not-imported entries, each group under its title; `log`
+// `deletion`: the records the deletion took; a supply, a route, the
+// information and the options are never deleted) and not-imported entries,
+// each group under its title; `log`
 // takes (reference, text, line kind 0 warning, 1 error, 4 plain, 5 log only).
 // UPS entries are not reported.
 void WriteImportReport(const TMarkList& list, bool deletion,

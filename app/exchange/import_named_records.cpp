@@ -1,8 +1,6 @@
 #include "exchange/import_named_records.h"
 
-#include "exchange/import_kind_run.h"
-#include "exchange/import_run_records.h"
-#include "exchange/import_value_checks.h"
+#include "exchange/record_names.h"
 
 #include <QSet>
 
@@ -11,8 +9,6 @@
 #include <functional>
 
 namespace fer {
-
-using namespace importfields;
 
 namespace {
 
@@ -131,164 +127,6 @@ TNameTaken TakeRouteEnd(const TImportedRecords& records, QStringView given)
 {
     const QString taken = records.RouteEnd(given);
     return {taken.isEmpty() ? given.trimmed().toString() : taken, {}};
-}
-
-namespace {
-
-bool isField(const QString& field, const char* name)
-{
-    return field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-// The order in which a circuit's names are taken: the boards first, so that
-// the distributions fed are held against the tree the boards leave, then the
-// distributions fed, then the busbars made.
-int circuitNamePass(const QString& field)
-{
-    if (isField(field, "TabAmont"))
-        return 0;
-    return isField(field, "RepAval") ? 1 : 2;
-}
-
-} // namespace
-
-void TImportByModel::takeNamedRecords(std::vector<TKindRun>& runs)
-{
-    TRunRecords records(runs, FDoc);
-    for (TKindRun& run : runs) {
-        if (run.kind != 4)
-            continue;
-        for (int pass = 0; pass < 3; ++pass)
-            for (const TKindRun::TNameGiven& given : run.namesGiven) {
-                if (circuitNamePass(given.field) != pass)
-                    continue;
-                platform::TField* field = run.merged->FindField(given.field);
-                if (!field)
-                    continue;
-                const int receiver = run.value(given.row1, QStringLiteral("TypRecepteur")).toInt();
-                const QString mark = run.value(given.row1, QStringLiteral("RepCir"));
-                const QString held = run.value(given.row1, given.field);
-                const QString board = run.value(given.row1, QStringLiteral("TabAmont"));
-                TNameTaken name;
-                if (pass == 0)
-                    name = TakeCircuitBoard(records, given.value, mark, given.isNew);
-                else if (!TKindRun::isCircuitKind(receiver))
-                    name = TakeAssociatedName(given.value, held);
-                else if (pass == 1)
-                    name = TakeDistributionFed(records, receiver, given.value, mark, board, held);
-                else
-                    name = TakeBusbarMade(receiver, given.value);
-                const int m = run.mark[size_t(given.row1 - 1)];
-                if (!name.IsTaken()) {
-                    // A circuit the row would make on no distribution is not made.
-                    if (given.isNew && pass == 0) {
-                        run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 %4, ligne non importée")
-                                          .arg(given.line)
-                                          .arg(given.cell.trimmed().left(40), field->FieldName, name.Refusal);
-                        if (m >= 0) {
-                            FMarks[size_t(m)].ATraiter = false;
-                            FSaidMarks.push_back(m);
-                        }
-                        run.dropped[size_t(given.row1 - 1)] = true;
-                    } else {
-                        run.report << ImportRefusalLine(given.line, given.cell, field->FieldName, name.Refusal);
-                    }
-                    continue;
-                }
-                if (!WriteTakenField(*run.merged, run.changed[size_t(given.row1 - 1)], given.row1, *field, name.Taken))
-                    continue;
-                if (TKindRun::isCircuitKind(receiver)) {
-                    if (pass == 0)
-                        records.Moved(mark, name.Taken);
-                    else if (pass == 1)
-                        records.Feeds(mark, held, name.Taken);
-                }
-                // A circuit moved to another distribution is calculated again.
-                if (!noRecalc(run.code, field->FieldName)) {
-                    run.recalc[size_t(given.row1 - 1)] = true;
-                    if (m >= 0)
-                        FMarks[size_t(m)].ARecalculer = true;
-                }
-                // The circuit's key follows its board.
-                if (m >= 0)
-                    FMarks[size_t(m)].KeyRep = run.keyOf(given.row1);
-            }
-        takeUpstreamBusbars(run);
-    }
-    // The other kinds' names of other records: spelt as the records they name hold them.
-    for (TKindRun& run : runs) {
-        if (run.kind == 4)
-            continue;
-        for (const TKindRun::TNameGiven& given : run.namesGiven) {
-            platform::TField* field = run.merged->FindField(given.field);
-            if (!field)
-                continue;
-            TNameTaken name;
-            if (run.kind == 2 || run.kind == 3)
-                name = TakeFeeder(records, given.value);
-            else if (run.kind == 7)
-                name = TakeUpsBoard(records, given.value);
-            else if (run.kind == 5)
-                name = TakeRouteEnd(records, given.value);
-            else
-                continue;
-            if (!name.IsTaken()) {
-                run.report << ImportRefusalLine(given.line, given.cell, field->FieldName, name.Refusal);
-                continue;
-            }
-            if (!WriteTakenField(*run.merged, run.changed[size_t(given.row1 - 1)], given.row1, *field, name.Taken))
-                continue;
-            if (!noRecalc(run.code, field->FieldName))
-                run.recalc[size_t(given.row1 - 1)] = true;
-            // The entry follows the record's reference and key.
-            if (const int m = run.mark[size_t(given.row1 - 1)]; m >= 0) {
-                TMajRepere& e = FMarks[size_t(m)];
-                e.ARecalculer = e.ARecalculer || run.recalc[size_t(given.row1 - 1)];
-                e.KeyRep = run.keyOf(given.row1);
-                if (field->FieldName.compare(referenceField(run.kind), Qt::CaseInsensitive) == 0)
-                    e.Text = e.NewRep = name.Taken;
-            }
-        }
-    }
-}
-
-void TImportByModel::takeUpstreamBusbars(TKindRun& run)
-{
-    if (run.busbarsGiven.empty())
-        return;
-    platform::TField* field = run.merged->FindField(QStringLiteral("JdbAmont"));
-    if (!field)
-        return;
-    // The busbars of the distributions as the rows leave them: the busbar
-    // circuits by distribution and busbar name (by RecordNameKey).
-    const auto key = [](const QString& distribution, const QString& busbar) {
-        return RecordNameKey(distribution) + QLatin1Char('\n') + RecordNameKey(busbar);
-    };
-    QHash<QString, QList<int>> busbars;
-    for (int r = 1; r <= run.merged->RecordCount(); ++r) {
-        const QString name = run.value(r, QStringLiteral("JdBAval"));
-        if (run.value(r, QStringLiteral("TypRecepteur")).toInt() == 10 && !name.isEmpty())
-            busbars[key(run.value(r, QStringLiteral("TabAmont")), name)] << r;
-    }
-    for (const TKindRun::TNameGiven& given : run.busbarsGiven) {
-        const QString board = run.value(given.row1, QStringLiteral("TabAmont"));
-        const QList<int> holders = busbars.value(key(board, given.value));
-        const auto holder = std::find_if(holders.begin(), holders.end(), [&given](int r) { return r != given.row1; });
-        // An associated circuit names its circuit's busbar its own way: it is taken as given.
-        const bool circuit = TKindRun::isCircuitKind(run.value(given.row1, QStringLiteral("TypRecepteur")).toInt());
-        if (circuit && holder == holders.end()) {
-            run.report << ImportRefusalLine(given.line, given.cell, field->FieldName,
-                                            QStringLiteral("ne nomme aucun jeu de barres de %1").arg(board));
-            continue;
-        }
-        // The busbar as its busbar circuit names it.
-        const QString taken = circuit ? run.value(*holder, QStringLiteral("JdBAval")) : given.value;
-        if (!WriteTakenField(*run.merged, run.changed[size_t(given.row1 - 1)], given.row1, *field, taken))
-            continue;
-        run.recalc[size_t(given.row1 - 1)] = true;
-        if (const int m = run.mark[size_t(given.row1 - 1)]; m >= 0)
-            FMarks[size_t(m)].ARecalculer = true;
-    }
 }
 
 } // namespace fer

@@ -105,17 +105,20 @@ public:
     // lead to the distributions they are on.
     QSet<size_t> onLoops() const
     {
+        // A name two records bear leads nowhere: that pair is a fault of its
+        // own (namesake), never a loop of the tree.
+        const auto one = [](const QList<size_t>& named) { return named.size() == 1 ? named : QList<size_t>(); };
         QHash<size_t, QList<size_t>> up;
         for (size_t i = 0; i < size(); ++i) {
             const TCheckedRecord& r = at(i);
             if (isDistribution(r.Kind))
                 for (const QString& feeder : r.Feeders)
-                    for (size_t c : circuits(feeder))
-                        for (size_t d : distributions(at(c).On))
+                    for (size_t c : one(circuits(feeder)))
+                        for (size_t d : one(distributions(at(c).On)))
                             up[i] << d;
             if (r.Kind == K::Circuit && !r.Feeds.isEmpty())
-                for (size_t fed : distributions(r.Feeds))
-                    for (size_t d : distributions(r.On))
+                for (size_t fed : one(distributions(r.Feeds)))
+                    for (size_t d : one(distributions(r.On)))
                         up[fed] << d;
         }
         // Tarjan's strongly connected components, iteratively.
@@ -367,6 +370,9 @@ QString misplaced(const TIndexed& in, const TCheckedRecord& r)
         return QString();
     case K::Board:
     case K::Trunking:
+        // The project names a distribution apart from its supplies.
+        if (in.hasSupply(r.Name))
+            return QStringLiteral("porterait le repère « %1 », qui est celui d'une source de l'affaire").arg(r.Name);
         for (const QString& feeder : r.Feeders) {
             if (feeder.trimmed().isEmpty() || in.hasSupply(feeder))
                 continue;
@@ -385,7 +391,8 @@ QString misplaced(const TIndexed& in, const TCheckedRecord& r)
         if (!(r.OnId.isEmpty() ? in.hasBoard(r.On) : in.hasBoardId(r.OnId)))
             return QStringLiteral("serait sur le tableau « %1 », qui n'est pas dans l'affaire").arg(r.On);
         return QString();
-    case K::Route: return QString();
+    case K::Route:
+    case K::Index: return QString();
     }
     return QString();
 }
@@ -423,6 +430,7 @@ QString CheckedKindName(TCheckedKind kind)
     case K::AssociatedCircuit: return QStringLiteral("le circuit associé");
     case K::Route: return QStringLiteral("le chemin de câbles");
     case K::Ups: return QStringLiteral("l'ASI");
+    case K::Index: return QStringLiteral("l'indice de révision");
     }
     return QString();
 }
@@ -438,9 +446,16 @@ std::vector<TRecordBreak> CheckImportedProject(const TProjectRecords& beforeReco
     const std::vector<bool> deleted = deletedRecords(before, asked, asks);
     for (size_t i = 0; i < before.size(); ++i) {
         const TCheckedRecord& r = before.at(i);
-        if (deleted[i])
-            continue;
         const int now = asked.afterOf(i);
+        // A circuit the import deletes is gone, as its report says.
+        if (deleted[i]) {
+            if (now >= 0 && isCircuit(r.Kind) &&
+                std::any_of(asks.Deleted.begin(), asks.Deleted.end(),
+                            [&](const TRecordRef& d) { return asked.find(d) == int(i); }))
+                breaks.push_back({r.Kind, r.Name,
+                                  QStringLiteral("serait encore dans l'affaire, alors que l'importation le supprime")});
+            continue;
+        }
         if (now < 0 && !asked.merged(i))
             breaks.push_back({r.Kind, r.Name,
                               QStringLiteral("ne serait plus dans l'affaire, alors qu'aucune ligne ne %1 supprime")
@@ -457,9 +472,13 @@ std::vector<TRecordBreak> CheckImportedProject(const TProjectRecords& beforeReco
     for (size_t i = 0; i < after.size(); ++i) {
         const TCheckedRecord& r = after.at(i);
         const int was = asked.beforeOf(i);
+        // A record that stood wrong before is held against the import unless
+        // it stands wrong the same way (the same reason, naming the same records).
         if (const QString why = misplaced(after, r);
-            !why.isEmpty() && (was < 0 || misplaced(before, before.at(size_t(was))).isEmpty()))
+            !why.isEmpty() && (was < 0 || misplaced(before, before.at(size_t(was))) != why))
             breaks.push_back({r.Kind, r.Name, why});
+        if (!r.Fault.isEmpty() && (was < 0 || before.at(size_t(was)).Fault != r.Fault))
+            breaks.push_back({r.Kind, r.Name, r.Fault});
         if (const int other = namesake(after, i); other >= 0) {
             const TCheckedRecord& o = after.at(size_t(other));
             // Said once for the pair, by the later of the two.

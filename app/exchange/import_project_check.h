@@ -18,10 +18,15 @@
 //   - no two circuits, nor two distributions, bear one name under the
 //     project's own rule (record_names.h: what the import takes apart, the
 //     next opening never makes one);
+//   - no distribution bears a supply's reference;
+//   - every record reads back as the project's reader reads it, and its
+//     consumption as the calculation reads it (TCheckedRecord::Fault);
+//   - a record the import deletes is gone;
 //   - the distribution tree has no loop.
 // Only what the import made wrong counts: a record that broke a rule in the
-// project before the import and breaks it the same way after is not held
-// against it. The import by model and the layout import (its deletions of
+// project before the import and breaks it the same way after (the same
+// reason, naming the same records: a circuit the import moves from one
+// wrong place to another is held against it) is not held against it. The import by model and the layout import (its deletions of
 // what it did not bring, the references and identifiers its rows give the
 // records they match, and those of the distributions assigned to its own)
 // refuse their whole run on any of these breaks, naming each record; so they
@@ -36,7 +41,7 @@ namespace fer {
 class TProjectDocument;
 struct TIdx;
 
-enum class TCheckedKind { Board, Trunking, Circuit, AssociatedCircuit, Route, Ups };
+enum class TCheckedKind { Board, Trunking, Circuit, AssociatedCircuit, Route, Ups, Index };
 
 // One record of a project, as the check reads it.
 struct TCheckedRecord {
@@ -57,6 +62,12 @@ struct TCheckedRecord {
     // Its place in the project file ("@" and the offset): a record that had
     // no identifier is still found there once an import gave it one.
     QString Place{};
+    // Why the project's reader would not read it back as it stands (not at
+    // a place of the records' area, another kind's record, no reference, a
+    // route without its two ends, a UPS without its board's identifier), or
+    // a value the calculation does not read (a circuit's consumption); empty
+    // when it stands.
+    QString Fault{};
 };
 
 struct TProjectRecords {
@@ -65,8 +76,10 @@ struct TProjectRecords {
     std::vector<TCheckedRecord> Records;
 };
 
-// The project's boards and transformers, busbar trunking, circuits,
-// associated circuits, cable routes and UPS, as their index holds them.
+// Every record of every list the project keeps (boards and transformers,
+// busbar trunking, circuits, associated circuits, cable routes, UPS,
+// revision indices), each read back from its place as the project's reader
+// reads it, and the supplies' references.
 TProjectRecords ProjectRecordsOf(TProjectDocument& doc);
 // The identity by which the check knows an index item: its identifier
 // (GUID), else its place in the project file.

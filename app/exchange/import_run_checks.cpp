@@ -1,8 +1,7 @@
-#include "exchange/import_kind_run.h"
+#include "exchange/import_run_checks.h"
 
 #include "exchange/exchange_project.h"
 #include "exchange/import_checks.h"
-#include "exchange/import_project_check.h"
 #include "exchange/import_write_back.h"
 
 #include "document/project_document.h"
@@ -14,13 +13,14 @@ namespace fer {
 
 using namespace importfields;
 
-void TImportByModel::checkRuns(std::vector<TKindRun>& runs)
+void CheckImportRuns(TImportMatches& matches, TProjectDocument* doc)
 {
+    std::vector<TImportKindRun>& runs = matches.runs;
     // A board's supply mode is the one its feeders give it (normal, both,
     // backup), which its writing sets: another that a row gives would not
     // stand, and is refused.
-    for (TKindRun& run : runs)
-        for (const TKindRun::TNameGiven& given : run.modesGiven) {
+    for (TImportKindRun& run : runs)
+        for (const TImportKindRun::TNameGiven& given : run.modesGiven) {
             const bool normal = !run.value(given.row1, QStringLiteral("CircAmontN")).isEmpty();
             const bool backup = !run.value(given.row1, QStringLiteral("CircAmontS")).isEmpty();
             const int mode = !backup ? 1 : normal ? 2 : 3;
@@ -32,7 +32,7 @@ void TImportByModel::checkRuns(std::vector<TKindRun>& runs)
                                   .arg(mode);
         }
     TImportCheckData data;
-    for (TKindRun& run : runs) {
+    for (TImportKindRun& run : runs) {
         if (run.kind < 0 || run.kind > 7)
             continue;
         data.Datasets[size_t(run.kind)] = run.merged.get();
@@ -40,44 +40,45 @@ void TImportByModel::checkRuns(std::vector<TKindRun>& runs)
         if (run.kind == 4)
             data.CircuitsConf = run.conf.get();
     }
-    if (FDoc) {
-        TProjectDocument& doc = *FDoc;
-        if (const TSourceData* n = doc.SourceNormale())
+    if (doc) {
+        TProjectDocument& project = *doc;
+        if (const TSourceData* n = project.SourceNormale())
             data.NormalSupply = n->FData.Repere.text();
-        data.BackupExists = doc.SecoursExiste();
-        if (const TSourceData* s = doc.SourceSecours(); s && data.BackupExists)
+        data.BackupExists = project.SecoursExiste();
+        if (const TSourceData* s = project.SourceSecours(); s && data.BackupExists)
             data.BackupSupply = s->FData.Repere.text();
-        data.ProjectCircuit = [&doc](const QString& ref) { return ProjectHasCircuit(doc, ref); };
-        data.ProjectBoard = [&doc](const QString& ref) { return ProjectHasBoard(doc, ref); };
-        data.ProjectBusbar = [&doc](const QString& ref) { return ProjectHasBusbar(doc, ref); };
-        data.FedBy = [&doc](const QString& ref) { return doc.TabSuivCir(ref); };
+        data.ProjectCircuit = [&project](const QString& ref) { return ProjectHasCircuit(project, ref); };
+        data.ProjectBoard = [&project](const QString& ref) { return ProjectHasBoard(project, ref); };
+        data.ProjectBusbar = [&project](const QString& ref) { return ProjectHasBusbar(project, ref); };
+        data.FedBy = [&project](const QString& ref) { return project.TabSuivCir(ref); };
     }
-    CheckImportedData(data, FMarks);
+    CheckImportedData(data, matches.marks);
     // A record a row would have given the mark of another stays as it is:
     // neither written nor deleted as unmatched, and reported so.
-    for (int m : FDuplicateMarks) {
-        TMajRepere& e = FMarks[size_t(m)];
+    for (int m : matches.duplicateMarks) {
+        TMajRepere& e = matches.marks[size_t(m)];
         e.ToDelete = false;
         e.ATraiter = false;
         e.ResultImport = 3;
     }
     // A record a refused row named is not deleted as unmatched.
-    for (int m : FNamedMarks)
-        FMarks[size_t(m)].ToDelete = false;
+    for (int m : matches.namedMarks)
+        matches.marks[size_t(m)].ToDelete = false;
 }
 
-void TImportByModel::sayRefusedRows(std::vector<TKindRun>& runs)
+void SayRefusedRows(TImportMatches& matches)
 {
-    for (TKindRun& run : runs)
+    for (TImportKindRun& run : matches.runs)
         for (int r = 1; r <= int(run.mark.size()); ++r) {
             const int m = run.mark[size_t(r - 1)];
-            const int line = m < 0 ? 0 : FLineOfMark.value(m, 0);
+            const int line = m < 0 ? 0 : matches.lineOfMark.value(m, 0);
             if (line <= 0 || run.dropped[size_t(r - 1)])
                 continue;
-            const TMajRepere& e = FMarks[size_t(m)];
+            const TMajRepere& e = matches.marks[size_t(m)];
             if (e.ATraiter || e.ToDelete ||
-                std::find(FSaidMarks.begin(), FSaidMarks.end(), m) != FSaidMarks.end() ||
-                std::find(FDuplicateMarks.begin(), FDuplicateMarks.end(), m) != FDuplicateMarks.end())
+                std::find(matches.saidMarks.begin(), matches.saidMarks.end(), m) != matches.saidMarks.end() ||
+                std::find(matches.duplicateMarks.begin(), matches.duplicateMarks.end(), m) !=
+                    matches.duplicateMarks.end())
                 continue;
             // Refused by the checks with their reason, else locked against changes.
             const QString motif = e.ResultImport != 0 ? ImportMotif(run.kind, e.ResultImport, e.ResultImportEx)
@@ -106,40 +107,26 @@ std::optional<TCheckedKind> checkedKind(int kind)
 
 } // namespace
 
-TImportAsks TImportByModel::Asks() const
+TImportAsks ImportAsksOf(const TImportMatches& matches, bool deletion)
 {
-    // The project's records the rows named, and those the deletion of the
-    // unmatched takes (boards, busbar trunking and circuits alone are deleted).
+    // The project's records the rows named, those they renamed as the
+    // writes took it, and those the deletion of the unmatched takes (boards,
+    // busbar trunking and circuits alone are deleted).
     TImportAsks asks;
-    for (const TMajRepere& e : FMarks) {
+    for (const TMajRepere& e : matches.marks) {
         const std::optional<TCheckedKind> kind = checkedKind(e.TypeEntity);
         if (!kind || !e.Existant)
             continue;
         const TRecordRef ref{*kind, e.GUID, e.OldRep};
         if (!e.ToDelete)
             asks.Named.push_back(ref);
-        else if (FDeletion && e.TypeEntity >= 2 && e.TypeEntity <= 4)
+        else if (deletion && e.TypeEntity >= 2 && e.TypeEntity <= 4)
             asks.Deleted.push_back(ref);
+        // A distribution or a circuit renamed: found after the import under its new reference.
+        if (!e.ToDelete && e.Written && e.TypeEntity >= 2 && e.TypeEntity <= 4 && !SameRecordName(e.OldRep, e.NewRep))
+            asks.Renamed.push_back({ref, QString(), e.NewRep});
     }
     return asks;
-}
-
-std::vector<TRecordBreak> TImportByModel::projectBreaks(const TProjectRecords& before) const
-{
-    return FDoc ? CheckImportedProject(before, ProjectRecordsOf(*FDoc), Asks()) : std::vector<TRecordBreak>();
-}
-
-void TImportByModel::sayRefusedWhole(const std::vector<TRecordBreak>& breaks)
-{
-    for (const QString& line : ImportRefusalLines(breaks)) {
-        FProject.Log(QString(), line, 1);
-        Problems << line;
-    }
-    DataOk = false;
-    // Nothing of the run stands: nothing is said imported.
-    Updated = Created = Deleted = 0;
-    for (TMajRepere& e : FMarks)
-        e.Written = false;
 }
 
 } // namespace fer

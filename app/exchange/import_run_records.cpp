@@ -28,9 +28,9 @@ bool feedsDistribution(int receiver) { return receiver == 6 || receiver == 7 || 
 
 } // namespace
 
-TRunRecords::TRunRecords(std::vector<TImportByModel::TKindRun>& runs, TProjectDocument* doc) : FDoc(doc)
+TRunRecords::TRunRecords(std::vector<TImportKindRun>& runs, TProjectDocument* doc) : FDoc(doc)
 {
-    for (TImportByModel::TKindRun& r : runs)
+    for (TImportKindRun& r : runs)
         if (r.kind >= 0 && r.kind < 8)
             FRuns[size_t(r.kind)] = &r;
     gatherProject();
@@ -52,7 +52,7 @@ QString TRunRecords::Trunking(QStringView name) const
 
 QString TRunRecords::Circuit(QStringView name) const
 {
-    if (const TImportByModel::TKindRun* circuits = FRuns[4]) {
+    if (const TImportKindRun* circuits = FRuns[4]) {
         const int row1 = circuits->circuitHolding(name.toString(), 0);
         return row1 > 0 ? circuits->value(row1, QStringLiteral("RepCir")) : QString();
     }
@@ -110,10 +110,10 @@ void TRunRecords::gatherProject()
 void TRunRecords::gatherNames()
 {
     for (int kind : {2, 3})
-        if (const TImportByModel::TKindRun* r = FRuns[size_t(kind)])
+        if (const TImportKindRun* r = FRuns[size_t(kind)])
             for (int row1 = 1; row1 <= r->merged->RecordCount(); ++row1)
                 keep(kind == 2 ? FBoards : FTrunkings, r->value(row1, referenceField(kind)));
-    if (const TImportByModel::TKindRun* r = FRuns[1])
+    if (const TImportKindRun* r = FRuns[1])
         for (int row1 = 1; row1 <= r->merged->RecordCount(); ++row1)
             keep(FSupplies, r->value(row1, QStringLiteral("Repere")));
     if (FDoc) {
@@ -123,7 +123,7 @@ void TRunRecords::gatherNames()
             keep(FSupplies, backup->FData.Repere.text());
     }
     QStringList ends;
-    if (const TImportByModel::TKindRun* r = FRuns[5])
+    if (const TImportKindRun* r = FRuns[5])
         for (int row1 = 1; row1 <= r->merged->RecordCount(); ++row1)
             ends << r->value(row1, QStringLiteral("Tenant")) << r->value(row1, QStringLiteral("Aboutissant"));
     if (TAfrListItems* routes = FDoc ? TRecordStore(*FDoc).ListOfRecType(kRecChem) : nullptr)
@@ -135,10 +135,10 @@ void TRunRecords::gatherNames()
 
 void TRunRecords::gatherTree()
 {
-    if (const TImportByModel::TKindRun* r = FRuns[4]) {
+    if (const TImportKindRun* r = FRuns[4]) {
         for (int row1 = 1; row1 <= r->merged->RecordCount(); ++row1) {
             const int receiver = r->value(row1, QStringLiteral("TypRecepteur")).toInt();
-            if (!TImportByModel::TKindRun::isCircuitKind(receiver))
+            if (!TImportKindRun::isCircuitKind(receiver))
                 continue;
             const QString mark = r->value(row1, QStringLiteral("RepCir"));
             FDistributionOf.insert(RecordNameKey(mark), r->value(row1, QStringLiteral("TabAmont")));
@@ -160,7 +160,7 @@ void TRunRecords::gatherTree()
             if (!n.trimmed().isEmpty())
                 FFedByRecords[RecordNameKey(distribution)] << n;
     };
-    if (const TImportByModel::TKindRun* r = FRuns[2]) {
+    if (const TImportKindRun* r = FRuns[2]) {
         for (int row1 = 1; row1 <= r->merged->RecordCount(); ++row1)
             feeders(r->value(row1, QStringLiteral("RepTab")),
                     {r->value(row1, QStringLiteral("CircAmontN")), r->value(row1, QStringLiteral("CircAmontS"))});
@@ -170,7 +170,7 @@ void TRunRecords::gatherTree()
             if (const TIdx* idx = boards.GetIdx(i))
                 feeders(idx->Repere.text(), {idx->Distrib.AmontN.text(), idx->Distrib.AmontS.text()});
     }
-    if (const TImportByModel::TKindRun* r = FRuns[3]) {
+    if (const TImportKindRun* r = FRuns[3]) {
         for (int row1 = 1; row1 <= r->merged->RecordCount(); ++row1)
             feeders(r->value(row1, QStringLiteral("RepKan")), {r->value(row1, QStringLiteral("CircAmontKan"))});
     } else if (FDoc) {

@@ -22,7 +22,7 @@ class TProjectDocument;
 
 class TRunRecords final : public TImportedRecords {
 public:
-    TRunRecords(std::vector<TImportByModel::TKindRun>& runs, TProjectDocument* doc);
+    TRunRecords(std::vector<TImportKindRun>& runs, TProjectDocument* doc);
 
     QString Board(QStringView name) const override;
     QString Trunking(QStringView name) const override;
@@ -45,7 +45,7 @@ private:
     void gatherTree();
 
     TProjectDocument* FDoc;
-    std::array<const TImportByModel::TKindRun*, 8> FRuns{};
+    std::array<const TImportKindRun*, 8> FRuns{};
     // By RecordNameKey: the boards, trunkings and supplies as the rows leave them.
     QHash<QString, QString> FBoards, FTrunkings, FSupplies;
     // By RecordNameKey: the project's boards, trunkings and (when the

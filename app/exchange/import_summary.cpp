@@ -1,6 +1,6 @@
 #include "exchange/import_summary.h"
 
-#include "exchange/import_by_model.h"
+#include "exchange/import_file_rows.h"
 
 namespace fer {
 

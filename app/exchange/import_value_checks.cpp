@@ -2,6 +2,7 @@
 
 #include "circuits/quick_entry_rows.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fer {
@@ -70,9 +71,32 @@ TRead readText(const TExchField& field, const TImportFieldLimits& limits, const 
 {
     TRead r;
     r.value = GetExportFieldText(0, field, texts, cell, options);
-    if (field.Type == TExchFieldType::Text && limits.MaxLength > 0 && r.value.size() > limits.MaxLength &&
-        r.value != current)
-        r.refusal = QStringLiteral("a plus des %1 caractères du champ").arg(limits.MaxLength);
+    if (r.value == current)
+        return r;
+    if (field.Type == TExchFieldType::Text && limits.Values) {
+        const QString typed = r.value.trimmed();
+        const auto it = std::find_if(limits.Values->begin(), limits.Values->end(),
+                                     [&typed](const QString& v) { return v.compare(typed, Qt::CaseInsensitive) == 0; });
+        if (typed.isEmpty())
+            r.refusal = QStringLiteral("est vide");
+        else if (it == limits.Values->end())
+            r.refusal = QStringLiteral("n'est pas l'une des %1 valeurs que l'affaire admet pour ce champ (%2…)")
+                            .arg(limits.Values->size())
+                            .arg(QStringList(limits.Values->mid(0, 5)).join(QStringLiteral(", ")));
+        else
+            r.value = *it;
+        return r;
+    }
+    if (field.Type == TExchFieldType::Text && limits.MaxLength > 0) {
+        // Counted as the record will hold it once opened again.
+        const qsizetype held = limits.HeldUpperCase ? r.value.toUpper().size() : r.value.size();
+        if (held > limits.MaxLength)
+            r.refusal = limits.HeldUpperCase && r.value.size() <= limits.MaxLength
+                            ? QStringLiteral("a plus des %1 caractères du champ une fois en majuscules, comme "
+                                             "l'affaire le garde")
+                                  .arg(limits.MaxLength)
+                            : QStringLiteral("a plus des %1 caractères du champ").arg(limits.MaxLength);
+    }
     return r;
 }
 

@@ -3,8 +3,11 @@
 // field, by the kind of value the field holds: the one rule of every import
 // by model, whatever the file and the field.
 //
-// - A text takes what its field holds whole (never cut); an empty cell
-//   empties it.
+// - A text takes what its field holds whole (never cut), counted as the
+//   record will hold it once the project is opened again (a reference in
+//   upper case: "ß" counts two); an empty cell empties it. A text of a list
+//   the program holds (a circuit's installation method: its standard's
+//   codes) takes only one of the list, as the list spells it.
 // - A power with its unit (a circuit's consumption) takes a number above 0
 //   followed by nothing or one of the units A, W, kW, VA, kVA, kVAR, as the
 //   calculation reads it (or a form the circuit sheets take as it is); one
@@ -27,6 +30,7 @@
 #include "exchange/export_field_text.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -42,6 +46,12 @@ struct TImportFieldLimits {
     int ListCount = 0;
     // The most characters a text field holds (0: no limit known).
     int MaxLength = 0;
+    // The values a text field takes (its letter case aside, spelt as the
+    // list spells them); none when it takes any text.
+    std::optional<QStringList> Values;
+    // The opening holds the field in upper case (records/held_references.h):
+    // a text is held against its field's length as the opening will hold it.
+    bool HeldUpperCase = false;
 };
 
 // The kinds of value a field holds, each read by its own rule.

@@ -1,12 +1,16 @@
-#include "exchange/import_kind_run.h"
+#include "exchange/import_write_runs.h"
 
 #include "exchange/exchange_project.h"
 #include "exchange/import_backup_supply.h"
+#include "exchange/impexp_models.h"
+#include "exchange/import_file_rows.h"
 #include "exchange/import_write_back.h"
 
 #include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "controls/record_dataset_definitions.h"
+#include "document/afr_list_items.h"
+#include "document/idx.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "records/rec_asi.h"
@@ -21,17 +25,22 @@ namespace fer {
 
 using namespace importfields;
 
+TImportWriter::TImportWriter(TExchangeProject& project, const TImpExpModel& model, QStringList receiverTexts)
+    : FProject(project), FDoc(project.Document()), FModel(model), FReceiverTexts(std::move(receiverTexts))
+{
+}
+
 // A circuit feeding an LV/LV transformer carries its load into the
 // transformer's imported row, which the boards write after the circuits; the
 // circuit is calculated again.
-void TImportByModel::carryTransformerLoad(std::vector<TKindRun>& runs, TKindRun& circuits, int row1)
+void TImportWriter::carryTransformerLoad(TImportMatches& matches, TImportKindRun& circuits, int row1)
 {
     TJvKprFerDataset& ds = *circuits.merged;
     const platform::TField* type = ds.FindField(QStringLiteral("TypRecepteur"));
     if (!type || type->AsInteger() != 9)
         return;
-    auto boards = std::find_if(runs.begin(), runs.end(), [](const TKindRun& b) { return b.kind == 2; });
-    if (boards == runs.end())
+    TImportKindRun* boards = matches.run(2);
+    if (!boards)
         return;
     TRecCir cir{};
     if (!ds.GetRec(-1, &cir, kFerCirsSize))
@@ -71,8 +80,8 @@ void TImportByModel::carryTransformerLoad(std::vector<TKindRun>& runs, TKindRun&
 
 // A backup supply the project lacks is only made with a board to feed, and
 // never under the normal supply's reference.
-bool TImportByModel::writeNewBackupSupply(std::vector<TKindRun>& runs, TKindRun& supplies, TMajRepere& entry,
-                                          QString& error)
+bool TImportWriter::writeNewBackupSupply(TImportMatches& matches, TImportKindRun& supplies, TMajRepere& entry,
+                                         QString& error)
 {
     TRecSource rec{};
     if (!FDoc || !supplies.merged->GetRec(-1, rec))
@@ -86,13 +95,14 @@ bool TImportByModel::writeNewBackupSupply(std::vector<TKindRun>& runs, TKindRun&
                     .arg(ref);
         return false;
     }
-    auto boards = std::find_if(runs.begin(), runs.end(), [](const TKindRun& b) { return b.kind == 2; });
-    const bool withBoards = boards != runs.end();
+    TImportKindRun* boards = matches.run(2);
+    const bool withBoards = boards != nullptr;
     const QString board = NewBackupMainBoard(
         *FDoc, withBoards ? boards->merged.get() : nullptr,
         [&](int row1) {
             const int m = boards->mark[size_t(row1 - 1)];
-            return m >= 0 && FMarks[size_t(m)].ATraiter && !FMarks[size_t(m)].ToDelete;
+            return m >= 0 && matches.marks[size_t(m)].ATraiter && !matches.marks[size_t(m)].ToDelete &&
+                   !boards->dropped[size_t(row1 - 1)];
         },
         ref);
     if (board.isEmpty()) {
@@ -104,7 +114,7 @@ bool TImportByModel::writeNewBackupSupply(std::vector<TKindRun>& runs, TKindRun&
     return FProject.CreateBackupSupply(rec);
 }
 
-bool TImportByModel::RebuildCircuitFromStyle(TKindRun& run, int row1, const TImportedRow& row)
+bool TImportWriter::rebuildCircuitFromStyle(TImportKindRun& run, int row1, const TImportedRow& row)
 {
     TRecCir rec{};
     run.merged->SetRecNo(row1);
@@ -131,11 +141,13 @@ bool TImportByModel::RebuildCircuitFromStyle(TKindRun& run, int row1, const TImp
     return true;
 }
 
-void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& model)
+TImportWrites TImportWriter::Write(TImportMatches& matches)
 {
+    TImportWrites writes;
+    const QString mainN = FDoc ? FDoc->RepereTGBTN() : QString(), mainS = FDoc ? FDoc->RepereTGBTS() : QString();
     static const int writeOrder[] = {0, 1, 4, 2, 7, 3, 5, 6};
     for (int kind : writeOrder)
-        for (TKindRun& run : runs) {
+        for (TImportKindRun& run : matches.runs) {
             if (run.kind != kind)
                 continue;
             int written = 0;
@@ -143,7 +155,7 @@ void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& 
                 const int m = run.mark[size_t(r - 1)];
                 if (m < 0)
                     continue;
-                TMajRepere& e = FMarks[size_t(m)];
+                TMajRepere& e = matches.marks[size_t(m)];
                 if (!e.ATraiter || e.ToDelete || run.dropped[size_t(r - 1)])
                     continue;
                 const bool isNew = r > run.projectRows;
@@ -155,83 +167,146 @@ void TImportByModel::writeRuns(std::vector<TKindRun>& runs, const TImpExpModel& 
                 if (run.conf && run.conf->RecordCount() >= r)
                     run.conf->SetRecNo(r);
                 if (kind == 4)
-                    carryTransformerLoad(runs, run, r);
+                    carryTransformerLoad(matches, run, r);
                 TImportedRow row;
                 row.Kind = kind;
                 row.Dataset = run.merged.get();
                 row.Conf = run.conf.get();
                 row.ProjectRow = isNew ? 0 : r;
-                row.WithAssociated = model.CircAsso;
+                row.WithAssociated = FModel.CircAsso;
                 row.Fields = run.changed[size_t(r - 1)];
                 row.ConfFields = run.changedConf[size_t(r - 1)];
                 row.Recalculate = run.recalc[size_t(r - 1)];
                 QString error;
                 bool ok = false;
                 try {
-                    if (kind == 4 && isNew && FDoc && RebuildCircuitFromStyle(run, r, row)) {
+                    if (kind == 4 && isNew && FDoc && rebuildCircuitFromStyle(run, r, row)) {
                         ++written;
-                        ++Created;
+                        ++writes.Created;
                         e.Written = true;
                         continue;
                     }
-                    if (kind == 1 && isNew)
-                        ok = writeNewBackupSupply(runs, run, e, error);
-                    else
+                    if (kind == 1 && isNew) {
+                        ok = writeNewBackupSupply(matches, run, e, error);
+                    } else if (FDoc && (kind == 0 || kind == 6)) {
+                        // The information and the options are set in memory,
+                        // then written: one not written stays as it was.
+                        const TInfoAfr infos = FDoc->FInfos;
+                        const TOptCalcul options = FDoc->FOptCalc;
+                        ok = WriteImportedRow(*FDoc, row, error) &&
+                             (kind == 0 ? FProject.WriteInfos() : FProject.WriteOptions());
+                        if (!ok && kind == 0)
+                            FDoc->FInfos = infos;
+                        else if (!ok)
+                            FDoc->SetOptCalc(options);
+                    } else {
                         ok = FDoc && WriteImportedRow(*FDoc, row, error);
-                    if (ok && kind == 0)
-                        ok = FProject.WriteInfos();
-                    if (ok && kind == 6)
-                        ok = FProject.WriteOptions();
+                    }
                 } catch (const std::exception& ex) {
                     error = QString::fromUtf8(ex.what());
                 }
                 if (ok) {
                     ++written;
-                    (isNew ? Created : Updated) += 1;
+                    (isNew ? writes.Created : writes.Updated) += 1;
                     e.Written = true;
                 } else {
                     e.ATraiter = false;
-                    DataOk = false;
                     // Said at the row that asked it, when a row did.
                     const QString why = error.isEmpty() ? QStringLiteral("%1 : écriture impossible").arg(e.Text) : error;
-                    const int line = FLineOfMark.value(m, 0);
-                    run.report << (line > 0 ? QStringLiteral("Ligne %1 : %2").arg(line).arg(why) : why);
+                    const int line = matches.lineOfMark.value(m, 0);
+                    writes.Failures << (line > 0 ? QStringLiteral("Ligne %1 : %2").arg(line).arg(why) : why);
                 }
             }
-            for (const QString& line : run.report) {
-                FProject.Log(QString(), line, 0);
-                Problems << line;
-            }
+            writes.Report << run.report;
             FProject.Log(QString(), QStringLiteral("%1 %2 mis à jour").arg(written).arg(KindDisplayName(kind)), 2);
         }
+    afterWrites(matches, mainN, mainS);
+    return writes;
 }
 
-void TImportByModel::deleteUnmatched()
+
+void TImportWriter::afterWrites(TImportMatches& matches, const QString& mainN, const QString& mainS)
 {
     if (!FDoc)
         return;
-    for (TMajRepere& e : FMarks) {
+    // A backup supply the import created takes its main board, or goes again.
+    for (TMajRepere& e : matches.marks)
+        if (e.TypeEntity == 1 && !e.Existant && e.ATraiter && !e.ToDelete && !LinkNewBackupMainBoard(*FDoc)) {
+            FProject.Log(QString(),
+                         QStringLiteral("La source de secours %1 n'alimente aucun tableau : elle est supprimée").arg(e.NewRep),
+                         0);
+            e.ATraiter = false;
+        }
+    QStringList boards, busbars;
+    for (const TMajRepere& e : matches.marks)
+        if ((e.TypeEntity == 2 || e.TypeEntity == 3) && e.ATraiter && !e.ToDelete)
+            (e.TypeEntity == 2 ? boards : busbars) << e.NewRep;
+    FProject.CompleteUpstreamData(boards, busbars);
+    if (std::any_of(matches.marks.begin(), matches.marks.end(), [](const TMajRepere& e) {
+            return e.TypeEntity == 1 && e.Existant && e.ATraiter && !SameRecordName(e.OldRep, e.NewRep);
+        }))
+        RenumberSourceBoards(*FDoc, matches.marks);
+    // A supply whose main board took another reference is calculated again.
+    for (bool normal : {true, false}) {
+        TSourceData* data = normal ? FDoc->SourceNormale() : FDoc->SourceSecours();
+        if (!data || data->ARecalculerSrc() || (!normal && !FDoc->SecoursExiste()))
+            continue;
+        const QString now = normal ? FDoc->RepereTGBTN() : FDoc->RepereTGBTS();
+        if (!SameRecordName(now, normal ? mainN : mainS)) {
+            data->SetRecalculerSource(true);
+            FDoc->EcritSource(normal);
+        }
+    }
+}
+
+void TImportWriter::DeleteUnmatched(TImportMatches& matches, TImportWrites& writes)
+{
+    if (!FDoc)
+        return;
+    // A kind with a row that could not be read deletes nothing: that row may name any record.
+    for (int kind = 0; kind < 8; ++kind)
+        if (matches.unreadLine[size_t(kind)] > 0) {
+            const QString line = QStringLiteral("Les %1 que le fichier ne nomme pas ne sont pas supprimés : la ligne "
+                                                "%2 n'a pu être lue")
+                                     .arg(KindDisplayName(kind))
+                                     .arg(matches.unreadLine[size_t(kind)]);
+            FProject.Log(QString(), line, 0);
+            writes.Problems << line;
+            for (TMajRepere& e : matches.marks)
+                if (e.TypeEntity == kind)
+                    e.ToDelete = false;
+        }
+    for (TMajRepere& e : matches.marks) {
         if (!e.ToDelete || !e.Existant)
             continue;
         bool deleted = false;
         switch (e.TypeEntity) {
         case 2:
         case 3: {
+            // By its identifier: the record no row named is the one the
+            // project held, whatever the rows renamed beside it.
+            const int b = FDoc->TableauxItems().NoItemByGUID(e.GUID), k = b > 0 ? 0 : FDoc->KanaPrefsItems().NoItemByGUID(e.GUID);
+            const TIdx* idx = b > 0 ? FDoc->TableauxItems().GetIdx(b) : k > 0 ? FDoc->KanaPrefsItems().GetIdx(k) : nullptr;
+            const QString name = idx ? idx->Repere.text() : e.NewRep;
             // A distribution goes with its feeding circuit (normal, then backup).
-            for (const QString& feeder : DistributionFeeders(*FDoc, e.NewRep))
-                if (ProjectHasBoard(*FDoc, e.NewRep) || ProjectHasBusbar(*FDoc, e.NewRep))
+            for (const QString& feeder : DistributionFeeders(*FDoc, name))
+                if (ProjectHasBoard(*FDoc, name) || ProjectHasBusbar(*FDoc, name))
                     deleted = DeleteImportedCircuit(*FDoc, feeder) || deleted;
             break;
         }
         case 4: {
-            const int no = FDoc->Circuits().NoItem(e.NewRep, e.KeyRep.section(QLatin1Char(';'), 1));
+            // By its identifier, else by its mark and the board it was on.
+            int no = FDoc->Circuits().NoItemByGUID(e.GUID);
+            if (no <= 0)
+                no = FDoc->Circuits().NoItem(e.NewRep, e.KeyRep.section(QLatin1Char(';'), 1));
             deleted = no > 0 && FDoc->EffaceCir(std::uint16_t(no), false, true, true, false);
             break;
         }
         default: break; // supplies, routes, UPS, the information and the options stay
         }
         if (deleted)
-            ++Deleted;
+            ++writes.Deleted;
+        e.Deleted = deleted;
     }
 }
 

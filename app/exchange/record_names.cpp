@@ -34,14 +34,48 @@ char16_t asciiUpper(char16_t u) { return u >= u'a' && u <= u'z' ? char16_t(u - (
 
 } // namespace
 
-QString RecordNameKey(QStringView name) { return name.trimmed().toString().toUpper(); }
+QString RecordNameKey(QStringView name) { return HeldReference(name.trimmed()); }
+
+QString RecordKeyOf(const QStringList& names)
+{
+    QStringList keys;
+    keys.reserve(names.size());
+    for (const QString& n : names)
+        keys << RecordNameKey(n);
+    return keys.join(QLatin1Char('\n'));
+}
+
+QString RecordKeyOfText(QStringView joined)
+{
+    return RecordKeyOf(joined.toString().split(QLatin1Char(';')));
+}
+
+QString RecordIdKey(QStringView id) { return id.trimmed().toString().toUpper(); }
+
+bool SameRecordId(QStringView a, QStringView b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
 
 bool SameRecordName(QStringView a, QStringView b)
 {
     a = a.trimmed();
     b = b.trimmed();
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
+    // Each name as far as its field holds it, when its upper case keeps its
+    // length unit for unit.
+    constexpr qsizetype held = qsizetype(kHeldReferenceLength);
+    const qsizetype na = std::min(a.size(), held), nb = std::min(b.size(), held);
+    const auto whole = [](QStringView s, qsizetype n) {
+        for (qsizetype i = 0; i < n; ++i)
+            if (s[i].unicode() == 0 || upperCasedWhole(s[i].unicode()))
+                return true;
+        return false;
+    };
+    // A letter whose upper case is longer (or a zero, which ends a field's
+    // text) may bring what follows into the field or push it out: such a
+    // name is upper-cased and cut whole.
+    if (whole(a, na) || whole(b, nb))
+        return HeldReference(a) == HeldReference(b);
+    if (na != nb)
+        return false;
+    for (qsizetype i = 0; i < na; ++i) {
         const char16_t x = a[i].unicode(), y = b[i].unicode();
         if (x == y)
             continue;
@@ -50,14 +84,10 @@ bool SameRecordName(QStringView a, QStringView b)
                 return false;
             continue;
         }
-        if (upperCasedWhole(x) || upperCasedWhole(y))
-            return a.toString().toUpper() == b.toString().toUpper();
         if (QChar::toUpper(x) != QChar::toUpper(y))
             return false;
     }
-    // Letters matched one for one upper-case to texts of equal length: a
-    // longer rest on one side is a different name.
-    return a.size() == b.size();
+    return true;
 }
 
 QString RecordNameLookup(const QString& typed) { return typed.trimmed(); }

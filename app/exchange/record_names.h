@@ -1,12 +1,16 @@
 #pragma once
 // The one rule by which the exchanges (the import by model, the layout
 // import, the exports) match a name that points at another record: a board,
-// a busbar trunking, a busbar, a circuit's mark, a supply, a record's
-// identifier. The spaces around the name are set aside and letters compare
-// as the project upper-cases its references at the opening (QString's full
-// upper case: "straße" and "STRASSE" are one name, as the opening makes
-// them): "tgbt", " TGBT" and "TGBT " all name the board TGBT. A name that
-// matches is taken as the record it names holds it, never as the file typed it.
+// a busbar trunking, a busbar, a circuit's mark, a supply. The spaces around
+// the name are set aside and the name compares as the record will hold it
+// once the project is opened again (records/held_references.h): upper-cased
+// as the opening upper-cases its references (QString's full upper case:
+// "straße" and "STRASSE" are one name), then cut to the reference's field (25
+// characters: "ABCDEFGHIJKLMNOPQRSTUVWXß" and "ABCDEFGHIJKLMNOPQRSTUVWXS" are
+// one name, "…WXS" once opened). "tgbt", " TGBT" and "TGBT " all name the
+// board TGBT. A name that matches is taken as the record it names holds it,
+// never as the file typed it. A record's identifier (its GUID, longer than
+// a reference) compares whole, its letter case set aside (RecordIdKey).
 //
 // Comparing two names builds no copy of either: names of ASCII letters and of
 // letters whose upper case is one letter compare in place; only a name
@@ -14,6 +18,7 @@
 // character outside the basic plane is upper-cased whole. In a loop over
 // many names, the name looked for is better turned into its key once
 // (RecordNameKey) and the others compared with it.
+#include "records/held_references.h"
 #include "records/text_fields.h"
 
 #include <QString>
@@ -26,8 +31,18 @@
 namespace fer {
 
 // The key of a name under the rule (for hashes and lookups): two names
-// match when their keys are equal. Empty for a blank name.
+// match when their keys are equal; the key is the name as its record will
+// hold it. Empty for a blank name.
 QString RecordNameKey(QStringView name);
+// The key of a record found by several names (a circuit by its mark and its
+// board, a route by its two ends): each name's key, in order.
+QString RecordKeyOf(const QStringList& names);
+// The same for the names joined by ";" ("C1;TGBT"), as the marking list keeps them.
+QString RecordKeyOfText(QStringView joined);
+// The key of a record's identifier: whole, without its surrounding spaces,
+// in upper case. Empty for a blank one.
+QString RecordIdKey(QStringView id);
+bool SameRecordId(QStringView a, QStringView b);
 // Whether `a` and `b` name the same record (two blank names are the same:
 // no record; a lookup passes blanks over itself).
 bool SameRecordName(QStringView a, QStringView b);

@@ -4,6 +4,8 @@
 // distribution busbar or a supply, and the circuits of a selected block.
 // Cell rectangles are in grid columns and rows (left, top, right, bottom
 // inclusive); the window turns them into pixels.
+#include "controls/view_command_state.h"
+
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -32,9 +34,7 @@ struct TSelection {
 };
 } // namespace generaldiagram
 
-// The kinds of cell: nothing, a circuit, a distribution, a sub-busbar, the
-// normal supply, the backup supply.
-enum TCellKind { ckNone = 0, ckCircuit = 1, ckDistrib = 2, ckSubBusbar = 3, ckSupplyN = 4, ckSupplyS = 5 };
+// The kinds of cell are those the views tell the command rules (TCellKind).
 
 // The kind of the cell at (col, row); 0 when `activeProject` is false (the
 // project is not the main window's active one), the cell holds nothing, or its

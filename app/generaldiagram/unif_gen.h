@@ -120,7 +120,9 @@ public:
     void ActiveWork(bool actif) override;
     void FocusWork() override;
     void AfterChangeCurTab(const TCurDist& value) override;
-    int32_t GetCurrentCir(int32_t, TRecCir&) override { return 1; }
+    // The circuit of index `num` (0: the selected circuit's cell), read from
+    // the project; 1 when the cell holds no circuit.
+    int32_t GetCurrentCir(int32_t num, TRecCir& recCir) override;
     // Enter on the active cell: its item edited as a double click does.
     void EditCir() override;
     int32_t DistributionAval() override { return 0; }
@@ -129,6 +131,8 @@ public:
     // ---- selection, locks, moves and creation (unif_gen_interaction.cpp)
     TSelection Sel;
     int ActiveCellType = 0;
+    // Set while a circuit's cell hands its circuit to the project window.
+    bool FHandingCircuit = false;
     // The selection follows the cell (col, row).
     void SelectCell(int col, int row);
     void UnifGenGridLeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
@@ -136,6 +140,9 @@ public:
     std::optional<QRect> SelectedBlock() const;
     // The circuits the lock commands consider and whether they apply.
     TLockCommands LockCommands();
+    // The kind of the grid's active cell (a label column standing for the
+    // distribution on its left) and of the cell on its left.
+    TViewCommandState CommandState() override;
     // A block of cells dropped on another cell: its circuits move under the
     // distribution (or sub-busbar) of that cell, in one undo step.
     bool MoveBlock(const QRect& block, int newCol, int newRow);

@@ -27,6 +27,7 @@
 #include "services/program_limits.h"
 
 #include <QAction>
+#include <QScopedValueRollback>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
@@ -243,6 +244,35 @@ void TUnifGen::EditCir()
     }
 }
 
+int32_t TUnifGen::GetCurrentCir(int32_t num, TRecCir& recCir)
+{
+    if (num <= 0)
+        num = Sel.Typ == TTypeSelection::ts_Circuit ? Sel.Idx : 0;
+    if (!FCurAffaire || num < 1 || num > FCurAffaire->Circuits().Count())
+        return 1;
+    return FCurAffaire->LitCir(num, recCir) ? 0 : 1;
+}
+
+TViewCommandState TUnifGen::CommandState()
+{
+    TViewCommandState s;
+    if (!FDiagram || !UnifGenGrid || Updating)
+        return s;
+    const TSS_CellCoord at = UnifGenGrid->ActiveCell();
+    s.activeCell = GetActiveCellType(*FDiagram, at.Col, at.Row);
+    s.leftCell = GetActiveCellType(*FDiagram, at.Col - 1, at.Row);
+    // A label column stands for the distribution on its left.
+    if (s.activeCell == ckNone && !FDiagram->CirData.CirDataFindItem(at.Col, at.Row) &&
+        (s.leftCell == ckDistrib || s.leftCell == ckSubBusbar))
+        s.activeCell = s.leftCell;
+    s.circuitSelected = s.activeCell == ckCircuit || s.activeCell == ckSubBusbar;
+    s.blockSelected = UnifGenGrid->IsBlockSelected();
+    const TLockCommands locks = LockCommands();
+    s.lockEnabled = locks.lock;
+    s.unlockEnabled = locks.unlock;
+    return s;
+}
+
 void TUnifGen::SelectCell(int col, int row)
 {
     if (!FDiagram)
@@ -266,6 +296,13 @@ void TUnifGen::SelectCell(int col, int row)
         Sel.Typ = TTypeSelection::ts_Circuit;
         Sel.Name = node ? node->NomCir : cell->Repere;
         Sel.OldTabRect = CalculEmpreinteCir(*FDiagram, node, Sel.Name);
+        // The circuit becomes the project window's selected one (the
+        // inspector, the results, the editing bar and the commands follow).
+        if (FCurAffaire && FCurAffaire->ShowGrid() == TShowVision::tvUnifGen &&
+            FCurAffaire->EditServices.AffectSelectorCir && !FHandingCircuit) {
+            const QScopedValueRollback handing(FHandingCircuit, true);
+            FCurAffaire->EditServices.AffectSelectorCir(Sel.Idx, 0);
+        }
         break;
     }
     case ckDistrib:

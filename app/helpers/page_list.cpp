@@ -38,21 +38,19 @@ bool ValidPageList(const QString& text)
 {
     QString s = text;
     s.remove(QLatin1Char(' '));
-    if (s.isEmpty() || s.startsWith(QLatin1Char('-')) || s.endsWith(QLatin1Char('-')) ||
-        s.contains(QLatin1String("--")))
-        return false;
+    // A number of ASCII digits, not longer than a page number may be.
+    const auto number = [](const QString& n) {
+        return !n.isEmpty() && n.size() <= kMaxPageDigits && std::all_of(n.begin(), n.end(), AsciiDigit);
+    };
     bool digit = false;
-    int run = 0;
-    for (QChar c : s) {
-        if (AsciiDigit(c)) {
-            digit = true;
-            if (++run > kMaxPageDigits)
-                return false;
-        } else if (c == QLatin1Char('-') || c == QLatin1Char(';')) {
-            run = 0;
-        } else {
+    for (const QString& group : s.split(QLatin1Char(';'))) {
+        if (group.isEmpty())
+            continue;
+        // A page, or a range of two pages: every "-" stands between two numbers.
+        const QStringList ends = group.split(QLatin1Char('-'));
+        if (ends.size() > 2 || !std::all_of(ends.begin(), ends.end(), number))
             return false;
-        }
+        digit = true;
     }
     return digit;
 }

@@ -12,9 +12,10 @@ namespace fer {
 inline constexpr int kMaxPageDigits = 9;
 
 // A page list as typed (spaces are ignored): page numbers and ranges "a-b"
-// separated by ";". Empty, a leading or trailing "-", "--", a list of
-// separators alone, a number of more than kMaxPageDigits digits or any
-// character other than the ASCII digits, "-" and ";" are refused.
+// separated by ";". Empty, a "-" that does not stand between two numbers
+// ("-3", "3-", "1--4", "3;-8", "1-2-3"), a list of separators alone, a number
+// of more than kMaxPageDigits digits or any character other than the ASCII
+// digits, "-" and ";" are refused.
 bool ValidPageList(const QString& text);
 // The message the dialogs show for a refused page list.
 QString InvalidPageListMessage();

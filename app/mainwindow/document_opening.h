@@ -3,6 +3,7 @@
 // of a refused opening, the completion and check of a project file name, the
 // comparison of file names, and the messages of the six-window limit.
 #include "helpers/fer_exceptions.h"
+#include <QHash>
 
 #include <QString>
 #include <QStringList>
@@ -48,5 +49,12 @@ QString MaxWindowsMessage(const QString& fileName);
 // The default extension and filter of the Open command.
 inline const QString kOpenCommandFilter =
     QStringLiteral("Fichiers Pravelo (*.afr);;Modèles Pravelo (*.mdl);;Archive Pravelo (*.afrbk)");
+// The kinds those files show in the choosers' lists, by suffix.
+inline QHash<QString, QString> ProgramFileKinds()
+{
+    return {{QStringLiteral("afr"), QStringLiteral("Fichier Pravelo")},
+            {QStringLiteral("mdl"), QStringLiteral("Modèle Pravelo")},
+            {QStringLiteral("afrbk"), QStringLiteral("Archive Pravelo")}};
+}
 
 } // namespace fer

@@ -298,31 +298,12 @@ void InstallEditingCommands(TMainFerlan5& main)
         if (TUnifTab* board = boardOf(child))
             board->InsertPage();
     });
-    main.ViewCommandState = [sheetOf, boardOf](TMDIChild& child, TCommandContext& c) {
-        if (TUnifTab* board = boardOf(child); board && board->FModel && board->UnifTabGrid) {
-            c.boardActiveCol = board->UnifTabGrid->ActiveCell().Col;
-            c.boardColumns = board->FModel->SymbScr.Count();
-            const TLockCommands locks = board->LockCommands();
-            c.lockEnabled = locks.lock;
-            c.unlockEnabled = locks.unlock;
-            c.circuitSelected = board->IsCircuitSelected();
-        }
-        if (TSRapide* sheet = sheetOf(child)) {
-            const TLockCommands locks = sheet->LockCommands();
-            c.lockEnabled = locks.lock;
-            c.unlockEnabled = locks.unlock;
-            c.circuitSelected = sheet->IsCircuitSelected();
-            c.blockSelected = sheet->SpreadCircuits->IsBlockSelected();
-            c.pasting = sheet->SpreadCircuits->inPaste();
-        }
-    };
+    // The locks of the circuits the view shown has selected (the sheet, the board or the general diagram).
     for (const bool lock : {true, false})
         main.ProjectCommandHooks.insert(lock ? QStringLiteral("ActCirVerrouille") : QStringLiteral("ActCirDeverrouiller"),
-                                        [sheetOf, boardOf, lock](TMDIChild& child) {
-                                            if (TSRapide* sheet = sheetOf(child))
-                                                sheet->Message(platform::WM_LOCK_CIRCUITS, 0, lock ? 1 : 0);
-                                            else if (TUnifTab* board = boardOf(child))
-                                                board->Message(platform::WM_LOCK_CIRCUITS, 0, lock ? 1 : 0);
+                                        [lock](TMDIChild& child) {
+                                            if (!child.ModifInterdite())
+                                                child.SendDocActive(platform::WM_LOCK_CIRCUITS, 0, lock ? 1 : 0);
                                         });
     // The routes grid searches too while the cable routes are shown.
     const auto routesOf = [](TMDIChild& child) {

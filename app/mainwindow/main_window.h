@@ -519,8 +519,6 @@ public:
     void UpdateFontCombos(QWidget* grid) override;
     // The view commands' checks follow the view `child` shows (none without a project).
     void CheckViewActions(TMDIChild* child);
-    // The work views add what they know to the command state (selections, cells, locks).
-    std::function<void(TMDIChild&, TCommandContext&)> ViewCommandState;
     bool ActFileSaveExecute(TMDIChild& child);
     bool ActFileSaveAsExecute(TMDIChild& child, bool asModel = false);
     void ActFileDeleteExecute();

@@ -36,6 +36,7 @@
 #include "mainwindow/ribbon_layout.h"
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
+#include "controls/works.h"
 #include "projectwindow/work_views.h"
 #include "generaldiagram/unif_gen.h"
 #include "studies/routes/forms/cheminements.h"
@@ -146,9 +147,21 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
     c.neighbours = CirPredSuccAvailable(*child);
     if (QAction* find = Command(QStringLiteral("ActCirFind")))
         c.findChecked = find->isChecked();
-    // What the work views know (selections, active cells, locks) they add themselves.
-    if (ViewCommandState)
-        ViewCommandState(*child, c);
+    // The distribution is fed by a circuit on the side shown: "Circuit amont" reaches it.
+    c.fedByCircuit = c.curDistFound && UpstreamCircuitNumber(*child) > 0;
+    // What the view shown knows of its active cell, selection and locks.
+    if (TWorks* shownView = WorkView(*child, c.view)) {
+        const TViewCommandState v = shownView->CommandState();
+        c.activeCell = v.activeCell;
+        c.leftCell = v.leftCell;
+        c.circuitSelected = v.circuitSelected;
+        c.blockSelected = v.blockSelected;
+        c.lockEnabled = v.lockEnabled;
+        c.unlockEnabled = v.unlockEnabled;
+        c.pasting = v.pasting;
+        c.boardActiveCol = v.activeColumn;
+        c.boardColumns = v.columns;
+    }
     return c;
 }
 

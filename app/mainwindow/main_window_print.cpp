@@ -24,7 +24,6 @@
 #include "print/documents/page_file_options_form.h"
 #include "print/documents/page_setup_form.h"
 #include "print/documents/print_dialog_rules.h"
-#include "helpers/page_list.h"
 #include "services/app_language.h"
 #include "print/framework/pdf_replacement.h"
 #include "print/framework/print_dialogs.h"
@@ -153,13 +152,6 @@ void TMainFerlan5::createPrinting()
             StorePageSetupChoices(*child, result);
     };
     m_pageSetupForm->ShowMessage = [this](const QString& message) { ShowMessageEx(message, this); };
-    // A typed page list must read before the print starts.
-    m_compositePrinter->PrintDlg()->CheckPageList = [this](const QString& pages) {
-        if (ValidPageList(pages))
-            return true;
-        ShowMessageEx(InvalidPageListMessage(), this);
-        return false;
-    };
 }
 
 void TMainFerlan5::ShowPrintManagement(TMDIChild* child, int page)

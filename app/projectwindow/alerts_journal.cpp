@@ -1,6 +1,7 @@
 #include "projectwindow/alerts_journal.h"
 
 #include "helpers/message_dialogs.h"
+#include "helpers/page_list.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/print/printer.h"
 #include "print/framework/pdf_output_file.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace fer {
 
@@ -82,17 +84,32 @@ void TJournalAlertesFrm::PrintClick()
     // The program's print dialog and printer, as every print: the PDF output
     // writes the project's file, under the window's caption.
     NamePdfOutputForActiveProject();
+    // The program's print dialog offers the report's pages as a typed list.
+    platform::TPrinterObject& printer = platform::Printer();
+    const int dpiX = std::max(1, printer.GetDeviceCaps(platform::LOGPIXELSX));
+    const int dpiY = std::max(1, printer.GetDeviceCaps(platform::LOGPIXELSY));
+    const QRect area = printer.PageRect();
+    const int pages = TextDocumentPageCount(*m_report->document(),
+                                            QSizeF(double(area.width()) / dpiX, double(area.height()) / dpiY));
     TPrintDialogEx dialog;
-    dialog.SetTemplateDialogEx(QStringLiteral("PRINTSTD"));
+    dialog.SetTemplateDialogEx(QLatin1String(kProgramPrintTemplate));
     dialog.CurrentDocPrinted = windowTitle();
+    dialog.Options = poPageNums;
+    dialog.MinPage = 1;
+    dialog.MaxPage = pages;
     if (!dialog.Execute(this))
         return;
+    const QString list = dialog.ListePages;
+    const QVector<int> named = list.isEmpty() ? QVector<int>{1} : ParsePageList(list, pages, false);
+    if (std::none_of(named.begin(), named.end(), [](int page) { return page >= 1; })) {
+        ShowMessageEx(QStringLiteral("Aucune page à imprimer"), this);
+        return;
+    }
     if (const std::function<bool(const QString&)>& confirm = WindowPrintConfirmation();
         platform::Printer().IsPdfOutput() && confirm && !confirm(windowTitle()))
         return;
-    platform::TPrinterObject& printer = platform::Printer();
     try {
-        PrintTextDocument(*m_report->document(), printer.JobDevice(windowTitle()));
+        PrintTextDocument(*m_report->document(), printer.JobDevice(windowTitle()), list, dialog.OrdreInverse);
     } catch (const platform::EPrinter& e) {
         ShowMessageEx(QString::fromUtf8(e.what()), this);
         return;

@@ -1,6 +1,8 @@
 // The captions of the tool windows' hosts.
 #include "projectwindow/dock_host_caption.h"
 
+#include "helpers/project_caption.h"
+
 #include <QFileInfo>
 
 namespace fer {
@@ -19,7 +21,7 @@ QString CaptionWithProject(const QString& caption, const QString& projectFile, b
 {
     if (hideFloating || caption.contains(QLatin1Char('[')))
         return caption;
-    return QStringLiteral("%1 [%2]").arg(caption, QFileInfo(projectFile).fileName());
+    return CaptionForProject(caption, projectFile);
 }
 
 QString HostCaption(const QStringList& clientCaptions, bool floating, bool hideFloating, const QString& projectFile)

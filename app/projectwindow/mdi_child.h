@@ -5,6 +5,7 @@
 #include "records/opt_export_graph.h"
 #include "document/project_document.h"
 #include "platform/files/file_view.h"
+#include "projectwindow/project_log_merge.h"
 #include "sources/source.h"
 
 #include <optional>
@@ -669,6 +670,8 @@ private:
     bool FSaveAsWanted = false;
     QString FLogKeptAside;
     QString FLogKeptAsideWhy;
+    // The log beside the project as the opening (or the last save) left it.
+    TTakenLog FLogTaken;
     int FCopyErrno = 0; // the system error of the last failed copy of the working copy
     // Tells a failed save: the file, the reason, what became of the file.
     void ReportSaveFailure(const QString& target, const QString& reason, TSaveFailure failure, bool existed);

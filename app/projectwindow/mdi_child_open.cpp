@@ -607,13 +607,18 @@ void TMDIChild::TakeProjectLog(const QString& name)
         text[0] = text[0].toUpper();
         ShowMessageEx(text + QLatin1Char('.'));
     }
+    // What the log held, for a save to see whether another run wrote it since.
+    const TTakenLog was = std::exchange(FLogTaken, why.isEmpty() ? TakenLogOf(side, FWork.rap) : TTakenLog{});
     TLogDial* log = LogDial();
     if (!log)
         return;
     // Read again after a save or a rewrite: the log holds that file's lines
-    // already, and those written since.
+    // already, and those written since; another run's, written since that
+    // save, are read in.
     if (FReopen || FFlag_LectureForcee) {
         log->FLogName = FWork.rap;
+        if (FLogTaken.digest != was.digest && !log->Changed())
+            log->RefreshLog();
         return;
     }
     log->ContinueLogFile(FWork.rap);

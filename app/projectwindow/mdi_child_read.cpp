@@ -507,6 +507,19 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
                                             .arg(e.offset)
                                             .arg(e.type);
                 kind = e.type;
+            } else if (kind != e.type) {
+                // A header whose type names another kind of circuit than the
+                // record's own: the record is read by its content, its header
+                // written back to that kind, and said.
+                constexpr size_t at = offsetof(TDebRec, tRec);
+                scratch[qsizetype(at)] = char(kind);
+                patches.push_back({e.offset + int32_t(at), QByteArray(1, char(kind))});
+                FRecordRepairs << rep + QStringLiteral("\ttype d'enregistrement endommagé (%1) à l'octet %2 : autre que "
+                                                       "le type de récepteur de son contenu (%3), relu comme ce "
+                                                       "dernier")
+                                            .arg(e.type)
+                                            .arg(e.offset)
+                                            .arg(kind);
             }
             if (kind >= 1 && kind <= 10) {
                 const QString k = key(rep);

@@ -845,9 +845,13 @@ QString TMDIChild::WriteProjectLogBeside(const QString& projectFile, platform::T
             .arg(named, QDir::toNativeSeparators(FWork.folder));
     if (!QFileInfo(FWork.rap).isFile())
         return QString();
-    QString error;
-    if (!platform::CopyFileAtomically(FWork.rap, side, &error, platform::TTargetLinks::Refused, folderSync))
+    // Another run's lines written there since the opening are kept, this run's after them.
+    bool joined = false;
+    if (const QString error = WriteLogBeside(FWork.rap, side, FLogTaken, &joined, kLogLockWaitMs, folderSync);
+        !error.isEmpty())
         return QStringLiteral("le rapport de calcul %1 n'a pas pu être écrit (%2)").arg(named, error);
+    if (TLogDial* log = LogDial(); joined && log && log->FLogName == FWork.rap)
+        log->RefreshLog();
     return QString();
 }
 

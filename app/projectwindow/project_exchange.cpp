@@ -14,6 +14,7 @@
 #include "editing/delete_distrib.h"
 #include "editing/imported_distrib_completion.h"
 #include "exchange/import_by_model.h"
+#include "calcrules/method_lists.h"
 #include "exchange/import_summary.h"
 #include "projectwindow/network_check.h"
 #include "projectwindow/distribution_compose.h"
@@ -135,6 +136,19 @@ bool TProjectExchange::UndoImport()
 }
 
 TProjectDocument* TProjectExchange::Document() { return &FWindow; }
+
+std::optional<QStringList> TProjectExchange::FieldValues(const QString& code, const QString& field)
+{
+    // A circuit's installation method is one of its standard's, which the
+    // calculation looks it up among.
+    if (code.compare(QLatin1String("CI"), Qt::CaseInsensitive) == 0 &&
+        field.compare(QLatin1String("Pose"), Qt::CaseInsensitive) == 0) {
+        const QStringList codes = CodesModePose(FWindow);
+        if (!codes.isEmpty())
+            return codes;
+    }
+    return std::nullopt;
+}
 
 bool TProjectExchange::WriteInfos() { return FWindow.EcritInfosAfrProp(); }
 
@@ -369,9 +383,11 @@ bool ImportExportAveugle(TMDIChild& window, const QString& modelName, int action
             if (problems)
                 *problems << import.Problems;
             // An import that refused or left out a part of its files says so
-            // in the window as the dialog's does; a run without anyone at the
-            // screen tells it its own way.
-            if (!exportWanted && import.Ran() && !import.Problems.isEmpty() && !platform::Unattended::active())
+            // as the dialog's does: in the window, or on stderr where nobody
+            // is at the screen. A batch run tells it its own way, in the line
+            // of its end.
+            if (!exportWanted && import.Ran() && !import.Problems.isEmpty() &&
+                !(platform::Unattended::active() && window.GetIsModeCompare()))
                 MessageDlgEx(ImportEndText(import.Marks(), import.Problems, import.Deleted), mtWarning, btn(mbOK), 0,
                              owner);
         };

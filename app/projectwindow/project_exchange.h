@@ -66,6 +66,7 @@ public:
     void EndUndo() override;
     bool UndoImport() override;
     TProjectDocument* Document() override;
+    std::optional<QStringList> FieldValues(const QString& code, const QString& field) override;
     bool WriteInfos() override;
     bool WriteOptions() override;
     float TransformerFeederLoad(const TRecCir& feeder) override;

@@ -2,8 +2,10 @@
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
+#include "document/name_index.h"
 #include "document/project_file_layout.h"
 #include "projectwindow/mdi_child.h"
+#include "records/held_references.h"
 #include "records/packed_field.h"
 #include "records/rec_asi.h"
 #include "records/rec_kan.h"
@@ -49,11 +51,23 @@ bool Upper(WideText<N>& field)
     if (!MayChangeInUpperCase(field))
         return false;
     const QString text = field.text();
-    const QString upper = text.toUpper();
+    const QString upper = HeldReference(text, WideText<N>::maxLength);
     if (upper == text)
         return false;
     field.setText(upper);
     return true;
+}
+
+// The references of `rec` that the opening holds in upper case, upper-cased;
+// true when one changed.
+template <typename R>
+bool UpperReferences(R& rec, THeldReferenceRecord kind)
+{
+    bool changed = false;
+    for (const THeldReferenceField& f : HeldReferenceFields(kind))
+        changed = Upper(*reinterpret_cast<WideText<kHeldReferenceLength + 1>*>(reinterpret_cast<char*>(&rec) + f.Offset)) ||
+                  changed;
+    return changed;
 }
 
 template <typename R>
@@ -73,31 +87,59 @@ void WriteAt(TAfrListItems& list, int i, const R& rec)
 
 // Whether upper-casing may change a field of the record at `seek`, read from
 // the working copy on its own; a field that cannot be read may.
-template <typename F>
 bool FieldMayChange(TMDIChild& doc, int32_t seek, size_t offset)
 {
-    F field{};
+    WideText<kHeldReferenceLength + 1> field{};
     return !doc.ReadAff(&field, int32_t(sizeof field), seek + int32_t(offset)) || MayChangeInUpperCase(field);
 }
-#define CIRCUIT_FIELD_MAY_CHANGE(member) \
-    FieldMayChange<decltype(std::declval<TRecCir&>().member)>(doc, seek, offsetof(TRecCir, member))
 
 // Whether upper-casing may change a reference of the circuit at `seek`: the
 // references alone are read, the whole record only when one may change.
 bool CircuitMayChange(TMDIChild& doc, int32_t seek)
 {
-    return CIRCUIT_FIELD_MAY_CHANGE(DataSais.RepCir) || CIRCUIT_FIELD_MAY_CHANGE(DataSais.TabAmont) ||
-           CIRCUIT_FIELD_MAY_CHANGE(DataSais.JdbAmont) || CIRCUIT_FIELD_MAY_CHANGE(CtrlX2.RepAval) ||
-           CIRCUIT_FIELD_MAY_CHANGE(CtrlX2.JdBAval) || CIRCUIT_FIELD_MAY_CHANGE(CtrlX2.RepRecept) ||
-           CIRCUIT_FIELD_MAY_CHANGE(DataSais.RepereCable);
+    for (const THeldReferenceField& f : HeldReferenceFields(THeldReferenceRecord::Circuit))
+        if (FieldMayChange(doc, seek, f.Offset))
+            return true;
+    return false;
 }
-#undef CIRCUIT_FIELD_MAY_CHANGE
 
-// The index item shows the reference as its record now holds it.
-void UpperItem(TAfrListItems& list, int i)
+// The index item holds the references as its record now holds them: the
+// tree and the lookups read the item, the next opening the record.
+void IndexFollows(TAfrListItems& list, int i, const TRecCir& rec)
+{
+    if (TIdx* item = list.GetIdx(i)) {
+        item->Repere = rec.DataSais.RepCir;
+        item->Cir.TabAmont = rec.DataSais.TabAmont;
+        item->Cir.JdbAmont = rec.DataSais.JdbAmont;
+        item->Cir.JdBAval = rec.CtrlX2.JdBAval;
+        item->Cir.RepAval = rec.CtrlX2.RepAval;
+        nameindex::NameWritten(list);
+    }
+}
+
+void IndexFollows(TAfrListItems& list, int i, const TRecTab& rec)
+{
+    if (TIdx* item = list.GetIdx(i)) {
+        item->Repere = rec.TabData.RepTab;
+        item->Distrib.AmontN = rec.TabData.CircAmontN;
+        item->Distrib.AmontS = rec.TabData.CircAmontS;
+        nameindex::NameWritten(list);
+    }
+}
+
+void IndexFollows(TAfrListItems& list, int i, const TRecKan& rec)
+{
+    if (TIdx* item = list.GetIdx(i)) {
+        item->Repere = rec.KanData.RepKan;
+        item->Distrib.AmontN = rec.KanData.CircAmontKan;
+        nameindex::NameWritten(list);
+    }
+}
+
+void IndexFollows(TAfrListItems& list, int i, const TRecASI& rec)
 {
     if (TIdx* item = list.GetIdx(i))
-        item->Repere.setText(item->Repere.text().toUpper());
+        item->Asi.RepereASI = rec.AsiData.ASI_Repere;
 }
 
 } // namespace
@@ -151,36 +193,28 @@ bool ClampDiversityFactors(TMDIChild& doc, const TDiversityMinimums& m)
 bool UpperCaseReferences(TMDIChild& doc)
 {
     bool changed = false;
-    TListCircuits& cirs = doc.Circuits();
-    for (int i = 1; i <= cirs.Count(); ++i) {
-        const TIdx* item = cirs.GetIdx(i);
-        if (item && item->IdxSeek >= kFixedPartSize && !CircuitMayChange(doc, item->IdxSeek))
-            continue;
-        TRecCir rec{};
-        cirs.GetItems(i, rec);
-        bool c = Upper(rec.DataSais.RepCir);
-        c = Upper(rec.DataSais.TabAmont) || c;
-        c = Upper(rec.DataSais.JdbAmont) || c;
-        c = Upper(rec.CtrlX2.RepAval) || c;
-        c = Upper(rec.CtrlX2.JdBAval) || c;
-        c = Upper(rec.CtrlX2.RepRecept) || c;
-        c = Upper(rec.DataSais.RepereCable) || c;
-        if (c) {
-            cirs.SetItems(i, rec);
-            UpperItem(cirs, i);
-            changed = true;
+    // The circuits and the associated circuits, which name their
+    // distributions and circuits the same way.
+    for (TListCircuits* cirs : {&doc.Circuits(), &doc.CircuitsAsso()})
+        for (int i = 1; i <= cirs->Count(); ++i) {
+            const TIdx* item = cirs->GetIdx(i);
+            if (item && item->IdxSeek >= kFixedPartSize && !CircuitMayChange(doc, item->IdxSeek))
+                continue;
+            TRecCir rec{};
+            cirs->GetItems(i, rec);
+            if (UpperReferences(rec, THeldReferenceRecord::Circuit)) {
+                cirs->SetItems(i, rec);
+                IndexFollows(*cirs, i, rec);
+                changed = true;
+            }
         }
-    }
     TListTableaux& boards = doc.Tableaux();
     for (int i = 1; i <= boards.Count(); ++i) {
         TRecTab rec{};
         boards.GetItems(i, rec);
-        bool c = Upper(rec.TabData.RepTab);
-        c = Upper(rec.TabData.CircAmontN) || c;
-        c = Upper(rec.TabData.CircAmontS) || c;
-        if (c) {
+        if (UpperReferences(rec, THeldReferenceRecord::Board)) {
             boards.SetItems(i, rec);
-            UpperItem(boards, i);
+            IndexFollows(boards, i, rec);
             changed = true;
         }
     }
@@ -189,11 +223,9 @@ bool UpperCaseReferences(TMDIChild& doc)
         TRecKan rec{};
         if (!ReadAt(kans, i, rec))
             continue;
-        bool c = Upper(rec.KanData.RepKan);
-        c = Upper(rec.KanData.CircAmontKan) || c;
-        if (c) {
+        if (UpperReferences(rec, THeldReferenceRecord::Trunking)) {
             WriteAt(kans, i, rec);
-            UpperItem(kans, i);
+            IndexFollows(kans, i, rec);
             changed = true;
         }
     }
@@ -202,10 +234,9 @@ bool UpperCaseReferences(TMDIChild& doc)
         TRecASI rec{};
         if (!ReadAt(asis, i, rec))
             continue;
-        bool c = Upper(rec.AsiData.RepTab);
-        c = Upper(rec.AsiData.ASI_Repere) || c;
-        if (c) {
+        if (UpperReferences(rec, THeldReferenceRecord::Ups)) {
             WriteAt(asis, i, rec);
+            IndexFollows(asis, i, rec);
             changed = true;
         }
     }

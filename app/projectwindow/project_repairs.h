@@ -22,8 +22,10 @@ std::function<TDiversityMinimums()>& DiversityMinimums();
 // record is written back. True when a record changed.
 bool ClampDiversityFactors(TMDIChild& doc, const TDiversityMinimums& minimums);
 bool ClampDiversityFactors(TMDIChild& doc);
-// Records whose reference fields are not all upper case get them in upper case
-// and are written back. True when a record changed.
+// Records (circuits, associated circuits, boards, busbar trunking, UPS)
+// whose reference fields (records/held_references.h) are not all upper case
+// get them in upper case, cut to their field as it keeps them, and are
+// written back; their index items follow. True when a record changed.
 bool UpperCaseReferences(TMDIChild& doc);
 // For the standards coded "h", "k", "n", "w", "x", "y" or 228 to 233, every
 // board's index item is made again from its record.

@@ -247,6 +247,8 @@ bool WriteUncalculated(const QString& iniFile, const QString& target, const QStr
             cir.DataHors.KDesequil = 1.0f;
             cir.DataSais.CabContenu = static_cast<TContenu>(ini.value(g + "/Contenu").toInt());
             cir.ContenuRecepteur = cir.DataSais.CabContenu;
+            // The receiver's class of harmonics (a code of its list, 1 for "TH ≤ 15 %").
+            cir.DataSais.TypeHarmoniq = static_cast<uint8_t>(value(g, "Harmoniques", 0).toInt());
             cir.DataSais.Consommation.setText(value(g, "Consommation").toString());
             cir.DataSais.CosPhi = value(g, "CosPhi", 0.85).toFloat();
             cir.DataSais.TypCable.setText(value(g, "Cable").toString());

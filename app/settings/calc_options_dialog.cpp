@@ -1,5 +1,7 @@
 #include "settings/calc_options_dialog.h"
 
+#include "helpers/project_caption.h"
+
 #include "controls/db_radio_group.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
@@ -73,10 +75,8 @@ TOptCalcForm::TOptCalcForm(const TOptCalcContext& context, QWidget* parent, cons
     , FModel(context)
 {
     setObjectName(QStringLiteral("OptCalcForm"));
-    QString caption = QStringLiteral("Options de calcul");
-    if (context.hasProject && !projectFileName.isEmpty())
-        caption += QStringLiteral(" [") + QFileInfo(projectFileName).fileName() + QStringLiteral("]");
-    setWindowTitle(caption);
+    setWindowTitle(
+        CaptionForProject(QStringLiteral("Options de calcul"), context.hasProject ? projectFileName : QString()));
 
     auto* layout = new QVBoxLayout(this);
     auto* body = new QHBoxLayout;

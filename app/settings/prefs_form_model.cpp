@@ -1,5 +1,7 @@
 #include "settings/prefs_form_model.h"
 
+#include "helpers/project_caption.h"
+
 #include "settings/preferences_rules.h"
 
 #include <QFileInfo>
@@ -196,12 +198,10 @@ bool TPrefsFormModel::DefaultOptsVisible() const
 
 QString TPrefsFormModel::Caption() const
 {
-    QString caption = QStringLiteral("Préférences");
+    const QString caption = QStringLiteral("Préférences");
     if (FContext.foldersOnly)
         return caption;
-    if (FContext.hasProject && !FContext.projectFileName.isEmpty())
-        caption += QStringLiteral(" [") + QFileInfo(FContext.projectFileName).fileName() + QLatin1Char(']');
-    return caption;
+    return CaptionForProject(caption, FContext.hasProject ? FContext.projectFileName : QString());
 }
 
 int TPrefsFormModel::DrawContactsChoices() const

@@ -1498,7 +1498,7 @@ void TGenForm::InitTableauAval()
     FTabForm = std::make_unique<TTabForm>(*doc, this);
     FTabForm->hide();
     FTabForm->SetIsTabAval(true);
-    FTabForm->FirstInit(s.FTabAval, s.FAsiAval, FModel.IsNormal() ? uint8_t(1) : uint8_t(3));
+    FTabForm->FirstInit(s.FTabAval, s.FAsiAval, FModel.CoteTableau());
     FPCTableau = FTabForm->PageControl;
     FPCTableau->setParent(FTSTabAval);
     FTSTabAval->layout()->addWidget(FPCTableau);
@@ -1967,6 +1967,8 @@ void TGenForm::AccepteTableau()
         TRecTab t = FTabForm->DataTab;
         t.TabData.CircAmontN = s.FTabAval.TabData.CircAmontN;
         t.TabData.CircAmontS = s.FTabAval.TabData.CircAmontS;
+        // The pages show the side of this supply; the board keeps the sides it is fed from.
+        t.HorsData.ModeTab = s.FTabAval.HorsData.ModeTab;
         // A board fed by both networks whose normal-side protection changed
         // here: the normal supply is to be calculated again.
         const uint8_t mode = FModel.ModeCir() != 1 ? FModel.ModeCir() : s.FTabAval.HorsData.ModeTab;
@@ -2002,8 +2004,12 @@ void TGenForm::BtnCalculClick()
     // show the board's fault currents and protection the calculation gave.
     AccepteTableau();
     const bool calculee = FModel.Calcule();
-    if (FTabForm)
-        FTabForm->TransfertData(&FModel.Source().FTabAval);
+    if (FTabForm) {
+        // The board as calculated, on the side of the supply shown.
+        TRecTab calcule = FModel.Source().FTabAval;
+        calcule.HorsData.ModeTab = FModel.CoteTableau();
+        FTabForm->TransfertData(&calcule);
+    }
     Affiche();
     // A supply left to calculate says so, and why.
     if (!calculee)

@@ -277,7 +277,7 @@ const std::vector<TRangee>& RangeesMiseEnPage()
         {"PnlPhase", "LblPhase"},         {"PnlNEG", "LblNEG"},           {"PnlPE", "lbPE"},
         {"PnlFs", "lbFs"},                {"PnlClasse", "dxClasse"},       {"PnlFireSafety", "dxFireSafety"},
         {"PnlContribMot", "dxDBContribMot"}, {"PnlRatioIn", "dxDBRatioIn"}, {"PnlIp3SecHT", "dxIp3SecHT"},
-        {"PnlIp1SecHT", "dxIp1SecHT"}};
+        {"PnlIp1SecHT", "dxIp1SecHT"},    {"PnlPo", "lbPo"}};
     return k;
 }
 

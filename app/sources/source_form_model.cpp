@@ -679,6 +679,8 @@ void TGenFormModel::AppliqueRegles()
     const TProjectDocument* doc = FSource.Affaire();
     const uint8_t frequence = doc ? FreqToCode(doc->FRecCan.DefVar.NrmFrequence) : uint8_t(1);
     genform::ReglesMiseEnPage(FRec, FRecHT, Contexte(), frequence);
+    // The touch-voltage limit among those the nature offers.
+    FRec.ULMaxi = genform::ULMaxiDeLaSource(FRec.ULMaxi, FRec.NatSource);
     MasqueListes();
     Synchronise();
 }

@@ -54,6 +54,9 @@ public:
 
     TSource& Source() const { return FSource; }
     bool IsNormal() const { return FIsNormal; }
+    // The side of its main board the dialog's board pages show: the supply's
+    // own (1 normal, 3 backup), whatever other side feeds the board.
+    uint8_t CoteTableau() const { return FIsNormal ? 1 : 3; }
     // The working copy; Apply puts it into the supply.
     const TRecSource& Record() const { return FRec; }
     const TRecSelectiviteHT& RecordHT() const { return FRecHT; }

@@ -28,6 +28,13 @@ double LitDecimal(const QString& texte, bool* ok)
 
 } // namespace
 
+uint8_t ULMaxiDeLaSource(uint8_t ulMaxi, uint8_t nature)
+{
+    const bool dc = nature == 8;
+    const bool offered = dc ? (ulMaxi == 3 || ulMaxi == 4) : (ulMaxi == 1 || ulMaxi == 2);
+    return offered ? ulMaxi : dc ? 3 : 1;
+}
+
 bool EstNatureAmont(uint8_t nature) { return nature == 3 || nature == 4 || nature == 8; }
 
 bool EstGroupeA(int codeNorme) { return (codeNorme >= 1 && codeNorme <= 80) || (codeNorme >= 200 && codeNorme <= 220); }

@@ -30,6 +30,12 @@ bool EstNormeC15100Actuelle(int codeNorme);
 // The Ik reference is one of the guide's editions (transient data of a generator).
 bool EstReferenceC15500(const QString& refIk);
 
+// The conventional touch-voltage limit (code 1 50 V, 2 25 V, 3 120 V, 4 60 V)
+// a supply of `nature` shows: its own when the nature offers it (a battery,
+// nature 8, the DC limits 120 V and 60 V, any other nature 50 V and 25 V),
+// else the nature's first (an unset limit, 0, among them).
+uint8_t ULMaxiDeLaSource(uint8_t ulMaxi, uint8_t nature);
+
 // The pages of the dialog, in their order, by component name.
 inline const QStringList& NomsPages()
 {

@@ -176,6 +176,11 @@ DC-20
 DC-21
 DC-22
 DC-23'),
+-- The overload relay of the control device: its construction, coded from 0
+-- (an accessory of the contactor, integrated in it, separate).
+('CI', 'RlsTechnologie', 'FRA', 1036, 'Technologie', 184, '', 'Accessoire
+Intégré
+Séparé'),
 -- The selectivity of a circuit's protection with the UPS upstream, coded from
 -- 1: a warning was raised, selective.
 ('CI', 'SelectiviteASI', 'FRA', 1036, 'Sélectivité avec l''ASI', 195, '', 'Non sélectif

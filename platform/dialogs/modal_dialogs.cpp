@@ -1,5 +1,6 @@
 #include "platform/dialogs/modal_dialogs.h"
 
+#include "platform/dialogs/file_dialog_setup.h"
 #include "platform/dialogs/unattended.h"
 
 #include <QColorDialog>
@@ -14,6 +15,7 @@ namespace platform {
 namespace {
 
 const QString kCancelled = QStringLiteral("cancelled");
+const char* const kPrepared = "platformFileKinds";
 
 // A file chooser whose OK asks the caller before closing.
 class TCheckedFileDialog : public QFileDialog {
@@ -48,8 +50,23 @@ int ExecDialog(QDialog& dialog)
         Unattended::report(QStringLiteral("dialog"), dialog.windowTitle(), QString(), kCancelled);
         return QDialog::Rejected;
     }
+    // A file chooser lists the program's kinds of file, its columns fitted.
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !files->property(kPrepared).toBool()) {
+        PrepareFileDialog(*files);
+        files->setProperty(kPrepared, true);
+    }
     return dialog.exec();
 }
+
+namespace {
+
+// A chooser run as the program runs every file chooser: its first name, empty when cancelled.
+QString chosen(QFileDialog& dialog)
+{
+    return ExecDialog(dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+} // namespace
 
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
@@ -57,7 +74,9 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
         Unattended::report(QStringLiteral("file chooser"), caption, dir, kCancelled);
         return {};
     }
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosen(dialog);
 }
 
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
@@ -68,9 +87,7 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
         return {};
     }
     TCheckedFileDialog dialog(parent, caption, dir, filter, canClose);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    return chosen(dialog);
 }
 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
@@ -79,7 +96,9 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
         Unattended::report(QStringLiteral("save chooser"), caption, dir, kCancelled);
         return {};
     }
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return chosen(dialog);
 }
 
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)
@@ -88,7 +107,10 @@ QString GetExistingDirectory(QWidget* parent, const QString& caption, const QStr
         Unattended::report(QStringLiteral("folder chooser"), caption, dir, kCancelled);
         return {};
     }
-    return QFileDialog::getExistingDirectory(parent, caption, dir);
+    QFileDialog dialog(parent, caption, dir);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    return chosen(dialog);
 }
 
 QString GetText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode mode,

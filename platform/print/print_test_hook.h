@@ -26,6 +26,8 @@ struct PrintSnapshot {
     QString dialogTemplate;
     int fromPage = 0, toPage = 0, minPage = 0, maxPage = 0;
     QString listPages;
+    // A print dialog offers the document's pages: a typed list, or a range "de ... à".
+    bool pageRange = false;
     QRect margins;        // thousandths of an inch: x left, y top, width right, height bottom
     QStringList texts;    // what a preview shows (status texts ...)
 };

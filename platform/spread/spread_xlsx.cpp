@@ -8,24 +8,16 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <pugixml.hpp>
 #include <xlsxwriter.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <clocale>
 #include <locale.h>
 #include <map>
-#include <memory>
 
 namespace platform::spread {
 
 namespace {
-
-constexpr zip_uint64_t kMaxEntrySize = 200u * 1024u * 1024u;
-// The columns and rows a workbook's sheet can have.
-constexpr int32_t kMaxWorkbookCols = 16384;
-constexpr int32_t kMaxWorkbookRows = 1048576;
 
 QString sheetNameFor(const QString& name)
 {
@@ -35,135 +27,6 @@ QString sheetNameFor(const QString& name)
     if (n.trimmed().isEmpty())
         n = QStringLiteral("Sheet1");
     return n;
-}
-
-struct ZipCloser {
-    void operator()(zip_t* z) const { zip_discard(z); }
-};
-using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
-
-// Opens a workbook and checks every entry name.
-ZipPtr openZip(const QString& fileName, QString* error)
-{
-    // Looked at first: the archive library's opening would wait on a named
-    // pipe and read a device without end.
-    if (const QString why = NotAReadableFile(LookAtPath(fileName)); !why.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Impossible d'ouvrir le classeur %1 : %2").arg(fileName, why);
-        return nullptr;
-    }
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &err);
-    if (!z) {
-        if (error)
-            *error = QStringLiteral("Impossible d'ouvrir le classeur %1").arg(fileName);
-        return nullptr;
-    }
-    ZipPtr zp(z);
-    const zip_int64_t n = zip_get_num_entries(z, 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-        const char* name = zip_get_name(z, zip_uint64_t(i), 0);
-        if (!name || !SpreadXlsx::safeEntryName(QString::fromUtf8(name))) {
-            if (error)
-                *error = QStringLiteral("Le classeur %1 contient un nom d'entrée dangereux (chemin absolu ou \"..\")").arg(fileName);
-            return nullptr;
-        }
-    }
-    return zp;
-}
-
-bool readEntry(zip_t* z, const QString& name, QByteArray& out)
-{
-    if (!SpreadXlsx::safeEntryName(name))
-        return false;
-    zip_stat_t st;
-    zip_stat_init(&st);
-    const QByteArray n = name.toUtf8();
-    if (zip_stat(z, n.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxEntrySize)
-        return false;
-    zip_file_t* f = zip_fopen(z, n.constData(), 0);
-    if (!f)
-        return false;
-    out.resize(qsizetype(st.size));
-    zip_int64_t got = 0;
-    while (zip_uint64_t(got) < st.size) {
-        const zip_int64_t r = zip_fread(f, out.data() + got, st.size - zip_uint64_t(got));
-        if (r <= 0)
-            break;
-        got += r;
-    }
-    zip_fclose(f);
-    return zip_uint64_t(got) == st.size;
-}
-
-// The references of the XML are decoded by `text`, so that one that names
-// U+0000 never cuts the text it is in; a text of blanks or line ends alone is
-// kept (a cell holding a space is not empty).
-bool parse(pugi::xml_document& doc, const QByteArray& bytes)
-{
-    return doc.load_buffer(bytes.constData(), size_t(bytes.size()),
-                           (pugi::parse_default | pugi::parse_ws_pcdata) & ~pugi::parse_escapes, pugi::encoding_utf8);
-}
-
-QString text(const pugi::char_t* s) { return XmlText(s); }
-
-// The sheets of a workbook: names and entry paths, in order (and whether each is hidden).
-bool sheetEntries(zip_t* z, std::vector<std::pair<QString, QString>>& sheets, std::vector<bool>* hidden = nullptr)
-{
-    QByteArray wb, rels;
-    if (!readEntry(z, QStringLiteral("xl/workbook.xml"), wb))
-        return false;
-    std::map<QString, QString> targets;
-    if (readEntry(z, QStringLiteral("xl/_rels/workbook.xml.rels"), rels)) {
-        pugi::xml_document d;
-        if (parse(d, rels))
-            for (pugi::xml_node r : d.child("Relationships").children("Relationship"))
-                targets[text(r.attribute("Id").value())] = text(r.attribute("Target").value());
-    }
-    pugi::xml_document doc;
-    if (!parse(doc, wb))
-        return false;
-    int i = 0;
-    for (pugi::xml_node s : doc.child("workbook").child("sheets").children("sheet")) {
-        ++i;
-        const QString rid = text(s.attribute("r:id").value());
-        QString target = targets.count(rid) ? targets[rid] : QStringLiteral("worksheets/sheet%1.xml").arg(i);
-        target = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
-        sheets.emplace_back(WorkbookStringDecoded(text(s.attribute("name").value())), target);
-        if (hidden) {
-            const QString state = text(s.attribute("state").value());
-            hidden->push_back(state == u"hidden" || state == u"veryHidden");
-        }
-    }
-    return true;
-}
-
-// Column and row of a cell reference such as "AB12" (1-based); false when bad.
-bool cellRef(const QString& ref, int32_t& col, int32_t& row)
-{
-    col = 0;
-    qsizetype i = 0;
-    while (i < ref.size() && ref.at(i).isLetter()) {
-        col = col * 26 + (ref.at(i).toUpper().unicode() - u'A' + 1);
-        if (col > kMaxWorkbookCols)
-            return false;
-        ++i;
-    }
-    bool ok = false;
-    row = ref.mid(i).toInt(&ok);
-    return ok && col >= 1 && row >= 1 && row <= kMaxWorkbookRows;
-}
-
-// A shared or inline text: its text, or its runs' texts, with the
-// workbook's escapes decoded.
-QString siText(pugi::xml_node si)
-{
-    QString s;
-    if (pugi::xml_node t = si.child("t"))
-        s += text(t.text().get());
-    for (pugi::xml_node r : si.children("r"))
-        s += text(r.child("t").text().get());
-    return WorkbookStringDecoded(s);
 }
 
 } // namespace
@@ -340,11 +203,8 @@ bool SpreadXlsx::writeBook(const std::vector<const SpreadSheet*>& sheets, const 
 
 bool SpreadXlsx::isWorkbook(const QString& fileName)
 {
-    ZipPtr z = openZip(fileName, nullptr);
-    if (!z)
-        return false;
-    zip_stat_t st;
-    return zip_stat(z.get(), "xl/workbook.xml", 0, &st) == 0;
+    XlsxBook book;
+    return book.open(fileName, nullptr) && book.hasWorkbookPart();
 }
 
 bool SpreadXlsx::isBinaryWorkbook(const QString& fileName)
@@ -357,33 +217,20 @@ bool SpreadXlsx::isBinaryWorkbook(const QString& fileName)
 
 bool SpreadXlsx::sheetNames(const QString& fileName, QStringList& names, QString* error)
 {
-    ZipPtr z = openZip(fileName, error);
-    std::vector<std::pair<QString, QString>> sheets;
-    if (!z || !sheetEntries(z.get(), sheets)) {
-        if (error && error->isEmpty())
-            *error = QStringLiteral("%1 n'est pas un classeur lisible").arg(fileName);
+    std::vector<XlsxSheet> found;
+    if (!sheets(fileName, found, error))
         return false;
-    }
     names.clear();
-    for (const auto& s : sheets)
-        names << s.first;
+    for (const XlsxSheet& s : found)
+        names << s.name;
     return true;
 }
 
 bool SpreadXlsx::sheets(const QString& fileName, std::vector<XlsxSheet>& out, QString* error)
 {
     out.clear();
-    ZipPtr z = openZip(fileName, error);
-    std::vector<std::pair<QString, QString>> entries;
-    std::vector<bool> hidden;
-    if (!z || !sheetEntries(z.get(), entries, &hidden)) {
-        if (error && error->isEmpty())
-            *error = QStringLiteral("%1 n'est pas un classeur lisible").arg(fileName);
-        return false;
-    }
-    for (size_t i = 0; i < entries.size(); ++i)
-        out.push_back({entries[i].first, i < hidden.size() && hidden[i]});
-    return true;
+    XlsxBook book;
+    return book.open(fileName, error) && book.sheets(out, error);
 }
 
 bool SpreadXlsx::readSheet(SpreadSheet& s, const QString& fileName, int index, QString* error)
@@ -408,130 +255,8 @@ bool SpreadXlsx::readCells(const QString& fileName, int index, std::vector<XlsxC
     cells.clear();
     if (faults)
         faults->clear();
-    const auto fault = [faults](int32_t col, int32_t row, const QString& why) {
-        if (faults)
-            faults->push_back({col, row, why});
-    };
-    ZipPtr z = openZip(fileName, error);
-    std::vector<std::pair<QString, QString>> sheets;
-    if (!z || !sheetEntries(z.get(), sheets) || index < 0 || index >= int(sheets.size())) {
-        if (error && error->isEmpty())
-            *error = QStringLiteral("Le classeur %1 n'a pas de feuille %2").arg(fileName).arg(index + 1);
-        return false;
-    }
-    QStringList shared;
-    QByteArray bytes;
-    // The shared texts: none in the workbook, or a table that cannot be read.
-    bool sharedUnreadable = false;
-    {
-        zip_stat_t st;
-        zip_stat_init(&st);
-        const bool present = zip_stat(z.get(), "xl/sharedStrings.xml", 0, &st) == 0;
-        pugi::xml_document d;
-        if (present && readEntry(z.get(), QStringLiteral("xl/sharedStrings.xml"), bytes) && parse(d, bytes) &&
-            d.child("sst")) {
-            for (pugi::xml_node si : d.child("sst").children("si"))
-                shared << siText(si);
-        } else if (present) {
-            sharedUnreadable = true;
-            fault(0, 0, QStringLiteral("la table des textes partagés (xl/sharedStrings.xml) est illisible"));
-        }
-    }
-    if (!readEntry(z.get(), sheets[index].second, bytes)) {
-        if (error)
-            *error = QStringLiteral("La feuille %1 du classeur %2 ne peut être lue").arg(index + 1).arg(fileName);
-        return false;
-    }
-    pugi::xml_document doc;
-    if (!parse(doc, bytes)) {
-        if (error)
-            *error = QStringLiteral("Le classeur %1 est endommagé : sa feuille %2 n'est pas un XML lisible")
-                         .arg(fileName)
-                         .arg(index + 1);
-        return false;
-    }
-    const auto refused = [&](const QString& where) {
-        if (error)
-            *error = QStringLiteral("Le classeur %1 est endommagé : la feuille %2 nomme une cellule hors de la grille "
-                                    "d'un classeur (%3)")
-                         .arg(fileName)
-                         .arg(index + 1)
-                         .arg(where.left(20));
-        cells.clear();
-        return false;
-    };
-    int64_t rowNo = 0;
-    for (pugi::xml_node r : doc.child("worksheet").child("sheetData").children("row")) {
-        rowNo = r.attribute("r") ? r.attribute("r").as_llong() : rowNo + 1;
-        // A row outside a workbook's rows is damage: refused before anything grows.
-        if (rowNo < 1 || rowNo > kMaxWorkbookRows)
-            return refused(QStringLiteral("ligne %1").arg(rowNo));
-        int32_t colNo = 0;
-        for (pugi::xml_node c : r.children("c")) {
-            int32_t col = colNo + 1, row = int32_t(rowNo);
-            if (c.attribute("r") && !cellRef(text(c.attribute("r").value()), col, row))
-                return refused(text(c.attribute("r").value()));
-            if (col > kMaxWorkbookCols)
-                return refused(cellName(col, row));
-            colNo = col;
-            const QString type = text(c.attribute("t").value());
-            const QString v = text(c.child("v").text().get());
-            XlsxCell cell;
-            cell.col = col;
-            cell.row = row;
-            // A value the cell cannot give is left out, and said.
-            bool unreadable = false;
-            if (type == u"s") {
-                bool ok = false;
-                const int i = v.trimmed().toInt(&ok);
-                if (ok && i >= 0 && i < shared.size()) {
-                    cell.text = shared[i];
-                } else if (!v.isEmpty() || c.child("v")) {
-                    unreadable = true;
-                    fault(col, row,
-                          !ok                ? QStringLiteral("numéro de texte partagé illisible '%1'").arg(v.left(20))
-                          : sharedUnreadable ? QStringLiteral("texte partagé n° %1 illisible").arg(i)
-                                             : QStringLiteral("texte partagé n° %1 absent du classeur").arg(i));
-                }
-            } else if (type == u"inlineStr") {
-                cell.text = siText(c.child("is"));
-            } else if (type == u"b") {
-                cell.kind = XlsxCell::Boolean;
-                cell.text = v == u"1" ? QStringLiteral("1") : QStringLiteral("0");
-                if (!v.isEmpty() && v != u"0" && v != u"1") {
-                    unreadable = true;
-                    fault(col, row, QStringLiteral("valeur booléenne illisible '%1'").arg(v.left(20)));
-                }
-            } else if (type.isEmpty() || type == u"n") {
-                cell.kind = XlsxCell::Number;
-                cell.text = v;
-                bool ok = v.isEmpty();
-                if (!ok)
-                    v.trimmed().toDouble(&ok);
-                if (!ok) {
-                    unreadable = true;
-                    fault(col, row, QStringLiteral("nombre illisible '%1'").arg(v.left(20)));
-                }
-            } else if (type == u"e") {
-                // An error the cell's formula gave ("#N/A"): its text, told apart.
-                cell.kind = XlsxCell::Error;
-                cell.text = v;
-            } else {
-                // A formula's text ("str") or another kind, as a workbook string.
-                cell.text = WorkbookStringDecoded(v);
-            }
-            if (unreadable)
-                continue;
-            // A cell's formula is kept beside its last computed value.
-            const QString f = text(c.child("f").text().get());
-            if ((cell.text.isEmpty() && f.isEmpty()) || row < 1 || col < 1)
-                continue;
-            if (!f.isEmpty())
-                cell.formula = QLatin1Char('=') + f;
-            cells.push_back(cell);
-        }
-    }
-    return true;
+    XlsxBook book;
+    return book.open(fileName, error) && book.readCells(index, cells, error, faults);
 }
 
 bool SpreadXlsx::readSheetInto(SpreadSheet& s, const QString& fileName, int index, QString* error)

@@ -1,11 +1,13 @@
 #pragma once
 // Spreadsheet workbooks (.xlsx): written with libxlsxwriter, read with libzip
 // and pugixml. Every entry name of a workbook is checked before anything is
-// read: a workbook holding an absolute path or a ".." part is refused.
+// read: a workbook holding an absolute path or a ".." part is refused. Each
+// read opens its file once (XlsxBook).
 #include "platform/spread/spread_sheet.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace platform::spread {
@@ -34,6 +36,49 @@ struct XlsxSheet {
     bool hidden = false; // "hidden" or "veryHidden"
 };
 
+// A workbook opened once for reading: its file opened through the path rule
+// (a named pipe, a device or a folder refused without waiting) and read
+// whole, up to a bound, then every part taken from those bytes, so that the
+// file named is the file read whatever happens at its path meanwhile.
+//
+// A workbook its format does not allow is refused whole, naming why: a part
+// that declares a document type (a DTD, its entities: none is ever
+// expanded nor fetched), a text or attribute holding an "&" that starts no
+// predefined entity nor character reference (an entity of its own,
+// "&ext;"), a sheet whose rows are not in rising order (two rows of one
+// number, a row before the one above it), a row whose cells are not in
+// rising columns or lie in another row, a sheet of two cell tables.
+class XlsxBook {
+public:
+    XlsxBook();
+    ~XlsxBook();
+    XlsxBook(const XlsxBook&) = delete;
+    XlsxBook& operator=(const XlsxBook&) = delete;
+
+    // The most bytes a workbook file may hold.
+    static constexpr qint64 kMaxFileSize = qint64(256) << 20;
+
+    // Opens the workbook `fileName`; false with the reason when it cannot
+    // be read (no regular file, too large, no zip, an unsafe entry name).
+    bool open(const QString& fileName, QString* error);
+    // What open found was an old binary workbook (compound file), which is
+    // recognised but not read.
+    bool binary() const;
+    // The workbook holds xl/workbook.xml.
+    bool hasWorkbookPart() const;
+    // Its sheets, in order.
+    bool sheets(std::vector<XlsxSheet>& out, QString* error);
+    // As SpreadXlsx::readCells, from this workbook.
+    bool readCells(int index, std::vector<XlsxCell>& cells, QString* error, std::vector<XlsxFault>* faults = nullptr);
+    // The last sheets or readCells failed because the workbook's format
+    // does not allow what it holds (not because a part cannot be read).
+    bool refused() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> d;
+};
+
 class SpreadXlsx {
 public:
     // Writes the cells holding data (and a first row of column headings when
@@ -58,7 +103,7 @@ public:
     // workbook's grid refuses the sheet. A cell whose value cannot be read (a
     // shared text the workbook lacks, a number or a Boolean that is none) is
     // left out and named in `faults`, as is a shared-text table that cannot
-    // be read.
+    // be read. A workbook its format does not allow is refused (XlsxBook).
     static bool readCells(const QString& fileName, int index, std::vector<XlsxCell>& cells, QString* error,
                           std::vector<XlsxFault>* faults = nullptr);
     // "XFD1048576" for column 16384, row 1048576.

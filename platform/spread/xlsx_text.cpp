@@ -66,8 +66,12 @@ bool referenced(QStringView name, char32_t& out)
 
 } // namespace
 
-QString XmlText(const char* utf8)
+QString XmlText(const char* utf8) { return XmlText(utf8, nullptr); }
+
+QString XmlText(const char* utf8, bool* wellFormed)
 {
+    if (wellFormed)
+        *wellFormed = true;
     if (!utf8 || !std::strchr(utf8, '&'))
         return QString::fromUtf8(utf8);
     const QString s = QString::fromUtf8(utf8);
@@ -87,6 +91,8 @@ QString XmlText(const char* utf8)
                 i = end;
                 continue;
             }
+            if (wellFormed)
+                *wellFormed = false;
         }
         out += s[i];
     }

@@ -14,6 +14,11 @@ namespace platform::spread {
 // with them decoded: an unknown entity or a reference that names no
 // character stays as it is written.
 QString XmlText(const char* utf8);
+// The same; `wellFormed` tells whether every "&" of the text starts one of
+// the five predefined entities or a reference to a character: an XML text
+// holds no other (an entity a document declares itself, "&ext;", or a bare
+// "&" is none).
+QString XmlText(const char* utf8, bool* wellFormed);
 
 // A workbook string with its "_xHHHH_" escapes decoded.
 QString WorkbookStringDecoded(const QString& stored);

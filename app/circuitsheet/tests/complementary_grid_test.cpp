@@ -4,6 +4,7 @@
 
 #include "circuitsheet/complementary_grid.h"
 #include "circuitsheet/i2t_switch_texts.h"
+#include "circuitsheet/second_device_texts.h"
 #include "circuitsheet/sheet_terminal_blocks.h"
 #include "document/source_data.h"
 
@@ -412,6 +413,29 @@ TEST_F(ComplementaryGrid, TheControlDeviceIsShownAndChosenByItsConstructionAndCa
     c.Appareil2Data.Appareil2Present = false;
     g.Init(*window, c);
     EXPECT_TRUE(g.Row(QStringLiteral("dxCdeClasse"))->Value.isEmpty());
+}
+
+// The overload relay of the control device: its kind of device and its
+// construction read by the names of their lists (a code a list does not name
+// by its number), and its construction offered by name.
+TEST_F(ComplementaryGrid, TheOverloadRelayReadsByTheNamesOfItsLists)
+{
+    test::TShippedDataModule data{QStringLiteral("FRA")};
+    const QStringList names{QStringLiteral("Accessoire"), QStringLiteral("Intégré"), QStringLiteral("Séparé")};
+    for (int code = 0; code < 4; ++code) {
+        SCOPED_TRACE(code);
+        TRecCir c = Cir(6);
+        c.DataComplement.RlsTechnologie = TRlsTechnologie(code);
+        c.DataComplement.RlsType = 19;
+        TDonneesComplementaires g;
+        g.Init(*window, c);
+        const TCompRow* techno = g.Row(QStringLiteral("dxRlsTechnologie"));
+        ASSERT_TRUE(techno);
+        EXPECT_EQ(techno->Choices, names);
+        EXPECT_EQ(techno->Value, code < names.size() ? names.at(code) : QString::number(code));
+        EXPECT_EQ(g.Row(QStringLiteral("dxRlsType"))->Value, TexteTypeAppareil2(19));
+        EXPECT_EQ(g.Row(QStringLiteral("dxRlsType"))->Value, QStringLiteral("Contacteur de puissance"));
+    }
 }
 
 TEST_F(ComplementaryGrid, TheI2tSwitchIsShownAndChosenByItsNames)

@@ -158,6 +158,21 @@ TEST_F(ComplementaryRowEdits, EachRowTakesItsValueAndATextThatIsNoValueChangesNo
     }
 }
 
+// The relay's construction chosen by its name, or typed as its code; a code
+// beyond the construction's kinds changes nothing.
+TEST_F(ComplementaryRowEdits, TheRelaysConstructionIsChosenByItsName)
+{
+    const QStringList names{QStringLiteral("Accessoire"), QStringLiteral("Intégré"), QStringLiteral("Séparé")};
+    const std::pair<const char*, int> cases[] = {{"Séparé", 2}, {"Accessoire", 0}, {"1", 1}, {"3", 1}, {"x", 1}};
+    TCirFormModel& m = Model();
+    for (const auto& [text, code] : cases) {
+        SCOPED_TRACE(text);
+        TComplementaryEdit edit{QStringLiteral("dxRlsTechnologie"), QString::fromUtf8(text), false, names, {}};
+        EXPECT_TRUE(ApplyComplementaryEdit(m, edit, host));
+        EXPECT_EQ(int(m.RecCir.DataComplement.RlsTechnologie), code);
+    }
+}
+
 TEST_F(ComplementaryRowEdits, AnEmptyDeratingGoesBackToTheDistributionsAndIsNoLongerForced)
 {
     TCirFormModel& m = Model();

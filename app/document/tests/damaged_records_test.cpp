@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 using namespace fer;
@@ -164,6 +165,53 @@ TEST_F(DamagedSample, EveryReadableRecordIsKeptAndTheRepairLosesNothing)
         }
         EXPECT_TRUE(BoardSlot(copy, "TGBT"));
     }
+}
+
+// A circuit whose header's type names another kind of circuit than its
+// content's receiver kind (another receiver, an associated circuit, one of
+// a busbar, either way): read by its content, named with both types, the
+// header written back in the working copy, nothing lost.
+TEST_F(DamagedSample, AHeaderTypeOfAnotherCircuitKindIsReadByTheContentAndNamed)
+{
+    const QByteArray sample = SampleBytes();
+    // The sample's circuits by their receiver kind.
+    std::map<int, QString> byKind;
+    for (const char* ref : {"C1", "C2", "C3", "C4", "C5", "C6", "C7"})
+        if (const auto slot = CircuitSlot(sample, QString::fromLatin1(ref)))
+            byKind.emplace(slot->type, QString::fromLatin1(ref));
+    const struct {
+        int content, header;
+    } cases[] = {{3, 11}, {1, 6}, {3, 12}, {6, 1}, {3, 1}, {1, 10}, {6, 11}, {5, 3}, {2, 12}, {10, 7}};
+    int ran = 0;
+    for (const auto& c : cases) {
+        const auto at = byKind.find(c.content);
+        if (at == byKind.end())
+            continue;
+        ++ran;
+        const QString ref = at->second;
+        SCOPED_TRACE(QStringLiteral("%1: content %2, header %3").arg(ref).arg(c.content).arg(c.header).toStdString());
+        const auto slot = CircuitSlot(sample, ref);
+        ASSERT_TRUE(slot);
+        shown.clear();
+        log.Clear();
+        Open(TypeByteSet(sample, ref, uint8_t(c.header)));
+        EXPECT_EQ(References(), QStringList({"C1", "C2", "C3", "C4", "C5", "C6", "C7"}));
+        const QString repair = QStringLiteral("%1\ttype d'enregistrement endommagé (%2) à l'octet %3 : autre que le type "
+                                              "de récepteur de son contenu (%4), relu comme ce dernier")
+                                   .arg(ref)
+                                   .arg(c.header)
+                                   .arg(slot->offset)
+                                   .arg(c.content);
+        EXPECT_TRUE(doc->RecordRepairs().contains(repair)) << doc->RecordRepairs().join('\n').toStdString();
+        EXPECT_TRUE(doc->RecordLosses().isEmpty());
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown.front().contains("sans perte")) << shown.front().toStdString();
+        EXPECT_TRUE(doc->IsModified());
+        const auto repaired = CircuitSlot(ReadAll(doc->TmpFileName()), ref);
+        ASSERT_TRUE(repaired);
+        EXPECT_EQ(repaired->type, c.content) << "the header written back";
+    }
+    EXPECT_GE(ran, 5) << "the sample's kinds cover the table";
 }
 
 // What cannot be kept is named, and then the repair is not "sans perte".

@@ -299,7 +299,7 @@ bool TImplantFormModel::ImportSupplies()
 
 bool TImplantFormModel::CheckGuid(const TRecSource& rec, const TSourceBim& bim) const
 {
-    if (SameRecordName(bim.SrcGUID_, rec.GUID.text()))
+    if (SameRecordId(bim.SrcGUID_, rec.GUID.text()))
         return true;
     return !AskGuidMismatch || AskGuidMismatch();
 }

@@ -533,7 +533,7 @@ bool TLayoutImportRun::ImportDistributions()
             }
             AskOf(TCheckedKind::Board, FDoc.TableauxItems(), board, t.Tableau, t.GUID);
             const QString oldGuid = rec.TabEx.GUID.text();
-            if (!t.GUID.isEmpty() && !SameRecordName(oldGuid, t.GUID)) {
+            if (!t.GUID.isEmpty() && !SameRecordId(oldGuid, t.GUID)) {
                 if (!oldGuid.isEmpty())
                     FDoc.RemplaceGUIDFromTab(oldGuid, t.GUID);
                 rec.TabEx.GUID.setText(t.GUID.left(40));

@@ -627,3 +627,69 @@ TEST(ExchangeWorkbookReading, ARowLeavingOutItsLastCellsHoldsThemEmpty)
         EXPECT_TRUE(faults.Cells.isEmpty());
     }
 }
+
+// A workbook its format does not allow is not read at all, and said by its
+// name and what is wrong: two rows of one number (the second would hide the
+// first), a sheet declaring an entity and using it (never expanded), and
+// the same in a sheet after the first, which is not read yet refuses the
+// workbook. Nothing of it reaches the rows.
+TEST(ExchangeWorkbookReading, AWorkbookItsFormatDoesNotAllowIsRefusedWhole)
+{
+    QTemporaryDir dir;
+    const QString title = QStringLiteral("<row r=\"1\">") + Inline("A1", "RepCir") + Inline("B1", "zDesiCir") +
+                          QStringLiteral("</row>");
+    const QString c1 = QStringLiteral("<row r=\"2\">") + Inline("A2", "C1") + Inline("B2", "un") + QStringLiteral("</row>");
+    const QString c5 = QStringLiteral("<row r=\"2\">") + Inline("A2", "C5") + Inline("B2", "cinq") + QStringLiteral("</row>");
+    const QString entity = QStringLiteral("<row r=\"3\">") + Inline("A3", "C5") + Inline("B3", "&ext;") +
+                           QStringLiteral("</row>");
+    const auto withDoctype = [](QString sheetFile) {
+        return sheetFile.replace(QStringLiteral("<worksheet>"),
+                                 QStringLiteral("<!DOCTYPE x [<!ENTITY ext SYSTEM \"file:///nonexistent/e.txt\">]><worksheet>"));
+    };
+    const struct {
+        const char* what;
+        QString file;
+        const char* says;
+    } cases[] = {
+        {"two rows numbered 2", Book(dir, QStringLiteral("a.xlsx"), {{QStringLiteral("Feuil1"), title + c1 + c5}}, std::nullopt),
+         "deux lignes portent le numéro 2"},
+        {"an undeclared entity", Book(dir, QStringLiteral("b.xlsx"), {{QStringLiteral("Feuil1"), title + c1 + entity}}, std::nullopt),
+         "la cellule B3 tient « &ext; »"},
+        {"rows out of order",
+         Book(dir, QStringLiteral("c.xlsx"),
+              {{QStringLiteral("Feuil1"), title + QString(entity).replace(QStringLiteral("&ext;"), QStringLiteral("trois")) + c1}},
+              std::nullopt),
+         "la ligne 2 suit la ligne 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TReading r = Read(Model(2, true), c.file);
+        EXPECT_FALSE(r.read);
+        EXPECT_TRUE(r.rows.isEmpty());
+        EXPECT_TRUE(r.error.contains(c.file)) << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.says))) << r.error.toStdString();
+    }
+    // A declared entity in the sheet: the part is refused before any cell is read.
+    {
+        const QString file = Book(dir, QStringLiteral("d.xlsx"), {{QStringLiteral("Feuil1"), title + c1 + entity}}, std::nullopt);
+        std::vector<std::pair<QString, QString>> parts;
+        std::vector<platform::TZipEntry> entries;
+        ASSERT_TRUE(platform::ReadZipEntries(platform::test_support::FileBytes(file), entries).ok);
+        for (const platform::TZipEntry& e : entries)
+            parts.emplace_back(e.name, e.name.startsWith(QStringLiteral("xl/worksheets/")) ? withDoctype(QString::fromUtf8(e.data))
+                                                                                           : QString::fromUtf8(e.data));
+        ASSERT_TRUE(platform::test_support::WriteZipOfTexts(file, parts));
+        const TReading r = Read(Model(2, true), file);
+        EXPECT_FALSE(r.read);
+        EXPECT_TRUE(r.error.contains(QStringLiteral("déclare un type de document"))) << r.error.toStdString();
+    }
+    // The second sheet, which is never read, still refuses the workbook.
+    {
+        const QString file = Book(dir, QStringLiteral("e.xlsx"),
+                                  {{QStringLiteral("Feuil1"), title + c1}, {QStringLiteral("Feuil2"), title + c1 + c5}},
+                                  std::nullopt);
+        const TReading r = Read(Model(2, true), file);
+        EXPECT_FALSE(r.read);
+        EXPECT_TRUE(r.error.contains(QStringLiteral("deux lignes portent le numéro 2"))) << r.error.toStdString();
+    }
+}

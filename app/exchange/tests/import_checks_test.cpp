@@ -204,6 +204,7 @@ TEST(ImportReport, GroupsTheEntriesByWhatTheImportDidWithThem)
         m.Existant = existant;
         m.ATraiter = write;
         m.ToDelete = del;
+        m.Deleted = del;
         m.ARecalculer = recalc;
         m.ResultImport = std::int16_t(result);
         marks.push_back(m);
@@ -213,6 +214,9 @@ TEST(ImportReport, GroupsTheEntriesByWhatTheImportDidWithThem)
     add(2, "TD2", true, false, true, false);
     add(4, "C4", true, false, false, false, 4);
     add(7, "TD1", true, true, false, false); // UPS entries are not reported
+    // A supply no row named is never deleted: not reported so.
+    add(1, "SOURCE", true, false, true, false);
+    marks.back().Deleted = false;
     QStringList lines;
     QList<int> kinds;
     WriteImportReport(marks, true, [&](const QString&, const QString& text, int kind) {
@@ -221,6 +225,8 @@ TEST(ImportReport, GroupsTheEntriesByWhatTheImportDidWithThem)
     });
     const QStringList expected = {
         QStringLiteral("\rRapport d'importation\r"),
+        QStringLiteral("Eléments non importés dans les sources"),
+        QStringLiteral("sources : repère=SOURCE - motif=Non traité"),
         QStringLiteral("Nouveaux éléments dans les tableaux"),
         QStringLiteral("tableaux : repère=TD9 - à recalculer=Oui"),
         QStringLiteral("Eléments importés dans les tableaux"),
@@ -233,7 +239,7 @@ TEST(ImportReport, GroupsTheEntriesByWhatTheImportDidWithThem)
         QStringLiteral("circuits : repère=C4 - motif=Type de récepteur erroné"),
     };
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(kinds, (QList<int>{0, 5, 4, 5, 4, 1, 1, 1, 4, 1, 4}));
+    EXPECT_EQ(kinds, (QList<int>{0, 1, 4, 5, 4, 5, 4, 1, 1, 1, 4, 1, 4}));
     // Without the deletion option the deleted group is not written.
     lines.clear();
     WriteImportReport(marks, false, [&](const QString&, const QString& text, int) { lines << text; });

@@ -94,6 +94,23 @@ inline TBookParts BookParts(const TFuzzFile& f, std::mt19937& rng, bool sharedTe
         shared << xmlText;
         return QStringLiteral("<c r=\"%1\" t=\"s\"><v>%2</v></c>").arg(ref).arg(shared.size() - 1);
     };
+    // The values far away, by row: a workbook's rows and cells stand in rising order.
+    std::map<int, std::vector<int>> strays;
+    for (const auto& [at, d] : f.damaged)
+        if (d.stray)
+            strays[d.stray->first].push_back(d.stray->second);
+    const auto strayCells = [&](int row, int after) {
+        QString cells;
+        auto it = strays.find(row);
+        if (it == strays.end())
+            return cells;
+        std::sort(it->second.begin(), it->second.end());
+        for (int col : it->second)
+            if (col > after)
+                cells += QStringLiteral("<c r=\"%1%2\"><v>1</v></c>").arg(ColumnLetters(col - 1)).arg(row);
+        strays.erase(it);
+        return cells;
+    };
     for (int r = 0; r < f.rows.size(); ++r) {
         xml += QStringLiteral("<row r=\"%1\">").arg(r + 1);
         for (int c = 0; c < f.rows[r].size(); ++c) {
@@ -121,13 +138,10 @@ inline TBookParts BookParts(const TFuzzFile& f, std::mt19937& rng, bool sharedTe
             case TBookCell::Absent: break;
             }
         }
-        xml += QStringLiteral("</row>");
+        xml += strayCells(r + 1, int(f.rows[r].size())) + QStringLiteral("</row>");
     }
-    for (const auto& [at, d] : f.damaged)
-        if (d.stray)
-            xml += QStringLiteral("<row r=\"%1\"><c r=\"%2%1\"><v>1</v></c></row>")
-                       .arg(d.stray->first)
-                       .arg(ColumnLetters(d.stray->second - 1));
+    for (auto it = strays.begin(); it != strays.end(); it = strays.begin())
+        xml += QStringLiteral("<row r=\"%1\">%2</row>").arg(it->first).arg(strayCells(it->first, 0));
     TBookParts parts;
     parts.sheet = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"http://schemas."
                                  "openxmlformats.org/spreadsheetml/2006/main\"><sheetData>%1</sheetData></worksheet>")

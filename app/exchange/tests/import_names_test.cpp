@@ -309,7 +309,8 @@ TEST_F(ImportNames, ABoardsFeederIsMatchedByTheSameRuleOrItsRowSaid)
             EXPECT_EQ(Doc().Circuits().Count(), circuits);
         }
     }
-    // A row whose record cannot be written is said at that row too.
+    // A row that would give its board the name of another keeps the board's
+    // own, said at that row too.
     fileType(name, 1);
     QList<QStringList> rows = exported;
     int line = 0;
@@ -322,8 +323,8 @@ TEST_F(ImportNames, ABoardsFeederIsMatchedByTheSameRuleOrItsRowSaid)
     Doc().LogDial()->Clear();
     run(name, 1);
     EXPECT_GT(Doc().Tableaux().NoItem(QStringLiteral("TD1")), 0);
-    EXPECT_FALSE(lineSaying(line, {QStringLiteral("Le repère TGBT est déjà utilisé pour une autre distribution, TD1 n'est "
-                                                  "pas renommé")})
+    EXPECT_FALSE(lineSaying(line, {QStringLiteral("la valeur 'TGBT' du champ RepTab est déjà le repère du tableau TGBT, la "
+                                                  "valeur de l'affaire est conservée")})
                      .isEmpty())
         << log().toStdString();
     const std::unique_ptr<TMDIChild> again = SavedAndReadAgain();

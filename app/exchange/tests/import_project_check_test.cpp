@@ -170,6 +170,40 @@ const Case kCases[] = {
      [](TProjectRecords&, TImportAsks&) {},
      {},
      [](TProjectRecords& b) { Record(b, "C7")->On = "TDX"; }},
+    {"a record misplaced before the import, moved to another wrong place",
+     [](TProjectRecords& a, TImportAsks&) { Record(a, "C7")->On = "TDY"; },
+     {"C7: serait sur « TDY », qui n'est ni un tableau ni une canalisation préfabriquée de l'affaire"},
+     [](TProjectRecords& b) { Record(b, "C7")->On = "TDX"; }},
+    {"two boards one name under the project's upper case, the one feeding the other",
+     [](TProjectRecords& a, TImportAsks&) {
+         Record(a, "TD1")->Name = "STRASSE";
+         Record(a, "TD2")->Name = "straße";
+         Record(a, "C5")->Feeds = "STRASSE";
+         for (const char* on : {"C6", "C7", "C6-1", "C8"})
+             Record(a, on)->On = "STRASSE";
+         Record(a, "C8")->Feeds = "straße";
+         Record(a, "C9")->On = "straße";
+     },
+     {"straße: porterait le même repère que le tableau STRASSE : l'un et l'autre s'écrivent « STRASSE » en "
+      "majuscules"},
+     [](TProjectRecords& b) { Record(b, "C8")->On = "TD1"; }},
+    {"a board named as the supply",
+     [](TProjectRecords& a, TImportAsks&) {
+         Record(a, "TD2")->Name = "source";
+         Record(a, "C8")->Feeds = "source";
+         Record(a, "C9")->On = "source";
+     },
+     {"source: porterait le repère « source », qui est celui d'une source de l'affaire"}},
+    {"a record the project's reader would not read back",
+     [](TProjectRecords& a, TImportAsks&) { Record(a, "C9")->Fault = "ne se relit pas à sa place dans le fichier"; },
+     {"C9: ne se relit pas à sa place dans le fichier"}},
+    {"a record the reader did not read back before the import, as it was",
+     [](TProjectRecords&, TImportAsks&) {},
+     {},
+     [](TProjectRecords& b) { Record(b, "TGBT;TD1")->Fault = "n'a pas ses deux extrémités"; }},
+    {"a circuit the import deletes, still there",
+     [](TProjectRecords&, TImportAsks& asks) { asks.Deleted.push_back({K::Circuit, "{C7}", "C7"}); },
+     {"C7: serait encore dans l'affaire, alors que l'importation le supprime"}},
     {"a record without identifier, kept at its place",
      [](TProjectRecords& a, TImportAsks&) { Record(a, "C2")->Name = "C22"; },
      {},

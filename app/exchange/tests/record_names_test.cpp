@@ -1,9 +1,11 @@
 // The rule by which the exchanges match a name of another record: the spaces
-// around it set aside, and letters compared as the project upper-cases its
-// references at the opening (so that two names the import takes apart are
-// never made one by the next opening); the record found is named as its
-// list holds it.
+// around it set aside, and the name compared as the record will hold it once
+// the project is opened again (upper-cased as the opening upper-cases its
+// references, then cut to the field), so that two names the import takes
+// apart are never made one by the next opening; the record found is named as
+// its list holds it. A record's identifier compares whole.
 #include "exchange/record_names.h"
+#include "records/held_references.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +54,18 @@ const NameCase kNameCases[] = {
     {"K", "\u212a", false},
     {"ǆ", "Ǆ", true},
     {"ǅ", "Ǆ", true},
-    // Outside the basic plane.
+    // As the record holds it: cut to the reference's 25 characters once in
+    // upper case ("ß" brings one more character, which the cut drops).
+    {"ABCDEFGHIJKLMNOPQRSTUVWXß", "ABCDEFGHIJKLMNOPQRSTUVWXS", true},
+    {"abcdefghijklmnopqrstuvwxß", "ABCDEFGHIJKLMNOPQRSTUVWXS", true},
+    {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTUVWXY", true},
+    {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1", "abcdefghijklmnopqrstuvwxyZ2", true},
+    {"ABCDEFGHIJKLMNOPQRSTUVWX", "ABCDEFGHIJKLMNOPQRSTUVWXY", false},
+    {"ABCDEFGHIJKLMNOPQRSTUVWﬁ", "ABCDEFGHIJKLMNOPQRSTUVWFI", true},
+    {"ABCDEFGHIJKLMNOPQRSTUVWXﬁ", "ABCDEFGHIJKLMNOPQRSTUVWXF", true},
+    {"ABCDEFGHIJKLMNOPQRSTUVWXﬁ", "ABCDEFGHIJKLMNOPQRSTUVWX", false},
+    // Outside the basic plane: never half a pair kept.
+    {"ABCDEFGHIJKLMNOPQRSTUVWX\U00010428", "ABCDEFGHIJKLMNOPQRSTUVWX", true},
     {"\U00010428", "\U00010400", true},
     {"\U00010428x", "\U00010400Y", false},
     {"a\U00010428", "A\U00010400", true},
@@ -67,8 +80,13 @@ TEST(RecordNames, TwoNamesAreOneAsTheProjectUpperCasesThemWithTheirSurroundingSp
         const QString a = QString::fromUtf8(c.a), b = QString::fromUtf8(c.b);
         EXPECT_EQ(SameRecordName(a, b), c.same);
         EXPECT_EQ(SameRecordName(b, a), c.same);
-        // The rule is the opening's: two names are one when their upper cases are.
-        EXPECT_EQ(a.trimmed().toUpper() == b.trimmed().toUpper(), c.same);
+        // The rule is the opening's: two names are one when the records hold
+        // them alike once opened again (upper-cased, then cut to the field).
+        EXPECT_EQ(HeldReference(a.trimmed()) == HeldReference(b.trimmed()), c.same);
+        WideText<26> opened{}, other{};
+        opened.setText(a.trimmed().toUpper());
+        other.setText(b.trimmed().toUpper());
+        EXPECT_EQ(opened.text() == other.text(), c.same);
         EXPECT_EQ(RecordNameKey(a) == RecordNameKey(b), c.same);
         // A name compared with the other's key, as a loop does.
         EXPECT_EQ(SameRecordName(a, RecordNameKey(b)), c.same);
@@ -78,6 +96,21 @@ TEST(RecordNames, TwoNamesAreOneAsTheProjectUpperCasesThemWithTheirSurroundingSp
         EXPECT_EQ(SameRecordName(field, b), c.same);
         EXPECT_EQ(TRecordNames({b}).contains(field), c.same && !RecordNameKey(b).isEmpty());
     }
+}
+
+TEST(RecordNames, AnIdentifierComparesWholeAndAKeyOfSeveralNamesKeysEachName)
+{
+    // Two identifiers alike in their first 25 characters are two records.
+    const QString a = QStringLiteral("{5347556D-283F-4F5A-A2DC-40BB89BB5DBB}");
+    const QString b = QStringLiteral("{5347556D-283F-4F5A-A2DC-40BB89BB5DBC}");
+    EXPECT_TRUE(SameRecordName(a, b)) << "as names, cut to a reference's field";
+    EXPECT_FALSE(SameRecordId(a, b));
+    EXPECT_NE(RecordIdKey(a), RecordIdKey(b));
+    EXPECT_TRUE(SameRecordId(a.toLower(), QStringLiteral(" ") + a));
+    // A circuit by its mark and its board: each cut to its own field.
+    const QString mark = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
+    EXPECT_EQ(RecordKeyOfText(mark + QStringLiteral(";TD1")), RecordKeyOf({mark + QStringLiteral("Z"), QStringLiteral("td1 ")}));
+    EXPECT_NE(RecordKeyOfText(mark + QStringLiteral(";TD1")), RecordKeyOfText(mark + QStringLiteral(";TD2")));
 }
 
 TEST(RecordNames, AListGivesTheNameAsItHoldsItAndLosesEverySpellingOfOne)

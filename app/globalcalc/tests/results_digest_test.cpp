@@ -137,8 +137,11 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // once: its IDG and TGBT's IfMinN, 12 903.81 A, become 15 259.62 A,
         // the least phase-neutral current of the same loop (Exemple2's
         // network, in its given impedances, was counted once already).
-        {"Exemple", 0x69e8c35d3575b1aaull, 0x69e8c35d3575b1aaull},
-        {"Exemple2", 0x4be03c8630c1b017ull, 0x4be03c8630c1b017ull},
+        // The receivers' harmonic class "TH ≤ 15 %" (code 1, none before):
+        // C3-C5 of Exemple, C5 of Exemple2, whose board feeder breaks three
+        // poles (4P3D), no longer four.
+        {"Exemple", 0x35ea931d1ed16148ull, 0x35ea931d1ed16148ull},
+        {"Exemple2", 0x4895e5d5a8d32343ull, 0x4895e5d5a8d32343ull},
         // The written tree's feeders declared for what their boards draw, and
         // the tripping bands read with the files' bounds in their order (the
         // non-tripping first, the total-clearing second) and a breaker's plain

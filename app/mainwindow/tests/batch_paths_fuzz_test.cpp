@@ -221,12 +221,7 @@ TEST(BatchPathsFuzz, SeveralKindsAtOnceEndByThemselvesAndWriteNothingTheyMayNot)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // A staged tree whose machine settings import "Circuits.CSV" beside the project at each opening.
-    const QString stage = CopyOfStage(dir.filePath(QStringLiteral("stage")), [](QByteArray& ini) {
-        const QByteArray options = "[Software\\Lumet\\pravelo\\5.16\\Options]";
-        const qsizetype at = ini.indexOf(options);
-        ASSERT_GE(at, 0);
-        ini.insert(ini.indexOf('\n', at) + 1, "ModelImportAuto=sz:Circuits CSV\n");
-    });
+    const QString stage = ImportingStageCopy(dir.filePath(QStringLiteral("stage")));
     int ran = 0;
     for (const TCase& c : Cases()) {
         SCOPED_TRACE(c.Describe());

@@ -226,16 +226,7 @@ protected:
 
     // A staged tree of its own whose machine settings import the file
     // "Circuits.CSV" beside the project at each opening.
-    QString ImportingStage()
-    {
-        return CopyOfStage(dir.filePath(QStringLiteral("stage")), [](QByteArray& ini) {
-            const QByteArray options = "[Software\\Lumet\\pravelo\\5.16\\Options]";
-            const qsizetype at = ini.indexOf(options);
-            EXPECT_GE(at, 0);
-            const qsizetype lineEnd = ini.indexOf('\n', at);
-            ini.insert(lineEnd + 1, "ModelImportAuto=sz:Circuits CSV\n");
-        });
-    }
+    QString ImportingStage() { return ImportingStageCopy(dir.filePath(QStringLiteral("stage"))); }
 
     // Makes `kind` stand at `path`; false where it cannot be made here.
     bool Make(TKind kind, const QString& path, const QByteArray& held)

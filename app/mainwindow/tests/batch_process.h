@@ -46,12 +46,9 @@ struct TBatchEnd {
     QString stderrText; // its stderr's lines, but Qt's notes and the single instance's
 };
 
-// Pravelo of the staged tree `stage` run in batch mode on `project` from
-// `workingFolder`, its own folders those below `folders` (MakeBatchFolders);
-// through `through` (a program and its arguments, the command line after
-// them) when given; killed when it has not ended after `waitMs`.
-inline TBatchEnd RunBatch(const QString& stage, const QString& project, const QString& folders,
-                          const QString& workingFolder, const QStringList& through, int waitMs)
+// The environment of a run without a screen whose own folders are those below
+// `folders` (MakeBatchFolders).
+inline QProcessEnvironment BatchEnvironment(const QString& folders)
 {
     QProcessEnvironment env;
     env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
@@ -59,8 +56,18 @@ inline TBatchEnd RunBatch(const QString& stage, const QString& project, const QS
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (const char* var : kBatchFolderVariables)
         env.insert(QLatin1String(var), folders + QLatin1Char('/') + QLatin1String(var));
+    return env;
+}
+
+// Pravelo of the staged tree `stage` run in batch mode on `project` from
+// `workingFolder`, its own folders those below `folders` (MakeBatchFolders);
+// through `through` (a program and its arguments, the command line after
+// them) when given; killed when it has not ended after `waitMs`.
+inline TBatchEnd RunBatch(const QString& stage, const QString& project, const QString& folders,
+                          const QString& workingFolder, const QStringList& through, int waitMs)
+{
     QProcess pravelo;
-    pravelo.setProcessEnvironment(env);
+    pravelo.setProcessEnvironment(BatchEnvironment(folders));
     pravelo.setWorkingDirectory(workingFolder);
     const QStringList args{stage + QStringLiteral("/bin/Pravelo"), project, QStringLiteral("/C=Y"),
                            QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y")};
@@ -83,10 +90,17 @@ inline TBatchEnd RunBatch(const QString& stage, const QString& project, const QS
     return end;
 }
 
+// A program or a library (an ELF file), which a staged tree of a test's own shares with the build's.
+inline bool IsProgramOrLibrary(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(4) == QByteArray("\x7f" "ELF", 4);
+}
+
 // A staged tree of a test's own at `to`: the programs and libraries linked to
-// the build's (copied where no link can be made), the data and the machine
-// settings copied, the settings pointed at the copy, then given to `edit`
-// when set. Its path.
+// the build's (copied where no link can be made), the data beside them, the
+// data folders and the machine settings copied, the settings pointed at the
+// copy, then given to `edit` when set. Its path.
 inline QString CopyOfStage(const QString& to, const std::function<void(QByteArray& settings)>& edit = {})
 {
     const QString from = QStringLiteral(FERLAN_STAGE_DIR);
@@ -101,7 +115,7 @@ inline QString CopyOfStage(const QString& to, const std::function<void(QByteArra
                 continue;
             }
             QDir().mkpath(QFileInfo(target).absolutePath());
-            if (!linked || ::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0) {
+            if (!linked || !IsProgramOrLibrary(file) || ::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0) {
                 EXPECT_TRUE(QFile::copy(file, target)) << target.toStdString();
                 QFile::setPermissions(target, QFile::permissions(file));
             }
@@ -116,6 +130,19 @@ inline QString CopyOfStage(const QString& to, const std::function<void(QByteArra
     QFile::remove(ini);
     EXPECT_TRUE(platform::test_support::WriteFileBytes(ini, settings)) << ini.toStdString();
     return to;
+}
+
+// A staged tree of a test's own at `to` whose machine settings import the
+// file "Circuits.CSV" beside the project at each opening (the shipped model
+// "Circuits CSV").
+inline QString ImportingStageCopy(const QString& to)
+{
+    return CopyOfStage(to, [](QByteArray& ini) {
+        const QByteArray options = "[Software\\Lumet\\pravelo\\5.16\\Options]";
+        const qsizetype at = ini.indexOf(options);
+        ASSERT_GE(at, 0);
+        ini.insert(ini.indexOf('\n', at) + 1, "ModelImportAuto=sz:Circuits CSV\n");
+    });
 }
 
 } // namespace fer::test_support

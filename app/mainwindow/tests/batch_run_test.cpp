@@ -35,6 +35,7 @@
 #include <cstring>
 #include <limits>
 #include <functional>
+#include <thread>
 #include <unistd.h>
 
 using namespace fer;
@@ -674,6 +675,8 @@ TEST_F(BatchRun, EveryReadableRecordIsKeptSavedAndTheRepairSaysSansPerte)
     } cases[] = {
         {"Type35.afr", exemple, TypeByteSet(exemple, "C3", 35), {}},
         {"Type255.afr", exemple, TypeByteSet(exemple, "C6", 255), {}},
+        // A type of another kind of circuit (an associated one) than its content's.
+        {"TypeAutreCircuit.afr", exemple, TypeByteSet(exemple, "C2", 11), {}},
         {"Recepteur.afr", exemple2, FieldSet<uint8_t>(exemple2, "C3", offsetof(TCirDataSais, TypRecepteur), 0), {}},
         {"Repere.afr", exemple, MarkSet(exemple, "C7", "C1"), QStringLiteral("C1-2")},
         {"TableauLibre.afr", exemple2, BoardFreed(exemple2, "TGBT"), {}},
@@ -686,6 +689,9 @@ TEST_F(BatchRun, EveryReadableRecordIsKeptSavedAndTheRepairSaysSansPerte)
         const TDamagedCase run{c.name, c.bytes, {}};
         const BatchEnd end = RunCase(run, 0);
         EXPECT_TRUE(end.stderrText.contains(QStringLiteral("réparée à la lecture, sans perte"))) << end.stderrText.toStdString();
+        // The repair is named in the calculation log too.
+        const QStringList log = LogLines(end, QFileInfo(QLatin1String(c.name)).completeBaseName());
+        EXPECT_TRUE(log.join('\n').contains(QStringLiteral("sans perte"))) << log.join('\n').toStdString();
         const QByteArray saved = Bytes(Path(end, QLatin1String(c.name)));
         QStringList expected = Circuits(c.sample).keys();
         if (!c.renamed.isEmpty()) {
@@ -978,6 +984,60 @@ TEST_F(BatchRun, TwoRunsOfOneUserEachDoTheirOwnFile)
     for (const auto& [name, bytes] : {std::pair{QStringLiteral("X"), x}, std::pair{QStringLiteral("Y"), y}}) {
         EXPECT_NE(Bytes(QDir(folder).filePath(name + QStringLiteral(".afr"))), bytes) << name.toStdString() << " saved";
         EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(name + QStringLiteral(".rap")))) << name.toStdString();
+    }
+}
+
+// Two runs of one project started together (one through a link to it, each
+// with folders of its own), which both read its calculation log at their
+// opening and save it: each run's lines are kept, the later's after the
+// earlier's, or the later says it could not write them and does not end 0.
+TEST_F(BatchRun, TwoSavesOfOneProjectAtOnceKeepBothRunsLinesInItsLog)
+{
+    const QString folder = dir.filePath(QStringLiteral("pairs"));
+    QDir().mkpath(folder);
+    const QString project = QDir(folder).filePath(QStringLiteral("P.afr"));
+    // One run alone: the lines a run adds to the log.
+    ASSERT_TRUE(platform::test_support::WriteFileBytes(project, SampleBytes()));
+    const auto run = [&](const QString& name, const QString& env) {
+        MakeBatchFolders(env);
+        return RunBatch(QStringLiteral(FERLAN_STAGE_DIR), QDir(folder).filePath(name), env, folder, {}, 60000);
+    };
+    const auto lines = [&] {
+        QFile f(QDir(folder).filePath(QStringLiteral("P.rap")));
+        return f.open(QIODevice::ReadOnly) ? int(LogLinesFromRtf(f.readAll()).size()) : 0;
+    };
+    int perRun = 0;
+    for (const char* env : {"env0", "env1"}) {
+        const int was = lines();
+        const TBatchEnd alone = run(QStringLiteral("P.afr"), QDir(folder).filePath(QLatin1String(env)));
+        ASSERT_TRUE(alone.ended && alone.status == 0) << alone.stderrText.toStdString();
+        perRun = lines() - was;
+    }
+    ASSERT_GT(perRun, 3);
+    ASSERT_TRUE(QFile::link(QStringLiteral("P.afr"), QDir(folder).filePath(QStringLiteral("L.afr"))));
+    for (int pair = 0; pair < 4; ++pair) {
+        SCOPED_TRACE(pair);
+        const int before = lines();
+        TBatchEnd ends[2];
+        std::thread other([&] { ends[1] = run(QStringLiteral("L.afr"), QDir(folder).filePath(QStringLiteral("envB%1").arg(pair))); });
+        ends[0] = run(QStringLiteral("P.afr"), QDir(folder).filePath(QStringLiteral("envA%1").arg(pair)));
+        other.join();
+        ASSERT_TRUE(ends[0].ended && ends[1].ended);
+        const int both = int(ends[0].status == 0) + int(ends[1].status == 0);
+        if (both == 2) {
+            EXPECT_EQ(lines(), before + 2 * perRun) << "each run's lines kept";
+        } else {
+            // A run that did not end 0 says why (the other holding the
+            // file at its opening, its lines that could not be written ...).
+            for (const TBatchEnd& e : ends)
+                if (e.status != 0) {
+                    EXPECT_TRUE(e.stderrText.contains(QStringLiteral("(code %1)").arg(e.status))) << e.stderrText.toStdString();
+                    if (e.status == 4) {
+                        EXPECT_TRUE(e.stderrText.contains(QStringLiteral("le rapport de calcul"))) << e.stderrText.toStdString();
+                    }
+                }
+            EXPECT_EQ(lines(), before + perRun * both) << "the lines of each run that ended 0 kept";
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -173,4 +174,24 @@ TEST_F(CurvesWindowProjects, ASheetDestroyedWhileShownGivesTheWindowBack)
     form->KeepAbove(&hidden);
     EXPECT_EQ(form->KeptAbove(), nullptr);
     EXPECT_EQ(form->parentWidget(), window.get());
+}
+
+// The first showing without a stored place: over the middle of the main
+// window, not at the screen's top left over its menus.
+TEST_F(CurvesWindowProjects, TheWindowFirstOpensOverTheMiddleOfTheMainWindow)
+{
+    window->setGeometry(100, 80, 900, 700);
+    QCoreApplication::processEvents();
+    TMDIChild* child = openedCopy(QStringLiteral("place.afr"));
+    ASSERT_NE(child, nullptr);
+    ShowSelectivityCurves(*child, true);
+    TSelCrbForm* form = curves();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->isVisible());
+    const QPoint middle = window->frameGeometry().center();
+    // Within the frame's allowance of the window system.
+    EXPECT_LE((form->frameGeometry().center() - middle).manhattanLength(), 40)
+        << form->x() << ", " << form->y() << " against " << middle.x() << ", " << middle.y();
+    const QRect menus(window->menuBar()->mapToGlobal(QPoint()), window->menuBar()->size());
+    EXPECT_FALSE(form->frameGeometry().intersects(menus));
 }

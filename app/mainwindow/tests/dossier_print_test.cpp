@@ -9,6 +9,8 @@
 #include "platform/testing/state_wait.h"
 #include "print/framework/wait_window.h"
 #include "helpers/pace_timer.h"
+#include "helpers/page_list.h"
+#include "print/framework/print_dialogs.h"
 #include "printing_fixture.h"
 #include "projectwindow/project_undo.h"
 #include "sources/source.h"
@@ -100,12 +102,18 @@ protected:
         PrintingFixture::TearDown();
     }
     // The project's dossier printed to its PDF file (the print window answered
-    // with OK); the file's path.
-    QString printedToPdf(TMainFerlan5& w, TMDIChild& child)
+    // with OK, the list of pages `pages` typed in it when given, what it
+    // showed into `seen`); the file's path.
+    QString printedToPdf(TMainFerlan5& w, TMDIChild& child, const QString& pages = QString(),
+                         platform::PrintSnapshot* seen = nullptr)
     {
-        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot& s) {
+            if (seen)
+                *seen = s;
             platform::PrintAnswer a;
             a.accepted = true;
+            if (!pages.isEmpty())
+                a.listPages = pages;
             return a;
         });
         w.ActFilePrintExecute(child);
@@ -389,6 +397,57 @@ TEST_F(DossierPrint, EveryPageOfTheSamplesDossierPrintsTheRecordedText)
     ASSERT_EQ(pages.size(), recorded.size());
     for (int i = 0; i < pages.size(); ++i)
         EXPECT_EQ(pages[i].toStdString(), recorded[i].toStdString()) << "page " << i + 1;
+}
+
+// Fichier › Imprimer (Ctrl+P) offers the dossier's pages as a typed list, and
+// the pages typed are those printed, each as the whole dossier prints it; a
+// list that does not read is refused with its message and nothing is written.
+TEST_F(DossierPrint, TheDossiersPrintDialogPrintsThePagesTyped)
+{
+    const QString file = calculatedCopy();
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(file, false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    const QString pdf = projects + QStringLiteral("copy.pdf");
+    const QRegularExpression date(QStringLiteral("\\b\\d{2}/\\d{2}/\\d{4}\\b"));
+    const auto pagesOf = [&] {
+        QStringList pages = pdfPages(pdf);
+        for (QString& page : pages)
+            page.replace(date, QStringLiteral("<date>"));
+        return pages;
+    };
+    // The list typed, the dialog seen.
+    const auto printList = [&](const QString& typed, platform::PrintSnapshot& seen) {
+        QFile::remove(pdf);
+        printedToPdf(w, *child, typed, &seen);
+    };
+    platform::PrintSnapshot seen;
+    printList(QString(), seen);
+    const QStringList whole = pagesOf();
+    ASSERT_GE(whole.size(), 20);
+    EXPECT_EQ(seen.dialogTemplate, QLatin1String(kProgramPrintTemplate));
+    EXPECT_TRUE(seen.pageRange);
+    EXPECT_EQ(seen.maxPage, whole.size());
+    printList(QStringLiteral("19-19"), seen);
+    EXPECT_EQ(pagesOf(), QStringList{whole[18]});
+    printList(QStringLiteral("1;3-8;20"), seen);
+    EXPECT_EQ(pagesOf(), (QStringList{whole[0], whole[2], whole[3], whole[4], whole[5], whole[6], whole[7], whole[19]}));
+    // Refused before anything prints.
+    dialogs.clear();
+    QFile::remove(pdf);
+    {
+        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+            platform::PrintAnswer a;
+            a.accepted = true;
+            a.listPages = QStringLiteral("3;-8");
+            return a;
+        });
+        w.ActFilePrintExecute(*child);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shownText(InvalidPageListMessage())) << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 // While the pages print, the wait window's progress bar is painted with the

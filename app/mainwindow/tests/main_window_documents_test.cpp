@@ -642,7 +642,8 @@ TEST_F(Documents, ACatalogueChangeHasEveryOpenProjectReadItsMakersFilesAgain)
 }
 
 // "Styles..." opens the style manager on the styles of the project in
-// front, and on the program's library without a project.
+// front (its title naming the project's file), and on the program's library
+// without a project.
 TEST_F(Documents, StylesOpensTheStyleManagerOfTheProjectInFront)
 {
     TMainFerlan5& w = shown();
@@ -663,7 +664,8 @@ TEST_F(Documents, StylesOpensTheStyleManagerOfTheProjectInFront)
     StylesFormHook() = nullptr;
     ASSERT_EQ(seen.size(), 2) << seen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(seen[0], QStringLiteral("Styles de circuits|Pravelo.sty"));
-    EXPECT_TRUE(seen[1].startsWith(QStringLiteral("Styles de circuits [") + doc->FileName())) << seen[1].toStdString();
+    // The project named by its file, as the other windows name it, not by its folder.
+    EXPECT_TRUE(seen[1].startsWith(QStringLiteral("Styles de circuits [etats.afr]|"))) << seen[1].toStdString();
     EXPECT_FALSE(seen[1].endsWith(QStringLiteral("|Pravelo.sty"))) << seen[1].toStdString();
 }
 

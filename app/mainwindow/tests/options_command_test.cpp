@@ -166,6 +166,16 @@ TEST_F(OptionsCommand, AnArrangementForbiddenInAdvancedIsNoLongerChosenByTheCalc
     InstallUpstream();
     TMDIChild* child = openedCopy(QStringLiteral("poles.afr"));
     ASSERT_NE(child, nullptr);
+    // C5's receivers of no known harmonic class, as a project written before
+    // the classes were given: its neutral is broken too (4P4D).
+    {
+        TRecCir feeder{};
+        const int no = child->Circuits().NoItem(QStringLiteral("C5"));
+        ASSERT_TRUE(child->LitCir(no, feeder));
+        const TRecCir old = feeder;
+        feeder.DataSais.TypeHarmoniq = 0;
+        ASSERT_TRUE(child->EcritCir(no, feeder, false, &old));
+    }
     CalculateWithF8(w);
     TRecCir c5{};
     ASSERT_TRUE(child->LitCir(QStringLiteral("C5"), c5));

@@ -1,6 +1,6 @@
 // Every print entry of the program walked on a calculated copy of the
 // sample, on a machine whose one printer is the PDF output, each print
-// window answered with OK: the main window's dossier, its preview's
+// window answered with OK (each offering the document's pages): the main window's dossier, its preview's
 // "Imprimer" and each model printed alone (the board and general diagrams,
 // the power balance, the cable routes, the arc-flash study, the selectivity
 // curves), the circuit sheet's "Imprimer la fiche" and each model of its
@@ -69,6 +69,7 @@ QString Output(const QString& program, const QStringList& args)
 // What one print entry wrote.
 struct TPrinted {
     QStringList locations; // where each print window said the document goes
+    QList<bool> pageRanges; // whether each print window offered the document's pages
     bool written = false;  // the file is there, whole
     QString title;         // the PDF's title
     QString text;          // its text, spaces run together
@@ -124,8 +125,10 @@ protected:
         {
             platform::ScopedPrintAnswers answers(
                 [&p](const platform::PrintSnapshot& s) {
-                    if (s.kind == QLatin1String("print"))
+                    if (s.kind == QLatin1String("print")) {
                         p.locations << s.location;
+                        p.pageRanges << s.pageRange;
+                    }
                     platform::PrintAnswer a;
                     a.accepted = true;
                     return a;
@@ -152,6 +155,8 @@ protected:
         EXPECT_EQ(p.locations.isEmpty(), !window) << "print windows: " << p.locations.size();
         for (const QString& l : p.locations)
             EXPECT_EQ(l, QDir::toNativeSeparators(pdf()));
+        // Every print window that prints pages offers them.
+        EXPECT_FALSE(p.pageRanges.contains(false)) << "a print window without the document's pages";
         ASSERT_TRUE(p.written) << dialogs.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(p.title, title);
         EXPECT_TRUE(p.text.contains(QRegularExpression(figure))) << figure.toStdString() << "\n" << p.text.toStdString();
@@ -352,6 +357,28 @@ TEST_F(PrintEntries, TheOtherWindowsPrintsWriteTheProjectsPdf)
     const TTextModel report{{journal.font().pointSizeF()}, 0, 0, std::nullopt};
     expectPrinted(printedBy([&journal] { journal.PrintClick(); }), QStringLiteral("Synoptique - Alertes"),
                   QStringLiteral("3,12 %"), true, report);
+    // A journal of several pages prints the pages typed in its print window, numbered as in the whole.
+    {
+        QStringList lines;
+        for (int i = 1; i <= 240; ++i)
+            lines << QStringLiteral("Alerte %1").arg(i);
+        TJournalAlertesFrm longer(child.HostWidget(), QStringLiteral("Alertes"), lines);
+        QFile::remove(pdf());
+        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot& s) {
+            EXPECT_GE(s.maxPage, 3);
+            platform::PrintAnswer a;
+            a.accepted = true;
+            a.listPages = QStringLiteral("2");
+            return a;
+        });
+        longer.PrintClick();
+        const QStringList printed =
+            Output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf(), QStringLiteral("-")})
+                .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        ASSERT_EQ(printed.size(), 1);
+        EXPECT_FALSE(printed[0].contains(QRegularExpression(QStringLiteral("\\bAlerte 1\\b"))));
+        EXPECT_TRUE(printed[0].trimmed().endsWith(QLatin1Char('2'))) << printed[0].toStdString();
+    }
     // The symbol library's "Imprimer".
     TSymbolLibraryPanel* library = TSymbolLibraryPanel::Of(child);
     ASSERT_NE(library, nullptr);

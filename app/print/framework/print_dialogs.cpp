@@ -1,5 +1,7 @@
 #include "print/framework/print_dialogs.h"
 
+#include "helpers/message_dialogs.h"
+#include "helpers/page_list.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
@@ -138,6 +140,19 @@ void TPrintDialogEx::confirm(bool allPages, bool pageNums, int copies)
     SetCopies(copies == 1 ? platform::Printer().Copies() : copies);
 }
 
+bool TPrintDialogEx::OffersPageList() const
+{
+    return TemplateDialogEx().compare(QLatin1String(kProgramPrintTemplate), Qt::CaseInsensitive) == 0;
+}
+
+bool TPrintDialogEx::acceptPageList(const QString& typed, QWidget* parent) const
+{
+    if (ValidPageList(typed))
+        return true;
+    ShowMessageEx(InvalidPageListMessage(), parent);
+    return false;
+}
+
 TShownPageRange ShownPageRange(TPrintRange range, int fromPage, int toPage, int minPage, int maxPage)
 {
     if (maxPage < 1)
@@ -161,6 +176,7 @@ bool TPrintDialogEx::Execute(QWidget* parent)
         s.minPage = MinPage;
         s.maxPage = MaxPage;
         s.listPages = ListePages;
+        s.pageRange = OffersPageList() || (Options & poPageNums);
         const platform::PrintAnswer a = platform::PrintTestHook::answer(s).value_or(platform::PrintAnswer{});
         if (a.preview && withPreview) {
             OnPreview(this);
@@ -175,7 +191,7 @@ bool TPrintDialogEx::Execute(QWidget* parent)
         if (a.listPages) {
             QString typed = *a.listPages;
             typed.remove(QLatin1Char(' '));
-            if (!typed.isEmpty() && CheckPageList && !CheckPageList(typed))
+            if (!typed.isEmpty() && !acceptPageList(typed, parent))
                 return false;
             ListePages = typed;
         }
@@ -241,6 +257,7 @@ bool TPrintDialogEx::Execute(QWidget* parent)
             box->setSpecialValueText(QStringLiteral(" "));
             box->setEnabled(false);
         }
+    const bool ferlan = OffersPageList();
     rl->addWidget(all, 0, 0);
     rl->addWidget(pages, 1, 0);
     auto* fromLabel = new QLabel(QStringLiteral("&de :"), range);
@@ -252,6 +269,10 @@ bool TPrintDialogEx::Execute(QWidget* parent)
     rl->addWidget(toLabel, 1, 3);
     rl->addWidget(to, 1, 4);
     pages->setEnabled(Options & poPageNums);
+    // The program's template offers the typed list in place of the standard range.
+    for (QWidget* w : {static_cast<QWidget*>(pages), static_cast<QWidget*>(from), static_cast<QWidget*>(to),
+                       static_cast<QWidget*>(fromLabel), static_cast<QWidget*>(toLabel)})
+        w->setVisible(!ferlan);
     m_controls.insert(idAllPages, all);
     auto* listRadio = new QRadioButton(QStringLiteral("&Pages :"), range);
     auto* listEdit = new QLineEdit(ListePages, range);
@@ -261,7 +282,6 @@ bool TPrintDialogEx::Execute(QWidget* parent)
     hint->setWordWrap(true);
     auto* reverse = new QCheckBox(QStringLiteral("Ordre &inverse"), range);
     reverse->setChecked(OrdreInverse);
-    const bool ferlan = TemplateDialogEx().compare(QLatin1String("PRINTSTDFERLAN"), Qt::CaseInsensitive) == 0;
     rl->addWidget(listRadio, 2, 0);
     rl->addWidget(listEdit, 2, 1, 1, 4);
     rl->addWidget(hint, 3, 0, 1, 5);
@@ -273,7 +293,8 @@ bool TPrintDialogEx::Execute(QWidget* parent)
     m_controls.insert(idPagesEdit, listEdit);
     m_controls.insert(idPagesHint, hint);
     m_controls.insert(idReverseOrder, reverse);
-    (PrintRange == prPageNums && ListePages.isEmpty() ? pages : (!ListePages.isEmpty() ? listRadio : all))
+    // A list is shown as the choice; the standard range only where it is offered.
+    (!ListePages.isEmpty() && ferlan ? listRadio : PrintRange == prPageNums && !ferlan ? pages : all)
         ->setChecked(true);
     QObject::connect(listEdit, &QLineEdit::textEdited, &dialog, [=](const QString& t) {
         listRadio->setChecked(!t.isEmpty());
@@ -298,10 +319,10 @@ bool TPrintDialogEx::Execute(QWidget* parent)
     // A typed page list is checked before the dialog closes.
     QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&, listRadio, listEdit] {
-        if (ferlan && listRadio->isChecked() && CheckPageList) {
+        if (ferlan && listRadio->isChecked()) {
             QString typed = listEdit->text().left(257);
             typed.remove(QLatin1Char(' '));
-            if (!CheckPageList(typed))
+            if (!acceptPageList(typed, &dialog))
                 return;
         }
         dialog.accept();

@@ -61,6 +61,9 @@ enum : int {
     idAllPages = 1056,
 };
 
+// The program's print dialog: the one every printer-out prints its pages through.
+inline constexpr const char* kProgramPrintTemplate = "PRINTSTDFERLAN";
+
 class TCommonDialogEx : public QObject {
     Q_OBJECT
 public:
@@ -125,15 +128,19 @@ public:
     QString CurrentDocPrinted;
     QString ListePages;
     bool OrdreInverse = false;
-    // Asked on OK with a typed page list (spaces removed): false keeps the
-    // dialog open (the owner has told the user why).
-    std::function<bool(const QString& pages)> CheckPageList;
+
+    // The dialog offers the typed page list ("&Pages :", "Ordre &inverse") in
+    // place of the standard range: the program's template.
+    bool OffersPageList() const;
 
     // True when the user confirmed.
     bool Execute(QWidget* parent = nullptr);
 
 private:
     void confirm(bool allPages, bool pageNums, int copies);
+    // A typed list (spaces removed) that does not read is refused with the
+    // message, over `parent`: false keeps the dialog open.
+    bool acceptPageList(const QString& typed, QWidget* parent) const;
     int m_copies = 0;
 };
 

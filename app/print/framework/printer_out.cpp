@@ -103,8 +103,11 @@ void TCustomPrinterOut::ReleasePageHold()
 
 TPrintDialogEx* TCustomPrinterOut::PrintDlg()
 {
-    if (!m_printDlg)
+    // The program's print dialog: the pages of the document are offered as a typed list.
+    if (!m_printDlg) {
         m_printDlg = new TPrintDialogEx(this);
+        m_printDlg->SetTemplateDialogEx(QLatin1String(kProgramPrintTemplate));
+    }
     return m_printDlg;
 }
 

@@ -14,10 +14,12 @@ namespace {
 
 TEST(PageList, RangesAndNumbersPassAndMalformedListsAreRefused)
 {
-    for (const char* ok : {"1;3-8;20", "5", " 1 ; 3 - 8 ", "12-12", "1-999999999"})
+    for (const char* ok : {"1;3-8;20", "5", " 1 ; 3 - 8 ", "12-12", "1-999999999", "3;;8", "19;"})
         EXPECT_TRUE(ValidPageList(QString::fromUtf8(ok))) << ok;
     for (const char* bad : {"", "   ", "-3", "3-", "1--4", "a", ";", ";-;", "1,2", "1;2a", "٣", "１", "١٢",
-                            "1-9999999999", "1-2147483647", "0000000001"})
+                            "1-9999999999", "1-2147483647", "0000000001",
+                            // a "-" without a page on both sides, which the print could not read
+                            "3;-8", "3-;8", "1-2-3", "-"})
         EXPECT_FALSE(ValidPageList(QString::fromUtf8(bad))) << bad;
 }
 

@@ -7,7 +7,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 
 using namespace fer;
@@ -133,17 +137,12 @@ TEST_F(PrintDialog, OnlyAPrinterOutIsTakenAsTheDialogsPrinterOut)
 
 } // namespace
 
-TEST(PrintDialogPages, ATypedPageListIsCheckedBeforeThePrintStarts)
+// The program's dialog checks a typed list itself: one that does not read is
+// refused with the message and the dialog stays open.
+TEST_F(PrintDialog, ATypedPageListIsCheckedBeforeThePrintStarts)
 {
     TPrintDialogEx dialog;
-    dialog.SetTemplateDialogEx(QStringLiteral("PRINTSTDFERLAN"));
-    QStringList refused;
-    dialog.CheckPageList = [&](const QString& pages) {
-        if (ValidPageList(pages))
-            return true;
-        refused << pages;
-        return false;
-    };
+    dialog.SetTemplateDialogEx(QLatin1String(kProgramPrintTemplate));
     const auto typed = [&](const QString& pages) {
         platform::ScopedPrintAnswers answers([pages](const platform::PrintSnapshot&) {
             platform::PrintAnswer a;
@@ -154,11 +153,66 @@ TEST(PrintDialogPages, ATypedPageListIsCheckedBeforeThePrintStarts)
         return dialog.Execute();
     };
     EXPECT_FALSE(typed(QStringLiteral("1--4")));
-    EXPECT_EQ(refused, QStringList{QStringLiteral("1--4")});
+    EXPECT_EQ(messages, QStringList{InvalidPageListMessage()});
     EXPECT_TRUE(typed(QStringLiteral(" 1 ; 3-8 ")));
     EXPECT_EQ(dialog.ListePages, QStringLiteral("1;3-8"));
     EXPECT_EQ(dialog.PrintRange, prPageNums);
+    EXPECT_EQ(messages.size(), 1);
 }
+
+namespace {
+
+// The program's print dialog as a user sees it: the typed list "&Pages :" in
+// place of the standard range, its hint and "Ordre inverse"; a list typed is
+// the dialog's answer, and one that does not read keeps the dialog open with
+// the message.
+TEST_F(PrintDialog, TheProgramsDialogOffersThePageListInPlaceOfTheStandardRange)
+{
+    TPrintDialogEx dialog;
+    dialog.SetTemplateDialogEx(QLatin1String(kProgramPrintTemplate));
+    dialog.MinPage = 1;
+    dialog.MaxPage = 20;
+    QStringList radios;
+    bool refusedStayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        for (QRadioButton* r : shown->findChildren<QRadioButton*>())
+            if (r->isVisibleTo(shown) && r->isEnabled())
+                radios << r->text();
+        QLineEdit* list = nullptr;
+        // The list's edit (the number boxes have edits of their own).
+        for (QLineEdit* e : shown->findChildren<QLineEdit*>())
+            if (e->isVisibleTo(shown) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+                list = e;
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->isEnabled());
+        EXPECT_TRUE(shown->findChildren<QSpinBox*>().size() < 2 ||
+                    !shown->findChildren<QSpinBox*>().first()->isVisibleTo(shown))
+            << "no range \"de ... à\" beside the list";
+        QPushButton* ok = nullptr;
+        for (QPushButton* b : shown->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("OK"))
+                ok = b;
+        ASSERT_NE(ok, nullptr);
+        list->setFocus();
+        QTest::keyClicks(list, QStringLiteral("4-"));
+        EXPECT_EQ(list->text(), QStringLiteral("4-"));
+        ok->click();
+        refusedStayedOpen = shown->isVisible();
+        list->clear();
+        QTest::keyClicks(list, QStringLiteral("19-19"));
+        ok->click();
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(radios, (QStringList{QStringLiteral("To&ut"), QStringLiteral("&Pages :")}));
+    EXPECT_TRUE(refusedStayedOpen);
+    EXPECT_EQ(messages, QStringList{InvalidPageListMessage()});
+    EXPECT_EQ(dialog.ListePages, QStringLiteral("19-19"));
+    EXPECT_EQ(dialog.PrintRange, prPageNums);
+}
+
+} // namespace
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "helpers/page_list.h"
+#include "print/framework/print_dialogs.h"
 #include "print/framework/printer_out.h"
 #include "print/framework/printer_out_folio.h"
 #include "print_test_support.h"
@@ -173,6 +174,62 @@ TEST_F(PrinterOut, PagesTwoAndThreeAlonePrintTwoPages)
     ASSERT_TRUE(p.Print(false, true));
     EXPECT_EQ(pdfPages(file("part.pdf")), 2);
     EXPECT_TRUE(pdfText(file("part.pdf")).startsWith(QLatin1String("Page 2")));
+}
+
+// The dialog a printer-out prints through is the program's: it offers the
+// document's pages as a typed list, and the pages typed are those printed;
+// a list that does not read is refused with its message and nothing prints.
+TEST_F(PrinterOut, ItsPrintDialogOffersThePagesAndPrintsTheListTyped)
+{
+    struct Case {
+        const char* typed;
+        QStringList printed; // the pages' texts, in order
+    };
+    const Case cases[] = {
+        {"19-19", {"Page 19"}},
+        {"1;3-8;20", {"Page 1", "Page 3", "Page 4", "Page 5", "Page 6", "Page 7", "Page 8", "Page 20"}},
+        {"", {}}, // every page
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString out = file(QStringLiteral("list%1.pdf").arg(QString::fromLatin1(c.typed).size()));
+        platform::PrintSnapshot seen;
+        platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot& s) {
+            seen = s;
+            platform::PrintAnswer a = acceptInto(out);
+            if (*c.typed)
+                a.listPages = QString::fromLatin1(c.typed);
+            return a;
+        });
+        TPrinterOut p;
+        numberedPages(p, 20);
+        ASSERT_TRUE(p.Print(false, true));
+        EXPECT_EQ(seen.dialogTemplate, QLatin1String(kProgramPrintTemplate));
+        EXPECT_TRUE(seen.pageRange);
+        EXPECT_EQ(seen.maxPage, 20);
+        const QStringList texts = pdfText(out).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QStringList pages;
+        for (const QString& t : texts)
+            if (!t.trimmed().isEmpty())
+                pages << t.trimmed();
+        if (c.printed.isEmpty())
+            EXPECT_EQ(pages.size(), 20);
+        else
+            EXPECT_EQ(pages, c.printed);
+    }
+    EXPECT_TRUE(messages.isEmpty());
+    // A list that does not read: the message, no print.
+    const QString refused = file(QStringLiteral("refused.pdf"));
+    platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a = acceptInto(refused);
+        a.listPages = QStringLiteral("1--4");
+        return a;
+    });
+    TPrinterOut p;
+    numberedPages(p, 20);
+    EXPECT_FALSE(p.Print(false, true));
+    EXPECT_EQ(messages, QStringList{InvalidPageListMessage()});
+    EXPECT_FALSE(QFileInfo::exists(refused));
 }
 
 TEST_F(PrinterOut, AJobWithoutPagesSaysSoAndAnswersFalse)

@@ -462,3 +462,24 @@ TEST(SourceFormRules, TheHarmonicClassFollowsTheNewStandard)
 
 } // namespace
 } // namespace fer::genform
+
+namespace fer::genform {
+namespace {
+
+// The touch-voltage limit a supply shows is one its list offers: an unset
+// one, or one of the other current, is the list's first; its own stays.
+TEST(SourceFormRules, TheTouchVoltageLimitOfASupplyIsOneItsListOffers)
+{
+    struct Case {
+        uint8_t ul, nature, expected;
+    };
+    const Case cases[] = {
+        {0, 2, 1}, // a generator set added as the backup: 50 V
+        {0, 1, 1}, {2, 1, 2}, {1, 2, 1}, {4, 2, 1}, {9, 1, 1}, {0, 8, 3}, {1, 8, 3}, {4, 8, 4}, {3, 8, 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ULMaxiDeLaSource(c.ul, c.nature), c.expected) << int(c.ul) << " nature " << int(c.nature);
+}
+
+} // namespace
+} // namespace fer::genform

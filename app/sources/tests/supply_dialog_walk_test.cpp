@@ -9,12 +9,19 @@
 #include "sources/source.h"
 #include "sources/source_dialog.h"
 #include "sources/source_form_model.h"
+#include "boardforms/board_form.h"
+#include "platform/dbcontrols/vertical_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
+
+#include <cmath>
+#include <functional>
 
 namespace fer::test {
 namespace {
@@ -32,6 +39,16 @@ void Choisit(QComboBox* box, int valeur)
     emit box->activated(i);
 }
 
+// The supply dialog of `source` (a new supply with `nouvelle`), `walk`
+// playing the user; the dialogs' answers reset after it.
+void Montre(TSource& source, bool nouvelle, std::function<bool(TGenForm&)> walk)
+{
+    ExecGenForm = std::move(walk);
+    source.Show(nouvelle);
+    ExecGenForm = nullptr;
+    platform::DialogTestHook::reset();
+}
+
 TEST_F(SampleSizing, TheSupplyDialogShowsTheNeutralOfATTSupply)
 {
     Open("Exemple");
@@ -40,7 +57,7 @@ TEST_F(SampleSizing, TheSupplyDialogShowsTheNeutralOfATTSupply)
     TSource* source = doc->Source(true);
     ASSERT_NE(source, nullptr);
     bool walked = false;
-    ExecGenForm = [&](TGenForm& form) {
+    Montre(*source, false, [&](TGenForm& form) {
         auto* calculer = form.findChild<QPushButton*>(QStringLiteral("BtnCalcul"));
         EXPECT_NE(calculer, nullptr);
         if (!calculer)
@@ -73,10 +90,7 @@ TEST_F(SampleSizing, TheSupplyDialogShowsTheNeutralOfATTSupply)
         EXPECT_GT(r.SNEG, 0.0f);
         walked = true;
         return false;
-    };
-    source->Show(false);
-    ExecGenForm = nullptr;
-    platform::DialogTestHook::reset();
+    });
     EXPECT_TRUE(walked) << "the supply dialog did not open";
 }
 
@@ -97,7 +111,7 @@ TEST_F(SampleSizing, AluminiumChosenForTheSampleSupplysLinkIsWhatItIsSizedIn)
     bool walked = false;
     double cuivre = 0, aluminium = 0;
     QString famille;
-    ExecGenForm = [&](TGenForm& form) {
+    Montre(*source, false, [&](TGenForm& form) {
         auto* calculer = form.findChild<QPushButton*>(QStringLiteral("BtnCalcul"));
         auto* ame = form.findChild<QComboBox*>(QStringLiteral("dxAmeLiaison"));
         auto* libelle = form.findChild<QLabel*>(QStringLiteral("LblAme"));
@@ -137,16 +151,74 @@ TEST_F(SampleSizing, AluminiumChosenForTheSampleSupplysLinkIsWhatItIsSizedIn)
         aluminium = double(r.NbPHG) * r.SPHG;
         walked = form.BtnOKClick();
         return walked;
-    };
-    source->Show(false);
-    ExecGenForm = nullptr;
-    platform::DialogTestHook::reset();
+    });
     ASSERT_TRUE(walked) << "the supply dialog did not open or close";
     EXPECT_EQ(source->FData.AmeLiaison, 2);
     EXPECT_EQ(source->FData.TypKanTr.text(), famille);
     // Aluminium conducts less than copper: the same current takes more section.
     EXPECT_GT(cuivre, 0);
     EXPECT_GT(aluminium, cuivre);
+}
+
+// The sample's backup added as F3 adds it (a generator set), its power typed
+// 250 kVA, "Calculer": each page reads the backup. "Complément" shows its
+// touch-voltage limit among those its list offers and no substation
+// conductor (a transformer's); the main board's "Ik/ΔU" page shows the backup
+// side alone, with the currents the results give; OK leaves the board fed
+// from both sides.
+TEST_F(SampleSizingInProgram, TheBackupGeneratorsPagesReadTheBackup)
+{
+    Open("Exemple");
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    TSource* source = doc->Source(false);
+    ASSERT_NE(source, nullptr);
+    source->FData.TypeGen = 2;
+    source->DeleteSecours(false);
+    bool walked = false;
+    Montre(*source, true, [&](TGenForm& form) {
+        EXPECT_FALSE(form.Model().IsNormal());
+        EXPECT_EQ(form.Model().Record().NatSource, 2) << "a generator set";
+        auto* puissance = form.findChild<QComboBox*>(QStringLiteral("dxPSource"));
+        auto* calculer = form.findChild<QPushButton*>(QStringLiteral("BtnCalcul"));
+        if (!puissance || !calculer) {
+            ADD_FAILURE() << "no power or no Calculer";
+            return false;
+        }
+        QStringList offered;
+        for (int i = 0; i < puissance->count(); ++i)
+            offered << puissance->itemText(i);
+        EXPECT_TRUE(offered.contains(QStringLiteral("250"))) << qPrintable(offered.join(' '));
+        puissance->setEditText(QStringLiteral("250"));
+        emit puissance->lineEdit()->editingFinished();
+        EXPECT_EQ(form.Model().Record().PSource, 250);
+        calculer->click();
+        const TRecSource& r = form.Model().Record();
+        EXPECT_FALSE(r.ARecalculer) << qPrintable(shown.join('\n'));
+        // "Complément": the limit 50 V, no substation conductor.
+        auto* ul = form.findChild<QComboBox*>(QStringLiteral("dxULMaxi"));
+        EXPECT_TRUE(ul && ul->currentText() == QStringLiteral("50 V")) << (ul ? qPrintable(ul->currentText()) : "");
+        EXPECT_EQ(r.ULMaxi, 1);
+        auto* po = form.findChild<QWidget*>(QStringLiteral("PnlPo"));
+        EXPECT_TRUE(po && !po->isVisibleTo(&form)) << "the substation conductor is a transformer's";
+        // The main board's "Ik/ΔU" page: the backup side, its figures those of the results.
+        TTabForm* board = form.FormTableau();
+        if (!board || !board->TSICC_Du) {
+            ADD_FAILURE() << "no board pages";
+            return false;
+        }
+        board->PageControl->setCurrentWidget(board->TSICC_Du);
+        EXPECT_FALSE(board->dxDBEnhInspectorICCdUN->isVisibleTo(board->TSICC_Du)) << "the normal side's currents";
+        EXPECT_TRUE(board->dxDBEnhInspectorICCdUS->isVisibleTo(board->TSICC_Du));
+        platform::TcxDBEditorRow* ik3 = board->dxDBEnhInspectorICCdUS->RowByFieldName(QStringLiteral("ICCMaxTabTriS"));
+        EXPECT_TRUE(ik3 && std::abs(ik3->Properties().Value().toDouble() - r.ICCMaxG) < 1.0)
+            << (ik3 ? ik3->Properties().Value().toDouble() : -1) << " against " << r.ICCMaxG;
+        EXPECT_GT(r.ICCMaxG, 0.0f);
+        walked = true;
+        return true;
+    });
+    EXPECT_TRUE(walked) << "the supply dialog did not open";
+    EXPECT_EQ(doc->Source(false)->FTabAval.HorsData.ModeTab, 2) << "the main board is fed from both sides";
 }
 
 } // namespace

@@ -60,15 +60,15 @@ int TListChemins::MajIdx(int index, int32_t aSeek, void* value)
         appended = true;
     }
     // A record given with its offset (read from the file, given back by the
-    // undo journal) stays where it is, appended or not.
+    // undo journal) stays where it is, appended or not. A new one takes a
+    // slot of its own, also while the project is being opened (an import the
+    // opening runs): the file's records always come with their offset.
     const bool needSlot = aSeek == 0 && (appended || found != index || item->IdxSeek == 0);
     if (needSlot) {
-        if (!init) {
-            TListLibre* libre = owner ? owner->RecLibre() : nullptr;
-            aSeek = libre ? libre->GetRecLibre(MakeDebRec(kRecChem, 0), kRecChem) : (owner ? owner->AfrFileSize() : 0);
-            item->Nouveau = true;
-            d.GUID.setText(NewGuidText().left(40));
-        }
+        TListLibre* libre = owner ? owner->RecLibre() : nullptr;
+        aSeek = libre ? libre->GetRecLibre(MakeDebRec(kRecChem, 0), kRecChem) : (owner ? owner->AfrFileSize() : 0);
+        item->Nouveau = true;
+        d.GUID.setText(NewGuidText().left(40));
         item->IdxSeek = aSeek;
     } else if (appended || item->IdxSeek == 0) {
         item->IdxSeek = aSeek;

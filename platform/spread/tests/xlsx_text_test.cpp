@@ -70,6 +70,19 @@ TEST(WorkbookTexts, XmlReferencesAreDecodedWhateverCharacterTheyName)
         SCOPED_TRACE(c.xml);
         EXPECT_EQ(XmlText(c.xml), c.text) << Shown(XmlText(c.xml));
     }
+    // Whether every "&" opens a reference the format defines.
+    const struct {
+        const char* xml;
+        bool wellFormed;
+    } forms[] = {
+        {"C&#x0;3 &lt;&gt;&amp;&quot;&apos; &#65;&#x42;", true}, {"sans", true}, {"&ext;", false}, {"R&D", false},
+        {"&#X43;", false}, {"&#xD800;", false}, {"&amp", false}, {"a &amp;b; c", true},
+    };
+    for (const auto& f : forms) {
+        bool wellFormed = !f.wellFormed;
+        XmlText(f.xml, &wellFormed);
+        EXPECT_EQ(wellFormed, f.wellFormed) << f.xml;
+    }
 }
 
 TEST(WorkbookTexts, EscapesAreDecodedAsTheFormatDefinesThem)
