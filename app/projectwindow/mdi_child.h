@@ -29,6 +29,7 @@ class TBaseDAO;
 class TWorkingCopyFill;
 class TWorkingCopyAhead;
 struct TSavedFile;
+class TLogBesideWrite;
 class TSynoptiqueFrm;
 class TListeBorniers;
 
@@ -489,6 +490,12 @@ public:
     // (the save's project) when `folderSync` says so.
     QString WriteProjectLogBeside(const QString& projectFile,
                                   platform::TFolderSync folderSync = platform::TFolderSync::Now);
+    // The same in a save's two steps: the new content made ready beside
+    // `projectFile` in `write` (not ready: nothing to write), flushed with
+    // the project's new file, then renamed over the log.
+    QString PrepareProjectLogBeside(const QString& projectFile, TLogBesideWrite& write);
+    QString CommitProjectLogBeside(const QString& projectFile, TLogBesideWrite& write,
+                                   platform::TFolderSync folderSync);
     // The log file the opening left as it was, and why (empty: none).
     const QString& LogKeptAside() const { return FLogKeptAside; }
     const QString& LogKeptAsideWhy() const { return FLogKeptAsideWhy; }

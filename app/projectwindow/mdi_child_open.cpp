@@ -617,7 +617,7 @@ void TMDIChild::TakeProjectLog(const QString& name)
     // save, are read in.
     if (FReopen || FFlag_LectureForcee) {
         log->FLogName = FWork.rap;
-        if (FLogTaken.digest != was.digest && !log->Changed())
+        if (FLogTaken.bytes != was.bytes && !log->Changed())
             log->RefreshLog();
         return;
     }

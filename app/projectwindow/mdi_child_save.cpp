@@ -9,6 +9,7 @@
 #include "document/save_output.h"
 #include "document/saved_file_check.h"
 #include "document/working_copy_ahead.h"
+#include "projectwindow/project_log_write.h"
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
@@ -66,6 +67,11 @@ QString Code(int n) { return QStringLiteral(" (E%1)").arg(n, 3, 10, QLatin1Char(
 
 bool WriteAll(QFile& f, const QByteArray& bytes) { return f.write(bytes) == bytes.size(); }
 
+QString LogNotWritten(const QString& side, const QString& why)
+{
+    return QStringLiteral("le rapport de calcul %1 n'a pas pu être écrit (%2)").arg(QDir::toNativeSeparators(side), why);
+}
+
 // What the save of this thread writes into its new file, noted as it goes
 // for the file to be read back (none outside a save's writing).
 thread_local TSavedFile* tWritten = nullptr;
@@ -102,21 +108,22 @@ bool SameName(const QString& a, const QString& b)
 }
 
 // Why the new file `out` would not open as the save wrote it (empty: it
-// would), read back through a map of it by the opening's reader. With
-// `flushed`, the file goes to the disk on a thread meanwhile (the flush waits
-// for the disk, the reading for the processor), and *flushed tells whether
-// it did; the reading may refuse a file that is then never made the target.
-QString ReadBackRefusal(platform::TAtomicFile& out, const TSavedFile& written, bool* flushed = nullptr)
+// would), read back through a map of it by the opening's reader. `flush`,
+// when given, runs on a thread meanwhile (a flush waits for the disk, the
+// reading for the processor), and has ended when this returns; the reading
+// may refuse a file that is then never made the target.
+QString ReadBackRefusal(platform::TAtomicFile& out, const TSavedFile& written,
+                        const std::function<void()>& flush = {})
 {
     if (!out.File().flush())
         return out.WriteErrorText();
     SavedFileWritten(out.TempName(), written);
-    std::future<bool> sync;
-    if (flushed) {
+    std::future<void> flushing;
+    if (flush) {
         try {
-            sync = std::async(std::launch::async, [&out] { return out.Sync(); });
+            flushing = std::async(std::launch::async, flush);
         } catch (const std::system_error&) {
-            sync = std::async(std::launch::deferred, [&out] { return out.Sync(); }); // no thread to be had
+            flushing = std::async(std::launch::deferred, flush); // no thread to be had
         }
     }
     QString why;
@@ -131,8 +138,8 @@ QString ReadBackRefusal(platform::TAtomicFile& out, const TSavedFile& written, b
                 why = QStringLiteral("le fichier écrit ne se relit pas tel qu'il a été écrit (%1)").arg(refused);
         }
     }
-    if (flushed)
-        *flushed = sync.get();
+    if (flushing.valid())
+        flushing.get();
     return why;
 }
 
@@ -739,24 +746,38 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
         out.SetTarget(written);
         target = newName = written;
     }
-    // The new file reads back as the opening will read it, while it goes to
-    // the disk, before anything else is done: a file that would not is never
-    // made the target, and the project stays open as it was, modified. It is
-    // on disk before the backup is made; the folder is then flushed once,
-    // after the rename, for the backup's name, the log's and the target's.
-    bool flushed = false;
-    if (const QString why = ReadBackRefusal(out, content, &flushed); !why.isEmpty())
+    // The calculation log's new content is made ready beside the file (its
+    // folder's lock held until it is renamed), to go to the disk with it.
+    TLogBesideWrite log;
+    if (const QString why = PrepareProjectLogBeside(written, log); !why.isEmpty())
         return writeFailed(why, 0);
-    if (!flushed)
+    // The new file reads back as the opening will read it, while it and the
+    // log go to the disk, before anything else is done: a file that would not
+    // is never made the target, and the project stays open as it was,
+    // modified. Both are on disk before the backup is made; the folder is
+    // then flushed once, after the project's rename, for the backup's name,
+    // the log's and the project's.
+    bool fileFlushed = false;
+    QString logUnflushed;
+    if (const QString why = ReadBackRefusal(out, content, [&] {
+            fileFlushed = out.Sync();
+            if (fileFlushed && log.Ready())
+                logUnflushed = log.Sync();
+        });
+        !why.isEmpty())
+        return writeFailed(why, 0);
+    if (!fileFlushed)
         return writeFailed(out.ErrorText(), out.ErrorCode());
+    if (!logUnflushed.isEmpty())
+        return writeFailed(LogNotWritten(ProjectSideFile(written, QStringLiteral(".rap")), logUnflushed), 0);
     if (!BackupTargetFile(written))
         return false;
-    // The calculation log goes beside the file before the file replaces the
-    // old one (after the backup, which keeps an older version's log under its
-    // name): a project saved without the lines of its calculation would pass
-    // for one whose log tells it. Its name goes to the disk with the
-    // project's, by the commit's flush of the folder they share.
-    if (const QString why = WriteProjectLogBeside(written, platform::TFolderSync::ByCaller); !why.isEmpty())
+    // The calculation log replaces the old one before the file does (after
+    // the backup, which keeps an older version's log under its name): a
+    // project saved without the lines of its calculation would pass for one
+    // whose log tells it. Its name goes to the disk with the project's, by
+    // the commit's flush of the folder they share.
+    if (const QString why = CommitProjectLogBeside(written, log, platform::TFolderSync::ByCaller); !why.isEmpty())
         return writeFailed(why, 0);
     // The lock of the open file is released for the rename and taken again on the new file.
     const bool inPlace = SameName(target, FFileName);
@@ -834,23 +855,38 @@ void TMDIChild::WriteChunks(QFile& f, bool fast, const TChunkCodes& codes, const
 
 QString TMDIChild::WriteProjectLogBeside(const QString& projectFile, platform::TFolderSync folderSync)
 {
+    TLogBesideWrite write;
+    if (QString why = PrepareProjectLogBeside(projectFile, write); !why.isEmpty() || !write.Ready())
+        return why;
+    return CommitProjectLogBeside(projectFile, write, folderSync);
+}
+
+QString TMDIChild::PrepareProjectLogBeside(const QString& projectFile, TLogBesideWrite& write)
+{
     const QString side = ProjectSideFile(projectFile, QStringLiteral(".rap"));
     // Left as it was at the opening, and told then.
     if (!FLogKeptAside.isEmpty() && SameName(side, FLogKeptAside))
         return QString();
-    const QString named = QDir::toNativeSeparators(side);
     // Lines the working folder's file could not take would be missing beside the project.
     if (const TLogDial* log = LogDial(); log && log->Changed() && log->FLogName == FWork.rap)
-        return QStringLiteral("le rapport de calcul %1 n'a pas pu être écrit (le dossier de travail %2 a refusé ses lignes)")
-            .arg(named, QDir::toNativeSeparators(FWork.folder));
+        return LogNotWritten(side, QStringLiteral("le dossier de travail %1 a refusé ses lignes")
+                                       .arg(QDir::toNativeSeparators(FWork.folder)));
     if (!QFileInfo(FWork.rap).isFile())
         return QString();
     // Another run's lines written there since the opening are kept, this run's after them.
-    bool joined = false;
-    if (const QString error = WriteLogBeside(FWork.rap, side, FLogTaken, &joined, kLogLockWaitMs, folderSync);
-        !error.isEmpty())
-        return QStringLiteral("le rapport de calcul %1 n'a pas pu être écrit (%2)").arg(named, error);
-    if (TLogDial* log = LogDial(); joined && log && log->FLogName == FWork.rap)
+    if (const QString error = write.Prepare(FWork.rap, side, FLogTaken, nullptr); !error.isEmpty())
+        return LogNotWritten(side, error);
+    return QString();
+}
+
+QString TMDIChild::CommitProjectLogBeside(const QString& projectFile, TLogBesideWrite& write,
+                                          platform::TFolderSync folderSync)
+{
+    if (!write.Ready())
+        return QString();
+    if (const QString error = write.Commit(folderSync); !error.isEmpty())
+        return LogNotWritten(ProjectSideFile(projectFile, QStringLiteral(".rap")), error);
+    if (TLogDial* log = LogDial(); write.Joined() && log && log->FLogName == FWork.rap)
         log->RefreshLog();
     return QString();
 }

@@ -16,11 +16,15 @@ namespace fer {
 
 // What the log held when the run took it (or last wrote it).
 struct TTakenLog {
-    QString side;           // the log beside the project (empty: none taken)
-    bool existed = false;   // a log stood there
-    QByteArray digest;      // of its bytes
-    int lines = 0;          // the lines it held
-    QByteArray linesDigest; // of those lines' texts and types
+    QString side;         // the log beside the project (empty: none taken)
+    bool existed = false; // a log stood there
+    QByteArray bytes;     // its bytes (their lines are read only to join another run's)
+    // The file as it stood then: a log another run writes is a new file
+    // renamed over it, one written in place changes its size or its times.
+    struct TStanding {
+        quint64 device = 0, inode = 0;
+        qint64 size = -1, modified = 0, changed = 0; // times in nanoseconds
+    } standing;
 };
 
 // The state of the log `side` as its copy `working` holds it (just copied
