@@ -15,6 +15,8 @@ import os
 import re
 import sys
 
+# The checks leave no compiled module in the sources (a read-only checkout too).
+sys.dont_write_bytecode = True
 from source_tree import source_files
 
 FOLDERS = ('app', 'platform', 'tools')

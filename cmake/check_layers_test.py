@@ -5,6 +5,8 @@ import sys
 import tempfile
 import unittest
 
+# The checks leave no compiled module in the sources (a read-only checkout too).
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_layers  # noqa: E402
 

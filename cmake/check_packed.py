@@ -9,6 +9,8 @@ Usage: check_packed.py SOURCE_DIR   (exit 1 and the offending lines otherwise)
 import re
 import sys
 
+# The checks leave no compiled module in the sources (a read-only checkout too).
+sys.dont_write_bytecode = True
 from source_tree import source_files
 
 PUSH = re.compile(r'#\s*pragma\s+pack\s*\(\s*(push\s*,\s*)?1\s*\)')

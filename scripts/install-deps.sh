@@ -3,6 +3,24 @@
 # Quick when everything is there already.
 set -euo pipefail
 
+# Every face the program draws in (platform/gdi/page_fonts.cpp), which it
+# takes for the Windows families the templates, pages and windows name
+# whatever else the machine holds: Liberation Sans, Serif and Mono for Arial,
+# Times New Roman and Courier New (fonts-liberation2), Liberation Sans Narrow
+# for the charts' Arial Narrow (only fonts-liberation, the 1.x faces, has
+# it), DejaVu Sans for Tahoma, Verdana, Segoe UI and MS Sans Serif and as the
+# interface face the window tests measure (fonts-dejavu-core). Then the
+# fonts that Ghostscript brings onto most machines that print (other makers'
+# narrow and monospaced faces that fontconfig would otherwise choose): the
+# suite runs where they are, so that it shows the pages lay out the same
+# there. `install-deps.sh --font-packages` lists them (the second set-up of
+# scripts/test.sh limits fontconfig to their faces).
+FONT_PACKAGES=(fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-urw-base35)
+if [ "${1:-}" = --font-packages ]; then
+  printf '%s\n' "${FONT_PACKAGES[@]}"
+  exit 0
+fi
+
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev qt6-pdf-dev
@@ -12,18 +30,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # The command images: the icon theme and Qt's SVG icon engine that draws it.
   breeze-icon-theme libqt6svg6
-  # The fonts of the printed pages, metric-compatible with the families the
-  # templates and pages name, which the program takes for them whatever else
-  # the machine holds: Liberation Sans, Serif and Mono for Arial, Times New
-  # Roman and Courier New (fonts-liberation2), Liberation Sans Narrow for the
-  # charts' Arial Narrow (only fonts-liberation, the 1.x faces, has it); and
-  # the PDF tools the print tests read their output with.
-  fonts-liberation fonts-liberation2 poppler-utils
-  # The fonts that Ghostscript brings onto most machines that print (other
-  # makers' narrow and monospaced faces that fontconfig would otherwise
-  # choose): the suite runs where they are, so that it shows the pages lay
-  # out the same there.
-  fonts-urw-base35
+  # The fonts (above), and the PDF tools the print tests read their output with.
+  "${FONT_PACKAGES[@]}" poppler-utils
   # The DXF tests write their CAD drawings and read exports back with ezdxf.
   python3 python3-ezdxf
   # Qt's own dialogs (open, save, message-box buttons) in the program's language.

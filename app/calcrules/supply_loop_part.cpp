@@ -61,6 +61,21 @@ SourcePart PartSource(const TProjectDocument& doc, const LoopCase& k, const TSrc
         return p;
     }
     const bool trAval = doc.InCalculTrAval;
+    // A TN supply without protective conductor: the least current's fault
+    // returns to the supply through its neutral, bonded to the PE at the
+    // board, else through a conductor like a phase (the phase-to-phase
+    // loop), as the supply's own least fault current takes it; never through
+    // the phase conductor alone, which would count no way back.
+    if (aMin && !trAval && !k.delta && k.s == 3 && !k.battery) {
+        if (ContenuANeutre(k.natureAlim)) {
+            p.g = ku * m * src.R1PhNe;
+            p.h = ku * m * src.XPhNe;
+        } else {
+            p.g = ku * m * src.R1PhPh;
+            p.h = ku * m * src.XPhPh;
+        }
+        return p;
+    }
     if (!trAval && !k.delta && k.s != 4) {
         const double d0 = k.battery ? 1 : 2;
         p.g = ku * pick(m * src.R1PhPh / 2, src.R0PhPh / d0);

@@ -3,6 +3,7 @@
 #include "document/project_document.h"
 
 #include "document/backup_names.h"
+#include "helpers/message_dialogs.h"
 #include "services/folders.h"
 #include "platform/files/durable_file.h"
 
@@ -55,6 +56,32 @@ std::vector<TOutsideFile> OutsideFiles(const QString& cfgFile)
 
 bool HasFolder(const QString& path) { return path.contains(QLatin1Char('/')) || path.contains(QLatin1Char('\\')); }
 
+// `path` with the project's old name replaced by its new one in the file's
+// own name: the folders above it keep theirs, whatever they are called (a
+// project Usine/Usine.afr saved as Usine/v2/Atelier.afr keeps its folder Usine).
+QString RenamedAfterProject(const QString& path, const QString& oldBase, const QString& newBase)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return path.left(slash + 1) + path.mid(slash + 1).replace(oldBase, newBase, Qt::CaseInsensitive);
+}
+
+// A file the new project refers to but does not get, and why.
+struct TLeftOut {
+    QString file;
+    QString why;
+};
+
+void TellLeftOut(const std::vector<TLeftOut>& leftOut, const QString& newFileName)
+{
+    if (leftOut.empty())
+        return;
+    QStringList lines;
+    for (const TLeftOut& l : leftOut)
+        lines << QStringLiteral("%1 : %2").arg(QDir::toNativeSeparators(QDir::cleanPath(l.file)), l.why);
+    ShowMessageEx(QStringLiteral("Ces fichiers de l'affaire n'ont pas été copiés avec %1 :\r%2")
+                      .arg(QDir::toNativeSeparators(newFileName), lines.join(QLatin1Char('\r'))));
+}
+
 } // namespace
 
 void TProjectDocument::CopieExternalFile(const QString& newFileName)
@@ -67,6 +94,7 @@ void TProjectDocument::CopieExternalFile(const QString& newFileName)
     const QString oldBase = QFileInfo(FFileName).completeBaseName();
     const bool otherName = newBase.compare(oldBase, Qt::CaseInsensitive) != 0;
     const QString macro = QStringLiteral("$[CURAFR]");
+    std::vector<TLeftOut> leftOut;
     for (const TOutsideFile& f : OutsideFiles(FWork.cfg)) {
         // Document models are not read here: only the images follow the project's name.
         const bool byProject = f.images && otherName;
@@ -86,14 +114,30 @@ void TProjectDocument::CopieExternalFile(const QString& newFileName)
         name.replace(QLatin1Char('\\'), QLatin1Char('/'));
         name = QDir::cleanPath(Folders().AbsolutePath(name, dest));
         if (byProject && !oldBase.isEmpty())
-            name.replace(oldBase, newBase, Qt::CaseInsensitive);
-        // Copies go into the new project's folder only, and never replace a file.
-        if (!IsInsideFolder(name, dest) || QFileInfo(name) == QFileInfo(abs) || QFileInfo::exists(name) ||
-            !QFileInfo(abs).isFile())
+            name = RenamedAfterProject(name, oldBase, newBase);
+        // Copies go into the new project's folder only, and never replace a
+        // file (the file itself among them, when the copy's name is its own).
+        if (QFileInfo::exists(name))
             continue;
-        QDir().mkpath(QFileInfo(name).absolutePath());
-        platform::CopyFileAtomically(abs, name);
+        if (!QFileInfo(abs).isFile()) {
+            leftOut.push_back({abs, QStringLiteral("fichier introuvable")});
+            continue;
+        }
+        if (!IsInsideFolder(name, dest)) {
+            leftOut.push_back({abs, QStringLiteral("sa copie %1 serait hors du dossier de l'affaire")
+                                        .arg(QDir::toNativeSeparators(name))});
+            continue;
+        }
+        QString error;
+        if (!QDir().mkpath(QFileInfo(name).absolutePath()))
+            error = QStringLiteral("le dossier %1 ne peut pas être créé")
+                        .arg(QDir::toNativeSeparators(QFileInfo(name).absolutePath()));
+        else if (!platform::CopyFileAtomically(abs, name, &error) && error.isEmpty())
+            error = QStringLiteral("la copie %1 n'a pas pu être écrite").arg(QDir::toNativeSeparators(name));
+        if (!error.isEmpty())
+            leftOut.push_back({abs, error});
     }
+    TellLeftOut(leftOut, newFileName);
 }
 
 } // namespace fer

@@ -47,6 +47,10 @@ public:
     float FOldIkMaxPe = 0;
     float FRPhPeG = 0, FXPhPeG = 0;
     double FR0PhPeC = 0, FR1PhPeC = 0, FXPhPeC = 0;
+    // The least (largest) loop to the PE of an upstream board given by its
+    // currents was worked from the fault current entered for it, which holds
+    // the neutral earthing impedance of an impedant TN already.
+    bool FPeMinDesCourants = false, FPeMaxDesCourants = false;
     QString FFFamilleCEP;
     TLiaison iGenre = TLiaison::tlNeant;
     int32_t NumAppKan = 0;

@@ -115,11 +115,7 @@ void TImportByModel::Execute(const TImpExpModel& model)
             doc->FConserverRepere = end.keep;
         if (model.Suppression && writes.Failures.isEmpty())
             writer.DeleteUnmatched(matches, writes);
-        for (const QString& line : writes.Report) {
-            FProject.Log(QString(), line, 0);
-            Problems << line;
-        }
-        Problems << writes.Problems;
+        Problems << writes.Report << writes.Problems;
         FMarks = matches.marks;
         FAsks = ImportAsksOf(matches, model.Suppression);
         // 5. The project held against itself as it stood.
@@ -136,6 +132,12 @@ void TImportByModel::Execute(const TImpExpModel& model)
                 // The tree's check after the import repairs what it finds: a
                 // record it would take away is the import's to answer for.
                 breaks = CheckImportedProject(before, ProjectRecordsOf(*doc), FAsks);
+                // A value a row gave that the project works out again is said at its row.
+                if (breaks.empty())
+                    for (const QString& line : writer.FieldsNotKept(matches)) {
+                        FProject.Log(QString(), line, 0);
+                        Problems << line;
+                    }
             }
             refusal = ImportRefusalLines(breaks);
         }

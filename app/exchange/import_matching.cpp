@@ -241,6 +241,14 @@ void TImportMatcher::mergeRow(TImportKindRun& run, const QStringList& cells, int
     }
     const QString markBefore = run.kind == 4 ? run.value(target, QStringLiteral("RepCir")) : QString();
     ApplyRowValues(FValues, run, cells, target, isNew, line);
+    // A new record whose reference the row could not give is not made.
+    if (isNew && run.kind != 0 && run.kind != 6 && run.value(target, referenceField(run.kind)).isEmpty()) {
+        run.report << QStringLiteral("Ligne %1 : le nouvel élément n'a pas de repère lisible (%2), ligne non importée")
+                          .arg(shownLine)
+                          .arg(referenceField(run.kind));
+        run.dropped[size_t(target - 1)] = true;
+        return;
+    }
     if (run.kind == 4) {
         run.forgetCircuitMark(target, markBefore);
         run.noteCircuitMark(target);

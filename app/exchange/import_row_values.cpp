@@ -6,6 +6,7 @@
 #include "exchange/import_value_checks.h"
 
 #include "controls/record_dataset.h"
+#include "controls/record_declarations.h"
 #include "platform/dataset/field.h"
 
 #include <algorithm>
@@ -19,7 +20,28 @@ using namespace importfields;
 namespace {
 
 // The values the storage of a field holds (its list's size given apart).
-TImportFieldLimits storageLimits(const platform::TField& f, int listCount)
+// The values the record itself stores for the dataset's field `f` (a
+// byte, a word ... of the record, which may be narrower than the field).
+void recordLimits(const TJvKprFerDataset& ds, const platform::TField& f, TImportFieldLimits& l)
+{
+    const TListChamps* members = ds.RecordPas();
+    const int i = members ? members->IndexOf(f.FieldName) : -1;
+    if (i < 0)
+        return;
+    double lo = 0, hi = 0;
+    switch (members->at(i).PascalType) {
+    case TTypePascal::toByte: lo = 0; hi = 255; break;
+    case TTypePascal::toShortInt: lo = -128; hi = 127; break;
+    case TTypePascal::toWord: lo = 0; hi = 65535; break;
+    case TTypePascal::toSmallInt: lo = -32768; hi = 32767; break;
+    case TTypePascal::toInteger: lo = -2147483648.0; hi = 2147483647.0; break;
+    default: return;
+    }
+    l.Min = l.Min ? std::max(*l.Min, lo) : lo;
+    l.Max = l.Max ? std::min(*l.Max, hi) : hi;
+}
+
+TImportFieldLimits storageLimits(const TJvKprFerDataset& ds, const platform::TField& f, int listCount)
 {
     using platform::TFieldType;
     TImportFieldLimits l;
@@ -39,6 +61,7 @@ TImportFieldLimits storageLimits(const platform::TField& f, int listCount)
     case TFieldType::ftWideString: l.MaxLength = std::max(f.Size(), 0); break;
     default: break;
     }
+    recordLimits(ds, f, l);
     return l;
 }
 
@@ -134,6 +157,14 @@ bool ApplyRowValues(const TRowValuesContext& context, TImportKindRun& run, const
                             owner->Post();
                             markChanged();
                             changed = true;
+                            // The value the file gave, taken by the first pass, is not
+                            // what the record prints: the project works it out.
+                            if (changedFirst[size_t(c)])
+                                run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 n'est pas gardée : "
+                                                             "l'affaire la tient pour '%4', qu'elle calcule")
+                                                  .arg(shown)
+                                                  .arg(cells[c].trimmed().left(40), f->FieldName,
+                                                       printed->trimmed().left(40));
                         }
                     }
                     // A field left blank for the record asks for no recalculation.
@@ -155,7 +186,7 @@ bool ApplyRowValues(const TRowValuesContext& context, TImportKindRun& run, const
                     TChampsFiltres exportFilters = filters;
                     return GetExportFieldText(1, field, exported, texts.FieldText, options, exportFilters);
                 };
-                TImportFieldLimits limits = storageLimits(*f, listCount(run, *f, signature));
+                TImportFieldLimits limits = storageLimits(*owner, *f, listCount(run, *f, signature));
                 limits.HeldUpperCase = heldUpperCase(signature, f->FieldName);
                 if (f->DataType() == platform::TFieldType::ftString || f->DataType() == platform::TFieldType::ftWideString) {
                     const QString key = signature + QLatin1Char('.') + f->FieldName;

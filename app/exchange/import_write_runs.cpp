@@ -1,6 +1,8 @@
 #include "exchange/import_write_runs.h"
 
+#include "exchange/exchange_dataset_fields.h"
 #include "exchange/exchange_project.h"
+#include "exchange/export_field_text.h"
 #include "exchange/import_backup_supply.h"
 #include "exchange/impexp_models.h"
 #include "exchange/import_file_rows.h"
@@ -217,11 +219,161 @@ TImportWrites TImportWriter::Write(TImportMatches& matches)
                     writes.Failures << (line > 0 ? QStringLiteral("Ligne %1 : %2").arg(line).arg(why) : why);
                 }
             }
+            // The lines of a file's rows, under the name of their file.
+            if (!run.report.isEmpty())
+                FProject.Log(QString(), QStringLiteral("Lignes du fichier '%1' :").arg(run.in.file), 5);
+            for (const QString& line : run.report)
+                FProject.Log(QString(), line, 0);
             writes.Report << run.report;
             FProject.Log(QString(), QStringLiteral("%1 %2 mis à jour").arg(written).arg(KindDisplayName(kind)), 2);
         }
     afterWrites(matches, mainN, mainS);
     return writes;
+}
+
+namespace {
+
+// The fields the import's own rules set when it writes a record (its marks,
+// dates and recalculation, the conductor sections it completes, the device
+// files it brings, a transformer's power and its feeder's consumption), or
+// that only tell the record's kind.
+bool setByTheWrite(const QString& field)
+{
+    static const QStringList fields = {
+        "FlagImporte", "TabModif",   "KanModif",  "CirModifConst", "EtatCir",   "ErroneTab",    "ErroneKan",
+        "WfStPage",    "IsVerifIcu", "ASI_Oui",   "SPhNorme",      "SNeNorme",  "SPeNorme",     "SPH",
+        "SN",          "SPE",        "NBCPH",     "NBCN",          "NBCPE",     "NBCPHforce",   "NBCNforce",
+        "NBCPEforce",  "SPHforce",   "SNforce",   "SPEforce",      "FicConst",  "FicDTH",       "ProtCodeConstTKR",
+        "FicConstTN",  "FicConstTS", "ProtCodeConstTKRN", "ProtCodeConstTKRS", "PTrBT", "Consommation", "tRec",
+        "TypeReseau",  "Signature",  "LibreS",    "GUID",
+    };
+    return fields.contains(field, Qt::CaseInsensitive);
+}
+
+// Whether a field holds the same value as another, as the record stores it
+// (a number in its own precision, an empty number 0).
+bool sameValue(const platform::TField& f, const platform::TField& g)
+{
+    using platform::TFieldType;
+    const auto number = [](const platform::TField& x) {
+        const QString t = x.AsString().trimmed();
+        return t.isEmpty() ? 0.0 : x.AsFloat();
+    };
+    switch (f.DataType()) {
+    case TFieldType::ftFloat:
+    case TFieldType::ftSingle:
+    case TFieldType::ftCurrency: return float(number(f)) == float(number(g));
+    case TFieldType::ftBoolean: return f.AsBoolean() == g.AsBoolean();
+    case TFieldType::ftString:
+    case TFieldType::ftWideString: return f.AsString().trimmed() == g.AsString().trimmed();
+    default: return number(f) == number(g);
+    }
+}
+
+// The project's rows of a kind, as the project now holds them, by identifier and by reference key.
+struct TProjectRows {
+    std::unique_ptr<TJvKprFerDataset> ds, conf;
+    QHash<QString, int> byId, byKey;
+};
+
+} // namespace
+
+QStringList TImportWriter::FieldsNotKept(const TImportMatches& matches)
+{
+    QStringList lines;
+    if (!FDoc)
+        return lines;
+    TChampsFiltres& filters = ChampsFiltres();
+    for (const TImportKindRun& run : matches.runs) {
+        if (run.kind < 1 || run.kind > 7 || run.kind == 6)
+            continue;
+        // The fields read back from their printed form, as the kind's matching read them.
+        filters.InitNoFiltered(run.kind);
+        if (run.kind == 4) {
+            filters.Remove(QStringLiteral("Critere"));
+            filters.Remove(QStringLiteral("LMaxProtegee"));
+        }
+        TProjectRows p;
+        p.ds = NewKindDataset(run.code);
+        if (!p.ds)
+            continue;
+        if (run.kind == 4)
+            p.conf = NewKindDataset(QStringLiteral("CONF"));
+        try {
+            FProject.FillRecordDataset(*p.ds, p.conf.get(), nullptr, run.kind, FModel.CircAsso);
+        } catch (const std::exception&) {
+            continue;
+        }
+        // The project's rows read as a kind's run reads its merged rows.
+        TImportKindRun held;
+        held.kind = run.kind;
+        held.code = run.code;
+        held.merged = std::move(p.ds);
+        held.conf = std::move(p.conf);
+        for (int r = 1; r <= held.merged->RecordCount(); ++r) {
+            const QString id = RecordIdKey(held.guidOf(r));
+            if (!id.isEmpty() && !p.byId.contains(id))
+                p.byId.insert(id, r);
+            const QString key = RecordKeyOf(held.keyPartsOf(r));
+            if (!p.byKey.contains(key))
+                p.byKey.insert(key, r);
+        }
+        for (int r = 1; r <= run.merged->RecordCount(); ++r) {
+            const int m = run.mark[size_t(r - 1)];
+            if (m < 0 || !matches.marks[size_t(m)].Written || run.dropped[size_t(r - 1)])
+                continue;
+            const QString id = RecordIdKey(run.guidOf(r));
+            int at = id.isEmpty() ? 0 : p.byId.value(id, 0);
+            if (!at)
+                at = p.byKey.value(RecordKeyOf(run.keyPartsOf(r)), 0);
+            if (!at)
+                continue;
+            const int line = matches.lineOfMark.value(m, 0);
+            for (const bool compliance : {false, true}) {
+                TJvKprFerDataset* mine = compliance ? run.conf.get() : run.merged.get();
+                TJvKprFerDataset* theirs = compliance ? held.conf.get() : held.merged.get();
+                if (!mine || !theirs || mine->RecordCount() < r || theirs->RecordCount() < at)
+                    continue;
+                const std::vector<std::uint16_t>& positions =
+                    compliance ? run.changedConf[size_t(r - 1)] : run.changed[size_t(r - 1)];
+                mine->SetRecNo(r);
+                theirs->SetRecNo(at);
+                TJvKprFerDataset* mineOther = compliance ? run.merged.get() : run.conf.get();
+                TJvKprFerDataset* theirsOther = compliance ? held.merged.get() : held.conf.get();
+                // The printed forms read the companion row too: both on the record's.
+                if (mineOther && mineOther->RecordCount() >= r)
+                    mineOther->SetRecNo(r);
+                if (theirsOther && theirsOther->RecordCount() >= at)
+                    theirsOther->SetRecNo(at);
+                for (const std::uint16_t position : positions) {
+                    platform::TField* f = int(position) < mine->FieldCount() ? &mine->Field(int(position)) : nullptr;
+                    platform::TField* g = f ? theirs->FindField(f->FieldName) : nullptr;
+                    if (!f || !g || setByTheWrite(f->FieldName))
+                        continue;
+                    QString given = f->AsString(), held = g->AsString();
+                    bool same = sameValue(*f, *g);
+                    // A field with a printed form is what it prints, for the
+                    // row's record as for the project's.
+                    if (same && filters.NecessiteFiltrage(f->FieldName)) {
+                        const std::optional<QString> a = FProject.PrintedText(*mine, *f, mineOther),
+                                                     b = FProject.PrintedText(*theirs, *g, theirsOther);
+                        if (a && b && a->trimmed() != b->trimmed()) {
+                            same = false;
+                            given = *a;
+                            held = *b;
+                        }
+                    }
+                    if (same)
+                        continue;
+                    lines << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 n'est pas gardée : "
+                                            "l'affaire la tient pour '%4', qu'elle calcule")
+                                 .arg(line)
+                                 .arg(given.trimmed().left(40), f->FieldName, held.trimmed().left(40));
+                }
+            }
+        }
+    }
+    return lines;
 }
 
 

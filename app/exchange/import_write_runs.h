@@ -31,7 +31,8 @@ struct TImportWrites {
     int Deleted = 0;
     // Each row that could not be written, as its line says it.
     QStringList Failures;
-    // Lines of the report the runs' rows gave (said and counted as problems).
+    // Lines of the report the runs' rows gave (said in the log under the
+    // name of their file; problems of the run).
     QStringList Report;
     // What the deletion left (a kind with a row that could not be read deletes nothing).
     QStringList Problems;
@@ -47,6 +48,10 @@ public:
     TImportWrites Write(TImportMatches& matches);
     // Deletes the records no row named (the model deletes), into `writes`.
     void DeleteUnmatched(TImportMatches& matches, TImportWrites& writes);
+    // Each field a written row changed that the project does not hold as the
+    // row gave it (a figure the project works out again when it writes the
+    // record or checks its tree), as its row's line says it.
+    QStringList FieldsNotKept(const TImportMatches& matches);
 
 private:
     void carryTransformerLoad(TImportMatches& matches, TImportKindRun& circuits, int row1);

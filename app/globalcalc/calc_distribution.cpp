@@ -6,6 +6,7 @@
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
 #include "calcrules/cable_state.h"
+#include "calcrules/limit_currents.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "document/project_document.h"
@@ -302,6 +303,10 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
         if (!self)
             return false;
         // Step 4.10
+        // The limit currents the calculation leaves unset are its currents,
+        // as an opening of the project would take them.
+        if (!ecrit)
+            CompleteLimites(DonCir);
         if (reussi) {
             LibereNeutrePEN(DonCir);
             CurDoc.EcritCir(num, DonCir, false, &oldRec);

@@ -5,6 +5,7 @@
 #include "editing/diagram_order.h"
 
 #include "boards/list_distributions.h"
+#include "calcrules/limit_currents.h"
 #include "calculation/small_routines.h"
 #include "circuits/list_circuits.h"
 #include "projectwindow/mdi_child.h"
@@ -67,7 +68,6 @@ QString FilePart(const TMDIChild& doc) { return QFileInfo(doc.FileName()).fileNa
 
 QString UpdateText(const TMDIChild& doc, const QString& what) { return QStringLiteral("%1: %2").arg(kMiseAJour, what); }
 
-bool Usable(float v) { return !std::isnan(v) && !std::isinf(v) && v != 0; }
 
 // One field of the circuit stored at `seek`, read alone from the working copy.
 template <typename F>
@@ -89,7 +89,7 @@ bool LimitValuesToCheck(TMDIChild& doc, TListCircuits& list, int index)
         return true;
     const int32_t seek = item->IdxSeek;
     auto changes = [](float field, float value) {
-        return !Usable(field) && (std::isnan(field) || std::isinf(field) || value != 0);
+        return !LimiteRenseignee(field) && (std::isnan(field) || std::isinf(field) || value != 0);
     };
     const float id = CIRCUIT_FIELD(CtrlX1.ID);
     return changes(CIRCUIT_FIELD(IkLimMinExt),
@@ -175,7 +175,7 @@ bool VerifValeursCircuits(TMDIChild& doc)
             // Takes the stored value and gives the one to store: the fields
             // are members of a packed record, never bound by reference.
             auto repair = [&](float field, float value, const char* name) {
-                if (Usable(field))
+                if (LimiteRenseignee(field))
                     return field;
                 if (std::isnan(field) || std::isinf(field)) {
                     if (!anyReport)
@@ -190,12 +190,11 @@ bool VerifValeursCircuits(TMDIChild& doc)
                 nonZero = nonZero || value != 0;
                 return value;
             };
-            rec.IkLimMinExt =
-                repair(rec.IkLimMinExt, MinPositif3(rec.CtrlX1.ID, rec.CtrlX1.ICC2Min, rec.CtrlX1.ICC1) / 1000.0f,
-                       "IkLimMinExt");
-            rec.IkLimMaxExt = repair(rec.IkLimMaxExt, rec.DataResult.ICCMaxAv, "IkLimMaxExt");
-            rec.IkLimMax = repair(rec.IkLimMax, rec.DataResult.ICCMaxAm, "IkLimMax");
-            rec.DataHors.IfMax = repair(rec.DataHors.IfMax, rec.CtrlX1.ID, "IfMax");
+            const TLimitesCircuit d = LimitesParDefaut(rec);
+            rec.IkLimMinExt = repair(rec.IkLimMinExt, d.IkLimMinExt, "IkLimMinExt");
+            rec.IkLimMaxExt = repair(rec.IkLimMaxExt, d.IkLimMaxExt, "IkLimMaxExt");
+            rec.IkLimMax = repair(rec.IkLimMax, d.IkLimMax, "IkLimMax");
+            rec.DataHors.IfMax = repair(rec.DataHors.IfMax, d.IfMax, "IfMax");
             if (reported || nonZero)
                 list.SetItems(i, rec);
         } catch (const std::exception& e) {

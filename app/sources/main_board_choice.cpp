@@ -21,6 +21,8 @@
 #include "protection/protection_settings.h"
 #include "records/dist_parts.h"
 #include "sources/source_rules.h"
+#include "protection/voltage_columns.h"
+#include "sizing/protection_step.h"
 
 #include <QFileInfo>
 
@@ -86,6 +88,35 @@ void EffaceResultatsCote(TRecTab& t, bool s)
     } else {
         t.NSData.DUamontTabN = t.NSData.ICC1TabN = t.NSData.IDTabN = 0;
         t.NSData.ICCMaxTabTriN = t.NSData.ICCMaxTabMonoN = 0;
+    }
+}
+
+// The voltage columns of the breaking capacities of the main board's device
+// on side `s` (the backup supply's when set), from the board the supply
+// feeds, the supply's conductors and earthing system: into the board's side
+// and the device's pseudo-circuit.
+void ColonnesPdCTableauPrincipal(TProjectDocument& doc, TRecCir& cir, TRecTab& tab, const TRecSource& g, bool s)
+{
+    const TSupplyVoltage supply = SupplyVoltageOf(tab);
+    const TVoltageColumnsEnv env = VoltageColumnsEnv(doc, tab.TabData.RepTab.text());
+    const uint8_t mode = tab.HorsData.ModeTab;
+    const TProtAmontColumns cols = GetProtAmontTableau(env, supply, g.NatureAlim, g.Schema, mode);
+    const TProtAmontColumn1TN tn = GetProtAmontCircuit(env, supply, g.NatureAlim, mode);
+    cir.CirConformite.ColPdCNominal = cols.ColNom;
+    cir.CirConformite.ColPdCIT = cols.ColIT;
+    cir.CirConformite.ColPdC1TN = tn.Col1TN;
+    cir.CirConformite.UColPdC1TN = tn.U1TN;
+    TTabHorsData& h = tab.HorsData;
+    if (s) {
+        h.ColPdCNominal_S = cols.ColNom;
+        h.ColPdCIT_S = cols.ColIT;
+        h.ColPdC1TN_S = tn.Col1TN;
+        h.UColPdC1TN_S = tn.U1TN;
+    } else {
+        h.ColPdCNominal_N = cols.ColNom;
+        h.ColPdCIT_N = cols.ColIT;
+        h.ColPdC1TN_N = tn.Col1TN;
+        h.UColPdC1TN_N = tn.U1TN;
     }
 }
 
@@ -185,6 +216,10 @@ uint8_t TSource::ChoixProtTGBT()
                 else
                     FTabAval.CategorieN = classe;
             }
+            // The voltage columns of the catalogue's breaking capacities for
+            // the board's device, as its circuits take theirs: without them no
+            // capacity is read and no device passes the check of its Icu.
+            ColonnesPdCTableauPrincipal(doc, cir, FTabAval, FData, s);
             TChoiceContext ctx(doc);
             TTypDIS dis{};
             TEnTeteDis entete;

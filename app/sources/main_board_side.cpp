@@ -103,14 +103,17 @@ void TSource::MajTableauAval()
     t.TabData.UsTab = FData.UTransfo;
     t.TabData.U0Tab = FData.UaVide;
     const TContenu c = FData.NatureAlim;
-    if (doc.ModifInterdite())
-        t.HorsData.RepartiPhase.setText(QString());
-    else
-        t.HorsData.RepartiPhase.setText(PhaseNeutre(c) ? QStringLiteral("1")
-                                                       : (Biphase(c) ? QStringLiteral("12") : QStringLiteral("123")));
     t.TabData.TabNeutre = FData.Schema;
     const TContenu contenu = GetPolariteAmont(doc, t, c, IsSecours());
     t.HorsData.ContenuTab = contenu;
+    // The phases of the board's conductors, whichever of its supplies
+    // calculates last.
+    if (doc.ModifInterdite())
+        t.HorsData.RepartiPhase.setText(QString());
+    else
+        t.HorsData.RepartiPhase.setText(PhaseNeutre(contenu) ? QStringLiteral("1")
+                                                             : (Biphase(contenu) ? QStringLiteral("12")
+                                                                                 : QStringLiteral("123")));
     if (t.HorsData.ASI_Oui && FAsiAval.AsiData.ContenuSortie != contenu) {
         TDataAsi& a = FAsiAval.AsiData;
         if (!a.HorsCataLogue && (a.ASI_Un != t.TabData.UsTab || a.RegNeSortie != t.TabData.TabNeutre ||

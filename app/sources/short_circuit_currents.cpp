@@ -27,6 +27,11 @@ constexpr double kSqrt3 = 1.732050807;
 
 double Fini(double v) { return std::isfinite(v) ? v : 0.0; }
 
+// A loop's reactance and resistance (Ω).
+struct TBoucle {
+    double x = 0, r = 0;
+};
+
 // A supply's loop impedances (Ω) as its record holds them.
 struct TBouclesSource {
     double XPhN, R1PhN, XPhNMin, R0PhN;   // phase-neutral: minimum currents, then maximum
@@ -75,16 +80,24 @@ void RXDepuisIk(const TProjectDocument& doc, bool marine, double& kappa, double&
     x = Fini(z * std::sqrt(std::max(0.0, 1 - cosPhi * cosPhi)));
 }
 
-void TSource::SetRXCum(const TProjectDocument& doc, bool mini, const TRecSource& rec, bool homopolaire, bool triphase,
-                       bool pourIcu, double& x, double& r, double k, double xSrc, double rSrc)
+int TSource::SourcesEnService(const TRecSource& rec, TEnService e)
 {
-    int n = 1;
-    if (!rec.ImpedGforce) {
-        n = mini ? rec.NbSourceMin : rec.NbSourceMax;
-        if (!mini && pourIcu && rec.NbSourceMax >= 2)
-            --n;
-    }
+    // Loops given at an upstream board (by its currents, its loops, a UPS, an
+    // incoming supply) are the group's already: worked again over the sources
+    // they would lose a factor n at every calculation.
+    const uint8_t nat = rec.NatSource;
+    if (rec.ImpedGforce || !(nat == 1 || nat == 2 || nat == 5 || nat == 6 || nat == 7))
+        return 1;
+    int n = e == TEnService::Mini ? rec.NbSourceMin : rec.NbSourceMax;
+    if (e == TEnService::PourIcu && rec.NbSourceMax >= 2)
+        --n;
     // A record without its number of sources counts one.
+    return std::max(n, 1);
+}
+
+void TSource::BoucleSources(const TProjectDocument& doc, const TRecSource& rec, int n, bool mini, bool homopolaire,
+                            bool triphase, double k, double xSrc, double rSrc, double& x, double& r)
+{
     if (n < 1)
         n = 1;
     if (!(k > 0))
@@ -119,6 +132,13 @@ void TSource::SetRXCum(const TProjectDocument& doc, bool mini, const TRecSource&
     }
     r += rq;
     x += xq;
+}
+
+void TSource::SetRXCum(const TProjectDocument& doc, bool mini, const TRecSource& rec, bool homopolaire, bool triphase,
+                       bool pourIcu, double& x, double& r, double k, double xSrc, double rSrc)
+{
+    const TEnService e = mini ? TEnService::Mini : pourIcu ? TEnService::PourIcu : TEnService::Maxi;
+    BoucleSources(doc, rec, SourcesEnService(rec, e), mini, homopolaire, triphase, k, xSrc, rSrc, x, r);
 }
 
 void TSource::CalculCumuls()
@@ -165,6 +185,7 @@ void TSource::CalculCumuls()
 
 void TSource::CalculCumulsAmont()
 {
+    FPeMinDesCourants = FPeMaxDesCourants = false;
     const uint8_t nat = FData.NatSource;
     if ((nat == 3 || nat == 8) && (FData.ICCMaxG > 0 || FData.ICCMaxMonoG > 0) && !FData.ImpedGforce) {
         if (nat == 8)
@@ -278,6 +299,7 @@ void TSource::CalculCumulsParIk()
             const double h = (FData.Schema == 1 || FData.Schema == 4) ? 0.5 : 1;
             FXPhPeCum = float(x * h);
             FR1PhPeCum = float(r * h);
+            FPeMinDesCourants = true;
         }
         if (FData.IfMaxG <= 10) {
             if (FR0PhNCum > 0 || FXPhNMinCum > 0) {
@@ -295,6 +317,7 @@ void TSource::CalculCumulsParIk()
             RXDepuisIk(doc, marine, kappa, x, r, 0, FData.IfMaxG, u1, cmax);
             FXPhPeMinCum = float(x);
             FR0PhPeCum = float(r);
+            FPeMaxDesCourants = true;
         }
     }
     const double km = TContribMoteurs::GetkM(int32_t(FData.PSource) * FData.NbSourceMax, FData.ContribMot);
@@ -382,6 +405,12 @@ void TSource::CalculIkBornes()
         FData.n1SecHT = 0;
         FData.Ip1SecHT = 0;
     }
+    const float idgDonne = FData.IDG, ifMaxDonne = FData.IfMaxG;
+    // A supply given by its currents at an upstream board (or a battery):
+    // the currents entered, or filled when missing, are its figures; the
+    // loops worked from them give them back only to the rounding of the loops.
+    const bool parIk = (nat == 3 || nat == 8) && (FData.ICCMaxG > 0 || FData.ICCMaxMonoG > 0) && !FData.ImpedGforce;
+    const float donnes[] = {FData.ICCMaxG, FData.Ik2MinG, FData.ICCMaxMonoG, FData.ICCMonoG};
     CalculCumuls();
     AppliqueValeursLiaison();
 
@@ -395,122 +424,129 @@ void TSource::CalculIkBornes()
     }
     const double g = GroupeA(code) ? 1 : 2;
     const double coefR1 = FCoefR1;
-    double x = 0, r = 0;
-    auto cum = [&](bool mini, bool homo, bool tri, bool icu, double kk, double xs, double rs) {
-        SetRXCum(doc, mini, FData, homo, tri, icu, x, r, kk, xs, rs);
+    // Every loop below through the one loop function: the sources in
+    // service, the network once, the earthing system's factor.
+    using E = TEnService;
+    auto boucle = [&](E e, bool homo, bool tri, double kk, double xs, double rs) {
+        TBoucle b;
+        BoucleSources(doc, FData, SourcesEnService(FData, e), e == E::Mini, homo, tri, kk, xs, rs, b.x, b.r);
+        return b;
     };
 
-    // The loops of the supply and its link alone, before the network joins
-    // them below: the fault loops taken from them count the network once.
-    const TBouclesSource sansReseau{FData.XPhNG,  FData.R1PhNG,  FData.XPhNGMin,  FData.R0PhNG,
-                                    FData.XPhPhG, FData.R1PhPhG, FData.XPhG,      FData.R0PhPhG,
-                                    FData.XPhPeG, FData.R1PhPeG, FData.XPhPeMinG, FData.R0PhPeG};
+    // The loops of one source and its link, before the network joins them
+    // below: every loop is taken from them, so that it counts the network once.
+    const TBouclesSource b{FData.XPhNG,  FData.R1PhNG,  FData.XPhNGMin,  FData.R0PhNG,
+                           FData.XPhPhG, FData.R1PhPhG, FData.XPhG,      FData.R0PhPhG,
+                           FData.XPhPeG, FData.R1PhPeG, FData.XPhPeMinG, FData.R0PhPeG};
 
-    // The loops at the terminals, network included.
-    cum(false, false, Triphase(c), false, 1, FData.XPhG, FData.R0PhPhG / g);
-    FXPhCum = float(x);
-    FR0PhPhCum = float(r * g);
+    // The loops at the terminals, network included: the record hands them
+    // down, and the largest and least currents below are taken from them.
+    TBoucle l = boucle(E::Maxi, false, Triphase(c), 1, b.XPh, b.R0PhPh / g);
+    FXPhCum = float(l.x);
+    FR0PhPhCum = float(l.r * g);
     if (GroupeA(code)) {
-        cum(true, false, false, false, 1, FData.XPhPhG, FData.R1PhPhG * coefR1);
-        FXPhPhCum = float(x);
-        FR1PhPhCum = float(r);
+        l = boucle(E::Mini, false, false, 1, b.XPhPh, b.R1PhPh * coefR1);
+        FXPhPhCum = float(l.x);
+        FR1PhPhCum = float(l.r);
     } else {
-        cum(true, false, false, false, 1, FData.XPhPhG / 2, FData.R1PhPhG / 2 * coefR1);
-        FXPhPhCum = float(2 * x);
-        FR1PhPhCum = float(2 * r);
+        l = boucle(E::Mini, false, false, 1, b.XPhPh / 2, b.R1PhPh / 2 * coefR1);
+        FXPhPhCum = float(2 * l.x);
+        FR1PhPhCum = float(2 * l.r);
     }
-    cum(false, true, false, false, 1, FData.XPhNGMin, FData.R0PhNG);
-    FXPhNMinCum = float(x);
-    FR0PhNCum = float(r);
-    cum(true, true, false, false, 1, FData.XPhNG, FData.R1PhNG * coefR1);
-    FXPhNCum = float(x);
-    FR1PhNCum = float(r);
-    cum(true, true, false, false, 1, FData.XPhPeG, FData.R1PhPeG * coefR1);
-    FXPhPeCum = float(x);
-    FR1PhPeCum = float(r);
-    cum(false, true, false, false, 1, FData.XPhPeMinG, FData.R0PhPeG);
-    FXPhPeMinCum = float(x);
-    FR0PhPeCum = float(r);
-    if (FData.IsTnsImpedant) {
-        FR0PhPeCum += FData.RnTns;
-        FR1PhPeCum += FData.RnTns;
-        FXPhPeCum += FData.XnTns;
-        FXPhPeMinCum += FData.XnTns;
+    l = boucle(E::Maxi, true, false, 1, b.XPhNMin, b.R0PhN);
+    FXPhNMinCum = float(l.x);
+    FR0PhNCum = float(l.r);
+    l = boucle(E::Mini, true, false, 1, b.XPhN, b.R1PhN * coefR1);
+    FXPhNCum = float(l.x);
+    FR1PhNCum = float(l.r);
+    l = boucle(E::Mini, true, false, 1, b.XPhPe, b.R1PhPe * coefR1);
+    FXPhPeCum = float(l.x);
+    FR1PhPeCum = float(l.r);
+    l = boucle(E::Maxi, true, false, 1, b.XPhPeMin, b.R0PhPe);
+    FXPhPeMinCum = float(l.x);
+    FR0PhPeCum = float(l.r);
+    // The neutral earthing impedance of an impedant TN, in every loop to the
+    // PE, once: a loop worked from the fault current entered for an upstream
+    // board holds it already (adding it again would lower the figure at
+    // every calculation).
+    const bool tns = FData.IsTnsImpedant;
+    const double rnMin = tns && !FPeMinDesCourants ? double(FData.RnTns) : 0.0;
+    const double xnMin = tns && !FPeMinDesCourants ? double(FData.XnTns) : 0.0;
+    const double rn = tns && !FPeMaxDesCourants ? double(FData.RnTns) : 0.0;
+    const double xn = tns && !FPeMaxDesCourants ? double(FData.XnTns) : 0.0;
+    if (tns) {
+        FR0PhPeCum = float(FR0PhPeCum + rn);
+        FR1PhPeCum = float(FR1PhPeCum + rnMin);
+        FXPhPeCum = float(FXPhPeCum + xnMin);
+        FXPhPeMinCum = float(FXPhPeMinCum + xn);
     }
 
     AppliqueValeursLiaison();
     if (!AvecNeutre(c))
         FData.ICCMaxMonoG = FData.ICCMonoG = 0;
 
-    // Phase-to-PE fault currents. With a single source the breaking-capacity
-    // loops are the maximum loops themselves: the record's loops already hold
-    // the HV network.
-    const bool uneSource = FData.NbSourceMax < 2;
+    // A loop as the record holds it (in single precision), so that with one
+    // source the current an incomer breaks is the largest current itself.
+    auto f32 = [](double v) { return double(float(v)); };
+
+    // Phase-to-PE fault currents, and the loop an incomer's breaking current
+    // takes (the other sources in service, the network once).
     double a = 0, f = 0, gI = 0, kF = 1, kG = 1;
-    double xIcu = 0, rIcu = 0;
+    TBoucle icu;
     bool icuLoop = false;
     if (SansCourantDefaut()) {
         FData.IDG = FData.IfMaxG = 0;
     } else {
         double ipeMin = 0, ipeMax = 0;
         if (AvecPESepare(c) || (Code(c) == 7 && FData.CouplageTr != 1)) {
-            // The PE loop of the supply and its link, the network joining it
-            // once, and the neutral earthing impedance of an impedant TN.
-            const TBouclesSource& b = sansReseau;
-            const double rn = FData.IsTnsImpedant ? double(FData.RnTns) : 0.0;
-            const double xn = FData.IsTnsImpedant ? double(FData.XnTns) : 0.0;
-            cum(true, true, false, false, k, b.XPhPe, b.R1PhPe);
-            ipeMin = IkDepuisRX(x + xn, r + rn, u1 * cmin);
+            // The PE loop of the supply and its link, with the neutral
+            // earthing impedance of an impedant TN.
+            const TBoucle m = boucle(E::Mini, true, false, k, b.XPhPe, b.R1PhPe);
+            ipeMin = IkDepuisRX(m.x + xnMin, m.r + rnMin, u1 * cmin);
             const double umax = (batterie && code >= 221) ? cmax * FData.UTransfo : u1 * cmax;
             ipeMax = IkDepuisRX(FData.XPhPeMinG, FData.R0PhPeG, umax);
             FKAsymPe = float(CalculKappa(doc, ipeMax, FData.XPhPeMinG, FData.R0PhPeG));
-            if (uneSource)
-                xIcu = FData.XPhPeMinG, rIcu = FData.R0PhPeG;
-            else
-                cum(false, true, false, true, 1, b.XPhPeMin, b.R0PhPe), xIcu = x + xn, rIcu = r + rn;
+            const TBoucle i = boucle(E::PourIcu, true, false, 1, b.XPhPeMin, b.R0PhPe);
+            icu = {f32(f32(i.x) + xn), f32(f32(i.r) + rn)};
             icuLoop = true;
         }
         if (!batterie) {
             // The largest current through the neutral's (or the phases')
-            // loop of the supply and its link: the record's loops hold the
-            // network already.
+            // loop of the supply and its link.
             const bool neutre = AvecNeutre(c);
-            const TBouclesSource& b = sansReseau;
             const double xMax = neutre ? b.XPhNMin : 2.0 * b.XPh;
             const double rMax = neutre ? b.R0PhN : b.R0PhPh;
-            cum(false, neutre, false, false, 1, xMax, rMax);
-            FData.IfMaxG = float(IkDepuisRX(x, r, u1 * cmax));
-            FKAsymPe = float(CalculKappa(doc, FData.IfMaxG, x, r));
-            if (uneSource)
-                xIcu = x, rIcu = r;
-            else
-                cum(false, neutre, false, true, 1, xMax, rMax), xIcu = x, rIcu = r;
+            const TBoucle m = boucle(E::Maxi, neutre, false, 1, xMax, rMax);
+            FData.IfMaxG = float(IkDepuisRX(m.x, m.r, u1 * cmax));
+            FKAsymPe = float(CalculKappa(doc, FData.IfMaxG, m.x, m.r));
+            icu = boucle(E::PourIcu, neutre, false, 1, xMax, rMax);
             icuLoop = true;
         }
         if (ipeMin > 0) {
             FData.IDG = float(ipeMin);
             FData.IfMaxG = float(ipeMax);
         }
+        // The fault currents entered for an upstream board are its figures:
+        // their loops give them back only to the rounding of the loops.
+        if (FPeMinDesCourants)
+            FData.IDG = idgDonne;
+        if (FPeMaxDesCourants)
+            FData.IfMaxG = ifMaxDonne;
         // The least fault current is the one the main board's circuits start
-        // from: the loop at the terminals, network included, as the record
-        // hands it to them (through the neutral or the phases in IT, where
-        // the double fault counts it twice, the network's share too). A
-        // supply given by its currents or its loops at the main board
-        // (natures 3, 4) keeps the figure of its PE loop, else of its
-        // neutral's (or phases') loop.
+        // from: their loop at the board itself, taken by their own rule from
+        // the loops the record hands them (network included), with or
+        // without a protective conductor: through the PE, else the neutral
+        // or the phases, the double fault's twice in IT. A supply given by
+        // its currents or its loops at the main board (natures 3, 4) keeps
+        // the figure of its PE loop, else of its neutral's (or phases') loop.
         const bool composants = nat == 1 || nat == 2 || nat == 5 || nat == 6 || nat == 7;
         const bool neutre = AvecNeutre(c);
-        if (!batterie && composants && AvecPE(c)) {
-            const SourcePart b = BoucleDefautMinTableauPrincipal(doc, FData, !IsSecours());
-            FData.IDG = float(IkDepuisRX(b.h, b.g, u1 * cmin));
-        } else if (!batterie && composants) {
-            const double xMin = neutre ? FData.XPhNG : FData.XPhPhG;
-            const double rMin = neutre ? FData.R1PhNG : FData.R1PhPhG;
-            FData.IDG = float(IkDepuisRX(xMin / k, rMin / k, u1 * cmin));
+        if (!batterie && composants) {
+            const SourcePart p = BoucleDefautMinTableauPrincipal(doc, FData, !IsSecours());
+            FData.IDG = float(IkDepuisRX(p.h, p.g, u1 * cmin));
         } else if (!batterie && !(ipeMin > 0)) {
-            const TBouclesSource& b = sansReseau;
-            cum(true, neutre, false, false, k, neutre ? b.XPhN : b.XPhPh, neutre ? b.R1PhN : b.R1PhPh);
-            FData.IDG = float(IkDepuisRX(x, r, u1 * cmin));
+            const TBoucle m = boucle(E::Mini, neutre, false, k, neutre ? b.XPhN : b.XPhPh, neutre ? b.R1PhN : b.R1PhPh);
+            FData.IDG = float(IkDepuisRX(m.x, m.r, u1 * cmin));
         }
         // The fault loop closing through the earth network, and the contact
         // voltage it gives.
@@ -522,21 +558,21 @@ void TSource::CalculIkBornes()
                 FData.IDG = float(u1 * cmin / zMesure);
                 FData.IfMaxG = float(u1 * cmax / zMesure);
             } else {
-                const TBoucleTerre b = BoucleTerre();
-                const double rMin = FData.TFoncHTMax < 31 ? b.rMin1 : b.rMin2;
-                cum(true, true, false, false, k, b.xMin, rMin);
-                FData.IDG = float(IkDepuisRX(x, r, u1 * cmin));
+                const TBoucleTerre t = BoucleTerre();
+                const double rMin = FData.TFoncHTMax < 31 ? t.rMin1 : t.rMin2;
+                TBoucle m = boucle(E::Mini, true, false, k, t.xMin, rMin);
+                FData.IDG = float(IkDepuisRX(m.x, m.r, u1 * cmin));
                 const bool amont = nat == 3 || nat == 4 || nat == 8;
                 if (amont) {
-                    cum(true, true, false, false, k, b.xMin, b.rMin1);
-                    FR1PhPeCum = float(r);
-                    FXPhPeMinCum = float(x);
+                    m = boucle(E::Mini, true, false, k, t.xMin, t.rMin1);
+                    FR1PhPeCum = float(m.r);
+                    FXPhPeMinCum = float(m.x);
                 }
-                cum(false, true, false, false, 1, b.xMax, b.rMax);
-                FData.IfMaxG = float(IkDepuisRX(x, r, umax));
+                m = boucle(E::Maxi, true, false, 1, t.xMax, t.rMax);
+                FData.IfMaxG = float(IkDepuisRX(m.x, m.r, umax));
                 if (amont) {
-                    FR0PhPeCum = float(r);
-                    FXPhPeCum = float(x);
+                    FR0PhPeCum = float(m.r);
+                    FXPhPeCum = float(m.x);
                     AppliqueValeursLiaison();
                 }
             }
@@ -546,7 +582,7 @@ void TSource::CalculIkBornes()
         if (batterie && code >= 221)
             a = FData.IfMaxG;
         else if (icuLoop)
-            a = IkDepuisRX(xIcu, rIcu, u1 * cmax);
+            a = IkDepuisRX(icu.x, icu.r, u1 * cmax);
     }
     if (SansCourantDefaut()) {
         FIpPe = 0;
@@ -557,12 +593,11 @@ void TSource::CalculIkBornes()
     if (AvecNeutre(c)) {
         FData.ICCMaxMonoG = float(IkDepuisRX(FData.XPhNGMin, FData.R0PhNG, u3 * cmax));
         FData.ICCMonoG = float(IkDepuisRX(FData.XPhNG, FData.R1PhNG * coefR1, u3 * cmin));
-        if (uneSource)
-            x = FData.XPhNGMin, r = FData.R0PhNG;
-        else
-            cum(false, true, false, true, 1, FData.XPhNGMin, FData.R0PhNG);
-        gI = IkDepuisRX(x, r, u3 * cmax);
-        kG = CalculKappa(doc, gI, x, r);
+        // The phase-neutral loop an incomer breaks.
+        const TBoucle i = boucle(E::PourIcu, true, false, 1, b.XPhNMin, b.R0PhN);
+        const double xG = f32(i.x), rG = f32(i.r);
+        gI = IkDepuisRX(xG, rG, u3 * cmax);
+        kG = CalculKappa(doc, gI, xG, rG);
     }
     if (can.DefVar.NrmFrequence != 0) {
         if (In(c, {5, 6, 10, 11})) {
@@ -573,12 +608,11 @@ void TSource::CalculIkBornes()
             const double u = FData.Schema == 1 ? u3 / kSqrt3 : u3;
             FData.ICCMaxG = float(IkDepuisRX(FData.XPhG, FData.R0PhPhG / 2.0, u * cmax));
             FData.Ik2MaxG = CalculIk2MaxG(FData);
-            if (uneSource)
-                x = FData.XPhG, r = FData.R0PhPhG;
-            else
-                cum(false, false, true, true, 1, FData.XPhG, FData.R0PhPhG);
-            f = IkDepuisRX(x, r / 2, u * cmax);
-            kF = CalculKappa(doc, f, x, r / 2);
+            // The three-phase loop an incomer breaks.
+            const TBoucle i = boucle(E::PourIcu, false, Triphase(c), 1, b.XPh, b.R0PhPh / g);
+            const double xF = f32(i.x), rF = f32(i.r * g);
+            f = IkDepuisRX(xF, rF / 2, u * cmax);
+            kF = CalculKappa(doc, f, xF, rF / 2);
             FKAsymPh = float(CalculKappa(doc, FData.ICCMaxG, FData.XPhG, FData.R0PhPhG / 2.0));
             FIpPh = FData.ICCMaxG * FKAsymPh;
             FData.Ip2SecHT = FData.Ik2MaxG * FKAsymPh;
@@ -605,9 +639,16 @@ void TSource::CalculIkBornes()
         gI = FData.ICCMonoG;
         f = FData.ICCMaxG;
     }
-    const double l = FData.Schema == 1 ? 2 / kSqrt3 : 1;
-    FData.IkForIcu = float(std::max({f, l * a, gI}));
-    FIpForIcm = float(std::max({a * FKAsymPe * l, f * kF, gI * kG}) / 1000);
+    if (parIk) {
+        auto garde = [](float donne, float calcule) { return donne > 10 ? donne : calcule; };
+        FData.ICCMaxG = garde(donnes[0], FData.ICCMaxG);
+        FData.Ik2MinG = garde(donnes[1], FData.Ik2MinG);
+        FData.ICCMaxMonoG = garde(donnes[2], FData.ICCMaxMonoG);
+        FData.ICCMonoG = garde(donnes[3], FData.ICCMonoG);
+    }
+    const double ll = FData.Schema == 1 ? 2 / kSqrt3 : 1;
+    FData.IkForIcu = float(std::max({f, ll * a, gI}));
+    FIpForIcm = float(std::max({a * FKAsymPe * ll, f * kF, gI * kG}) / 1000);
 }
 
 double TSource::IkMonoBornesPE()

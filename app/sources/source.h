@@ -134,9 +134,25 @@ public:
     bool SansCourantDefaut() const;
 
     // ---- cumulated impedances and short-circuit currents (short_circuit_currents.cpp)
+    // The sources of the group a loop counts in service: all of them for the
+    // largest currents (`NbSourceMax`), those that stay for the least
+    // (`NbSourceMin`), all but one for the current an incomer must break (the
+    // others feed a fault on its side); one source with forced impedances,
+    // and never fewer than one.
+    enum class TEnService { Maxi, Mini, PourIcu };
+    static int SourcesEnService(const TRecSource& rec, TEnService e);
+    // Every loop of the supply: the loop of one source and its link (`xSrc`,
+    // `rSrc`, Ω, the HV network left out) divided by the `n` sources in
+    // service in parallel and by the earthing system's factor `k`, then the
+    // HV network once (its least power for the least currents, `mini`), as a
+    // homopolar or three-phase loop, into (x, r). Forced impedances hold the
+    // network already: only their part above it is divided by `k`.
+    static void BoucleSources(const TProjectDocument& doc, const TRecSource& rec, int n, bool mini, bool homopolaire,
+                              bool triphase, double k, double xSrc, double rSrc, double& x, double& r);
     // The loop (x, r) seen from the terminals, HV network included, for the
     // supply record `rec`: minimum currents (`mini`), homopolar, three-phase,
-    // breaking-capacity loop; `k` divides the source-side X and R.
+    // breaking-capacity loop; `k` divides the source-side X and R. The
+    // sources in service are those of SourcesEnService.
     static void SetRXCum(const TProjectDocument& doc, bool mini, const TRecSource& rec, bool homopolaire, bool triphase,
                          bool pourIcu, double& x, double& r, double k, double xSrc, double rSrc);
     void CalculCumuls();

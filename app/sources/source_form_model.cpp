@@ -1109,7 +1109,7 @@ void TGenFormModel::SetRatioIn(double percent)
 
 void TGenFormModel::SetNbSources(int n)
 {
-    if (n < 1 || n > 6 || n == FRec.NbSources)
+    if (n < 1 || n > kNbSourcesMax || n == FRec.NbSources)
         return;
     FRec.NbSources = uint8_t(n);
     if (FRec.NbSources < FRec.NbSourceMax || FRec.NbSources > FRec.NbSourceMin + FRec.NbSourceMax) {
@@ -1127,7 +1127,7 @@ void TGenFormModel::SetNbSources(int n)
 void TGenFormModel::SetNbSourceMin(int n, QString& message)
 {
     message.clear();
-    if (n < 1 || n > 6 || n == FRec.NbSourceMin)
+    if (n < 1 || n > kNbSourcesMax || n == FRec.NbSourceMin)
         return;
     FRec.NbSourceMin = uint8_t(n);
     if (FRec.NbSourceMax < FRec.NbSourceMin) {
@@ -1143,7 +1143,7 @@ void TGenFormModel::SetNbSourceMin(int n, QString& message)
 
 void TGenFormModel::SetNbSourceMax(int n)
 {
-    if (n < 1 || n > 6 || n == FRec.NbSourceMax)
+    if (n < 1 || n > kNbSourcesMax || n == FRec.NbSourceMax)
         return;
     FRecHT.ckFerlanHT = 0;
     FRec.NbSourceMax = uint8_t(n);

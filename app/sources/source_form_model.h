@@ -418,8 +418,9 @@ public:
     void SetRatioIn(double percent);
 
     // The sources in parallel: installed, active for the minimum and for the
-    // maximum currents (1 to 6). Raising the minimum above 1 gives its
-    // warning in `message`.
+    // maximum currents (1 to kNbSourcesMax). Raising the minimum above 1
+    // gives its warning in `message`.
+    static constexpr int kNbSourcesMax = 6;
     void SetNbSources(int n);
     void SetNbSourceMin(int n, QString& message);
     void SetNbSourceMax(int n);

@@ -14,8 +14,8 @@ const std::vector<TFontStandIn>& PageFontStandIns()
         {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
         {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
         {QStringLiteral("Courier"), QStringLiteral("Liberation Mono")},
-        // No free face has their metrics: the one every machine of the suite
-        // has, whatever else is installed.
+        // No free face has their metrics: one that scripts/install-deps.sh
+        // installs (fonts-dejavu-core), whatever else the machine holds.
         {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")},
         {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")},
         {QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")},

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -18,20 +19,40 @@ namespace platform::test_support {
 
 inline bool MakePipe(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
 
-// A socket bound at `path` (the socket itself closed: the name stays).
+// A socket bound at `path` (the socket itself closed: the name stays). A path
+// longer than a socket address holds is bound through its folder, opened
+// first (/proc/self/fd/<n>/<name>), so that a test's folder may lie as deep
+// as the machine puts it.
 inline bool MakeSocket(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
+    QByteArray name = QFile::encodeName(path);
     sockaddr_un address {};
-    if (name.size() >= qsizetype(sizeof address.sun_path))
+    int folder = -1;
+    if (name.size() >= qsizetype(sizeof address.sun_path)) {
+        const qsizetype slash = name.lastIndexOf('/');
+        folder = ::open(slash > 0 ? name.left(slash).constData() : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0)
+            return false;
+        name = "/proc/self/fd/" + QByteArray::number(folder) + "/" + name.mid(slash + 1);
+    }
+    const auto closeFolder = [&] {
+        if (folder >= 0)
+            ::close(folder);
+    };
+    if (name.size() >= qsizetype(sizeof address.sun_path)) {
+        closeFolder();
         return false;
+    }
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (fd < 0)
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        closeFolder();
         return false;
+    }
     const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::close(fd);
+    closeFolder();
     return bound;
 }
 

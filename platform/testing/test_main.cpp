@@ -1,6 +1,6 @@
 // The entry point of every test program. Before any test runs, the process
 // gets folders of its own for the settings files, the running-instance
-// socket, the XDG folders and the temporary files, so that a test that forgets
+// socket, the XDG folders, the home folder and the temporary files, so that a test that forgets
 // its own set-up can never read or change a real user's settings. The folders
 // are set again before each test (a test that unsets one in its tear-down does
 // not open the real ones to the next), and removed at the end. The process
@@ -68,7 +68,8 @@ bool MakePrivateFolders(PrivateFolders& f)
         {"FERLAN_REGISTRY_DIR", "registry"}, {"FERLAN_INSTANCE_DIR", "instance"},
         {"XDG_CONFIG_HOME", "config"},       {"XDG_DATA_HOME", "data"},
         {"XDG_CACHE_HOME", "cache"},         {"XDG_STATE_HOME", "state"},
-        {"XDG_RUNTIME_DIR", "runtime"},      {"TMPDIR", "tmp"}};
+        {"XDG_RUNTIME_DIR", "runtime"},      {"TMPDIR", "tmp"},
+        {"HOME", "home"}};
     for (const auto& [name, folder] : layout)
         f.variables.emplace_back(name, f.root + "/" + folder);
     return true;
@@ -94,6 +95,9 @@ int main(int argc, char** argv)
 {
     PinConventions();
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (CTest's discovery) runs none: no folders.
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
     PrivateFolders folders;
     if (!MakePrivateFolders(folders)) {
         std::fprintf(stderr, "cannot make the tests' private folders\n");

@@ -7,6 +7,7 @@
 #include "converters/v51/fer_file51.h"
 #include "converters/v54/conv54to55.h"
 #include "services/folders.h"
+#include "platform/rtl/cp1252.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -154,9 +155,12 @@ TEST(ReDerivedFields, A16BitPictureNameIsStoredRelativeWhenItNamesAFolderHere)
         << "a drive-letter name is no folder of this machine";
     EXPECT_EQ(TFerFile16::ImagePath16("MOTEUR.BMP"), QByteArray("MOTEUR.BMP"));
     EXPECT_EQ(TFerFile16::ImagePath16(QByteArray()), QByteArray());
-    if (!program.isEmpty() && program.startsWith(QLatin1Char('/'))) {
-        const QByteArray stored = TFerFile16::ImagePath16(QDir(program).filePath(QStringLiteral("x.bmp")).toUtf8());
-        EXPECT_TRUE(stored.startsWith("$[")) << stored.constData();
-        EXPECT_TRUE(stored.endsWith("x.bmp")) << stored.constData();
-    }
+    // A 16-bit project's texts are Windows-1252: the program folder's name is
+    // given in that code page, as such a project would hold it.
+    const QString picture = QDir(program).filePath(QStringLiteral("x.bmp"));
+    if (!program.startsWith(QLatin1Char('/')) || platform::fromCp1252(platform::toCp1252(picture)) != picture)
+        GTEST_SKIP() << "the program folder " << program.toStdString() << " has no Windows-1252 name";
+    const QByteArray stored = TFerFile16::ImagePath16(platform::toCp1252(picture));
+    EXPECT_TRUE(stored.startsWith("$[")) << stored.constData();
+    EXPECT_TRUE(stored.endsWith("x.bmp")) << stored.constData();
 }

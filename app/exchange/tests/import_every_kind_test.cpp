@@ -407,6 +407,99 @@ TEST_F(ImportEveryKind, ACircuitMadeAFeederOrABusbarCircuitNamesWhatItFeeds)
     EXPECT_EQ(again->Tableaux().Count(), Doc().Tableaux().Count());
 }
 
+// A field a row changes that the project works out again when it writes
+// the record (a circuit's design current, its number of receivers, a
+// board's protection rating...) is said at its row and field: what the
+// import keeps is what its rows say, or a line says otherwise.
+TEST_F(ImportEveryKind, AFieldTheProjectWorksOutAgainIsSaidAtItsRowAndField)
+{
+    const QStringList circuitFields = {"GUID", "TabAmont", "RepCir", "IBC", "PuisCir", "NbRecept", "Rendement"};
+    const QStringList boardFields = {"GUID", "RepTab", "InSurchProtN", "PosCirAssN"};
+    const QString name = model({{2, boardFields}, {4, circuitFields}});
+    run(name, 0);
+    const QList<QStringList> boards = read(file(2)), circuits = read(file(4));
+    const struct {
+        int kind;
+        const char* key;
+        int column;
+        const char* value;
+    } cells[] = {{4, "C3", 3, "1"}, {4, "C4", 4, "1500"}, {4, "C5", 5, "3"}, {4, "C6", 6, "230"},
+                 {2, "TD1", 2, "400"}, {2, "TD1", 3, "7"}};
+    for (const int type : {1, 2}) {
+        SCOPED_TRACE(type == 2 ? "workbook" : "CSV");
+        fileType(name, type);
+        QList<QStringList> b = boards, c = circuits;
+        for (const auto& cell : cells) {
+            QList<QStringList>& rows = cell.kind == 2 ? b : c;
+            rows = rowsWith(rows, cell.kind == 2 ? 1 : 2, cell.key, cell.column, QLatin1String(cell.value));
+        }
+        writeAs(type, b, 2);
+        writeAs(type, c, 4);
+        const QStringList problems = import(name, true);
+        // Each cell as the project stores it now, by the export of the same model.
+        run(name, 0);
+        const QList<QStringList> nowBoards = read(file(2)), nowCircuits = read(file(4));
+        int said = 0;
+        for (const auto& cell : cells) {
+            const QList<QStringList>& now = cell.kind == 2 ? nowBoards : nowCircuits;
+            const QStringList& fields = cell.kind == 2 ? boardFields : circuitFields;
+            const int line = lineOf(cell.kind == 2 ? boards : circuits, cell.kind == 2 ? 1 : 2, cell.key);
+            const int at = lineOf(now, cell.kind == 2 ? 1 : 2, cell.key);
+            ASSERT_GT(at, 0);
+            const bool kept = now[at - 1].value(cell.column).toDouble() == QString::fromLatin1(cell.value).toDouble();
+            const QString line_ = lineSaying(line, {QStringLiteral("du champ %1 n'est pas gardée").arg(fields[cell.column])});
+            EXPECT_NE(kept, !line_.isEmpty()) << cell.key << " " << fields[cell.column].toStdString() << " now "
+                                              << now[at - 1].value(cell.column).toStdString() << "\n"
+                                              << log().toStdString();
+            if (!kept) {
+                ++said;
+                EXPECT_TRUE(problems.join('\n').contains(line_.section(QStringLiteral("Ligne "), 1).prepend("Ligne ")))
+                    << problems.join('\n').toStdString();
+            }
+        }
+        EXPECT_GT(said, 0) << "a field the project works out again";
+        undo();
+    }
+}
+
+// A number is held against what the record itself stores (a byte where
+// the dataset's field is wider): one it cannot hold is refused at its row
+// and field, never stored wrapped; a new circuit whose mark is refused is
+// not made, and the other rows are taken.
+TEST_F(ImportEveryKind, ANumberTheRecordCannotHoldAndANewRecordWithoutAMarkAreRefusedAtTheirRows)
+{
+    const QString boards = model({{2, {"GUID", "RepTab", "PosCirAssN"}}});
+    run(boards, 0);
+    const QList<QStringList> exported = read(file(2));
+    const QString circuits = model({{4, {"GUID", "TabAmont", "RepCir", "Longueur"}}}, true);
+    for (const int type : {1, 2}) {
+        SCOPED_TRACE(type == 2 ? "workbook" : "CSV");
+        fileType(boards, type);
+        writeAs(type, rowsWith(exported, 1, "TD1", 2, QStringLiteral("1331")), 2);
+        import(boards, false);
+        // The board as the project stores it, by the export of the same model.
+        fileType(boards, 1);
+        run(boards, 0);
+        EXPECT_EQ(read(file(2)), exported) << "the board stored as it was";
+        EXPECT_FALSE(lineSaying(lineOf(exported, 1, "TD1"), {QStringLiteral("du champ PosCirAssN sort des limites du champ")})
+                         .isEmpty())
+            << log().toStdString();
+        undo();
+        if (type == 2)
+            continue; // "ŉ" has no code page 1252 form: the workbook alone
+    }
+    fileType(circuits, 2);
+    const int count = Doc().Circuits().Count();
+    writeAs(2, {{"GUID", "TabAmont", "RepCir", "Longueur"},
+                {"", "TGBT", QString::fromUtf8("Nà3uWſÉm-PCxk9Hu9yèNŉŉçuV"), "10"},
+                {"", "TGBT", "C8", "12"}});
+    import(circuits, false);
+    EXPECT_EQ(Doc().Circuits().Count(), count + 1) << log().toStdString();
+    EXPECT_GT(Doc().Circuits().NoItem(QStringLiteral("C8")), 0);
+    EXPECT_FALSE(lineSaying(2, {QStringLiteral("ligne non importée")}).isEmpty()) << log().toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("refusée"))) << log().toStdString();
+}
+
 // The opening holds in upper case, cut to their field, every reference the
 // name rule compares: each field of the list, given a name in lower case
 // whose upper case is longer than the field, reads back as HeldReference;

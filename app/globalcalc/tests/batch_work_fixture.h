@@ -6,6 +6,7 @@
 // reference dump, the silent calculation, the test dump compared with the
 // reference, the save.
 #include "sample_sizing_fixture.h"
+#include "stored_records.h"
 
 #include "circuits/style_service.h"
 #include "compare/dump_comparison.h"
@@ -100,7 +101,8 @@ struct BatchWork : SampleSizingInProgram {
     // The batch's work made here, as the batch makes it: the opening and its
     // reference dump, the silent calculation, the test dump compared with
     // the reference (the difference files beside the project), the save.
-    bool InProcess(const QString& file)
+    // `left`, when given, receives the records as the save leaves them.
+    bool InProcess(const QString& file, QMap<QString, QByteArray>* left = nullptr)
     {
         TProjectWindow window;
         if (!window.Open(file))
@@ -117,6 +119,8 @@ struct BatchWork : SampleSizingInProgram {
         comparison.SaveToFileDiff(stem + QStringLiteral("~2.afr"), false, file);
         QString inPlace;
         const bool saved = child.WriteFile(inPlace);
+        if (left)
+            *left = Results(child);
         child.SetAffModified(false);
         return saved;
     }

@@ -4,6 +4,7 @@
 // fails shows its own reason on the run's pages.
 #include "sample_sizing_fixture.h"
 #include "shown_calculation.h"
+#include "stored_records.h"
 
 #include "boards/board_list.h"
 #include "catalogues/puis_std.h"
@@ -11,6 +12,8 @@
 #include "circuitsheet/setting_editors.h"
 #include "circuits/style_names.h"
 #include "editing/circuit_insertion.h"
+#include "editing/current_distrib_ops.h"
+#include "editing/recalc_marks.h"
 #include "globalcalc/calc_global.h"
 #include "globalcalc/result_page.h"
 #include "projectwindow/result_context.h"
@@ -112,6 +115,29 @@ TEST_F(NewProject, TheCircuitsOfANewProjectAreAllCalculated)
     doc->Tableaux().GetItems(1, tgbt);
     EXPECT_FLOAT_EQ(tgbt.TabData.kFoistT, 1.0f);
     EXPECT_GT(tgbt.BilanData.SigmaITab, 0.0f);
+}
+
+// A new project with its supply, main board, a sub-board fed from it and a
+// few circuits on each, calculated, then calculated again: the second
+// calculation gives the figures of the first, record for record.
+TEST_F(NewProject, ASecondCalculationOfANewProjectGivesItsFigures)
+{
+    Add(3, "1.5kW", TContenu::tcPNT);
+    Add(1, "11kW", TContenu::tc3PT);
+    const QString feeder = Add(6, "10kW", TContenu::tc3PNT);
+    const QString board = Read(feeder).CtrlX2.RepAval.text();
+    ASSERT_FALSE(board.isEmpty()) << "the feeder's board made with it";
+    SetTabName(*doc, board);
+    const QString onBoard[] = {Add(3, "1kW", TContenu::tcPNT), Add(2, "16A", TContenu::tcPNT)};
+    for (const QString& mark : onBoard)
+        EXPECT_EQ(Read(mark).DataSais.TabAmont.text(), board);
+    CalculGlobalAffaire(*doc, false, false);
+    ASSERT_FALSE(doc->FCalculEchoue);
+    const QMap<QString, QByteArray> first = Results(*doc);
+    AffaireArecalculer(*doc, true);
+    CalculGlobalAffaire(*doc, false, false);
+    const QStringList differing = Differences(first, Results(*doc));
+    EXPECT_TRUE(differing.isEmpty()) << differing.join(u'\n').toStdString();
 }
 
 // A designer's 2 kW lighting circuit of 35 m of XLPE on the new 400 kVA main

@@ -140,8 +140,12 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // The receivers' harmonic class "TH ≤ 15 %" (code 1, none before):
         // C3-C5 of Exemple, C5 of Exemple2, whose board feeder breaks three
         // poles (4P3D), no longer four.
-        {"Exemple", 0x35ea931d1ed16148ull, 0x35ea931d1ed16148ull},
-        {"Exemple2", 0x4895e5d5a8d32343ull, 0x4895e5d5a8d32343ull},
+        // The main board's device takes the voltage columns of its
+        // breaking capacities (ColPdCNominal_N, ColPdCIT_N, ColPdC1TN_N,
+        // UColPdC1TN_N), as a sub-board's takes its feeder's: TGBT's record
+        // holds them, no figure of the dump moves.
+        {"Exemple", 0xe26aff6dde8d588aull, 0xe26aff6dde8d588aull},
+        {"Exemple2", 0x5c81aa7f909f5c41ull, 0x5c81aa7f909f5c41ull},
         // The written tree's feeders declared for what their boards draw, and
         // the tripping bands read with the files' bounds in their order (the
         // non-tripping first, the total-clearing second) and a breaker's plain
@@ -153,7 +157,8 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // powers worked again from the run's sums (above) moved its boards'.
         // Its supply's least fault current to the PE and its main board's
         // IfMinN move as Exemple's (the same supply).
-        {"tree500", 0x71447010cc186d84ull, 0x71447010cc186d84ull},
+        // Its main board's columns as the samples'.
+        {"tree500", 0x5bb8cc3ebbe77e3aull, 0x5bb8cc3ebbe77e3aull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,8 +2,9 @@
 // shipped samples, and copies of them with a field at 0 or at its limit
 // written into the file as another program (or a damaged file) leaves it,
 // the circuits keeping their calculated states, each worked twice as the
-// batch works it. The dump the second opening reads is the dump its
-// calculation writes.
+// batch works it. The opening of the saved project changes none of the
+// records the save left, and the dump the second opening reads is the dump
+// its calculation writes.
 #include "batch_work_fixture.h"
 #include "earthing_conductors.h"
 #include "stored_records.h"
@@ -145,16 +146,46 @@ TEST_F(SecondCalculation, ASavedProjectCalculatedAgainGivesTheFiguresItWasSavedW
              s.NatureAlim = TContenu::tc3PT;
          })},
         {"Exemple, IT without neutral throughout", "Exemple", WithoutNeutral},
+        // No device carries 2 MW: the circuit, without limit currents as a
+        // new one is, is refused, its currents calculated; its limit
+        // currents are the calculation's, which the opening finds set.
+        {"Exemple, C1 new and drawing 2 MW", "Exemple", Circuit("C1", [](TRecCir& r) {
+             r.DataSais.Consommation.setText(QStringLiteral("2000kW"));
+             r.IkLimMinExt = r.IkLimMaxExt = r.IkLimMax = r.DataHors.IfMax = 0;
+             r.DataResult.EtatCir = kEtatARecalculer;
+         })},
+        {"Exemple, C2 without a device", "Exemple", Circuit("C2", [](TRecCir& r) {
+             r.DataSais.ProtBase = 15;
+             r.DataResult.EtatCir = kEtatARecalculer;
+         })},
+        {"Exemple, IT without neutral throughout, C3 a new charging point", "Exemple",
+         [](TMDIChild& doc) {
+             WithoutNeutral(doc);
+             Circuit("C3", [](TRecCir& r) {
+                 r.DataSais.TypRecepteur = 5; // "Divers", a charging point for electric vehicles
+                 r.CirAttr1 = 10;
+                 r.IkLimMinExt = r.IkLimMaxExt = r.IkLimMax = r.DataHors.IfMax = 0;
+                 r.DataResult.EtatCir = kEtatARecalculer;
+             })(doc);
+         }},
+        {"Exemple, IT without neutral throughout, C3 drawing 2 MW", "Exemple",
+         [](TMDIChild& doc) {
+             WithoutNeutral(doc);
+             Circuit("C3", [](TRecCir& r) { r.DataSais.Consommation.setText(QStringLiteral("2000kW")); })(doc);
+         }},
     };
     int no = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString file = Edited(c.sample, c.edit, ++no);
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(InProcess(file)) << "the first calculation and its save";
-        QMap<QString, QByteArray> savedRecords, againRecords;
+        QMap<QString, QByteArray> left, savedRecords, againRecords;
+        ASSERT_TRUE(InProcess(file, &left)) << "the first calculation and its save";
         Again(file, savedRecords, againRecords);
         ASSERT_FALSE(HasFatalFailure());
+        // The opening writes no figure: the records are those the save left.
+        const QStringList opened = Differences(left, savedRecords);
+        EXPECT_TRUE(opened.isEmpty()) << "the opening changed: " << opened.join(u'\n').toStdString();
         const QByteArray saved = WithoutDates(Bytes(Stem(file) + QStringLiteral(".Ref")));
         const QByteArray again = WithoutDates(Bytes(Stem(file) + QStringLiteral(".Tst")));
         ASSERT_FALSE(saved.isEmpty());

@@ -34,9 +34,14 @@ inline QMap<QString, QByteArray> Results(TMDIChild& doc)
         out[QStringLiteral("board ") + tab.TabData.RepTab.text()] =
             QByteArray(reinterpret_cast<const char*>(&tab), sizeof tab);
     }
+    auto supply = [&out](const QString& key, TRecSource s) {
+        s.GenModif = 0;
+        out[key] = QByteArray(reinterpret_cast<const char*>(&s), sizeof s);
+    };
     if (doc.FNormale)
-        out[QStringLiteral("supply")] =
-            QByteArray(reinterpret_cast<const char*>(&doc.FNormale->FData), sizeof doc.FNormale->FData);
+        supply(QStringLiteral("supply"), doc.FNormale->FData);
+    if (doc.FSecours && doc.SecoursExiste())
+        supply(QStringLiteral("backup supply"), doc.FSecours->FData);
     return out;
 }
 

@@ -24,12 +24,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 #include <sys/stat.h>
@@ -186,12 +186,11 @@ protected:
     QTemporaryDir dir;
     QString run, project, outside, stage = QStringLiteral(FERLAN_STAGE_DIR);
     QStringList through; // the program run through (another user's)
-    QList<std::pair<QString, QFileDevice::Permissions>> opened;
+    // Where the super-user's runs as an ordinary user lay out their files.
+    std::optional<TOrdinaryUserFolder> ordinary;
 
     void TearDown() override
     {
-        for (const auto& [folder, was] : opened)
-            QFile::setPermissions(folder, was);
         // Whatever a cell made unreadable is given back, for the folder to go
         // (only the cell's own files: the staged tree holds second names of the build's).
         for (const QString& top : {run, outside}) {
@@ -224,9 +223,13 @@ protected:
         }
     }
 
-    // A staged tree of its own whose machine settings import the file
-    // "Circuits.CSV" beside the project at each opening.
-    QString ImportingStage() { return ImportingStageCopy(dir.filePath(QStringLiteral("stage"))); }
+    // A staged tree of its own in `folder`, whose machine settings import the
+    // file "Circuits.CSV" beside the project at each opening when `importing`.
+    static QString OwnStage(const QString& folder, bool importing, TStagePrograms programs)
+    {
+        const QString to = QDir(folder).filePath(QStringLiteral("stage"));
+        return importing ? ImportingStageCopy(to, programs) : CopyOfStage(to, {}, programs);
+    }
 
     // Makes `kind` stand at `path`; false where it cannot be made here.
     bool Make(TKind kind, const QString& path, const QByteArray& held)
@@ -259,28 +262,16 @@ protected:
     }
 
     // The permission cases run as an ordinary user, also under the super-user:
-    // the run's folders become that user's, the folders above it passable.
-    bool AsOrdinaryUser()
+    // the run's folders become that user's.
+    void GiveToOrdinaryUser() const
     {
-        if (::geteuid() != 0)
-            return true;
-        if (!QFileInfo::exists(QStringLiteral("/usr/bin/setpriv")))
-            return false;
-        through = {QStringLiteral("/usr/bin/setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                   QStringLiteral("--clear-groups")};
-        for (QString at = QFileInfo(dir.path()).canonicalFilePath(); at.size() > 1; at = QFileInfo(at).absolutePath()) {
-            const QFileDevice::Permissions was = QFile::permissions(at);
-            if (!(was & QFileDevice::ExeOther) && QFile::setPermissions(at, was | QFileDevice::ExeOther))
-                opened.append({at, was});
-        }
         for (const QString& top : {run, outside}) {
             QDirIterator it(top, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                             QDirIterator::Subdirectories);
-            ::lchown(QFile::encodeName(top).constData(), 65534, 65534);
+            ::lchown(QFile::encodeName(top).constData(), kOrdinaryUser, kOrdinaryUser);
             while (it.hasNext())
-                ::lchown(QFile::encodeName(it.next()).constData(), 65534, 65534);
+                ::lchown(QFile::encodeName(it.next()).constData(), kOrdinaryUser, kOrdinaryUser);
         }
-        return true;
     }
 
     TBatchEnd Run() const
@@ -292,22 +283,36 @@ protected:
 TEST_P(BatchPaths, EachKindAtEachPathEndsByItselfWithItsStatusAndItsWords)
 {
     const TCell& c = GetParam();
-    run = dir.filePath(QStringLiteral("run"));
-    outside = dir.filePath(QStringLiteral("ailleurs"));
+    // The permission cases run as an ordinary user, also under the super-user
+    // (who reads and writes everything): in a folder that user reaches, from
+    // a staged tree that user may run.
+    const bool permission = c.kind == TKind::Unreadable || c.kind == TKind::Unwritable;
+    const bool asOrdinaryUser = permission && ::geteuid() == 0;
+    QString base = dir.path();
+    if (asOrdinaryUser) {
+        ordinary.emplace();
+        if (const QString why = ordinary->WhyNot(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        base = ordinary->Path();
+        through = OrdinaryUserCommand();
+        stage = OwnStage(base, c.role == TRole::Import, TStagePrograms::CopiedForEveryone);
+    } else if (c.role == TRole::Import) {
+        stage = OwnStage(base, true, TStagePrograms::Linked);
+    }
+    run = base + QStringLiteral("/run");
+    outside = base + QStringLiteral("/ailleurs");
     project = run + QStringLiteral("/p/Exemple.afr");
     ASSERT_TRUE(QDir().mkpath(run + QStringLiteral("/p")));
     ASSERT_TRUE(QDir().mkpath(outside));
     ASSERT_TRUE(MakeBatchFolders(run + QStringLiteral("/env")));
-    if (c.role == TRole::Import)
-        stage = ImportingStage();
     if (c.role != TRole::Project) {
         ASSERT_TRUE(WriteFileBytes(project, SampleBytes()));
     }
     const QString path = PathOf(c.role);
     if (!Make(c.kind, path, Held(c.role)))
         GTEST_SKIP() << "this kind cannot be made here";
-    if ((c.kind == TKind::Unreadable || c.kind == TKind::Unwritable) && !AsOrdinaryUser())
-        GTEST_SKIP() << "no setpriv to run as an ordinary user";
+    if (asOrdinaryUser)
+        GiveToOrdinaryUser();
     const TNode before = NodeAt(path);
     const QString inside = QFileInfo(path).absolutePath() + QStringLiteral("/reel-") + QFileInfo(path).fileName();
     const QString real = c.kind == TKind::LinkInside ? inside : outside + QLatin1Char('/') + QFileInfo(path).fileName();

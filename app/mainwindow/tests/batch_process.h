@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -97,27 +98,52 @@ inline bool IsProgramOrLibrary(const QString& path)
     return f.open(QIODevice::ReadOnly) && f.read(4) == QByteArray("\x7f" "ELF", 4);
 }
 
+// How a staged tree of a test's own holds the programs and libraries: as
+// second names of the build's (quick; they keep the build's owner and mode),
+// or as copies everyone may read and run (for a run as another user, whom
+// the build folder may not let in).
+enum class TStagePrograms { Linked, CopiedForEveryone };
+
 // A staged tree of a test's own at `to`: the programs and libraries linked to
-// the build's (copied where no link can be made), the data beside them, the
-// data folders and the machine settings copied, the settings pointed at the
-// copy, then given to `edit` when set. Its path.
-inline QString CopyOfStage(const QString& to, const std::function<void(QByteArray& settings)>& edit = {})
+// the build's (copied where no link can be made, or as `programs` asks), the
+// data beside them, the data folders and the machine settings copied, the
+// settings pointed at the copy, then given to `edit` when set. Its path.
+inline QString CopyOfStage(const QString& to, const std::function<void(QByteArray& settings)>& edit = {},
+                           TStagePrograms programs = TStagePrograms::Linked)
 {
     const QString from = QStringLiteral(FERLAN_STAGE_DIR);
+    const bool forEveryone = programs == TStagePrograms::CopiedForEveryone;
+    const auto open = [&](const QString& path, QFileDevice::Permissions mode) {
+        if (forEveryone)
+            QFile::setPermissions(path, mode | QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                            (mode & QFileDevice::ExeOwner ? QFileDevice::ExeGroup | QFileDevice::ExeOther
+                                                                          : QFileDevice::Permissions()));
+    };
+    if (forEveryone) {
+        QDir().mkpath(to);
+        open(to, QFileDevice::ExeOwner);
+    }
     for (const char* part : {"bin", "lib", "plugins", "share", "etc"}) {
-        const bool linked = std::strcmp(part, "share") != 0 && std::strcmp(part, "etc") != 0;
-        QDirIterator it(from + QLatin1Char('/') + QLatin1String(part),
-                        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        const bool linked = !forEveryone && std::strcmp(part, "share") != 0 && std::strcmp(part, "etc") != 0;
+        const QString top = from + QLatin1Char('/') + QLatin1String(part);
+        if (forEveryone && QFileInfo(top).isDir()) {
+            QDir().mkpath(to + top.mid(from.size()));
+            open(to + top.mid(from.size()), QFileDevice::ExeOwner);
+        }
+        QDirIterator it(top, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next(), target = to + file.mid(from.size());
             if (it.fileInfo().isDir()) {
                 QDir().mkpath(target);
+                open(target, QFileDevice::ExeOwner);
                 continue;
             }
             QDir().mkpath(QFileInfo(target).absolutePath());
             if (!linked || !IsProgramOrLibrary(file) || ::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0) {
                 EXPECT_TRUE(QFile::copy(file, target)) << target.toStdString();
                 QFile::setPermissions(target, QFile::permissions(file));
+                open(target, QFile::permissions(file));
             }
         }
     }
@@ -129,20 +155,64 @@ inline QString CopyOfStage(const QString& to, const std::function<void(QByteArra
         edit(settings);
     QFile::remove(ini);
     EXPECT_TRUE(platform::test_support::WriteFileBytes(ini, settings)) << ini.toStdString();
+    open(ini, QFileDevice::Permissions());
     return to;
 }
 
 // A staged tree of a test's own at `to` whose machine settings import the
 // file "Circuits.CSV" beside the project at each opening (the shipped model
-// "Circuits CSV").
-inline QString ImportingStageCopy(const QString& to)
+// "Circuits CSV"); its programs as `programs` asks.
+inline QString ImportingStageCopy(const QString& to, TStagePrograms programs = TStagePrograms::Linked)
 {
-    return CopyOfStage(to, [](QByteArray& ini) {
-        const QByteArray options = "[Software\\Lumet\\pravelo\\5.16\\Options]";
-        const qsizetype at = ini.indexOf(options);
-        ASSERT_GE(at, 0);
-        ini.insert(ini.indexOf('\n', at) + 1, "ModelImportAuto=sz:Circuits CSV\n");
-    });
+    return CopyOfStage(
+        to,
+        [](QByteArray& ini) {
+            const QByteArray options = "[Software\\Lumet\\pravelo\\5.16\\Options]";
+            const qsizetype at = ini.indexOf(options);
+            ASSERT_GE(at, 0);
+            ini.insert(ini.indexOf('\n', at) + 1, "ModelImportAuto=sz:Circuits CSV\n");
+        },
+        programs);
 }
+
+// The ordinary user the super-user's tests run the program as, to see what
+// such a user may not read or write (the super-user reads and writes all).
+inline constexpr uid_t kOrdinaryUser = 65534;
+
+// The program and arguments that run a command line as that user.
+inline QStringList OrdinaryUserCommand()
+{
+    return {QStringLiteral("/usr/bin/setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+            QStringLiteral("--clear-groups")};
+}
+
+// A folder of a test's own that the ordinary user reaches, for the
+// super-user's runs as that user: made in the machine's shared temporary
+// folder, since the test's own folders lie wherever the build does (a clone
+// under /root, closed to other users), and no folder above them is opened.
+// Removed with the object, whatever the runs left in it.
+class TOrdinaryUserFolder {
+public:
+    TOrdinaryUserFolder() : m_dir(QStringLiteral("/tmp/ferlan-ordinary-user-XXXXXX"))
+    {
+        if (m_dir.isValid())
+            QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ExeOther);
+    }
+    // Empty when the user cannot be run here (no setpriv, no such folder).
+    QString WhyNot() const
+    {
+        if (!QFileInfo::exists(QStringLiteral("/usr/bin/setpriv")))
+            return QStringLiteral("no setpriv to run as an ordinary user");
+        if (!m_dir.isValid())
+            return QStringLiteral("no folder of the test's own in /tmp");
+        return {};
+    }
+    QString Path() const { return m_dir.path(); }
+    QString FilePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
 
 } // namespace fer::test_support

@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -34,6 +33,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <functional>
 #include <thread>
 #include <unistd.h>
@@ -56,13 +56,15 @@ protected:
     // The run goes through this program and its arguments when set (another
     // user's, say), the program's own command line after them.
     QStringList m_runThrough;
+    // The folder the runs' folders are made in, when not the test's own.
+    QString m_runsIn;
 
     // Writes `bytes` as `name` in a folder of its own and runs the batch on it.
     BatchEnd Run(const QString& name, const QByteArray& bytes, const QString& stage = QStringLiteral(FERLAN_STAGE_DIR),
                  const std::function<void(const QString& folder)>& prepare = {})
     {
         BatchEnd end;
-        end.folder = dir.filePath(QStringLiteral("run%1").arg(++m_runs));
+        end.folder = QDir(m_runsIn.isEmpty() ? dir.path() : m_runsIn).filePath(QStringLiteral("run%1").arg(++m_runs));
         QDir().mkpath(end.folder);
         const QString file = QDir(end.folder).filePath(name);
         EXPECT_TRUE(platform::test_support::WriteFileBytes(file, bytes));
@@ -437,24 +439,18 @@ TEST_F(BatchRun, AProjectInAFolderThatCannotBeWrittenIsRefusedOnOneLine)
 {
     const QByteArray sample = SampleBytes();
     const bool root = ::geteuid() == 0;
+    // The super-user runs the program as an ordinary user, in a folder that
+    // user reaches, from a staged tree that user may run.
+    std::optional<TOrdinaryUserFolder> ordinary;
+    QString stage = QStringLiteral(FERLAN_STAGE_DIR);
     if (root) {
-        if (!QFileInfo::exists(QStringLiteral("/usr/bin/setpriv")))
-            GTEST_SKIP() << "no setpriv to run as an ordinary user";
-        m_runThrough = {QStringLiteral("/usr/bin/setpriv"), QStringLiteral("--reuid=65534"),
-                        QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
+        ordinary.emplace();
+        if (const QString why = ordinary->WhyNot(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        m_runThrough = OrdinaryUserCommand();
+        m_runsIn = ordinary->Path();
+        stage = CopyOfStage(ordinary->FilePath(QStringLiteral("stage")), {}, TStagePrograms::CopiedForEveryone);
     }
-    // The user reaches the test's folder through the folders above it.
-    QList<std::pair<QString, QFileDevice::Permissions>> opened;
-    for (QString at = QFileInfo(dir.path()).canonicalFilePath(); root && at.size() > 1;
-         at = QFileInfo(at).absolutePath()) {
-        const QFileDevice::Permissions was = QFile::permissions(at);
-        if (!(was & QFileDevice::ExeOther) && QFile::setPermissions(at, was | QFileDevice::ExeOther))
-            opened.append({at, was});
-    }
-    const auto closeAgain = qScopeGuard([&] {
-        for (const auto& [folder, was] : opened)
-            QFile::setPermissions(folder, was);
-    });
     enum TWhere { OwnName, LinkIntoLocked, LinkInLocked };
     const struct {
         const char* label;
@@ -468,9 +464,12 @@ TEST_F(BatchRun, AProjectInAFolderThatCannotBeWrittenIsRefusedOnOneLine)
         const auto prepare = [&](const QString& folder) {
             // The user's own folders, where the run keeps its settings and its working copy.
             const QDir env(QDir(folder).filePath(QStringLiteral("env")));
+            if (root) {
+                ASSERT_EQ(::chown(QFile::encodeName(env.path()).constData(), kOrdinaryUser, kOrdinaryUser), 0);
+            }
             for (const QString& sub : env.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
                 if (root) {
-                    ASSERT_EQ(::chown(QFile::encodeName(env.filePath(sub)).constData(), 65534, 65534), 0);
+                    ASSERT_EQ(::chown(QFile::encodeName(env.filePath(sub)).constData(), kOrdinaryUser, kOrdinaryUser), 0);
                 }
             }
             stands = locked = folder;
@@ -489,7 +488,7 @@ TEST_F(BatchRun, AProjectInAFolderThatCannotBeWrittenIsRefusedOnOneLine)
             if (root) {
                 // The user's folders, but for the one of another user.
                 for (const QString& f : {folder, stands})
-                    ASSERT_EQ(::chown(QFile::encodeName(f).constData(), 65534, 65534), 0);
+                    ASSERT_EQ(::chown(QFile::encodeName(f).constData(), kOrdinaryUser, kOrdinaryUser), 0);
                 ASSERT_EQ(::chown(QFile::encodeName(locked).constData(), 0, 0), 0);
                 ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                               QFileDevice::ExeOwner | QFileDevice::ReadOther |
@@ -498,7 +497,7 @@ TEST_F(BatchRun, AProjectInAFolderThatCannotBeWrittenIsRefusedOnOneLine)
                 ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
             }
         };
-        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, QStringLiteral(FERLAN_STAGE_DIR), prepare);
+        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, stage, prepare);
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         EXPECT_TRUE(end.ended);
         EXPECT_EQ(end.status, 1) << end.stderrText.toStdString();

@@ -11,6 +11,7 @@
 #include "sample_projects_fixture.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
+#include "platform/testing/interface_font.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,8 @@ TEST_F(CompareReference, ANewProjectIsToldToBeSavedAndOpenedAgainAndNothingIsWri
 
 TEST_F(CompareReference, WithTheReferenceTheWindowOpensOnTheProjectWithItsHeadingsWhole)
 {
+    // Measured in the program's interface face, not the machine's default.
+    const platform::test_support::InterfaceFontScope face;
     window->Settings().CompareVersion = true;
     TMDIChild* child = openedCopy(QStringLiteral("reference.afr"));
     ASSERT_NE(child, nullptr);

@@ -27,6 +27,8 @@
 #include "exchange/impexp_models.h"
 
 #include "platform/registry/registry.h"
+#include "platform/testing/comma_locale.h"
+#include "platform/testing/interface_font.h"
 #include "platform/spread/spread_sheet.h"
 #include "platform/spread/spread_xlsx.h"
 
@@ -34,7 +36,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
-#include <clocale>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <tuple>
@@ -342,18 +344,21 @@ TEST_F(LoadSchedule, TheSavedLoadScheduleHoldsNumbersAndTotalsThatAddUp)
         ASSERT_TRUE(child.EcritCir(QString::fromLatin1(v.ref), rec, &before));
         circuits << QString::fromLatin1(v.ref);
     }
-    const std::string oldLocale = std::setlocale(LC_NUMERIC, nullptr);
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "fr_FR.utf8"), nullptr);
-    TFeuilleBilan sheet(child, config() + QStringLiteral("/Bilan de charges.xlsx"), circuits);
+    // Built and written under a C locale whose decimal separator is a comma
+    // where the system has one (the numbers must not take it), else under the C one.
     QString error;
-    const bool built = sheet.Construit(&error);
     const QString saved = projects + QStringLiteral("TGBT_bilan.xlsx");
-    const bool written = built && sheet.Enregistre(saved, &error);
-    std::setlocale(LC_NUMERIC, oldLocale.c_str());
+    std::optional<TFeuilleBilan> sheet;
+    bool written = false;
+    {
+        const platform::test_support::CommaNumericLocale comma;
+        sheet.emplace(child, config() + QStringLiteral("/Bilan de charges.xlsx"), circuits);
+        written = sheet->Construit(&error) && sheet->Enregistre(saved, &error);
+    }
     ASSERT_TRUE(written) << error.toStdString();
 
     // The window's Total row.
-    const platform::spread::SpreadSheet& page = *sheet.Pages.front();
+    const platform::spread::SpreadSheet& page = *sheet->Pages.front();
     EXPECT_NEAR(page.value(4, 20).toDouble(), 9.4 + 11.3 + 13.5, 1e-9) << page.value(4, 20).toStdString();
     EXPECT_NEAR(page.value(5, 20).toDouble(), 2.0 + 1.8 + 7.5, 1e-9) << page.value(5, 20).toStdString();
 
@@ -393,6 +398,8 @@ TEST_F(LoadSchedule, TheSavedLoadScheduleHoldsNumbersAndTotalsThatAddUp)
 // every column heading whole at its column's width.
 TEST_F(LoadSchedule, TheStudyWindowsHeadingsAreReadableAtTheirDefaultWidths)
 {
+    // Measured in the program's interface face, not the machine's default.
+    const platform::test_support::InterfaceFontScope face;
     shown();
     TMDIChild& child = opened();
     onTgbtWindow(child, [&](TEquilPhase& m) {

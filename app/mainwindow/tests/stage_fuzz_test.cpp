@@ -219,26 +219,25 @@ public:
     QTemporaryDir dir;
     TRunAs runAs;
     QByteArray sample;
-    QList<std::pair<QString, QFileDevice::Permissions>> opened;
+    // Where the trees lie when the runs are made as the ordinary user: a
+    // folder that user reaches (no folder above the test's is opened).
+    std::optional<TOrdinaryUserFolder> ordinaryFolder;
 
-    void TearDown() override
-    {
-        for (const auto& [folder, was] : opened)
-            QFile::setPermissions(folder, was);
-    }
+    QString Top() const { return ordinaryFolder ? ordinaryFolder->Path() : dir.path(); }
 
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
         ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
         runAs = HowToRun(dir.path());
-        // The runs' user passes the folders above the test's.
-        if (runAs.ordinary)
-            for (QString at = QFileInfo(dir.path()).canonicalFilePath(); at.size() > 1; at = QFileInfo(at).absolutePath()) {
-                const QFileDevice::Permissions was = QFile::permissions(at);
-                if (!(was & QFileDevice::ExeOther) && QFile::setPermissions(at, was | QFileDevice::ExeOther))
-                    opened.append({at, was});
+        if (runAs.ordinary) {
+            ordinaryFolder.emplace();
+            if (const QString why = ordinaryFolder->WhyNot(); !why.isEmpty()) {
+                ordinaryFolder.reset();
+                runAs.ordinary = runAs.unreadable = false;
+                runAs.why += (runAs.why.isEmpty() ? "" : "; ") + why + QStringLiteral(": the kind Unreadable is left out");
             }
+        }
         sample = FileBytes(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"));
         ASSERT_FALSE(sample.isEmpty());
     }
@@ -367,7 +366,8 @@ public:
         s.top = top;
         ASSERT_TRUE(QDir().mkpath(s.Run()));
         ASSERT_TRUE(QDir().mkpath(s.Aside()));
-        CopyOfStage(s.Stage());
+        // Copies the ordinary user may run, or second names of the build's.
+        CopyOfStage(s.Stage(), {}, runAs.ordinary ? TStagePrograms::CopiedForEveryone : TStagePrograms::Linked);
         for (const char* var : kBatchFolderVariables) {
             const QString f = s.Env() + QLatin1Char('/') + QLatin1String(var);
             ASSERT_TRUE(QDir().mkpath(f));
@@ -391,6 +391,14 @@ public:
         GiveToRunner(s.ProjectFolder());
     }
 
+    // A program or library of the staged tree's bin/ or lib/, copied for the
+    // ordinary user (second names of the build's are not listed at all).
+    static bool LoadersOwn(const TSlot& s, const QString& rel)
+    {
+        return (rel.startsWith(QLatin1String("stage/bin/")) || rel.startsWith(QLatin1String("stage/lib/"))) &&
+               IsProgramOrLibrary(s.Run() + QLatin1Char('/') + rel);
+    }
+
     // Every path that may be drawn: the entries of the trees, but the
     // folders of the programs and libraries the system's loader maps before
     // any of the program's code runs; the plug-ins the programs load.
@@ -399,7 +407,7 @@ public:
         QStringList paths;
         for (const auto& [rel, e] : s.listing)
             if (rel != QLatin1String("stage") && rel != QLatin1String("env") && rel != QLatin1String("stage/bin") &&
-                rel != QLatin1String("stage/lib"))
+                rel != QLatin1String("stage/lib") && !LoadersOwn(s, rel))
                 paths << rel;
         for (const QString& name : QDir(s.Stage() + QStringLiteral("/plugins")).entryList(QDir::Files))
             if (!paths.contains(QStringLiteral("stage/plugins/") + name))
@@ -426,14 +434,7 @@ public:
         bool made = false;
         switch (c.kind) {
         case TKind::Pipe: made = MakePipe(path); break;
-        case TKind::Socket: {
-            // Bound under a short name (a socket's name is short), then moved.
-            const QString shortName = dir.path() + QStringLiteral("/s%1").arg(quintptr(&s) % 1000);
-            ::unlink(QFile::encodeName(shortName).constData());
-            made = MakeSocket(shortName) &&
-                   ::rename(QFile::encodeName(shortName).constData(), p.constData()) == 0;
-            break;
-        }
+        case TKind::Socket: made = MakeSocket(path); break;
         case TKind::Device: made = MakeDevice(path); break;
         case TKind::Folder:
             made = folder ? WriteFileBytes(path, "un fichier à la place d'un dossier\n") : QDir().mkdir(path);
@@ -502,7 +503,7 @@ void Fuzz(StageFuzz& t, TProgram program, int cells, int slotCount)
     // The fresh trees, a first run, and a run of the program there: its status and what it opened.
     std::vector<TSlot> pool(static_cast<size_t>(slotCount));
     for (int i = 0; i < slotCount; ++i) {
-        t.MakeSlot(pool[size_t(i)], t.dir.filePath(QStringLiteral("slot%1").arg(i)));
+        t.MakeSlot(pool[size_t(i)], QDir(t.Top()).filePath(QStringLiteral("slot%1").arg(i)));
         if (::testing::Test::HasFatalFailure())
             return;
     }

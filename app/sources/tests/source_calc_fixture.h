@@ -94,15 +94,16 @@ protected:
         r.ARecalculer = true;
         return r;
     }
-    // The calculation as the global calculation runs it.
-    bool Calcule()
+    // The calculation of the normal supply (or of `s`) as the global calculation runs it.
+    bool Calcule() { return Calcule(src()); }
+    static bool Calcule(TSource& s)
     {
-        src().PrepareStandAloneCalcul();
-        src().SetTensionsVides();
-        src().InitIks();
-        const bool ok = src().fnCalcul(nullptr);
-        src().UpdateChampImped();
-        src().EndStandAloneCalcul();
+        s.PrepareStandAloneCalcul();
+        s.SetTensionsVides();
+        s.InitIks();
+        const bool ok = s.fnCalcul(nullptr);
+        s.UpdateChampImped();
+        s.EndStandAloneCalcul();
         return ok;
     }
     TRecTab MainBoard()

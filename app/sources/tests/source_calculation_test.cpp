@@ -290,6 +290,61 @@ TEST_F(SourceCalc, AnImpedantTnSuppliesFaultLoopsHoldTheNeutralsEarthingImpedanc
     }
 }
 
+// An impedant TN supply given at its upstream board: its neutral earthing
+// impedance (20 + j10 mΩ) is in its least fault current once. Given by its
+// loops (3.47 + j10.6 mΩ to the PE): 0.95 x 242.49 V / |23.47 + j20.6 mΩ|.
+// Given by its currents with the least fault current entered (4,000 A): that
+// figure, which holds it already, at every calculation. Given by its
+// currents without it: the phase-neutral loop of its least current (6,000 A,
+// cos φ 0.7 of the table: 26.876 + j27.419 mΩ) with the impedance,
+// 0.95 x 242.49 V / |46.876 + j37.419 mΩ|, and the next calculation keeps it.
+TEST_F(SourceCalc, AnImpedantTnUpstreamBoardHoldsTheNeutralsEarthingImpedanceOnce)
+{
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    struct TCase {
+        const char* what;
+        uint8_t nature; // 3 by its currents, 4 by its loops
+        float idgEntered;
+        double idg; // A
+    };
+    const TCase cases[] = {
+        {"given by its loops", 4, 0, 7376.7},
+        {"given by its currents, its least fault current entered", 3, 4000, 4000},
+        {"given by its currents, its least fault current not entered", 3, 0, 3840.7},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRecSource& r = src().FData;
+        r = Transformer630();
+        r.NatSource = c.nature;
+        r.IsTnsImpedant = true;
+        r.RnTns = 0.020f;
+        r.XnTns = 0.010f;
+        if (c.nature == 4) {
+            r.R0PhPhG = r.R1PhPhG = 6.94e-3f;
+            r.XPhPhG = 21.3e-3f;
+            r.XPhG = r.XPhNG = r.XPhNGMin = r.XPhPeG = r.XPhPeMinG = 10.6e-3f;
+            r.R0PhNG = r.R1PhNG = r.R0PhPeG = r.R1PhPeG = 3.47e-3f;
+        } else {
+            r.ICCMaxG = 10000;
+            r.ICCMaxMonoG = 8000;
+            r.ICCMonoG = 6000;
+            r.IDG = c.idgEntered;
+            r.IfMaxG = c.idgEntered > 0 ? 7000.0f : 0.0f;
+        }
+        ASSERT_TRUE(Calcule()) << can().IErrDon << qPrintable(shown.join("\n"));
+        EXPECT_NEAR(r.IDG, c.idg, c.idg * 1e-4);
+        EXPECT_FLOAT_EQ(MainBoard().IfMinN, r.IDG);
+        const float first = r.IDG, firstMax = r.IfMaxG;
+        r.ARecalculer = true;
+        ASSERT_TRUE(Calcule());
+        EXPECT_FLOAT_EQ(r.IDG, first) << "a second calculation";
+        EXPECT_FLOAT_EQ(r.IfMaxG, firstMax) << "a second calculation";
+    }
+    platform::DialogTestHook::reset();
+}
+
 // The PE loop of a link whose protective conductor is the PEN.
 TEST_F(SourceCalc, PenLinkLoopByStandardFamily)
 {

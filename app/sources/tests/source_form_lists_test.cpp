@@ -12,6 +12,7 @@
 #include "sources/source_form_model.h"
 #include "sources/source_navigator.h"
 #include "symbols/tests/shipped_library.h"
+#include "platform/testing/interface_font.h"
 
 #include <QAction>
 #include <QApplication>
@@ -303,6 +304,8 @@ TEST_F(SourceFormLists, TheNavigatorAndThePlaceAreKeptBetweenDialogs)
 // Pinned, it never floats.
 TEST_F(SourceFormLists, TheCollapsedNavigatorFloatsOverThePages)
 {
+    // Measured in the program's interface face, not the machine's default.
+    const platform::test_support::InterfaceFontScope face;
     QTemporaryDir registry;
     qputenv("FERLAN_REGISTRY_DIR", registry.path().toLocal8Bit());
     const QString version = VersionKey;

@@ -245,6 +245,42 @@ TEST_F(SupplyLink, MainBoardBreakerChosenAndSetForTheSmallestFaultCurrent)
     EXPECT_LE(t.NSData.INCCProtN, iMin / 1.0) << "the setting trips on the smallest fault current";
 }
 
+// The main board's breaker checked on its breaking capacity against what one
+// incomer must break: the other transformers and the network through it, the
+// network once. 630 kVA transformers with their links of 5.437 + j16.201 mΩ
+// under 500 MVA: one of two breaks 14,609.8 A (the current one source gives
+// alone), one of three 28,661.8 A, both within the 65 kA of the catalogue's
+// breaker for 909 A (counting the others' loops twice gave 27.6 and 75.8 kA,
+// and refused it with three); one of six breaks 1.05 × 242.5 V /
+// |1.1051 + j3.5912 mΩ| = 67.8 kA, above it: refused.
+TEST_F(SupplyLink, TheMainBoardsBreakerIsCheckedOnWhatOneIncomerBreaks)
+{
+    const struct {
+        int sources;
+        double icu; // A
+        bool refused;
+    } cases[] = {{1, 14609.8, false}, {2, 14609.8, false}, {3, 28661.8, false}, {6, 67763.3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sources << " transformer(s)");
+        TRecSource& r = src().FData;
+        r = Transformer630();
+        r.CaractSource = 5;
+        r.Rt = 5.437116e-3f;
+        r.Xt = 16.200744e-3f;
+        r.LTRTGBT = 0;
+        r.NbSourceMax = r.NbSources = int16_t(c.sources);
+        r.NbSourceMin = 1;
+        shown.clear();
+        CalculeAvecDisjoncteur([](TRecTab& t) { t.IsVerifIcu = true; });
+        EXPECT_NEAR(r.IkForIcu, c.icu, c.icu * 1e-4);
+        const bool refused = !shown.filter(QStringLiteral("(C11)")).isEmpty();
+        EXPECT_EQ(refused, c.refused) << qPrintable(shown.join("\n"));
+        if (!c.refused) {
+            EXPECT_EQ(MainBoard().NSData.RefInterneN.text(), QStringLiteral("DZA1000"));
+        }
+    }
+}
+
 // The main board's breaker set for its smallest fault current, here the one
 // to a PE of one 35 mm² conductor: |12.83 + j14.65 mΩ| (the transformer, the
 // link's phase and PE out and back, the network's homopolar share once) at

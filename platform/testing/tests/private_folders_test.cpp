@@ -12,7 +12,8 @@ namespace {
 
 const char* const kPrivateVariables[] = {
     "FERLAN_REGISTRY_DIR", "FERLAN_INSTANCE_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-    "XDG_CACHE_HOME",      "XDG_STATE_HOME",      "XDG_RUNTIME_DIR", "TMPDIR"};
+    "XDG_CACHE_HOME",      "XDG_STATE_HOME",      "XDG_RUNTIME_DIR", "TMPDIR",
+    "HOME"};
 
 QString privateRoot() { return QFileInfo(qEnvironmentVariable("FERLAN_REGISTRY_DIR")).path(); }
 
@@ -22,6 +23,7 @@ TEST(PrivateFolders, EveryFolderIsTheProcessOwnAndClosedToOthers)
     ASSERT_FALSE(root.isEmpty());
     EXPECT_TRUE(QFileInfo(root).fileName().startsWith("ferlan-test-")) << root.toStdString();
     EXPECT_FALSE(root.startsWith(QDir::homePath() + "/.")) << "never under the user's own dot folders";
+    EXPECT_EQ(QDir::homePath(), root + "/home") << "the home folder is the process's own too";
     for (const char* name : kPrivateVariables) {
         SCOPED_TRACE(name);
         const QString path = qEnvironmentVariable(name);

@@ -5,6 +5,7 @@
 
 #include "helpers/language_module.h"
 #include "platform/testing/test_application.h"
+#include "platform/testing/interface_font.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -235,6 +236,8 @@ TEST(GradimoStart, WithoutAStoredLanguageFrenchIsWrittenForTheUser)
 TEST(GradimoWindow, ThePlaceTheContextMenuAndThePictureOfEachFunction)
 {
     platform::test_support::app();
+    // Measured in the program's interface face, not the machine's default.
+    const platform::test_support::InterfaceFontScope face;
     QTemporaryDir tmp;
     const QString base = tmp.path() + "/";
     WriteCatalogue(base + "Modul.dmi", Header(10, "ORVO", "2026"),
