@@ -4,20 +4,10 @@
 // short), the file on disk opens, either the new one holding what the window
 // held or the previous one as it was, the save refused and the project
 // still open and modified.
-#include "boards/list_distributions.h"
-#include "circuits/list_circuits.h"
-#include "circuits/list_indices.h"
 #include "document/saved_file_check.h"
-#include "helpers/message_dialogs.h"
-#include "platform/dialogs/dialog_test_hook.h"
-#include "platform/testing/test_application.h"
-#include "project_file_fixture.h"
-#include "projectwindow/mdi_child.h"
-#include "studies/routes/list_chemins.h"
+#include "platform/testing/test_files.h"
+#include "project_save_fixture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,44 +22,18 @@ using namespace fer::test;
 
 namespace {
 
-struct SavedFileReadBack : ::testing::Test {
-    QTemporaryDir dir;
-    TProjectOnDisk project;
-    QStringList messages;
-
+// The saves' fixture, every question answered No (a refused save offers
+// another name), and no damage once a test is over.
+struct SavedFileReadBack : ProjectSave {
     void SetUp() override
     {
-        platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            messages << s.instruction + QLatin1Char('|') + s.content;
-            return platform::DialogAnswer{mrNo, std::nullopt, QString()};
-        });
-        SetUpConfigFolder(dir.filePath("cfg"));
-        project = WriteProjectFile(dir.path());
+        ProjectSave::SetUp();
+        answer = mrNo;
     }
     void TearDown() override
     {
         SetSavedFileHook({});
-        platform::DialogTestHook::reset();
-    }
-
-    std::unique_ptr<TMDIChild> Open()
-    {
-        auto child = std::make_unique<TMDIChild>();
-        QString file = project.file;
-        bool readOnly = false;
-        if (!child->OpenDocument(file, readOnly, false))
-            return nullptr;
-        child->SetDocState(tsOperational);
-        return child;
-    }
-
-    static bool Save(TMDIChild& child, bool fast)
-    {
-        child.FSaveSettings.fastSave = fast;
-        QString inPlace;
-        return child.WriteFile(inPlace);
+        ProjectSave::TearDown();
     }
 };
 
@@ -85,22 +49,6 @@ std::string Lists(TMDIChild& c)
         for (int i = 1; i <= list->Count(); ++i)
             out << QString::fromUtf8(kind) + QLatin1Char(' ') + list->GetIdx(i)->Repere.text();
     return out.join(QLatin1Char('\n')).toStdString();
-}
-
-float C4Use(TMDIChild& c)
-{
-    TRecCir r{};
-    c.Circuits().GetItems(c.Circuits().NoItem("C4"), r);
-    return r.DataSais.kUtil;
-}
-
-void SetC4Use(TMDIChild& c, float kUtil)
-{
-    TRecCir r{};
-    const int no = c.Circuits().NoItem("C4");
-    c.Circuits().GetItems(no, r);
-    r.DataSais.kUtil = kUtil;
-    c.Circuits().SetItems(no, r);
 }
 
 // Where each chunk's payload starts in the new file, in the order written.
@@ -257,9 +205,7 @@ TEST_F(SavedFileReadBack, AFileDamagedAtRandomBeforeItIsReadBackNeverReplacesAnO
                 if (!damages[size_t(drawn)].apply(bytes, written, rng))
                     return;
                 damaged = drawn;
-                QFile f(name);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                ASSERT_EQ(f.write(bytes), bytes.size());
+                platform::test_support::WriteTestFile(name, bytes);
             });
             messages.clear();
             saved = Save(*c, fast);
