@@ -278,10 +278,17 @@ TCatalogueConnection& TPuisStd::Connection() const
     return PuisStdDataBase();
 }
 
+void TPuisStd::Avertit(const QString& rep, const QString& msg, int topic, int type)
+{
+    if (FEffets)
+        FEffets->messages.push_back({rep, msg, topic, type});
+    CurDoc->Warning(rep, msg, topic, TMsgDlgType(type));
+}
+
 void TPuisStd::Report(const QString& msg, int topic)
 {
     if (CurDoc != nullptr)
-        CurDoc->Warning(FRepCir, msg, topic, mtError);
+        Avertit(FRepCir, msg, topic, mtError);
     else
         FMessages << msg;
 }
@@ -289,8 +296,22 @@ void TPuisStd::Report(const QString& msg, int topic)
 void TPuisStd::SetIErrDon(int32_t code)
 {
     FIErrDon = code;
+    if (FEffets) {
+        FEffets->codeDonne = true;
+        FEffets->code = code;
+    }
     if (CurDoc != nullptr)
         CurDoc->FRecCan.IErrDon = code;
+}
+
+void TPuisStd::RejoueEffets(const TEffetsPuisStd& effets)
+{
+    if (CurDoc == nullptr)
+        return;
+    for (const TEffetsPuisStd::TMessage& m : effets.messages)
+        Avertit(m.rep, m.texte, m.topic, m.type);
+    if (effets.codeDonne)
+        SetIErrDon(effets.code);
 }
 
 void TPuisStd::LitDistribAmont(uint8_t mode)
@@ -446,7 +467,7 @@ void TPuisStd::TestTable()
     if (FDAOQuery.isEmpty()) {
         const QString msg = QStringLiteral("Fichier des puissances standard %1 non trouvé").arg(lastTried);
         if (CurDoc != nullptr)
-            CurDoc->Warning(QString(), msg, 0, mtWarning);
+            Avertit(QString(), msg, 0, mtWarning);
         else
             FMessages << msg;
     }
@@ -701,7 +722,7 @@ TContenu TPuisStd::UpdateContenuRec(uint8_t typeRecepteur, TContenu alim, int tr
             MessageDlgEx(message, mtWarning, btn(mbOK), 0);
         else if (traitErr == 2) {
             if (CurDoc != nullptr)
-                CurDoc->Warning(FRepCir, message, 0, mtWarning);
+                Avertit(FRepCir, message, 0, mtWarning);
             else
                 FMessages << message;
         }

@@ -19,6 +19,20 @@ struct TRecCir;
 // Consumption unit kinds.
 enum : uint8_t { tcoNone = 0, tcoA = 1, tcokW = 2, tcoW = 3, tcokVA = 4, tcoVA = 5, tcokVAR = 6 };
 
+// What working out a circuit's consumption leaves outside its record: the
+// calculation's data error code it set last, and the messages it gave, in
+// their order (a reference, a text, a help topic, a message type).
+struct TEffetsPuisStd {
+    bool codeDonne = false;
+    int32_t code = 0;
+    struct TMessage {
+        QString rep, texte;
+        int topic = 0;
+        int type = 0;
+    };
+    QList<TMessage> messages;
+};
+
 struct TPStdValues {
     int16_t IDPuisStd = 0;
     QString Consommation;
@@ -63,6 +77,12 @@ public:
     void SetUnits(uint8_t defaultTypeConso, uint8_t uniteElecBilan);
     // The standard code of the project's calculation (transformers fed between phases).
     void SetCodeNorme(int32_t codeNorme) { FCodeNorme = codeNorme; }
+
+    // While `effets` is given, what the object leaves outside the record is
+    // also written there (nullptr: no longer).
+    void EnregistreEffets(TEffetsPuisStd* effets) { FEffets = effets; }
+    // Leaves again what a working out left, as it left it.
+    void RejoueEffets(const TEffetsPuisStd& effets);
 
     double ConsoElec() const { return FConsoElec; }
     uint8_t TypeConso() const { return FTypeConso; }
@@ -135,6 +155,8 @@ private:
     void CalculIbParPhase(const TRecCir& rec, double ib);
     void Report(const QString& msg, int topic);
     void SetIErrDon(int32_t code);
+    // A message of the project, kept where effects are recorded.
+    void Avertit(const QString& rep, const QString& msg, int topic, int type);
     bool IsDC() const { return FFrequenceN == 3; }
     // Statement and its twin on UserPuisStandard joined by UNION.
     TCatalogueRows SelectWithUser(const QString& where, QVariantList values);
@@ -166,6 +188,7 @@ private:
     TPStdValues PStdValues;
     mutable const TCatalogueConnection* FCheckedCfg = nullptr; // the project database last looked at
     mutable bool FCfgHasTables = false;                        // it holds the standard-power tables
+    TEffetsPuisStd* FEffets = nullptr;
 };
 
 } // namespace fer

@@ -34,6 +34,8 @@ QString ExchangeKindCode(int kind)
     return kind >= 0 && kind < kExchangeKindCount ? QString::fromLatin1(kKinds[kind].code) : QString();
 }
 
+bool ExchangeKindImported(int kind) { return kind >= 0 && kind < 8; }
+
 int ExchangeKindOf(const QString& code)
 {
     for (int k = 0; k < kExchangeKindCount; ++k)

@@ -16,6 +16,8 @@ class TJvKprFerDataset;
 constexpr int kExchangeKindCount = 10;
 // "ETD" ... "NR"; empty outside 0..9.
 QString ExchangeKindCode(int kind);
+// Whether an import writes the records of a kind (PJ and NR are exported only).
+bool ExchangeKindImported(int kind);
 // The index of a code (letter case ignored), -1 when none.
 int ExchangeKindOf(const QString& code);
 // The model's columns that tick a kind and name its file: "Info"/"NameInfo" ... "Recepteur"/"NameRecepteur".

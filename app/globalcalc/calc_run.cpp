@@ -89,6 +89,7 @@ void TFCalcGlobal::acCalculerExecute()
     // its start: each file's stamp and path are asked for once.
     const platform::DiskLookupScope lookups;
     const TFeederEarthScope earths; // ... and a board's feeder's earth network for the board's circuits
+    const TCourantsDuCalcul courants; // ... and the circuits' design currents, worked out once
     FCalculTente = true;
     ClearResults();
     FCurNumT = FCurNumK = FCurNumCir = 1;

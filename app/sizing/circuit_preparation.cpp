@@ -589,7 +589,7 @@ void SansProtection(TPreparation& p)
            mtError);
 }
 
-void ContenuRecepteur(TPreparation& p) { CourantRecepteur(p.doc, p.rec); }
+void ContenuRecepteur(TPreparation& p) { CourantRecepteurDuCalcul(p.doc, p.rec); }
 
 // A feeder's use factor becomes the diversity factor of the distribution it feeds.
 void FoisonnementDistribution(TPreparation& p) { ReporteFoisonnement(p.rec, p.doc.FRecFer.Aval); }

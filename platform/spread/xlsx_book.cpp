@@ -9,7 +9,9 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace platform::spread {
 
@@ -34,8 +36,9 @@ public:
         bool wellFormed = true;
         QString t = XmlText(s, &wellFormed);
         if (!wellFormed && FFault.isEmpty())
-            FFault = QStringLiteral("%1« %2 », où un « & » n'ouvre ni une entité du format (&amp; &lt; &gt; &quot; "
-                                    "&apos;) ni un code de caractère (une entité que le classeur déclare n'est jamais lue)")
+            FFault = QStringLiteral(
+                         "%1« %2 », où un « & » n'ouvre ni une entité du format (&amp; &lt; &gt; &quot; "
+                         "&apos;) ni un code de caractère (une entité que le classeur déclare n'est jamais lue)")
                          .arg(where.isEmpty() ? QString() : where + QStringLiteral(" tient "),
                               QString::fromUtf8(s).left(40));
         return t;
@@ -149,8 +152,9 @@ struct XlsxBook::Parts {
             return false;
         for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
             if (n.type() == pugi::node_doctype) {
-                refusal = QStringLiteral("Le classeur %1 est refusé : sa partie %2 déclare un type de document "
-                                         "(<!DOCTYPE>, des entités), qu'un classeur ne contient pas")
+                refusal = QStringLiteral(
+                              "Le classeur %1 est refusé : sa partie %2 déclare un type de document "
+                              "(<!DOCTYPE>, des entités), qu'un classeur ne contient pas")
                               .arg(fileName, part);
                 return false;
             }
@@ -164,9 +168,11 @@ struct XlsxBook::Parts {
     // The sheets of a workbook: names and entry paths, in order (and whether
     // each is hidden). False when it cannot be read, with `refusal` when
     // its format does not allow it.
-    bool sheetEntries(std::vector<std::pair<QString, QString>>& sheets, std::vector<bool>* hidden, QString& refusal) const
+    bool sheetEntries(std::vector<std::pair<QString, QString>>& sheets, std::vector<bool>* hidden,
+                      QString& refusal) const
     {
-        const QString workbookPart = QStringLiteral("xl/workbook.xml"), relsPart = QStringLiteral("xl/_rels/workbook.xml.rels");
+        const QString workbookPart = QStringLiteral("xl/workbook.xml"),
+                      relsPart = QStringLiteral("xl/_rels/workbook.xml.rels");
         QByteArray wb, rels;
         if (!readEntry(workbookPart, wb))
             return false;
@@ -250,13 +256,13 @@ bool XlsxBook::open(const QString& fileName, QString* error)
     }
     if (d->bytes.startsWith(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))) {
         d->binary = true;
-        return fail(QStringLiteral("Le classeur %1 est au format .xls, qui n'est pas lu : enregistrez-le au format .xlsx")
-                        .arg(fileName));
+        return fail(
+            QStringLiteral("Le classeur %1 est au format .xls, qui n'est pas lu : enregistrez-le au format .xlsx")
+                .arg(fileName));
     }
     zip_error_t zerr;
     zip_error_init(&zerr);
-    zip_source_t* src =
-        zip_source_buffer_create(d->bytes.constData(), zip_uint64_t(d->bytes.size()), 0, &zerr);
+    zip_source_t* src = zip_source_buffer_create(d->bytes.constData(), zip_uint64_t(d->bytes.size()), 0, &zerr);
     zip_error_fini(&zerr);
     if (src) {
         zip_error_init(&zerr);
@@ -357,11 +363,12 @@ bool XlsxBook::readCells(int index, std::vector<XlsxCell>& cells, QString* error
         return failed(QStringLiteral("La feuille %1 du classeur %2 ne peut être lue").arg(index + 1).arg(fileName));
     pugi::xml_document doc;
     if (!d->parse(doc, bytes, part, refusal))
-        return !refusal.isEmpty() ? refusedBy(refusal)
-                                  : failed(QStringLiteral("Le classeur %1 est endommagé : sa feuille %2 n'est pas un XML "
-                                                          "lisible")
-                                               .arg(fileName)
-                                               .arg(index + 1));
+        return !refusal.isEmpty()
+                   ? refusedBy(refusal)
+                   : failed(QStringLiteral("Le classeur %1 est endommagé : sa feuille %2 n'est pas un XML "
+                                           "lisible")
+                                .arg(fileName)
+                                .arg(index + 1));
     const auto outside = [&](const QString& where) {
         return failed(QStringLiteral("Le classeur %1 est endommagé : la feuille %2 nomme une cellule hors de la grille "
                                      "d'un classeur (%3)")
@@ -378,6 +385,8 @@ bool XlsxBook::readCells(int index, std::vector<XlsxCell>& cells, QString* error
     if (worksheet.child("sheetData").next_sibling("sheetData"))
         return refused(QStringLiteral("deux tables de cellules (<sheetData>)"));
     int64_t rowNo = 0;
+    // The rows' numbers so far, rising: a row that comes back is said doubled.
+    std::vector<int64_t> rowsSeen;
     for (pugi::xml_node r : worksheet.child("sheetData").children("row")) {
         const int64_t previousRow = rowNo;
         if (r.attribute("r")) {
@@ -393,12 +402,13 @@ bool XlsxBook::readCells(int index, std::vector<XlsxCell>& cells, QString* error
             return outside(QStringLiteral("ligne %1").arg(rowNo));
         // Rows stand in rising order, each once: a second row of one
         // number would hide the first.
-        if (rowNo == previousRow)
+        if (rowNo <= previousRow && std::binary_search(rowsSeen.begin(), rowsSeen.end(), rowNo))
             return refused(QStringLiteral("deux lignes portent le numéro %1").arg(rowNo));
         if (rowNo < previousRow)
             return refused(QStringLiteral("la ligne %1 suit la ligne %2 (les lignes ne sont pas dans l'ordre)")
                                .arg(rowNo)
                                .arg(previousRow));
+        rowsSeen.push_back(rowNo);
         int32_t colNo = 0;
         for (pugi::xml_node c : r.children("c")) {
             int32_t col = colNo + 1, row = int32_t(rowNo);
@@ -407,15 +417,17 @@ bool XlsxBook::readCells(int index, std::vector<XlsxCell>& cells, QString* error
                 if (!cellRef(ref, col, row))
                     return outside(ref);
                 if (row != rowNo)
-                    return refused(QStringLiteral("la cellule %1 est écrite dans la ligne %2").arg(ref.left(20)).arg(rowNo));
+                    return refused(
+                        QStringLiteral("la cellule %1 est écrite dans la ligne %2").arg(ref.left(20)).arg(rowNo));
             }
             if (col > kMaxWorkbookCols)
                 return outside(SpreadXlsx::cellName(col, row));
             if (col <= colNo)
-                return refused(col == colNo ? QStringLiteral("la cellule %1 y est deux fois").arg(SpreadXlsx::cellName(col, row))
-                                            : QStringLiteral("la cellule %1 suit la cellule %2 (les cellules ne sont pas "
-                                                             "dans l'ordre)")
-                                                  .arg(SpreadXlsx::cellName(col, row), SpreadXlsx::cellName(colNo, row)));
+                return refused(col == colNo
+                                   ? QStringLiteral("la cellule %1 y est deux fois").arg(SpreadXlsx::cellName(col, row))
+                                   : QStringLiteral("la cellule %1 suit la cellule %2 (les cellules ne sont pas "
+                                                    "dans l'ordre)")
+                                         .arg(SpreadXlsx::cellName(col, row), SpreadXlsx::cellName(colNo, row)));
             colNo = col;
             const QString where = QStringLiteral("la cellule ") + SpreadXlsx::cellName(col, row);
             const QString type = text(c.attribute("t").value(), where);
@@ -433,7 +445,7 @@ bool XlsxBook::readCells(int index, std::vector<XlsxCell>& cells, QString* error
                 } else if (!v.isEmpty() || c.child("v")) {
                     unreadable = true;
                     fault(col, row,
-                          !ok                ? QStringLiteral("numéro de texte partagé illisible '%1'").arg(v.left(20))
+                          !ok ? QStringLiteral("numéro de texte partagé illisible '%1'").arg(v.left(20))
                           : sharedUnreadable ? QStringLiteral("texte partagé n° %1 illisible").arg(i)
                                              : QStringLiteral("texte partagé n° %1 absent du classeur").arg(i));
                 }

@@ -1,44 +1,44 @@
-// The import by model fed the shipped sample's own export of its boards and
-// circuits, as a text file and as a workbook, with one to three cells
-// damaged in each case: another record's name, letter case and Unicode case,
-// spaces, every control character in every place, line ends, quotes, the
-// separator, workbook escapes and cells, numbers and codes that do not read,
-// texts at and over their field's length; over every column of both files,
-// imported in the window and as a project's opening imports. Each run holds:
-//   - the project holds against itself as before (held again here, apart
-//     from the import's own check);
-//   - a cell no line refuses is taken as the file wrote it, read by its
-//     field's rule; a refused cell, a refused row, a file not read leave
-//     what they name as it was, and a cell no field takes is refused; so
-//     a run that says nothing took every row as written;
-//   - a run refused whole leaves the project as it was, its export the same
-//     bytes;
-//   - every line names its row and field, its file or its record;
-//   - the records no row changed are stored as they were; one undo gives
-//     the project back.
-// The cases come from a fixed seed; a failing case prints its seed and its
-// number, and FERLAN_IMPORT_FUZZ_CASE=<number> runs that case alone.
-#include "exchange/exchange_kinds.h"
+// The import by model fed files drawn from the program's own lists: every
+// record kind the models' table offers an import, every field the model's
+// dialog offers each kind, with and without "Création" and "Suppression",
+// as a text file and as a workbook, in the window and as a project's
+// opening imports it, starting from the shipped sample. The files are the
+// project's own rows in a random order, with other values (taken and
+// refused ones), renames, names of other records, rows left out and new
+// rows, and cells damaged as their format allows or does not (import_fuzz_cases.h).
+//
+// The oracle is the test's own (import_fuzz_oracle.h): what each row asks,
+// worked from the files and the project before the run by the rules the
+// import's guide states. Each run holds:
+//   - a row or a cell the oracle takes is taken, as written, and no line
+//     refuses it; one it refuses is refused at its row (and field), the
+//     record keeping what it had; so a run that says nothing took every row
+//     as written;
+//   - a run refused whole is one the rules allow to be, and leaves the
+//     project as it was;
+//   - the records no row changed are as they were, the deleted ones gone;
+//   - the project the save writes opens again without a repair, holds what
+//     the run left (its references upper-cased as every opening does), and
+//     its record dump is the run's.
+// The cases come from a fixed seed; a failing case prints its seed, its
+// number and what it drew, and FERLAN_IMPORT_FUZZ_CASE=<number> runs that
+// case alone (FERLAN_IMPORT_FUZZ_CASES=<count> runs more).
+#include "compare/export_rec.h"
 #include "exchange/export_by_model.h"
 #include "exchange/import_by_model.h"
-#include "exchange/import_project_check.h"
-#include "exchange/record_names.h"
-#include "controls/record_dataset.h"
 #include "import_fuzz_cases.h"
-#include "import_fuzz_cells.h"
-#include "import_fuzz_files.h"
-#include "import_fuzz_oracle.h"
+#include "import_fuzz_said.h"
 #include "import_kinds_fixture.h"
 #include "platform/testing/test_files.h"
 #include "projectwindow/project_exchange.h"
 
 #include <QFile>
-#include <QSet>
-#include <QVector>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <random>
+#include <set>
 
 using namespace fer;
 using namespace fer::test;
@@ -47,197 +47,162 @@ using namespace fer::test::fuzz;
 namespace {
 
 constexpr std::uint32_t kSeed = 7340033;
-
-std::vector<TColumn> BoardColumns()
-{
-    return {
-        {QStringLiteral("GUID"), TRule::Id},          {QStringLiteral("RepTab"), TRule::OwnName},
-        {QStringLiteral("CircAmontN"), TRule::Feeder}, {QStringLiteral("CircAmontS"), TRule::Feeder},
-        {QStringLiteral("ModeTab"), TRule::BoardMode, 1, 3}, {QStringLiteral("DesiTab"), TRule::Text},
-    };
-}
-
-std::vector<TColumn> CircuitColumns()
-{
-    return {
-        {QStringLiteral("GUID"), TRule::Id},
-        {QStringLiteral("TabAmont"), TRule::Board},
-        {QStringLiteral("RepCir"), TRule::OwnName},
-        {QStringLiteral("Consommation"), TRule::Power},
-        {QStringLiteral("Longueur"), TRule::Number},
-        {QStringLiteral("JdbAmont"), TRule::Busbar},
-        {QStringLiteral("TypRecepteur"), TRule::Code, 1, 12},
-        {QStringLiteral("ProtCalibre"), TRule::Number},
-        {QStringLiteral("RepAval"), TRule::Board},
-        {QStringLiteral("JdBAval"), TRule::Busbar},
-        {QStringLiteral("ModeCir"), TRule::Code, 1, 3},
-        {QStringLiteral("zDesiCir"), TRule::Text},
-        {QStringLiteral("CosPhi"), TRule::Number},
-        {QStringLiteral("Verrou"), TRule::Boolean},
-        {QStringLiteral("NBCPH"), TRule::Number},
-    };
-}
-
-// The storage of each column's field: a text's length, a number's precision.
-void CompleteColumns(std::vector<TColumn>& columns, const QString& code)
-{
-    TJvKprFerDataset* ds = ExchangeKindDataset(code);
-    for (TColumn& c : columns) {
-        const platform::TField* f = ds ? ds->FindField(c.field) : nullptr;
-        if (!f)
-            continue;
-        using platform::TFieldType;
-        switch (f->DataType()) {
-        case TFieldType::ftString:
-        case TFieldType::ftWideString: c.maxLength = f->Size(); break;
-        case TFieldType::ftFloat:
-        case TFieldType::ftSingle: c.single = true; break;
-        default: break;
-        }
-    }
-}
+// Under the sanitizers every case runs several times slower: a share of them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kCases = 48;
+#else
+constexpr int kCases = 200;
+#endif
 
 struct ImportFuzz : ImportKinds {
-    std::vector<TColumn> columns[2];
-    QStringList fields[2];
-    QString textModel, bookModel;
-    // The same, deleting the records their files do not name.
-    QString textDeleting, bookDeleting;
-    // The project as the cases start from it.
-    QList<QStringList> baseText[2], baseBook[2];
-    QByteArray baseExport[2];
-    QMap<QString, QByteArray> baseStored;
-    TNames names;
+    std::vector<TFuzzKind> kinds;
+    // The shipped models' field lists, by kind.
+    std::vector<std::pair<int, QStringList>> shipped;
+    TFuzzState base;
 
     void SetUp() override
     {
         ImportKinds::SetUp();
-        columns[0] = BoardColumns();
-        columns[1] = CircuitColumns();
-        CompleteColumns(columns[0], QStringLiteral("TAB"));
-        CompleteColumns(columns[1], QStringLiteral("CI"));
-        for (int f = 0; f < 2; ++f)
-            for (const TColumn& c : columns[f])
-                fields[f] << c.field;
-        textModel = fuzzModel(QStringLiteral("Fuzz texte"), 1, false);
-        bookModel = fuzzModel(QStringLiteral("Fuzz classeur"), 2, false);
-        textDeleting = fuzzModel(QStringLiteral("Fuzz texte S"), 1, true);
-        bookDeleting = fuzzModel(QStringLiteral("Fuzz classeur S"), 2, true);
+        kinds = FuzzKinds(*models, QStringLiteral("FRA"));
+        for (const TImpExpModel& m : models->List())
+            for (const TFuzzKind& k : kinds)
+                if (m.Kinds[size_t(k.kind)])
+                    if (const QStringList fields = models->Fields(m.ID, k.code); !fields.isEmpty())
+                        shipped.push_back({k.kind, fields});
+        TProjectExchange project(Doc());
+        base = ReadFuzzState(project, kinds);
     }
-    QString fuzzModel(const QString& name, int type, bool deleting)
+
+    QString fileName(const TCaseFile& f, bool workbook) const
     {
+        return dir.filePath(QStringLiteral("F_%1.%2").arg(f.file.kind->code,
+                                                          workbook ? QStringLiteral("XLSX") : QStringLiteral("CSV")));
+    }
+    // The case's model, made anew.
+    QString makeModel(const TFuzzCase& c)
+    {
+        const QString name = QStringLiteral("Fuzz %1").arg(c.number);
         const std::optional<int> id = models->Create(name);
         EXPECT_TRUE(id);
         std::optional<TImpExpModel> m = models->Model(id.value_or(0));
         EXPECT_TRUE(m);
         if (!m)
             return name;
-        m->tTypFic = type;
-        m->tExport = 2;
+        m->tTypFic = c.workbook ? 2 : 1;
+        m->tExport = 1;
         m->ExpTitre = true;
         m->ExpListes = 2;
-        m->Suppression = deleting;
-        m->Kinds[2] = m->Kinds[4] = true;
-        m->FileNames[2] = QStringLiteral("T_TAB");
-        m->FileNames[4] = QStringLiteral("T_CI");
-        models->SetFields(*id, QStringLiteral("TAB"), fields[0]);
-        models->SetFields(*id, QStringLiteral("CI"), fields[1]);
+        m->Creation = c.creation;
+        m->Suppression = c.deletion;
+        for (const TCaseFile& f : c.files) {
+            m->Kinds[size_t(f.file.kind->kind)] = true;
+            m->FileNames[size_t(f.file.kind->kind)] = QStringLiteral("F_") + f.file.kind->code;
+            models->SetFields(*id, f.file.kind->code, f.file.fields);
+        }
         models->Save(*m);
         return name;
     }
-    QString path(int file, bool workbook)
+    void writeFiles(TFuzzCase& c)
     {
-        return dir.filePath(QStringLiteral("T_%1.%2").arg(file == 0 ? QStringLiteral("TAB") : QStringLiteral("CI"),
-                                                          workbook ? QStringLiteral("XLSX") : QStringLiteral("CSV")));
-    }
-    void exportWith(const QString& name)
-    {
-        TProjectExchange project(Doc());
-        project.BeginLog(QStringLiteral("Exportation effectuée le : %s"));
-        TExportByModel exporter(project, *models, QStringLiteral("FRA"));
-        exporter.ShowMessage = [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
-        exporter.Execute(*models->ModelNamed(name), false);
-        project.EndLog();
-    }
-    // The project's boards and circuits as the workbook export gives them.
-    void exported(QList<QStringList> rows[2])
-    {
-        exportWith(bookModel);
-        for (int f = 0; f < 2; ++f)
-            rows[f] = BookRows(platform::test_support::FileBytes(path(f, true)));
-    }
-    void exportedText(QByteArray bytes[2])
-    {
-        exportWith(textModel);
-        for (int f = 0; f < 2; ++f)
-            bytes[f] = platform::test_support::FileBytes(path(f, false));
-    }
-    // Each circuit and board as the project stores it, by identifier.
-    QMap<QString, QByteArray> stored()
-    {
-        QMap<QString, QByteArray> out;
-        for (int i = 1; i <= Doc().Circuits().Count(); ++i) {
-            TRecCir r{};
-            Doc().LitCir(i, r);
-            out.insert(r.CirEx.GUID.text().toUpper(), QByteArray(reinterpret_cast<const char*>(&r), sizeof r));
-        }
-        for (int i = 1; i <= Doc().Tableaux().Count(); ++i) {
-            TRecTab t{};
-            Doc().LitTab(i, t);
-            out.insert(t.TabEx.GUID.text().toUpper(), QByteArray(reinterpret_cast<const char*>(&t), sizeof t));
-        }
-        return out;
-    }
-    void takeBase()
-    {
-        exportWith(textModel);
-        for (int f = 0; f < 2; ++f) {
-            baseExport[f] = platform::test_support::FileBytes(path(f, false));
-            baseText[f] = CsvRows(platform::fromCp1252(baseExport[f]));
-        }
-        exported(baseBook);
-        baseStored = stored();
-        for (int f = 0; f < 2; ++f)
-            for (int r = 1; r < baseBook[f].size(); ++r) {
-                names.ids[f] << baseBook[f][r].value(0);
-                (f == 0 ? names.boards : names.circuits) << baseBook[f][r].value(f == 0 ? 1 : 2);
+        std::mt19937 rng(kSeed ^ std::uint32_t(c.number));
+        for (TCaseFile& f : c.files) {
+            f.written.rows = {f.file.fields};
+            for (const TFileRow& r : f.file.rows)
+                f.written.rows << r.cells;
+            f.written.numbers.clear();
+            for (const QString& name : f.file.fields) {
+                const TFuzzField* field = f.file.kind->field(name);
+                f.written.numbers.push_back(field &&
+                                            (field->domain == TDomain::Integer || field->domain == TDomain::Float ||
+                                             field->domain == TDomain::Code));
             }
-        for (const QString& s : ProjectRecordsOf(Doc()).Supplies)
-            names.supplies << s;
+            QFile::remove(fileName(f, !c.workbook));
+            if (!c.workbook) {
+                ASSERT_TRUE(
+                    platform::test_support::WriteFileBytes(fileName(f, false), CsvBytes(f.written, c.encoding)));
+                continue;
+            }
+            TBookParts parts = BookParts(f.written, rng, c.sharedTexts);
+            // A workbook its format does not allow.
+            if (f.bookRefusal == QLatin1String("two rows of one number"))
+                parts.sheet.replace(QStringLiteral("<row r=\"3\">"), QStringLiteral("<row r=\"2\">"));
+            else if (f.bookRefusal == QLatin1String("rows out of order"))
+                parts.sheet.replace(QStringLiteral("<row r=\"3\">"), QStringLiteral("<row r=\"1048575\">"));
+            else if (f.bookRefusal == QLatin1String("a declared entity"))
+                parts.sheet.replace(
+                    QStringLiteral("<worksheet "),
+                    QStringLiteral("<!DOCTYPE x [<!ENTITY ext SYSTEM \"file:///nonexistent/e.txt\">]><worksheet "));
+            std::vector<std::pair<QString, QString>> entries = {
+                {QStringLiteral("[Content_Types].xml"), QStringLiteral("<?xml version=\"1.0\"?><Types/>")},
+                {QStringLiteral("xl/workbook.xml"),
+                 QStringLiteral(
+                     "<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"Feuil1\"/></sheets></workbook>")},
+                {QStringLiteral("xl/worksheets/sheet1.xml"), parts.sheet}};
+            if (!parts.shared.isEmpty())
+                entries.push_back({QStringLiteral("xl/sharedStrings.xml"), parts.shared});
+            zipped(fileName(f, true), entries);
+        }
     }
-
-    struct TRun {
-        QStringList problems;
-        TImportAsks asks;
-        bool threw = false;
-    };
-    TRun import(const TCase& c)
+    // Runs the case's model: in the window from its dialog, or as a
+    // project's opening runs it. The log's lines of the run.
+    QStringList import(const QString& model, bool atOpening)
     {
         Doc().LogDial()->Clear();
-        TRun out;
-        std::optional<TImpExpModel> m = models->ModelNamed(c.deleting ? (c.workbook ? bookDeleting : textDeleting)
-                                                                      : (c.workbook ? bookModel : textModel));
-        if (!m)
-            return out;
-        TProjectExchange project(Doc());
-        const TDocState state = Doc().DocState();
-        if (c.atOpening)
+        if (!atOpening) {
+            run(model, 1);
+        } else {
+            QStringList problems;
+            const TDocState state = Doc().DocState();
             Doc().SetDocState(tsInitialize);
-        project.BeginLog(QStringLiteral("Importation effectuée le : %s"));
-        TImportByModel run(project, *models, QStringLiteral("FRA"));
-        run.ShowMessage = [&out](const QString& m) { out.problems << m; };
-        try {
-            run.Execute(*m);
-        } catch (const std::exception& e) {
-            out.threw = true;
-            out.problems << QString::fromUtf8(e.what());
+            ImportExportAveugle(Doc(), model, kAveugleAuto, nullptr, false, &problems);
+            Doc().SetDocState(state);
         }
-        Doc().SetDocState(state);
-        out.problems << run.Problems;
-        out.asks = run.Asks();
+        return Doc().LogDial()->Lines();
+    }
+    // The record dump of a project, without its references (compared apart).
+    static QStringList Dump(TMDIChild& doc, const QString& as)
+    {
+        TExportRec rec;
+        rec.FCurDoc = &doc;
+        rec.WriteDump(as, QStringLiteral(".Tst"));
+        const QString file = QString(as).replace(QStringLiteral(".afr"), QStringLiteral(".Tst"));
+        QStringList out;
+        static const QStringList references = {"RepCir",    "TabAmont",     "JdbAmont",  "RepAval",    "JdBAval",
+                                               "RepRecept", "RepereCable",  "RepTab",    "CircAmontN", "CircAmontS",
+                                               "RepKan",    "CircAmontKan", "ASI_Repere"};
+        for (const QString& line :
+             platform::fromCp1252(platform::test_support::FileBytes(file)).split(QStringLiteral("\r\n"))) {
+            const QString key = line.section(QLatin1Char('='), 0, 0).trimmed();
+            if (!references.contains(key))
+                out << line;
+        }
+        if (const QString keep = qEnvironmentVariable("FERLAN_IMPORT_FUZZ_KEEP"); !keep.isEmpty()) {
+            QFile::remove(keep + QLatin1Char('/') + QFileInfo(file).fileName());
+            QFile::copy(file, keep + QLatin1Char('/') + QFileInfo(file).fileName());
+        }
+        QFile::remove(file);
         return out;
     }
-
+    // A dump's records in the order of their lines' texts (each record from
+    // its "Signature=" line to the next).
+    static QStringList SortedSections(const QStringList& dump)
+    {
+        QList<QStringList> sections;
+        for (const QString& line : dump) {
+            if (line.isEmpty())
+                continue;
+            if (sections.isEmpty() || line.startsWith(QLatin1String("Signature=")))
+                sections << QStringList();
+            sections.last() << line;
+        }
+        std::sort(sections.begin(), sections.end(), [](const QStringList& a, const QStringList& b) {
+            return a.join(QLatin1Char('\n')) < b.join(QLatin1Char('\n'));
+        });
+        QStringList out;
+        for (const QStringList& s : sections)
+            out << s;
+        return out;
+    }
     // The sample opened again in its window.
     void reopen()
     {
@@ -248,309 +213,343 @@ struct ImportFuzz : ImportKinds {
         ASSERT_TRUE(w->Open(CopySample(dir)));
         w->show();
     }
-    // The saved projects read back so far, and at most.
-    int readBacks = 0;
-    static constexpr int kReadBacks = 4;
-
-    void writeCase(const TCase& c);
-    // The failures of one case; empty when it holds.
-    QStringList runCase(const TCase& c);
+    QStringList runCase(TFuzzCase& c);
+    // What the cases drew and met, said at the end.
+    struct TCoverage {
+        std::set<QString> fields;
+        int cases = 0, wholeRefused = 0, rowsTaken = 0, rowsRefused = 0, cellsTaken = 0, cellsRefused = 0, made = 0,
+            deleted = 0, booksRefused = 0, heldBack = 0;
+    } covered;
 };
 
-void ImportFuzz::writeCase(const TCase& c)
+// The record of `after` that stands for the expected `want`: by identifier,
+// a new one by its reference.
+const TFuzzRecord* Found(const TFuzzTable& after, const TFuzzKind& kind, const TFuzzRecord& want)
 {
-    std::mt19937 rng(kSeed ^ std::uint32_t(c.number));
-    for (int file = 0; file < 2; ++file) {
-        TFuzzFile f;
-        f.rows = c.workbook ? baseBook[file] : baseText[file];
-        for (const TColumn& col : columns[file])
-            f.numbers.push_back(col.rule == TRule::Number || col.rule == TRule::Code || col.rule == TRule::BoardMode);
-        for (const TDamage& d : c.damages)
-            if (d.file == file) {
-                f.damaged[{d.row, d.column}] = d;
-                f.rows[d.row + 1][d.column] = d.meant;
-            }
-        QFile::remove(path(file, !c.workbook));
-        if (!c.workbook) {
-            ASSERT_TRUE(platform::test_support::WriteFileBytes(path(file, false), CsvBytes(f, c.encoding)));
-            continue;
+    if (!want.id.startsWith(QLatin1String("NEW")))
+        return after.find(want.id);
+    // A route by its two ends.
+    QStringList keys = kind.kind == 5 ? QStringList{QStringLiteral("Tenant"), QStringLiteral("Aboutissant")}
+                                      : QStringList{kind.ownNameField()};
+    keys.removeAll(QString());
+    if (keys.isEmpty())
+        return nullptr;
+    for (const TFuzzRecord& r : after.records) {
+        bool same = true;
+        for (const QString& key : keys) {
+            const TFuzzField* f = kind.field(key);
+            same = same && want.cells.contains(key) &&
+                   NameKey(r.cell(key), f ? f->maxLength : 0) == NameKey(want.cell(key), f ? f->maxLength : 0);
         }
-        const TBookParts parts = BookParts(f, rng, c.sharedTexts);
-        std::vector<std::pair<QString, QString>> entries = {
-            {QStringLiteral("[Content_Types].xml"), QStringLiteral("<?xml version=\"1.0\"?><Types/>")},
-            {QStringLiteral("xl/workbook.xml"),
-             QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"Feuil1\"/></sheets></workbook>")},
-            {QStringLiteral("xl/worksheets/sheet1.xml"), parts.sheet}};
-        if (!parts.shared.isEmpty())
-            entries.push_back({QStringLiteral("xl/sharedStrings.xml"), parts.shared});
-        zipped(path(file, true), entries);
+        if (same)
+            return &r;
     }
+    return nullptr;
 }
 
-QStringList ImportFuzz::runCase(const TCase& c)
+QStringList ImportFuzz::runCase(TFuzzCase& c)
 {
     QStringList failures;
     const auto fail = [&failures](const QString& why) { failures << why; };
-    writeCase(c);
-    const TProjectRecords before = ProjectRecordsOf(Doc());
-    const int steps = Doc().FProjectUndo->Journal().Count();
-    const TRun run = import(c);
-    if (run.threw)
-        fail(QStringLiteral("the import threw: ") + run.problems.join(QLatin1Char('\n')));
-    // The rule held again, whatever the import's own check said.
-    const TProjectRecords after = ProjectRecordsOf(Doc());
-    for (const TRecordBreak& b : CheckImportedProject(before, after, run.asks))
-        fail(QStringLiteral("the project does not hold against itself: %1 %2 %3").arg(CheckedKindName(b.Kind), b.Name, b.Why));
-    if (after.Records.size() != before.Records.size())
-        fail(QStringLiteral("%1 records before the import, %2 after").arg(before.Records.size()).arg(after.Records.size()));
-
-    const QString fileNames[2] = {QStringLiteral("T_TAB"), QStringLiteral("T_CI")};
-    const TSaid said = ReadSaid(run.problems, fields, fileNames);
+    const QString model = makeModel(c);
+    writeFiles(c);
+    if (const QString keep = qEnvironmentVariable("FERLAN_IMPORT_FUZZ_KEEP"); !keep.isEmpty())
+        for (const TCaseFile& f : c.files) {
+            const QString name = QFileInfo(fileName(f, c.workbook)).fileName();
+            QFile::remove(keep + QLatin1Char('/') + name);
+            QFile::copy(fileName(f, c.workbook), keep + QLatin1Char('/') + name);
+        }
+    const QStringList lines = import(model, c.atOpening);
+    std::vector<TSaidFile> placed;
+    for (const TCaseFile& f : c.files) {
+        TSaidFile s;
+        s.kind = f.file.kind->kind;
+        s.name = QFileInfo(fileName(f, c.workbook)).fileName();
+        s.fields = f.file.fields;
+        s.keys = KeyParts(f.file.kind->kind);
+        for (const TFileRow& r : f.file.rows)
+            s.rows.push_back({r.line, r.cells});
+        placed.push_back(s);
+    }
+    const TSaid said = ReadSaid(lines, placed);
+    // What the rows ask; a file whose damage may keep it from being read,
+    // and that was not, asks nothing.
+    std::vector<TKindFile> files;
+    for (const TCaseFile& f : c.files) {
+        files.push_back(f.file);
+        if (!f.bookRefusal.isEmpty()) {
+            if (!said.filesNotRead.count(f.file.kind->kind))
+                fail(QStringLiteral("the %1 workbook (%2) is read, yet its format does not allow it")
+                         .arg(f.file.kind->code, f.bookRefusal));
+            continue;
+        }
+        if (said.filesNotRead.count(f.file.kind->kind)) {
+            if (!f.file.mayFail && !f.file.rows.empty())
+                fail(QStringLiteral("the %1 file is not read, yet nothing in it keeps it from being read")
+                         .arg(f.file.kind->code));
+            files.back().unread = true;
+        }
+    }
+    TOracle oracle(kinds, base, c.creation, c.deletion);
+    const TExpectation want = oracle.Work(files);
+    ++covered.cases;
+    covered.wholeRefused += said.refusedWhole ? 1 : 0;
+    covered.heldBack += want.heldBack.empty() ? 0 : 1;
+    covered.deleted += int(want.deleted.size());
+    for (const TCaseFile& f : c.files) {
+        covered.booksRefused += f.bookRefusal.isEmpty() ? 0 : 1;
+        for (const QString& field : f.file.fields)
+            covered.fields.insert(f.file.kind->code + QLatin1Char('.') + field.toUpper());
+    }
+    for (const TRowAsk& r : want.rows) {
+        (r.verdict == TVerdict::Refuse ? covered.rowsRefused : covered.rowsTaken) += 1;
+        covered.made += r.isNew && r.verdict != TVerdict::Refuse ? 1 : 0;
+    }
+    for (const TCellAsk& a : want.cells)
+        (a.verdict == TVerdict::Refuse ? covered.cellsRefused : covered.cellsTaken) += 1;
     for (const QString& p : said.unplaced)
-        fail(QStringLiteral("a line that names no row, field, file or record: ") + p);
-    QList<QStringList> now[2];
-    exported(now);
-    const QMap<QString, QByteArray> storedNow = stored();
-    if (said.refusedWhole) {
-        QByteArray bytes[2];
-        exportedText(bytes);
-        for (int f = 0; f < 2; ++f)
-            if (bytes[f] != baseExport[f])
-                fail(QStringLiteral("refused whole, yet the %1' export differs").arg(fileNames[f]));
-        if (storedNow != baseStored)
-            fail(QStringLiteral("refused whole, yet a record is stored otherwise"));
-    }
+        if (p.startsWith(QStringLiteral("Ligne")))
+            fail(QStringLiteral("a line this test cannot place: ") + p);
 
-    // The names of boards and circuits before and after, by identifier.
-    QMap<QString, QString> nameBefore[2], nameAfter[2];
-    QMap<QString, int> rowAfter[2];
-    for (int f = 0; f < 2; ++f) {
-        const int ref = f == 0 ? 1 : 2;
-        for (int r = 1; r < baseBook[f].size(); ++r)
-            nameBefore[f].insert(baseBook[f][r].value(0).toUpper(), baseBook[f][r].value(ref));
-        for (int r = 1; r < now[f].size(); ++r) {
-            nameAfter[f].insert(now[f][r].value(0).toUpper(), now[f][r].value(ref));
-            rowAfter[f].insert(now[f][r].value(0).toUpper(), r);
-        }
+    // The project as the run left it, before the save (which works out its
+    // balance again), then saved and opened again by the opening's reader.
+    TProjectExchange imported(Doc());
+    const TFuzzState importedState = ReadFuzzState(imported, kinds);
+    std::unique_ptr<TMDIChild> again;
+    try {
+        again = SavedAndReadAgain();
+    } catch (const std::exception& e) {
+        fail(QStringLiteral("the saved project cannot be opened again: ") + QString::fromUtf8(e.what()));
     }
-    // A name as the record it names holds it after the run.
-    const auto named = [&](TRule rule, const QString& text) {
-        const QString t = text.trimmed();
-        if (t.isEmpty() || rule == TRule::Busbar)
-            return t;
-        const int f = rule == TRule::Board ? 0 : 1;
-        for (auto it = nameBefore[f].cbegin(); it != nameBefore[f].cend(); ++it)
-            if (SameRecordName(it.value(), t))
-                return nameAfter[f].value(it.key(), it.value());
-        for (const QString& a : nameAfter[f])
-            if (SameRecordName(a, t))
-                return a;
-        if (rule == TRule::Feeder)
-            for (const QString& s : names.supplies)
-                if (SameRecordName(s, t))
-                    return s;
-        return t;
-    };
-
-    for (int f = 0; f < 2; ++f) {
-        const QList<QStringList>& base = c.workbook ? baseBook[f] : baseText[f];
-        std::vector<const TDamage*> damages;
-        for (const TDamage& d : c.damages)
-            if (d.file == f)
-                damages.push_back(&d);
-        const bool broken = std::any_of(damages.begin(), damages.end(), [&](const TDamage* d) { return d->breaks && !c.workbook; });
-        if (broken && run.problems.isEmpty())
-            fail(QStringLiteral("a row that does not hold the model's columns, and nothing said"));
-        // The cells each row means.
-        QList<QStringList> meant = base;
-        for (const TDamage* d : damages)
-            meant[d->row + 1][d->column] = d->meant;
-        // Each record's expected cells: by default as it was.
-        QMap<QString, QStringList> expected;
-        QMap<QString, int> claimedBy;
-        // By record: the cells its row gives, and whether a line may have
-        // refused that row (each cell then as the row gives it or as it was).
-        QMap<QString, QVector<bool>> fromFile;
-        QSet<QString> either;
-        for (int r = 1; r < baseBook[f].size(); ++r)
-            expected.insert(baseBook[f][r].value(0).toUpper(), baseBook[f][r]);
-        const bool byGuid = !meant.value(1).value(0).trimmed().isEmpty();
-        for (int r = 1; r < meant.size() && !broken && !said.refusedWhole; ++r) {
-            const int line = r + 1;
-            if (said.rowRefused(f, line))
-                continue;
-            const QStringList& row = meant[r];
-            // The record the row names: by its identifier, else by its reference.
-            QString target;
-            const QString id = row.value(0).trimmed().toUpper();
-            if (byGuid && !id.isEmpty() && expected.contains(id))
-                target = id;
-            for (int b = 1; target.isEmpty() && b < baseBook[f].size(); ++b) {
-                const QStringList& was = baseBook[f][b];
-                if (f == 0 ? SameRecordName(was.value(1), row.value(1))
-                           : SameRecordName(was.value(2), row.value(2)) && SameRecordName(was.value(1), row.value(1)))
-                    target = was.value(0).toUpper();
-            }
-            // A board fed by the normal supply is its main board, under any
-            // name; a circuit feeding a distribution is that one's feeder.
-            for (int b = 1; target.isEmpty() && b < baseBook[f].size(); ++b) {
-                const QStringList& was = baseBook[f][b];
-                const int receiver = row.value(6).trimmed().toInt();
-                if (f == 0 && !names.supplies.isEmpty() && SameRecordName(row.value(2), names.supplies.first()) &&
-                    SameRecordName(was.value(2), names.supplies.first()))
-                    target = was.value(0).toUpper();
-                if (f == 1 && (receiver == 6 || receiver == 7 || receiver == 9) && !row.value(8).trimmed().isEmpty() &&
-                    SameRecordName(was.value(8), row.value(8)))
-                    target = was.value(0).toUpper();
-            }
-            // A row a line may have refused may name none, or one named before.
-            const bool maybe = said.rowsMaybeRefused.count({f, line}) > 0;
-            if (maybe && (target.isEmpty() || claimedBy.contains(target)))
-                continue;
-            if (target.isEmpty()) {
-                fail(QStringLiteral("%1 line %2 names no record, yet is not refused").arg(fileNames[f]).arg(line));
-                continue;
-            }
-            if (claimedBy.contains(target)) {
-                fail(QStringLiteral("%1 line %2 names the record of line %3 again, yet is not refused")
-                         .arg(fileNames[f])
-                         .arg(line)
-                         .arg(claimedBy.value(target)));
-                continue;
-            }
-            claimedBy.insert(target, line);
-            if (maybe)
-                either.insert(target);
-            QStringList& cells = expected[target];
-            QVector<bool>& given = fromFile[target];
-            given.fill(false, int(columns[f].size()));
-            for (int col = 1; col < int(columns[f].size()); ++col) {
-                const QString& field = columns[f][size_t(col)].field;
-                if (const auto l = said.limited.find({f, line, field.toUpper()}); l != said.limited.end()) {
-                    cells[col] = l->second;
-                } else if (!said.fieldRefused(f, line, field)) {
-                    cells[col] = row.value(col);
-                    given[col] = true;
-                }
-            }
-        }
-        // Every record reads as expected.
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            const QStringList& was = baseBook[f][std::max(1, int(std::find_if(baseBook[f].begin(), baseBook[f].end(),
-                                                                   [&](const QStringList& r) { return r.value(0).toUpper() == it.key(); }) -
-                                                      baseBook[f].begin()))];
-            if (!rowAfter[f].contains(it.key())) {
-                fail(QStringLiteral("the record %1 of %2 is gone").arg(was.value(f == 0 ? 1 : 2), fileNames[f]));
-                continue;
-            }
-            const QStringList& is = now[f][rowAfter[f].value(it.key())];
-            for (int col = 1; col < int(columns[f].size()); ++col) {
-                const TColumn& column = columns[f][size_t(col)];
-                const QString want = it.value().value(col);
-                const QString got = is.value(col);
-                const bool given = fromFile.value(it.key()).value(col);
-                const auto reads = [&](const QString& as, bool written) {
-                    // A record's own reference is taken as written, or kept
-                    // when the file names it as it is; a name of another
-                    // record is taken as that record is named after the run,
-                    // or kept as the field held it when that is the same
-                    // name; a board's mode is the one its feeders give it.
-                    switch (column.rule) {
-                    case TRule::OwnName:
-                        return got == as.trimmed() || (SameRecordName(as, was.value(col)) && got == was.value(col));
-                    case TRule::Board:
-                    case TRule::Feeder:
-                    case TRule::Busbar:
-                        return got == named(column.rule, as) ||
-                               (SameRecordName(got, named(column.rule, as)) && got == was.value(col));
-                    case TRule::BoardMode: {
-                        const int mode = is.value(3).trimmed().isEmpty() ? 1 : is.value(2).trimmed().isEmpty() ? 3 : 2;
-                        return got == QString::number(mode) && (!written || SameValue(column, as, got));
-                    }
-                    default: return written ? SameValue(column, as, got) : got == as || SameValue(column, as, got);
-                    }
-                };
-                const bool same = reads(want, given) || (either.contains(it.key()) && reads(was.value(col), false));
-                if (!same)
-                    fail(QStringLiteral("%1 %2 field %3: the file means '%4', the project holds '%5' (before '%6')")
-                             .arg(fileNames[f], was.value(f == 0 ? 1 : 2), column.field, Shown(want), Shown(got),
-                                  Shown(was.value(col))));
-            }
-            // A record whose every cell reads as before is stored as before.
-            if (is.mid(0, int(columns[f].size())) == was.mid(0, int(columns[f].size())) &&
-                storedNow.value(it.key()) != baseStored.value(it.key()))
-                fail(QStringLiteral("%1 %2 reads as before but is stored otherwise").arg(fileNames[f], was.value(f == 0 ? 1 : 2)));
-        }
-        // A cell no field takes is refused.
-        for (const TDamage* d : damages) {
-            const int line = d->row + 2;
-            if (d->refuse && !broken && !said.refusedWhole && !said.fieldRefused(f, line, columns[f][size_t(d->column)].field) &&
-                !said.rowsMaybeRefused.count({f, line}))
-                fail(QStringLiteral("%1 line %2 field %3: '%4' is no value of the field, yet no line refuses it")
-                         .arg(fileNames[f])
-                         .arg(line)
-                         .arg(columns[f][size_t(d->column)].field, Shown(d->meant)));
-        }
-    }
-
-    // A project the batch would save (an import at the opening that said
-    // nothing and changed something) reads back whole, without a repair.
-    bool changed = false;
-    for (int f = 0; f < 2; ++f)
-        changed = changed || now[f] != baseBook[f];
-    if (c.atOpening && run.problems.isEmpty() && changed && readBacks < kReadBacks) {
-        ++readBacks;
-        const std::unique_ptr<TMDIChild> again = SavedAndReadAgain();
-        if (!again->RecordRepairs().isEmpty() || !again->RecordLosses().isEmpty())
-            fail(QStringLiteral("the project saved after the import is repaired as it is read: ") +
-                 (again->RecordRepairs() + again->RecordLosses()).join(QStringLiteral("; ")));
-        if (again->OpeningTreeDamaged())
-            fail(QStringLiteral("the project saved after the import has a damaged tree"));
-        if (again->Circuits().Count() != Doc().Circuits().Count() || again->Tableaux().Count() != Doc().Tableaux().Count())
-            fail(QStringLiteral("the project saved after the import reads back with other records"));
-        // The save ended the undo steps: the sample again.
-        reopen();
-        if (stored() != baseStored)
-            fail(QStringLiteral("the sample opened again is not the one the cases start from"));
+    if (!again) {
         if (!failures.isEmpty())
-            failures << QStringLiteral("the run said:\n    ") + run.problems.join(QStringLiteral("\n    "));
+            failures << QStringLiteral("the run said:\n    ") + lines.join(QStringLiteral("\n    "));
         return failures;
     }
-    // One undo gives the project back.
-    const int added = Doc().FProjectUndo->Journal().Count() - steps;
-    if (added > 0)
-        Doc().FProjectUndo->Journal().Undo(added);
-    if (stored() != baseStored)
-        fail(QStringLiteral("the undo does not give the project back"));
+    QStringList runDump = Dump(Doc(), dir.filePath(QStringLiteral("Courant.afr")));
+    if (!again->RecordRepairs().isEmpty() || !again->RecordLosses().isEmpty())
+        fail(QStringLiteral("the saved project is repaired as it is opened: ") +
+             (again->RecordRepairs() + again->RecordLosses()).join(QStringLiteral("; ")));
+    if (again->OpeningTreeDamaged())
+        fail(QStringLiteral("the saved project opens with a damaged tree: ") +
+             again->ListeAvertissement.join(QStringLiteral("; ")));
+    QStringList savedDump = Dump(*again, dir.filePath(QStringLiteral("Relu.afr")));
+    // F10 held back: after a run refused whole the records may come in another order.
+    if (HeldBackF10()) {
+        savedDump = SortedSections(savedDump);
+        runDump = SortedSections(runDump);
+    }
+    if (savedDump != runDump) {
+        for (qsizetype i = 0; i < std::max(savedDump.size(), runDump.size()); ++i)
+            if (savedDump.value(i) != runDump.value(i)) {
+                fail(QStringLiteral("the saved project's dump is not the run's: line %1 '%2', the run's '%3'")
+                         .arg(i + 1)
+                         .arg(savedDump.value(i), runDump.value(i)));
+                break;
+            }
+    }
+    TProjectExchange reopened(*again);
+    const TFuzzState after = ReadFuzzState(reopened, kinds);
+    // The references as the run left them, before the opening upper-cased them.
+    TProjectExchange live(Doc());
+    const TFuzzState run = ReadFuzzState(live, kinds);
+
+    if (said.refusedWhole && !want.wholeMay &&
+        std::none_of(want.rows.begin(), want.rows.end(), [](const TRowAsk& r) { return r.orWhole; }))
+        fail(QStringLiteral("the run is refused whole, yet no rule asks it"));
+    const bool whole = said.refusedWhole;
+
+    // A row a damage cuts or widens shifts the lines after it (the file's only change).
+    std::map<int, int> brokenFrom;
+    for (const TCaseFile& f : c.files)
+        for (const TFileRow& r : f.file.rows)
+            if (r.broken && !brokenFrom.count(f.file.kind->kind))
+                brokenFrom[f.file.kind->kind] = r.line;
+    const auto shifted = [&](int kind, int line) { return brokenFrom.count(kind) && line >= brokenFrom[kind]; };
+    // The rows.
+    std::set<std::pair<int, int>> rowsAsked;
+    for (const TRowAsk& r : want.rows) {
+        rowsAsked.insert({r.kind, r.line});
+        const bool refused = said.rowRefused(r.kind, r.line) || said.filesNotRead.count(r.kind);
+        const bool maybe = said.rowMaybeRefused(r.kind, r.line);
+        if (whole)
+            continue;
+        if (r.verdict == TVerdict::Take && refused && !shifted(r.kind, r.line))
+            fail(QStringLiteral("%1 line %2 is refused, yet it is a row the project takes")
+                     .arg(ExchangeKindCode(r.kind))
+                     .arg(r.line));
+        if (r.verdict == TVerdict::Refuse && !refused && !maybe)
+            fail(QStringLiteral("%1 line %2 is not refused, yet %3")
+                     .arg(ExchangeKindCode(r.kind))
+                     .arg(r.line)
+                     .arg(r.why));
+    }
+    for (const auto& [kind, line] : said.rows)
+        if (!rowsAsked.count({kind, line}) && !shifted(kind, line))
+            fail(QStringLiteral("%1 line %2 is refused, yet the file has no such row")
+                     .arg(ExchangeKindCode(kind))
+                     .arg(line));
+    // The cells.
+    std::set<std::tuple<int, int, QString>> cellsAsked;
+    for (const TCellAsk& a : want.cells) {
+        cellsAsked.insert({a.kind, a.line, a.field.toUpper()});
+        const TFuzzKind* kind = FuzzKindOf(kinds, a.kind);
+        const TFuzzField* f = kind ? kind->field(a.field) : nullptr;
+        const bool rowRefused = said.rowRefused(a.kind, a.line) || said.filesNotRead.count(a.kind);
+        const bool refused = rowRefused || said.cellRefused(a.kind, a.line, a.field);
+        const bool notKept = said.notKept.count({a.kind, a.line, a.field.toUpper()}) > 0;
+        const bool maybe = notKept || said.rowMaybeRefused(a.kind, a.line) || said.cellMaybeRefused(a.kind, a.line, a.field);
+        const QString where = QStringLiteral("%1 line %2 field %3 '%4'")
+                                  .arg(ExchangeKindCode(a.kind))
+                                  .arg(a.line)
+                                  .arg(a.field, Shown(a.written));
+        if (whole || !f)
+            continue;
+        if (a.verdict == TVerdict::Take && refused && !rowRefused)
+            fail(where + QStringLiteral(": refused, yet the field takes it (as '%1')").arg(Shown(a.value)));
+        if (a.verdict == TVerdict::Refuse && !refused && !maybe)
+            fail(where + QStringLiteral(": not refused, yet %1").arg(a.why));
+        if (a.limited != (said.limited.count({a.kind, a.line, a.field.toUpper()}) > 0) && !refused)
+            fail(where + (a.limited ? QStringLiteral(": brought back to its limit, and not said")
+                                    : QStringLiteral(": said brought back to its limit")));
+    }
+    const auto rowRefusedByOracle = [&](int kind, int line) {
+        return std::any_of(want.rows.begin(), want.rows.end(), [&](const TRowAsk& r) {
+            return r.kind == kind && r.line == line && r.verdict == TVerdict::Refuse;
+        });
+    };
+    for (const auto& [kind, line, field] : said.cells)
+        if (!cellsAsked.count({kind, line, field}) && !said.rowRefused(kind, line) && !rowRefusedByOracle(kind, line) &&
+            HeldBackField(kind, field).isEmpty())
+            fail(QStringLiteral("%1 line %2 field %3 is refused, yet the row gives the record's own value")
+                     .arg(ExchangeKindCode(kind))
+                     .arg(line)
+                     .arg(field));
+
+    // The records, after the run and in the saved project. A field the save
+    // works out again is held as the run left it; the saved project holds
+    // what the save left.
+    for (const TFuzzKind& k : kinds) {
+        const TFuzzTable* expected = (whole ? base : want.after).table(k.kind);
+        const TFuzzTable* was = base.table(k.kind);
+        const TFuzzTable* ran = importedState.table(k.kind);
+        const TFuzzTable* held = run.table(k.kind);
+        const TFuzzTable* got = after.table(k.kind);
+        if (!expected || !got || !held || !ran)
+            continue;
+        QStringList compared;
+        for (const TCaseFile& f : c.files)
+            if (f.file.kind == &k)
+                compared = f.file.fields;
+        for (const TFuzzField& f : k.fields)
+            if ((f.domain == TDomain::Name || f.domain == TDomain::OwnName) && !compared.contains(f.name))
+                compared << f.name;
+        std::set<QString> matched;
+        for (const TFuzzRecord& e : expected->records) {
+            const TFuzzRecord* a = Found(*got, k, e);
+            const TFuzzRecord* h = Found(*held, k, e);
+            const TFuzzRecord* r = Found(*ran, k, e);
+            const bool mayGo = want.mayDelete.count({k.kind, e.id}) > 0;
+            if (!a || !h || !r) {
+                if (!mayGo)
+                    fail(QStringLiteral("%1 %2 is not in the saved project").arg(k.code, e.id));
+                continue;
+            }
+            matched.insert(a->id);
+            const TFuzzRecord* before = was ? was->find(e.id) : nullptr;
+            // A record a row changed may see the fields it derives from them change.
+            const bool changed = whole ? false : want.changed.count({k.kind, e.id}) > 0;
+            for (const QString& field : compared) {
+                const TFuzzField* f = k.field(field);
+                // What the test does not judge (a date the write sets, bytes) is not compared, nor a
+                // field held back.
+                if (!f || f->domain == TDomain::Key || f->domain == TDomain::Fixed || !e.cells.contains(field) ||
+                    !HeldBackField(k.kind, field).isEmpty() || want.free.count({k.kind, e.id, field}))
+                    continue;
+                const TCellAsk* ask = nullptr;
+                for (const TCellAsk& c : want.cells)
+                    if (c.kind == k.kind && c.id == e.id && c.field == field)
+                        ask = &c;
+                // A value the run says the project does not keep holds what the project works out.
+                if (!whole && ask && said.notKept.count({ask->kind, ask->line, field.toUpper()}))
+                    continue;
+                // An own value of a record a row changed: what the record derives;
+                // a mark the project keeps of its own: what the run sets.
+                if (!ask && ((changed && f->domain != TDomain::Name && f->domain != TDomain::OwnName) ||
+                             ProjectMark(k.code, field)))
+                    continue;
+                // A cell that may be refused or taken gives either.
+                const bool either =
+                    !whole && ask &&
+                    (ask->verdict == TVerdict::Either ||
+                     (ask->verdict == TVerdict::Take &&
+                      (said.rowRefused(ask->kind, ask->line) || said.rowMaybeRefused(ask->kind, ask->line) ||
+                       said.cellMaybeRefused(ask->kind, ask->line, ask->field))));
+                const QString wanted = e.cell(field);
+                const QString old = before ? before->cell(field) : QString();
+                // The save works the field out again: as the run left it.
+                const bool bySave = !Holds(*f, r->cell(field), h->cell(field), false);
+                const QString& saved = bySave ? r->cell(field) : a->cell(field);
+                const auto holds = [&](const QString& v) {
+                    return Holds(*f, v, r->cell(field), false) && Holds(*f, v, saved, !bySave);
+                };
+                if (!holds(wanted) && !(either && before && holds(old)))
+                    fail(QStringLiteral("%1 %2 field %3: the run leaves '%4' (saved '%5'), the rows ask '%6' (before "
+                                        "'%7')%8")
+                             .arg(k.code, e.id, field, Shown(r->cell(field)), Shown(a->cell(field)), Shown(wanted),
+                                  Shown(old), ask ? QString() : QStringLiteral(", no row changing it")));
+                // What the save left is what the saved project holds.
+                if (!Holds(*f, h->cell(field), a->cell(field), true) && f->upperAtOpening == false &&
+                    !Holds(*f, h->cell(field), a->cell(field), false))
+                    fail(QStringLiteral("%1 %2 field %3: the save leaves '%4', the saved project holds '%5'")
+                             .arg(k.code, e.id, field, Shown(h->cell(field)), Shown(a->cell(field))));
+            }
+        }
+        for (const TFuzzRecord& r : got->records)
+            if (!matched.count(r.id) && !std::any_of(want.mayDelete.begin(), want.mayDelete.end(), [&](const auto& g) {
+                    return g.first == k.kind && g.second == r.id;
+                }))
+                fail(QStringLiteral("%1 %2 is in the saved project, yet no row made it or kept it").arg(k.code, r.id));
+    }
     if (!failures.isEmpty())
-        failures << QStringLiteral("the run said:\n    ") + run.problems.join(QStringLiteral("\n    "));
+        failures << QStringLiteral("the run said:\n    ") + lines.join(QStringLiteral("\n    "));
     return failures;
 }
 
 } // namespace
 
-TEST_F(ImportFuzz, EveryRowIsTakenAsWrittenOrRefusedAtItsRowAndFieldAndTheProjectHolds)
+TEST_F(ImportFuzz, EveryRowIsTakenAsItsFileAsksOrRefusedWhereTheRulesRefuseIt)
 {
     const auto restore = ShippedManufacturerFiles();
-    takeBase();
-    ASSERT_EQ(baseBook[0].size(), 3) << "the sample's two boards";
-    ASSERT_EQ(baseBook[1].size(), 8) << "the sample's seven circuits";
-    ASSERT_EQ(baseText[1].size(), 8);
-    const int count = CaseCount(columns);
+    ASSERT_FALSE(kinds.empty());
+    ASSERT_NE(base.table(4), nullptr);
+    ASSERT_EQ(base.table(4)->records.size(), 7u) << "the sample's seven circuits";
+    TCaseMaker maker(kinds, base, kSeed, shipped);
     const QByteArray only = qgetenv("FERLAN_IMPORT_FUZZ_CASE");
+    const int count = qEnvironmentVariableIsSet("FERLAN_IMPORT_FUZZ_CASES")
+                          ? qEnvironmentVariableIntValue("FERLAN_IMPORT_FUZZ_CASES")
+                          : kCases;
     int failed = 0;
     for (int n = 0; n < count; ++n) {
         if (!only.isEmpty() && n != only.toInt())
             continue;
-        const TCase c = MakeCase(n, kSeed, columns, baseText, baseBook, names);
+        TFuzzCase c = maker.Make(n);
         const QStringList failures = runCase(c);
+        reopen();
         if (failures.isEmpty())
             continue;
-        ADD_FAILURE() << c.describe(columns).toStdString() << "\n" << failures.join(QLatin1Char('\n')).toStdString();
-        if (++failed >= 10)
-            break;
-        // A case that left the project otherwise: the next starts from the sample again.
-        if (stored() != baseStored)
+        ADD_FAILURE() << c.describe().toStdString() << "\n" << failures.join(QLatin1Char('\n')).toStdString();
+        if (++failed >= 10 && !qEnvironmentVariableIsSet("FERLAN_IMPORT_FUZZ_ALL"))
             break;
     }
+    int offered = 0;
+    for (const TFuzzKind& k : kinds)
+        offered += int(k.fields.size());
+    std::printf(
+        "%d cases over %d kinds: %zu of the %d fields offered drawn; rows taken %d, refused %d; cells changed "
+        "%d, refused %d; records made %d, deleted %d; runs refused whole %d; workbooks refused %d; cases "
+        "meeting a fault held back %d\n",
+        covered.cases, int(kinds.size()), covered.fields.size(), offered, covered.rowsTaken, covered.rowsRefused,
+        covered.cellsTaken, covered.cellsRefused, covered.made, covered.deleted, covered.wholeRefused,
+        covered.booksRefused, covered.heldBack);
 }

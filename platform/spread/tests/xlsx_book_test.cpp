@@ -16,11 +16,13 @@ using namespace platform::spread;
 
 namespace {
 
-const QString kWorkbook = QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"Feuil1\"/></sheets></workbook>");
+const QString kWorkbook =
+    QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"Feuil1\"/></sheets></workbook>");
 
 QString Sheet(const QString& rows, const QString& prolog = QString())
 {
-    return QStringLiteral("<?xml version=\"1.0\"?>%1<worksheet><sheetData>%2</sheetData></worksheet>").arg(prolog, rows);
+    return QStringLiteral("<?xml version=\"1.0\"?>%1<worksheet><sheetData>%2</sheetData></worksheet>")
+        .arg(prolog, rows);
 }
 
 QString Inline(const QString& ref, const QString& xml)
@@ -77,7 +79,9 @@ TEST(WorkbookFormat, AWorkbookItsFormatDoesNotAllowIsRefusedWholeAndNamed)
     const QString a1 = Inline(QStringLiteral("A1"), QStringLiteral("a1"));
     const QString a2 = Inline(QStringLiteral("A2"), QStringLiteral("a2"));
     const QString b2 = Inline(QStringLiteral("B2"), QStringLiteral("b2"));
-    const auto row = [](int n, const QString& cells) { return QStringLiteral("<row r=\"%1\">%2</row>").arg(n).arg(cells); };
+    const auto row = [](int n, const QString& cells) {
+        return QStringLiteral("<row r=\"%1\">%2</row>").arg(n).arg(cells);
+    };
     const struct {
         const char* what;
         TParts parts;
@@ -86,16 +90,18 @@ TEST(WorkbookFormat, AWorkbookItsFormatDoesNotAllowIsRefusedWholeAndNamed)
         {"a sheet declaring an external entity and using it",
          Parts(kWorkbook, Sheet(row(1, a1) + row(2, Inline(QStringLiteral("A2"), QStringLiteral("&ext;"))), kDoctype)),
          "déclare un type de document"},
-        {"a sheet declaring an internal entity, unused", Parts(kWorkbook, Sheet(kRows, kInternal)), "déclare un type de document"},
+        {"a sheet declaring an internal entity, unused", Parts(kWorkbook, Sheet(kRows, kInternal)),
+         "déclare un type de document"},
         {"the workbook part declaring a document type",
          Parts(QStringLiteral("<?xml version=\"1.0\"?>") + kInternal + kWorkbook.mid(21), Sheet(kRows)),
          "xl/workbook.xml déclare un type de document"},
         {"the shared texts declaring a document type",
-         Parts(kWorkbook, Sheet(kRows), QStringLiteral("<?xml version=\"1.0\"?>") + kInternal + QStringLiteral("<sst><si><t>x</t></si></sst>")),
+         Parts(kWorkbook, Sheet(kRows),
+               QStringLiteral("<?xml version=\"1.0\"?>") + kInternal + QStringLiteral("<sst><si><t>x</t></si></sst>")),
          "xl/sharedStrings.xml déclare un type de document"},
         {"the relations declaring a document type",
          Parts(kWorkbook, Sheet(kRows), QString(),
-          QStringLiteral("<?xml version=\"1.0\"?>") + kInternal + QStringLiteral("<Relationships/>")),
+               QStringLiteral("<?xml version=\"1.0\"?>") + kInternal + QStringLiteral("<Relationships/>")),
          "workbook.xml.rels déclare un type de document"},
         {"an undeclared entity in a cell's text",
          Parts(kWorkbook, Sheet(row(1, a1) + row(2, Inline(QStringLiteral("A2"), QStringLiteral("&ext;"))))),
@@ -104,28 +110,40 @@ TEST(WorkbookFormat, AWorkbookItsFormatDoesNotAllowIsRefusedWholeAndNamed)
          Parts(kWorkbook, Sheet(row(1, a1) + row(2, Inline(QStringLiteral("A2"), QStringLiteral("R&D"))))),
          "la cellule A2 tient « R&D »"},
         {"an entity in a shared text",
-         Parts(kWorkbook, Sheet(row(1, QStringLiteral("<c r=\"A1\" t=\"s\"><v>0</v></c>"))), QStringLiteral("<sst><si><t>&ext;</t></si></sst>")),
+         Parts(kWorkbook, Sheet(row(1, QStringLiteral("<c r=\"A1\" t=\"s\"><v>0</v></c>"))),
+               QStringLiteral("<sst><si><t>&ext;</t></si></sst>")),
          "le texte partagé n° 0 tient « &ext; »"},
         {"an entity in a sheet's name",
-         Parts(QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"F&ext;\"/></sheets></workbook>"), Sheet(kRows)),
+         Parts(QStringLiteral("<?xml version=\"1.0\"?><workbook><sheets><sheet name=\"F&ext;\"/></sheets></workbook>"),
+               Sheet(kRows)),
          "xl/workbook.xml"},
         {"an entity in a number cell",
          Parts(kWorkbook, Sheet(row(1, a1) + row(2, QStringLiteral("<c r=\"A2\"><v>1&ext;</v></c>")))),
          "la cellule A2 tient"},
-        {"two rows numbered 2", Parts(kWorkbook, Sheet(row(1, a1) + row(2, a2) + row(2, b2))), "deux lignes portent le numéro 2"},
-        {"a row before the one above it", Parts(kWorkbook, Sheet(row(1, a1) + row(3, Inline(QStringLiteral("A3"), QStringLiteral("a3"))) + row(2, a2))),
+        {"two rows numbered 2", Parts(kWorkbook, Sheet(row(1, a1) + row(2, a2) + row(2, b2))),
+         "deux lignes portent le numéro 2"},
+        {"a row numbered 2 again after row 3",
+         Parts(kWorkbook,
+               Sheet(row(1, a1) + row(2, a2) + row(3, Inline(QStringLiteral("A3"), QStringLiteral("a3"))) + row(2, b2))),
+         "deux lignes portent le numéro 2"},
+        {"a row before the one above it",
+         Parts(kWorkbook, Sheet(row(1, a1) + row(3, Inline(QStringLiteral("A3"), QStringLiteral("a3"))) + row(2, a2))),
          "la ligne 2 suit la ligne 3"},
         {"a row numbered as the one before it unnumbered",
          Parts(kWorkbook, Sheet(row(1, a1) + QStringLiteral("<row>") + a2 + QStringLiteral("</row>") + row(2, b2))),
          "deux lignes portent le numéro 2"},
-        {"a row number that is none", Parts(kWorkbook, Sheet(QStringLiteral("<row r=\"2x\">") + a2 + QStringLiteral("</row>"))),
+        {"a row number that is none",
+         Parts(kWorkbook, Sheet(QStringLiteral("<row r=\"2x\">") + a2 + QStringLiteral("</row>"))),
          "le numéro de ligne « 2x »"},
         {"a cell twice in its row", Parts(kWorkbook, Sheet(row(2, a2 + a2))), "la cellule A2 y est deux fois"},
         {"cells out of order", Parts(kWorkbook, Sheet(row(2, b2 + a2))), "la cellule A2 suit la cellule B2"},
-        {"a cell named in another row", Parts(kWorkbook, Sheet(row(1, a1 + b2))), "la cellule B2 est écrite dans la ligne 1"},
+        {"a cell named in another row", Parts(kWorkbook, Sheet(row(1, a1 + b2))),
+         "la cellule B2 est écrite dans la ligne 1"},
         {"two cell tables",
-         Parts(kWorkbook, QStringLiteral("<?xml version=\"1.0\"?><worksheet><sheetData>%1</sheetData><sheetData>%2</sheetData></worksheet>")
-                         .arg(row(1, a1), row(2, a2))),
+         Parts(kWorkbook,
+               QStringLiteral(
+                   "<?xml version=\"1.0\"?><worksheet><sheetData>%1</sheetData><sheetData>%2</sheetData></worksheet>")
+                   .arg(row(1, a1), row(2, a2))),
          "deux tables de cellules"},
     };
     for (const auto& c : cases) {
@@ -169,7 +187,10 @@ TEST(WorkbookFormat, RowsAndCellsTheFormatAllowsRead)
     const struct {
         int col, row;
         QString text;
-    } want[] = {{1, 1, QStringLiteral("<&>")}, {2, 1, QStringLiteral("BC")}, {1, 2, QStringLiteral("\"'")}, {3, 5, QStringLiteral("c5")}};
+    } want[] = {{1, 1, QStringLiteral("<&>")},
+                {2, 1, QStringLiteral("BC")},
+                {1, 2, QStringLiteral("\"'")},
+                {3, 5, QStringLiteral("c5")}};
     for (size_t i = 0; i < std::size(want); ++i) {
         EXPECT_EQ(cells[i].col, want[i].col) << i;
         EXPECT_EQ(cells[i].row, want[i].row) << i;
