@@ -856,7 +856,7 @@ void TMDIChild::WriteChunks(QFile& f, bool fast, const TChunkCodes& codes, const
 QString TMDIChild::WriteProjectLogBeside(const QString& projectFile, platform::TFolderSync folderSync)
 {
     TLogBesideWrite write;
-    if (QString why = PrepareProjectLogBeside(projectFile, write); !why.isEmpty() || !write.Ready())
+    if (QString why = PrepareProjectLogBeside(projectFile, write); !why.isEmpty() || !write.Pending())
         return why;
     return CommitProjectLogBeside(projectFile, write, folderSync);
 }
@@ -882,7 +882,7 @@ QString TMDIChild::PrepareProjectLogBeside(const QString& projectFile, TLogBesid
 QString TMDIChild::CommitProjectLogBeside(const QString& projectFile, TLogBesideWrite& write,
                                           platform::TFolderSync folderSync)
 {
-    if (!write.Ready())
+    if (!write.Pending())
         return QString();
     if (const QString error = write.Commit(folderSync); !error.isEmpty())
         return LogNotWritten(ProjectSideFile(projectFile, QStringLiteral(".rap")), error);

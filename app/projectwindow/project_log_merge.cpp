@@ -93,17 +93,19 @@ QString TLogBesideWrite::Prepare(const QString& working, const QString& side, TT
     m_file.reset();
     m_taken = nullptr;
     m_joined = false;
+    m_unchanged = false;
     QString why;
     // A folder this user may write into but not list cannot be locked: the
     // log is then written as before, without the lock.
     if (!m_lock.Lock(QFileInfo(side).absolutePath(), waitMs, &why) && why != platform::FileErrorText(EACCES))
         return why;
     const platform::TPathLook look = platform::LookAtPath(side);
+    const bool sameSide = SameFile(taken.side, side) && look.IsRegular();
+    const bool standsAsTaken = sameSide && taken.existed && SameStanding(taken.standing, StandingOf(side));
     QByteArray now;
     // Another run wrote the log since this one took it: its lines are kept.
     // A file that stands as this run left it is not read again.
-    if (SameFile(taken.side, side) && look.IsRegular() &&
-        !(taken.existed && SameStanding(taken.standing, StandingOf(side)))) {
+    if (sameSide && !standsAsTaken) {
         if (!ReadLog(side, &now, &why))
             return why;
         if (!taken.existed || now != taken.bytes) {
@@ -132,17 +134,27 @@ QString TLogBesideWrite::Prepare(const QString& working, const QString& side, TT
     QByteArray bytes;
     if (!ReadLog(working, &bytes, &why))
         return why.isEmpty() ? platform::FileErrorText(EIO) : why;
-    auto file = std::make_unique<platform::TAtomicFile>(side);
-    if (!file->Open())
-        return file->ErrorText();
-    if (file->File().write(bytes) != bytes.size() || !file->File().flush())
-        return file->WriteErrorText();
-    // On its way to the disk while the rest of the save goes on.
-    platform::StartWriteBack(file->File().handle(), 0, bytes.size());
-    m_file = std::move(file);
     m_side = side;
     m_bytes = bytes;
     m_taken = &taken;
+    // Nothing new since the log was taken or last written: it stays as it is.
+    if (standsAsTaken && bytes == taken.bytes) {
+        m_unchanged = true;
+        return QString();
+    }
+    return Stage();
+}
+
+QString TLogBesideWrite::Stage()
+{
+    auto file = std::make_unique<platform::TAtomicFile>(m_side);
+    if (!file->Open())
+        return file->ErrorText();
+    if (file->File().write(m_bytes) != m_bytes.size() || !file->File().flush())
+        return file->WriteErrorText();
+    // On its way to the disk while the rest of the save goes on.
+    platform::StartWriteBack(file->File().handle(), 0, m_bytes.size());
+    m_file = std::move(file);
     return QString();
 }
 
@@ -157,6 +169,15 @@ QString TLogBesideWrite::Sync()
 
 QString TLogBesideWrite::Commit(platform::TFolderSync folderSync)
 {
+    if (m_unchanged) {
+        m_unchanged = false;
+        if (m_taken && SameStanding(m_taken->standing, StandingOf(m_side))) {
+            m_lock.Unlock();
+            return QString();
+        }
+        if (QString why = Stage(); !why.isEmpty())
+            return why;
+    }
     if (!m_file)
         return platform::FileErrorText(EIO);
     const std::unique_ptr<platform::TAtomicFile> file = std::move(m_file);
