@@ -15,6 +15,12 @@
 
 namespace fer::importfields {
 
+namespace {
+
+const char kCircuitConductors[] = "Cable;Neutre;PE;NBCPHforce;NBCNforce;SNforce;NBCPEforce;SPEforce";
+
+} // namespace
+
 // The fields an import never takes from a file, by the merged dataset's signature.
 bool neverImported(const QString& signature, const QString& field)
 {
@@ -23,13 +29,21 @@ bool neverImported(const QString& signature, const QString& field)
         const char* fields;
     } lists[] = {
         {"GEN", "GUID"}, {"ETD", "GUID"}, {"TAB", "GUID"}, {"KAN", "GUID"},
-        {"CI", "GUID;Cable;Neutre;PE;NBCPHforce;NBCNforce;SNforce;NBCPEforce;SPEforce"},
+        {"CI", "GUID"},
         {"CONF", "GUID"}, {"CHE", "GUID"}, {"PAR", "GUID"}, {"PRE", "GUID"}, {"ASI", "ErroneTab"},
     };
+    if (workedOutByTheProject(signature, field))
+        return true;
     for (const auto& l : lists)
         if (signature.compare(QLatin1String(l.signature), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(l.fields).split(QLatin1Char(';')).contains(field, Qt::CaseInsensitive);
     return false;
+}
+
+bool workedOutByTheProject(const QString& signature, const QString& field)
+{
+    return signature.compare(QLatin1String("CI"), Qt::CaseInsensitive) == 0 &&
+           QString::fromLatin1(kCircuitConductors).split(QLatin1Char(';')).contains(field, Qt::CaseInsensitive);
 }
 
 // Notes the field `f` among the changed fields `positions` of a row (once).

@@ -22,6 +22,10 @@ namespace importfields {
 
 // The fields an import never takes from a file, by the merged dataset's signature.
 bool neverImported(const QString& signature, const QString& field);
+// Of those, the ones the project works out itself from others (a circuit's
+// conductors, from its sections and their forcing): a row that gives one
+// another value is told at its row and field that it is not kept.
+bool workedOutByTheProject(const QString& signature, const QString& field);
 // The fields whose change needs no recalculation, by the merged dataset's signature.
 bool noRecalc(const QString& signature, const QString& field);
 // The reference field of a kind's records (the item text of its entries).

@@ -116,7 +116,12 @@ bool ApplyRowValues(const TRowValuesContext& context, TImportKindRun& run, const
                 other = run.merged.get();
                 f = run.conf->FindField(run.in.fields[c]);
             }
-            if (!f || isByteArray(*f) || neverImported(owner->Signature, f->FieldName))
+            if (!f || isByteArray(*f))
+                continue;
+            // A field the project works out itself is only read, in the first
+            // pass, to say that a value other than the record's is not kept.
+            const bool workedOut = workedOutByTheProject(owner->Signature, f->FieldName);
+            if ((neverImported(owner->Signature, f->FieldName) && !workedOut) || (workedOut && pass != 1))
                 continue;
             // A cell the file could not give leaves the record's value, and says so.
             if (cells[c] == UnreadableCellText()) {
@@ -160,11 +165,7 @@ bool ApplyRowValues(const TRowValuesContext& context, TImportKindRun& run, const
                             // The value the file gave, taken by the first pass, is not
                             // what the record prints: the project works it out.
                             if (changedFirst[size_t(c)])
-                                run.report << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 n'est pas gardée : "
-                                                             "l'affaire la tient pour '%4', qu'elle calcule")
-                                                  .arg(shown)
-                                                  .arg(cells[c].trimmed().left(40), f->FieldName,
-                                                       printed->trimmed().left(40));
+                                run.report << ImportNotKeptLine(shown, cells[c], f->FieldName, *printed);
                         }
                     }
                     // A field left blank for the record asks for no recalculation.
@@ -202,6 +203,15 @@ bool ApplyRowValues(const TRowValuesContext& context, TImportKindRun& run, const
                     continue;
                 }
                 QString value = read.Value;
+                if (workedOut) {
+                    owner->Edit();
+                    f->SetText(value);
+                    const QString taken = f->AsString();
+                    owner->Cancel();
+                    if (taken.trimmed() != oldText.trimmed())
+                        run.report << ImportNotKeptLine(shown, cells[c], f->FieldName, oldText);
+                    continue;
+                }
                 // A consumption beyond the largest the calculation takes is
                 // brought back to it, as the circuit sheets do, and said.
                 if (read.Limited)

@@ -281,4 +281,12 @@ QString ImportLimitedLine(int line, const QString& cell, const QString& fieldNam
         .arg(cell.trimmed().left(40), fieldName, taken);
 }
 
+QString ImportNotKeptLine(int line, const QString& cell, const QString& fieldName, const QString& held)
+{
+    return QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 n'est pas gardée : l'affaire la tient pour '%4', "
+                          "qu'elle calcule")
+        .arg(line)
+        .arg(cell.trimmed().left(40), fieldName, held.trimmed().left(40));
+}
+
 } // namespace fer

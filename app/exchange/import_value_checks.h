@@ -94,5 +94,7 @@ TImportCellValue ReadImportCell(const TExchField& field, const TImportFieldLimit
 QString ImportRefusalLine(int line, const QString& cell, const QString& fieldName, const QString& reason);
 // "Ligne 3 : la valeur '1e40kW' du champ Consommation est ramenée à 999999kW, la plus grande admise"
 QString ImportLimitedLine(int line, const QString& cell, const QString& fieldName, const QString& taken);
+// "Ligne 3 : la valeur '1500' du champ PuisCir n'est pas gardée : l'affaire la tient pour '35.99', qu'elle calcule"
+QString ImportNotKeptLine(int line, const QString& cell, const QString& fieldName, const QString& held);
 
 } // namespace fer

@@ -6,6 +6,7 @@
 #include "exchange/import_backup_supply.h"
 #include "exchange/impexp_models.h"
 #include "exchange/import_file_rows.h"
+#include "exchange/import_value_checks.h"
 #include "exchange/import_write_back.h"
 
 #include "boards/board_list.h"
@@ -234,18 +235,15 @@ TImportWrites TImportWriter::Write(TImportMatches& matches)
 namespace {
 
 // The fields the import's own rules set when it writes a record (its marks,
-// dates and recalculation, the conductor sections it completes, the device
-// files it brings, a transformer's power and its feeder's consumption), or
-// that only tell the record's kind.
+// dates and recalculation, a transformer feeder's consumption), or that only
+// tell the record's kind. Any other field a row changed is held against the
+// project (the conductor sections, the device files, the network, a
+// transformer's figures too).
 bool setByTheWrite(const QString& field)
 {
     static const QStringList fields = {
-        "FlagImporte", "TabModif",   "KanModif",  "CirModifConst", "EtatCir",   "ErroneTab",    "ErroneKan",
-        "WfStPage",    "IsVerifIcu", "ASI_Oui",   "SPhNorme",      "SNeNorme",  "SPeNorme",     "SPH",
-        "SN",          "SPE",        "NBCPH",     "NBCN",          "NBCPE",     "NBCPHforce",   "NBCNforce",
-        "NBCPEforce",  "SPHforce",   "SNforce",   "SPEforce",      "FicConst",  "FicDTH",       "ProtCodeConstTKR",
-        "FicConstTN",  "FicConstTS", "ProtCodeConstTKRN", "ProtCodeConstTKRS", "PTrBT", "Consommation", "tRec",
-        "TypeReseau",  "Signature",  "LibreS",    "GUID",
+        "FlagImporte", "TabModif", "KanModif", "CirModifConst", "EtatCir", "ErroneTab", "ErroneKan",
+        "WfStPage",    "IsVerifIcu", "ASI_Oui", "Consommation", "tRec", "Signature", "LibreS", "GUID",
     };
     return fields.contains(field, Qt::CaseInsensitive);
 }
@@ -357,18 +355,17 @@ QStringList TImportWriter::FieldsNotKept(const TImportMatches& matches)
                     if (same && filters.NecessiteFiltrage(f->FieldName)) {
                         const std::optional<QString> a = FProject.PrintedText(*mine, *f, mineOther),
                                                      b = FProject.PrintedText(*theirs, *g, theirsOther);
-                        if (a && b && a->trimmed() != b->trimmed()) {
+                        // A record that prints no form of its own prints its value.
+                        const QString shownGiven = a ? *a : given, shownHeld = b ? *b : held;
+                        if ((a || b) && shownGiven.trimmed() != shownHeld.trimmed()) {
                             same = false;
-                            given = *a;
-                            held = *b;
+                            given = shownGiven;
+                            held = shownHeld;
                         }
                     }
                     if (same)
                         continue;
-                    lines << QStringLiteral("Ligne %1 : la valeur '%2' du champ %3 n'est pas gardée : "
-                                            "l'affaire la tient pour '%4', qu'elle calcule")
-                                 .arg(line)
-                                 .arg(given.trimmed().left(40), f->FieldName, held.trimmed().left(40));
+                    lines << ImportNotKeptLine(line, given, f->FieldName, held);
                 }
             }
         }

@@ -762,3 +762,60 @@ TEST_F(ImportEveryKind, TheEndCheckReadsEveryRecordBackAsTheOpeningDoes)
                                    QStringLiteral("TGBT;: n'a pas ses deux extrémités : il ne serait pas relu")}))
         << faults.join('\n').toStdString();
 }
+
+// The conductors, the devices' files, the network and a board's
+// transformer figures a row changes: each is kept as the row writes it, or
+// a line says at its row and field that it is not; never dropped unsaid.
+TEST_F(ImportEveryKind, AConductorDeviceOrNetworkFieldARowChangesIsKeptOrSaidAtItsRowAndField)
+{
+    const struct {
+        int kind;
+        const char* record;
+        const char* field;
+        const char* value;
+    } cells[] = {
+        {4, "C1", "Cable", "5G4"},         {4, "C1", "Neutre", "1"},      {4, "C1", "PE", "1"},
+        {4, "C1", "NBCPHForce", "1"},      {4, "C1", "NBCNForce", "1"},   {4, "C1", "NBCPEForce", "1"},
+        {4, "C3", "SNForce", "1"},         {4, "C1", "SPEForce", "1"},    {4, "C1", "SPHForce", "1"},
+        {4, "C1", "FicConst", "DiziBoitiers.dug"}, {4, "C1", "FicDTH", "Autre.dth"}, {4, "C5", "Tuc_Tfm", "1"},
+        {4, "C1", "TypeReseau", "2"},      {2, "TGBT", "PTrBT", "630"},   {2, "TD1", "PTrBT", "630"},
+        {2, "TGBT", "TypeReseau", "2"},    {2, "TGBT", "UccTrBT", "4"},   {2, "TD1", "UccTrBT", "-3.5"},
+        {2, "TGBT", "Declencheurs", "110"}, {2, "TD1", "IDispoTab", "778"}, {2, "TGBT", "IDispoTabS", "50"},
+        {2, "TD1", "FicConstTN", "DiziBoitiers.dug"}, {2, "TD1", "FicConstTS", "DiziBoitiers.dug"},
+    };
+    for (const auto& cell : cells) {
+        const QString field = QLatin1String(cell.field);
+        const QStringList fields = cell.kind == 2 ? QStringList{"GUID", "RepTab", field}
+                                                  : QStringList{"GUID", "TabAmont", "RepCir", field};
+        const int keyColumn = cell.kind == 2 ? 1 : 2, column = int(fields.size()) - 1;
+        const QString name = model({{cell.kind, fields}});
+        run(name, 0);
+        const QList<QStringList> exported = read(file(cell.kind));
+        const int line = lineOf(exported, keyColumn, cell.record);
+        ASSERT_GT(line, 0) << cell.record;
+        ASSERT_NE(exported[line - 1].value(column), QLatin1String(cell.value)) << cell.field << ": not a change";
+        for (const int type : {1, 2}) {
+            SCOPED_TRACE(std::string(cell.record) + " " + cell.field + (type == 2 ? " workbook at the opening" : " CSV"));
+            fileType(name, type);
+            writeAs(type, rowsWith(exported, keyColumn, cell.record, column, QLatin1String(cell.value)), cell.kind);
+            const QStringList problems = import(name, type == 2);
+            const QString lineSaid = lineSaying(line, {QStringLiteral("du champ %1 ").arg(field)});
+            // The field as the project stores it now, by the export of the same model.
+            fileType(name, 1);
+            run(name, 0);
+            const QList<QStringList> now = read(file(cell.kind));
+            const int at = lineOf(now, keyColumn, cell.record);
+            ASSERT_GT(at, 0) << log().toStdString();
+            const QString held = now[at - 1].value(column);
+            const bool same = held == QLatin1String(cell.value) ||
+                              (held.toDouble() == QString::fromLatin1(cell.value).toDouble() &&
+                               !held.isEmpty() && held != QLatin1String("0") && held.toDouble() != 0.0);
+            EXPECT_NE(same, !lineSaid.isEmpty()) << "holds '" << held.toStdString() << "'\n" << log().toStdString();
+            // At the opening a line said is a problem of the run.
+            if (type == 2 && !same) {
+                EXPECT_TRUE(problems.join('\n').contains(lineSaid)) << problems.join('\n').toStdString();
+            }
+            undo();
+        }
+    }
+}

@@ -31,24 +31,8 @@ inline bool InHeldBack(const THeldBackFields* list, std::size_t count, int kind,
     return false;
 }
 
-// F3: fields the import offers and still does not keep as written without
-// a line (those its report leaves aside as its own, and those the fuzz test
-// met): a cell of one may be dropped.
-inline bool HeldBackF3(int kind, const QString& field)
-{
-    static const THeldBackFields fields[] = {
-        {"CI", "Cable;Neutre;PE;NBCPHForce;NBCNForce;NBCPEForce;SNForce;SPEForce;SPHForce;FicConst;FicDTH;Tuc_Tfm;"
-               "TypeReseau"},
-        {"TAB", "PTrBT;TypeReseau;UccTrBT;Declencheurs;IDispoTab;IDispoTabS;FicConstTN;FicConstTS"},
-    };
-    return InHeldBack(fields, std::size(fields), kind, field);
-}
-
 // The entry that holds back a field's cells, empty for none.
-inline QString HeldBackField(int kind, const QString& field)
-{
-    return HoldingBack() && HeldBackF3(kind, field) ? QStringLiteral("F3") : QString();
-}
+inline QString HeldBackField(int, const QString&) { return QString(); }
 
 // F10: the records in the window are not in the order the save writes and
 // the next opening reads (after a rename, after a run refused whole): the

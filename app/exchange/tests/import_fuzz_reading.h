@@ -181,7 +181,9 @@ inline bool Holds(const TFuzzField& f, const QString& asked, const QString& afte
         return std::abs(double(float(*w)) - *a) <= 0.5 * std::pow(10.0, -decimals) * (1 + 1e-6) + 1e-9;
     }
     case TDomain::Boolean: {
-        const std::optional<bool> a = ReadBoolean(after), w = ReadBoolean(asked);
+        // A flag the record prints blank (it does not apply to the record) prints no "true".
+        const std::optional<bool> a = after.trimmed().isEmpty() ? std::optional<bool>(false) : ReadBoolean(after),
+                                  w = ReadBoolean(asked);
         return a && w ? *a == *w : after == asked;
     }
     case TDomain::Power: {
