@@ -91,6 +91,13 @@ function(ferlan_check_layers)
              COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/check_dialogs.py" "${CMAKE_SOURCE_DIR}")
     add_test(NAME UnattendedDialogs.TheCheckFindsADialogOpenedDirectly
              COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/check_dialogs_test.py")
+    # Every file opened by its name goes through platform/files (libs/ and
+    # plugins/: libs/core's opening): the path rule, an opening that cannot
+    # wait, a bounded read. A line that may open otherwise says why.
+    add_test(NAME FileOpens.EveryOpenGoesThroughThePlatformFiles
+             COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/check_file_opens.py" "${CMAKE_SOURCE_DIR}")
+    add_test(NAME FileOpens.TheCheckFindsAFileOpenedDirectly
+             COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/check_file_opens_test.py")
   endif()
   foreach(target IN LISTS ARGN)
     if(TARGET ${target})

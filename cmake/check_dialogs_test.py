@@ -3,11 +3,10 @@
 of the program, and lets an event loop, a query, the dialogs' own folder and
 the tests pass."""
 import os
-import subprocess
 import sys
-import tempfile
 
-here = os.path.dirname(os.path.abspath(__file__))
+from source_tree import run_check_on
+
 files = {
     os.path.join('app', 'x', 'form.cpp'):
         '#include <QMessageBox>\n'
@@ -23,15 +22,8 @@ files = {
     os.path.join('platform', 'dialogs', 'own.cpp'): 'int h(QDialog& d) { return d.exec(); }\n',
     os.path.join('app', 'x', 'tests', 't.cpp'): 'void i() { TForm form; form.exec(); }\n',
 }
-with tempfile.TemporaryDirectory() as root:
-    for name, text in files.items():
-        os.makedirs(os.path.dirname(os.path.join(root, name)), exist_ok=True)
-        with open(os.path.join(root, name), 'w') as f:
-            f.write(text)
-    run = subprocess.run([sys.executable, os.path.join(here, 'check_dialogs.py'), root],
-                         capture_output=True, text=True)
-    found = sorted(l.split(': ', 1)[0].rsplit(os.sep, 1)[-1] for l in run.stdout.splitlines()[1:])
-    ok = run.returncode == 1 and found == ['form.cpp:2', 'form.cpp:3', 'form.cpp:4', 'form.cpp:5']
-    if not ok:
-        print(run.returncode, run.stdout, found)
-    sys.exit(0 if ok else 1)
+code, found, out = run_check_on('check_dialogs.py', files)
+ok = code == 1 and found == ['form.cpp:2', 'form.cpp:3', 'form.cpp:4', 'form.cpp:5']
+if not ok:
+    print(code, out, found)
+sys.exit(0 if ok else 1)

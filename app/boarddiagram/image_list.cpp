@@ -4,6 +4,7 @@
 #include "boarddiagram/unif_cirs.h"
 #include "helpers/font_blob.h"
 #include "platform/dxf/dxf_reader.h"
+#include "platform/files/picture_file.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
 #include "platform/sql/sql_connection.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <cmath>
 #include <cstring>
 
@@ -105,12 +105,8 @@ bool LoadDiagramPicture(const QString& fileName, TDiagramPicture& picture, QStri
         picture.IsMetafile = true;
         return picture.Metafile.LoadFromFile(fileName, &error);
     }
-    QImageReader reader(fileName);
-    if (!reader.read(&picture.Image)) {
-        error = reader.errorString();
-        return false;
-    }
-    return true;
+    picture.Image = platform::ReadImageFile(fileName, &error);
+    return !picture.Image.isNull();
 }
 
 QRect InitPicRect(const TInsertImgEx& image, int c)

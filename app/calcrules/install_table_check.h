@@ -5,6 +5,8 @@
 // A and n values. A table with a damaged record is refused whole.
 #include "records/pose_records.h"
 
+#include "platform/files/open_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -30,7 +32,7 @@ template <typename R, std::size_t N>
 int LitTableNormes(const QString& path, std::array<R, N>& out, bool& tropLong, QString& defaut)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return -1;
     int n = 0;
     R r{};

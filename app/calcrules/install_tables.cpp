@@ -7,12 +7,22 @@
 #include "document/project_document.h"
 #include "helpers/data_file_faults.h"
 #include "services/folders.h"
+#include "platform/files/path_kind.h"
 
 #include <initializer_list>
 
 namespace fer {
 
 namespace {
+
+// "<what> non trouvé <file>", or for a file that stands there but cannot be
+// read, "<what> illisible <file> (<what stands there>)".
+QString TableFileMissingText(const QString& what, const QString& file)
+{
+    if (const QString why = platform::StandingFileRefusal(file); !why.isEmpty())
+        return QStringLiteral("%1 illisible %2 (%3)").arg(what, file, why);
+    return QStringLiteral("%1 non trouvé %2").arg(what, file);
+}
 
 bool In(const QString& v, std::initializer_list<const char*> set)
 {
@@ -67,7 +77,7 @@ bool ChargeTablesModesPose(TProjectDocument& doc, QString& name, const QString& 
         if (nPose == -2)
             refuse();
         if (nPose < 0 && !doc.GetModifInterdite())
-            throw EErrFichiersNormes(QStringLiteral("Fichier des tables des Modes de Pose non trouvé ") + pse);
+            throw EErrFichiersNormes(TableFileMissingText(QStringLiteral("Fichier des tables des Modes de Pose"), pse));
         if (nPose >= 0)
             t.nbTypPose = int16_t(nPose);
         const QString cof = cfgFolder + name + QStringLiteral(".cof");
@@ -75,7 +85,7 @@ bool ChargeTablesModesPose(TProjectDocument& doc, QString& name, const QString& 
         if (nCoef == -2)
             refuse();
         if (nCoef < 0 && !doc.GetModifInterdite())
-            throw EErrFichiersNormes(QStringLiteral("Fichier des tables des Coeff. de Pose non trouvé ") + cof);
+            throw EErrFichiersNormes(TableFileMissingText(QStringLiteral("Fichier des tables des Coeff. de Pose"), cof));
         if (nCoef >= 0)
             t.nbTypCoef = int16_t(nCoef);
         if (tropLong)

@@ -5,6 +5,9 @@
 #include "helpers/data_file_faults.h"
 #include "helpers/message_dialogs.h"
 #include "records/opt_calcul.h"
+#include "platform/files/open_file.h"
+#include "platform/files/path_kind.h"
+#include "platform/files/standing_file.h"
 #include "platform/paths/stored_path.h"
 
 #include <QDir>
@@ -44,7 +47,12 @@ QString CatalogueFilePath(const QString& folder, const QString& fileName)
     if (folder.isEmpty() || !TCatalogueFiles::IsPlainFileName(fileName))
         return {};
     const QString path = platform::findPathIgnoringCase(QDir(folder).filePath(fileName));
-    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        return path;
+    // Something else standing under the name (a special file, a folder, a
+    // link leading nowhere) is named, then taken as no file.
+    platform::ReadableFileOrTold(path.isEmpty() ? QDir(folder).filePath(fileName) : path);
+    return QString();
 }
 
 int LitEnTeteFichierConst(const QString& fileName, int recordSize, int largestCount, TEnTeteDis& header,
@@ -58,7 +66,7 @@ int LitEnTeteFichierConst(const QString& fileName, int recordSize, int largestCo
     if (recordSize <= 0)
         return 0;
     QFile f(fileName);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    if (!f.exists() || !platform::OpenFile(f, QIODevice::ReadOnly))
         return 0;
     TEnTeteDis read;
     if (!ReadEnTeteDis(f.read(kEnTeteDisSize), read))
@@ -80,7 +88,7 @@ int LitFichierConstSansEnTete(const QString& fileName, int recordSize, int large
 {
     records.clear();
     QFile f(fileName);
-    if (recordSize <= 0 || !f.open(QIODevice::ReadOnly))
+    if (recordSize <= 0 || !platform::OpenFile(f, QIODevice::ReadOnly))
         return 0;
     const int count = CappedCount(f.size() / recordSize, largestCount, nullptr);
     records = f.read(qint64(count) * recordSize);
@@ -95,7 +103,7 @@ int ChargeFichierEnMemoire(const QString& fileName, int recordSize, QByteArray& 
 {
     stream.clear();
     QFile f(fileName);
-    if (recordSize <= 0 || !f.exists() || !f.open(QIODevice::ReadOnly))
+    if (recordSize <= 0 || !f.exists() || !platform::OpenFile(f, QIODevice::ReadOnly))
         return 0;
     stream = f.readAll();
     if (stream.size() != f.size()) {
@@ -123,16 +131,25 @@ void LoadKind(TConsSlot<R>& slot, const QString& name, const char* message, cons
     const int count = path.isEmpty() ? 0 : LitEnTeteFichierConst(path, slot, &cut, &skipped);
     if (notes)
         *notes << skipped;
-    if (count == 0 && path.isEmpty()) {
+    // What stands under the name when it is no file that can be read (a
+    // special file, a folder, a link leading nowhere, a file the user may
+    // not read) is its cause, not "not found".
+    const QString standing = folder.isEmpty() || !TCatalogueFiles::IsPlainFileName(name)
+                                 ? QString()
+                                 : QDir(folder).filePath(name);
+    const QString refusal = count == 0 ? platform::StandingFileRefusal(path.isEmpty() ? standing : path) : QString();
+    if (count == 0 && path.isEmpty() && refusal.isEmpty()) {
         missing << QString::fromUtf8(message).arg(name);
     } else if (count == 0) {
-        // There, but not a catalogue of its kind (or without a record): damaged.
-        const QString damaged = QString::fromUtf8(message)
-                                    .arg(name)
-                                    .replace(QStringLiteral("non trouvé"),
-                                             QStringLiteral("illisible (%1 : en-tête invalide ou aucun appareil), il "
-                                                            "n'est pas utilisé")
-                                                 .arg(QDir::toNativeSeparators(path)));
+        // There, but not a catalogue of its kind (or without a record), or
+        // not a file that can be read: damaged.
+        const QString damaged =
+            QString::fromUtf8(message)
+                .arg(name)
+                .replace(QStringLiteral("non trouvé"),
+                         QStringLiteral("illisible (%1 : %2), il n'est pas utilisé")
+                             .arg(QDir::toNativeSeparators(path.isEmpty() ? standing : path),
+                                  refusal.isEmpty() ? QStringLiteral("en-tête invalide ou aucun appareil") : refusal));
         missing << damaged;
         ReportDataFileFault(damaged);
     } else if (cut && notes)

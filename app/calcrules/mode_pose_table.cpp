@@ -3,6 +3,7 @@
 #include "document/project_document.h"
 #include "helpers/data_file_faults.h"
 #include "helpers/message_dialogs.h"
+#include "platform/files/open_file.h"
 #include "platform/paths/stored_path.h"
 #include "services/folders.h"
 
@@ -41,7 +42,7 @@ TLignes LitLignes(const QString& path)
 {
     QFile f(path);
     TLignes lines;
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return lines;
     const QByteArray bytes = f.readAll();
     // UTF-8 (with or without its mark) when it decodes cleanly, else the ANSI code page.

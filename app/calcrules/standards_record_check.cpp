@@ -1,5 +1,7 @@
 #include "calcrules/standards_record_check.h"
 
+#include "platform/files/open_file.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -141,7 +143,7 @@ TNormeLue LitNormeFichier(const QString& path, const QString& name)
 {
     TNormeLue out;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(file, QIODevice::ReadOnly))
         return out;
     out.Ouvert = true;
     const QString shown = QDir::toNativeSeparators(path);

@@ -3,6 +3,7 @@
 #include "document/project_document.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/message_dialogs.h"
+#include "platform/files/open_file.h"
 #include "platform/rtl/text_encoding.h"
 #include "services/main_window_services.h"
 
@@ -220,7 +221,7 @@ void TCoordFile::ChargeFichier()
 {
     BusyCursorScope busy;
     QFile f(FFileNameBin);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    if (!f.exists() || !platform::OpenFile(f, QIODevice::ReadOnly))
         return;
     const QByteArray bytes = f.readAll();
     FData.clear();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include "platform/files/open_file.h"
 #include "platform/files/save_file.h"
 #include <cmath>
 #include <initializer_list>
@@ -72,7 +73,7 @@ bool LitEchangeRX(TRecupDonTab& rec, const QString& file)
     if (file.isEmpty())
         return false;
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly) || f.size() != qint64(sizeof(TRecupDonTab)))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly) || f.size() != qint64(sizeof(TRecupDonTab)))
         return false;
     TRecupDonTab r{};
     if (f.read(reinterpret_cast<char*>(&r), sizeof r) != qint64(sizeof r) || !EchangeRXValide(r))

@@ -1,6 +1,7 @@
 #include "catalogues/catalogue_file_upgrades.h"
 
 #include "catalogues/catalogue_header.h"
+#include "platform/files/open_file.h"
 #include "platform/rtl/date_time.h"
 
 #include <QDateTime>
@@ -27,7 +28,7 @@ QString ExtOf(const QString& path)
 bool ReadAll(const QString& path, QByteArray& bytes, QString& error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(file, QIODevice::ReadOnly)) {
         error = QStringLiteral("Impossible d'ouvrir le fichier \"%1\" : %2").arg(path, file.errorString());
         return false;
     }
@@ -122,7 +123,7 @@ bool WriteBesideAndRename(const QString& path, const QString& tempExt, const QBy
     const QString temp = info.path() + QLatin1Char('/') + info.completeBaseName() + tempExt;
     {
         QFile out(temp);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush()) {
+        if (!platform::OpenFile(out, QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush()) {
             error = QStringLiteral("Impossible d'écrire le fichier \"%1\" : %2").arg(temp, out.errorString());
             out.close();
             QFile::remove(temp);

@@ -1,5 +1,6 @@
 #include "catalogues/catalogue_files_manager.h"
 
+#include "platform/files/open_file.h"
 #include "platform/rtl/date_time.h"
 
 #include <QDateTime>
@@ -63,7 +64,7 @@ QStringList ExtensionsOf(int kind)
 bool ReadHeaderOf(const QString& path, TEnTeteDis& header)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(file, QIODevice::ReadOnly))
         return false;
     return ReadEnTeteDis(file.read(kEnTeteDisSize), header) && header.Signature == kIdFicBaseSignature &&
            header.Version != 0;

@@ -1,6 +1,7 @@
 #include "catalogues/catalogue_header.h"
 
 #include "helpers/fer_exceptions.h"
+#include "platform/files/open_file.h"
 #include "platform/paths/stored_path.h"
 #include "platform/rtl/ini_file.h"
 
@@ -295,7 +296,7 @@ TListNameConst::TListNameConst(const QString& folder)
     if (path.isEmpty() || !QFile::exists(path))
         return;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         throw EFerError(QStringLiteral("Impossible de lire le fichier %1").arg(path));
     const QByteArray bytes = f.readAll();
     m_names = ReadManufacturerNames(bytes, path);

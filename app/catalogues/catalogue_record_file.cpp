@@ -2,6 +2,7 @@
 
 #include "catalogues/catalogue_file_upgrades.h"
 
+#include "platform/files/open_file.h"
 #include "platform/rtl/date_time.h"
 
 #include <QCoreApplication>
@@ -71,7 +72,7 @@ int TCatalogueRecordFile::Load(const QString& folder, const QString& name, int k
     }
     const QString path = folder + name;
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(*file, QIODevice::ReadOnly)) {
         if (IsUserFile(QFileInfo(name).completeBaseName(), QString(), QString()))
             error = QStringLiteral("Impossible d'ouvrir le fichier %1").arg(name);
         else
@@ -107,7 +108,7 @@ int TCatalogueRecordFile::Load(const QString& folder, const QString& name, int k
             m_header.Version = std::uint8_t(version);
             m_header.CodeConstrTKR.clear();
             file = std::make_unique<QFile>(path);
-            if (!file->open(QIODevice::ReadOnly) || !file->seek(kEnTeteDisSize)) {
+            if (!platform::OpenFile(*file, QIODevice::ReadOnly) || !file->seek(kEnTeteDisSize)) {
                 error = QStringLiteral("Fichier inexistant!");
                 return -1;
             }

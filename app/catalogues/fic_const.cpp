@@ -4,6 +4,8 @@
 #include "helpers/country_names.h"
 #include "helpers/fer_exceptions.h"
 #include "platform/dataset/db_error.h"
+#include "platform/files/open_file.h"
+#include "platform/files/path_kind.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/paths/stored_path.h"
 #include "platform/rtl/ini_file.h"
@@ -234,7 +236,11 @@ QStringList TFicConst::Update()
         const QStringList masks = QString::fromLatin1(kind.masks).split(u';');
         auto listed = listings.constFind(folder);
         if (listed == listings.cend())
-            listed = listings.insert(folder, QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name));
+            // Whatever stands under a catalogue's name is listed, also what
+            // is no file that can be read (a special file, a link leading
+            // nowhere): its reading names it.
+            listed = listings.insert(folder,
+                                     QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name));
         const QStringList& entries = *listed;
         for (const QString& name : entries) {
             const QString ext = ExtensionOf(name);
@@ -308,6 +314,13 @@ void TFicConst::ExcludeFicConst(const QString& path, QStringList& list)
     const bool irve = IsIrve(list.first());
     for (int i = int(list.size()) - 1; i >= 0; --i) {
         const QString name = list.at(i);
+        // What stands under the name but cannot be read is said with what it is.
+        if (const QString refusal = platform::StandingFileRefusal(path + name); !refusal.isEmpty()) {
+            platform::TellRefusedRead(path + name, refusal);
+            Report(QStringLiteral("Le catalogue %1 ne peut pas être lu (%2) : il n'est pas proposé.").arg(name, refusal));
+            list.removeAt(i);
+            continue;
+        }
         if (irve) {
             TEnTeteDis header;
             int count = 0;
@@ -339,7 +352,7 @@ void TFicConst::ExcludeFicConst(const QString& path, QStringList& list)
         }
         QFile f(path + name);
         TEnTeteDis header;
-        if (!f.open(QIODevice::ReadOnly) || !ReadEnTeteDis(f.read(kEnTeteDisSize), header)) {
+        if (!platform::OpenFile(f, QIODevice::ReadOnly) || !ReadEnTeteDis(f.read(kEnTeteDisSize), header)) {
             Report(QStringLiteral("Le catalogue %1 ne peut pas être lu : il n'est pas proposé.").arg(name));
             list.removeAt(i);
             continue;
@@ -365,6 +378,11 @@ bool TFicConst::LongFileNames(const QStringList& listIn, TStringListConst& listO
         return false;
     const TTypeEntete kind = AvecEntete(listIn.first());
     for (const QString& name : listIn) {
+        // A catalogue that stands there but cannot be read is named, never offered.
+        if (const QString refusal = platform::StandingFileRefusal(path + name); !refusal.isEmpty()) {
+            platform::TellRefusedRead(path + name, refusal);
+            continue;
+        }
         auto record = std::make_unique<THeaderFicConst>();
         record->FileName = name;
         const QFileInfo info(path + name);
@@ -386,7 +404,7 @@ bool TFicConst::LongFileNames(const QStringList& listIn, TStringListConst& listO
             record->NbElements = GetNbElementFic(path, name);
             if (kind != TTypeEntete::te_None && record->NbElements >= 0) {
                 QFile f(path + name);
-                if (!f.open(QIODevice::ReadOnly) || !ReadEnTeteDis(f.read(kEnTeteDisSize), record->Header))
+                if (!platform::OpenFile(f, QIODevice::ReadOnly) || !ReadEnTeteDis(f.read(kEnTeteDisSize), record->Header))
                     continue;
                 text = CutBeforeBracket(NameConstFromHeaderFile(record->Header, kind == TTypeEntete::te_Disj));
                 if (listOut.IndexOf(text) >= 0) {

@@ -7,6 +7,9 @@
 #include "catalogues/cfg_table_copies.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
+#include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
+#include "platform/files/standing_file.h"
 #include "platform/sql/schema_upgrade.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_error.h"
@@ -31,11 +34,10 @@ QString freeName(const QString& folder, const QString& base)
 
 bool copyWhole(const QString& from, const QString& to)
 {
-    QFile::remove(to);
-    if (!QFile::copy(from, to))
+    if (!platform::CopyFileAtomically(from, to))
         return false;
     QFile a(from), b(to);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.readAll() != b.readAll()) {
+    if (!platform::OpenFile(a, QIODevice::ReadOnly) || !platform::OpenFile(b, QIODevice::ReadOnly) || a.readAll() != b.readAll()) {
         b.close();
         QFile::remove(to);
         return false;
@@ -54,7 +56,7 @@ void replaceByModel(const QString& modelFile, const QString& target)
     }
     const QString tmp = target + QStringLiteral(".model");
     QFile::remove(tmp);
-    if (!QFile::copy(modelFile, tmp) ||
+    if (!platform::CopyFileAtomically(modelFile, tmp) ||
         std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(tmp);
         throw EFerFile(QStringLiteral("Erreur de lecture du fichier de configuration de l'affaire."));
@@ -159,7 +161,7 @@ void OpenProjectCfgDatabase(TCfgDocument& document, const QString& workingCopy, 
         }
         if (saveHistoryCreated)
             *saveHistoryCreated = EnsureProjectCfgTables(*connection);
-        if (QFileInfo(modelFile).isFile()) {
+        if (platform::ReadableFileOrTold(modelFile)) {
             bool upgraded = false;
             try {
                 upgraded = platform::UpgradeSchemaFromModel(*connection, modelFile);
@@ -176,7 +178,7 @@ void OpenProjectCfgDatabase(TCfgDocument& document, const QString& workingCopy, 
         }
         document.SetCfgConnection(std::move(connection));
         const QString cables = CableDatabaseFile();
-        if (!cables.isEmpty() && QFileInfo(cables).isFile())
+        if (platform::ReadableFileOrTold(cables))
             CheckCableTables(&document, name, document.CfgConnection(), cctAll, false);
     } catch (const EFerFileSilence&) {
         throw;

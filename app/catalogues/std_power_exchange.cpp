@@ -1,6 +1,7 @@
 #include "catalogues/std_power_exchange.h"
 
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/sql/jet_types.h"
 
 #include <QFile>
@@ -187,7 +188,7 @@ bool ExportRows(TExchangeKind kind, TCatalogueConnection& db, const QString& tab
     const bool fromTemplate = replace || !QFileInfo::exists(file);
     const QString start = fromTemplate ? templateFile : file;
     QFile source(start);
-    if (!source.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(source, QIODevice::ReadOnly)) {
         error = QStringLiteral("%1 : %2").arg(start, source.errorString());
         return false;
     }
@@ -199,7 +200,7 @@ bool ExportRows(TExchangeKind kind, TCatalogueConnection& db, const QString& tab
     const QString scratch = scratchDir.filePath(QStringLiteral("export.db"));
     {
         QFile copy(scratch);
-        if (!scratchDir.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size()) {
+        if (!scratchDir.isValid() || !platform::OpenFile(copy, QIODevice::WriteOnly) || copy.write(bytes) != bytes.size()) {
             error = copy.errorString();
             return false;
         }
@@ -224,7 +225,7 @@ bool ExportRows(TExchangeKind kind, TCatalogueConnection& db, const QString& tab
         return false;
     }
     QFile written(scratch);
-    if (!written.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(written, QIODevice::ReadOnly)) {
         error = written.errorString();
         return false;
     }

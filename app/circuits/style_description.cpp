@@ -2,6 +2,7 @@
 
 #include "catalogues/print_module.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/format_settings.h"
 
@@ -96,7 +97,7 @@ bool SupprimeStylesFichier(const std::set<int>& positions, const QString& fileNa
     QFile f(fileName);
     if (!f.exists())
         return fail(QStringLiteral("Le fichier %1 n'existe pas").arg(fileName));
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return fail(f.errorString());
     const QByteArray all = f.readAll();
     f.close();

@@ -7,6 +7,7 @@
 #include "document/settings_file.h"
 #include "platform/files/disk_lookups.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,7 +152,7 @@ void SetStyleVersionConverter(TStyleVersionConverter converter) { Converter() = 
 int32_t GetStyleFileVersion(const QString& fileName)
 {
     QFile f(fileName);
-    if (fileName.isEmpty() || !f.open(QIODevice::ReadOnly))
+    if (fileName.isEmpty() || !platform::OpenFile(f, QIODevice::ReadOnly))
         return 0;
     THeader h;
     if (!ReadHeader(f, h) || h.signature != kStyleSignature)
@@ -164,7 +165,7 @@ bool AddStyleFileHeader(const QString& fileName)
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return false;
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
         ShowMessageEx(f.errorString());
         return false;
     }
@@ -192,7 +193,7 @@ bool AddStyleFileHeader(const QString& fileName)
     }
     // The file as it was is kept beside the converted one.
     const QString backup = BackupName(fileName);
-    if (records > 0 && !QFile::copy(fileName, backup)) {
+    if (records > 0 && (QFileInfo::exists(backup) || !platform::CopyFileAtomically(fileName, backup))) {
         ShowMessageEx(QStringLiteral("La copie de sauvegarde %1 du fichier de styles ne peut pas être écrite : le "
                                      "fichier n'est pas converti.")
                           .arg(QDir::toNativeSeparators(backup)));
@@ -242,7 +243,7 @@ bool ReadStyleRecord(int position, const QString& fileName, TStyle& buffer)
         return false;
     {
         QFile f(fileName);
-        if (!f.open(QIODevice::ReadOnly))
+        if (!platform::OpenFile(f, QIODevice::ReadOnly))
             return false;
         THeader h;
         if (HasNoHeader(f)) {
@@ -260,7 +261,7 @@ bool ReadStyleRecord(int position, const QString& fileName, TStyle& buffer)
         }
     }
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     THeader h;
     if (!ReadHeader(f, h) || h.signature != kStyleSignature || h.version != kStyleFileVersion)
@@ -280,10 +281,10 @@ bool WriteStyleRecord(int position, const QString& fileName, const TStyle& recor
         return false;
     QFile f(fileName);
     if (f.exists()) {
-        if (!f.open(QIODevice::ReadWrite))
+        if (!platform::OpenFile(f, QIODevice::ReadWrite))
             return false;
     } else {
-        if (!f.open(QIODevice::ReadWrite | QIODevice::NewOnly))
+        if (!platform::OpenFile(f, QIODevice::ReadWrite | QIODevice::NewOnly))
             return false;
         const QByteArray h = StyleFileHeader();
         if (f.write(h) != h.size())

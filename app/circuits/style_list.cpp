@@ -2,6 +2,7 @@
 
 #include "circuits/style_file.h"
 #include "circuits/style_names.h"
+#include "platform/files/open_file.h"
 
 #include "helpers/message_dialogs.h"
 
@@ -38,7 +39,7 @@ void TStylesLst::LoadFromFile(const QString& fileName, const std::function<void(
         it.FVisible = i <= 10;
     }
     QFile f(fileName);
-    if (fileName.isEmpty() || !f.open(QIODevice::ReadOnly))
+    if (fileName.isEmpty() || !platform::OpenFile(f, QIODevice::ReadOnly))
         return;
     char header[kStyleHeaderSize];
     const bool read = f.read(header, kStyleHeaderSize) == kStyleHeaderSize;

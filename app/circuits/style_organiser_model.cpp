@@ -7,6 +7,7 @@
 #include "document/project_file_container.h"
 #include "helpers/message_dialogs.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ QString SameFolderCopyName(const QString& file)
 bool ExtractProjectStyles(const QString& projectFile, const QString& target)
 {
     QFile f(projectFile);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     QByteArray data = f.readAll();
     f.close();
@@ -116,7 +117,7 @@ bool TOrganizeModel::ReadList(TOrganiserSide& s)
         s.compatible = true;
     }
     QFile f(s.shown);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     const QByteArray all = f.readAll();
     const int count = StyleRecordCount(all.size());
@@ -146,7 +147,7 @@ bool TOrganizeModel::Prepare(int side, const QString& file, TOrganiserSide& out)
     if (QFileInfo::exists(name)) {
         QTemporaryFile temp(QDir(m_tempPath).filePath(QStringLiteral("CANXXXXXX.sty")));
         temp.setAutoRemove(false);
-        if (!temp.open())
+        if (!platform::OpenNewTempFile(temp))
             return false;
         name = temp.fileName();
         temp.close();

@@ -17,7 +17,10 @@
 #include "document/settings_file.h"
 #include "platform/files/disk_lookups.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
+#include "platform/files/path_kind.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -130,7 +133,7 @@ float GetDUMaxOption(const TProjectDocument* doc, uint8_t kind, float defaultVal
 bool LoadStandardRecord(const QString& cfgFolder, const QString& name, TDefVarSi& d)
 {
     QFile f(cfgFolder + QStringLiteral("Normes.nrm"));
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     TDefVarSi rec;
     while (f.read(reinterpret_cast<char*>(&rec), sizeof rec) == qint64(sizeof rec))
@@ -225,12 +228,18 @@ void TStyleDef::InitFileStyle()
         return;
     }
     FFileStyle = Folders().RepCFG() + QStringLiteral("Pravelo.sty");
-    if (!QFileInfo::exists(FFileStyle)) {
+    // What stands there but cannot be read is named with what it is.
+    const QString refusal = platform::StandingFileRefusal(FFileStyle);
+    if (!refusal.isEmpty() || !QFileInfo::exists(FFileStyle)) {
         StartupCode = 1017;
         SetStartupStageCode(1017);
         throw EFerAbortLaunch(
             QStringLiteral("Pravelo n'a pas été installé correctement\rVeuillez réinstaller le produit.") +
-            QStringLiteral("\r\r") + QStringLiteral("La bibliothèque de styles \"Pravelo.sty\" n'a pas été trouvée."));
+            QStringLiteral("\r\r") +
+            (refusal.isEmpty()
+                 ? QStringLiteral("La bibliothèque de styles \"Pravelo.sty\" n'a pas été trouvée.")
+                 : QStringLiteral("La bibliothèque de styles %1 ne peut pas être lue (%2).")
+                       .arg(QDir::toNativeSeparators(FFileStyle), refusal)));
     }
 }
 
@@ -265,7 +274,7 @@ bool TStyleDef::ChargeStylesPerso(const QString& fileName, QString& lstStyles, b
     bool readable = false;
     {
         QFile f(fileName);
-        if (!f.open(QIODevice::ReadOnly))
+        if (!platform::OpenFile(f, QIODevice::ReadOnly))
             return false;
         const qint64 size = f.size();
         f.close();
@@ -280,7 +289,7 @@ bool TStyleDef::ChargeStylesPerso(const QString& fileName, QString& lstStyles, b
         }
     }
     QFile f(fileName);
-    if (readable && !f.open(QIODevice::ReadOnly))
+    if (readable && !platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     if (readable) {
         char header[kStyleHeaderSize];
@@ -328,7 +337,7 @@ bool TStyleDef::ChargeStylesPerso(const QString& fileName, QString& lstStyles, b
             // The file is cut only once its whole copy is in place.
             if (platform::CopyFileAtomically(fileName, bak)) {
                 QFile src(fileName);
-                if (src.open(QIODevice::ReadOnly)) {
+                if (platform::OpenFile(src, QIODevice::ReadOnly)) {
                     const QByteArray kept = src.read(kStyleHeaderSize + qint64(position - 1) * kStyleRecordSize);
                     src.close();
                     if (kept.size() == kStyleHeaderSize + qint64(position - 1) * kStyleRecordSize)
@@ -530,7 +539,7 @@ namespace {
 bool ReadPoseFile(const QString& nameNorme, bool designations, QString& out)
 {
     QFile f(Folders().RepCFG() + nameNorme + QStringLiteral(".pse"));
-    if (nameNorme.isEmpty() || !f.open(QIODevice::ReadOnly))
+    if (nameNorme.isEmpty() || !platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     QStringList items;
     char rec[93];

@@ -1,5 +1,6 @@
 #include "compare/dump_lines.h"
 
+#include "platform/files/open_file.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/rtl/text_encoding.h"
 
@@ -165,7 +166,7 @@ QStringList ReadDumpLines(const QString& path, bool& read, const QStringList* li
     if (!QFileInfo(path).isFile())
         return {};
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return {};
     read = true;
     const QByteArray content = f.readAll();
@@ -180,7 +181,7 @@ bool TDumpLineReader::Open(const QString& path)
     if (!QFileInfo(path).isFile())
         return false;
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(m_file, QIODevice::ReadOnly))
         return false;
     // The file's encoding from its start and its first byte from 0x80 on,
     // read block by block and let go.

@@ -1,6 +1,7 @@
 #include "compare/known_differences.h"
 
 #include "compare/dump_text.h"
+#include "platform/files/open_file.h"
 #include "platform/rtl/cp1252.h"
 
 #include <QDir>
@@ -32,7 +33,7 @@ bool TKnownDifferences::Load(const QString& path)
     Items.clear();
     Comments.clear();
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = f.readAll();
     QStringList lines;

@@ -1,11 +1,14 @@
 #include "controls/images_module.h"
 
+#include "platform/files/picture_file.h"
+#include "platform/rtl/ini_document.h"
+#include "platform/rtl/text_encoding.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QSettings>
 #include <QSvgRenderer>
 
 namespace fer {
@@ -103,7 +106,9 @@ QImage TImagesModule::drawPicture(const QDir& folder, const QString& picture, co
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QSvgRenderer svg(folder.filePath(picture + QStringLiteral(".svg")));
+    QByteArray drawing;
+    platform::ReadPictureFile(folder.filePath(picture + QStringLiteral(".svg")), &drawing);
+    QSvgRenderer svg(drawing);
     if (svg.isValid()) {
         QPainter p(&image);
         svg.render(&p);
@@ -123,23 +128,27 @@ bool TImagesModule::LoadImageLists(const QString& iconsFolder)
     const QString path = QDir(iconsFolder).filePath(QStringLiteral("image_lists.ini"));
     if (!QFileInfo::exists(path))
         return false;
-    QSettings ini(path, QSettings::IniFormat);
-    for (const QString& name : ini.childGroups()) {
-        ini.beginGroup(name);
+    QString text;
+    if (!platform::readTextFile(path, text))
+        return false;
+    platform::TIniDocument ini;
+    ini.parse(text);
+    for (const QString& name : ini.sections()) {
+        if (name.isEmpty())
+            continue;
         TImageList& list = m_lists[name];
-        const int side = ini.value(QStringLiteral("Size"), 16).toInt();
+        const int side = ini.readString(name, QStringLiteral("Size"), QStringLiteral("16")).toInt();
         list.size = QSize(side, side);
-        list.Transparent = ini.value(QStringLiteral("Transparent"), 0).toInt() != 0;
+        list.Transparent = ini.readString(name, QStringLiteral("Transparent"), QStringLiteral("0")).toInt() != 0;
         list.images.clear();
         TPendingPictures& pending = m_pending[name];
         pending = {iconsFolder, {}};
         for (int i = 0;; ++i) {
-            const QString picture = ini.value(QString::number(i)).toString();
+            const QString picture = ini.readString(name, QString::number(i), QString()).trimmed();
             if (picture.isEmpty())
                 break;
             pending.names << picture;
         }
-        ini.endGroup();
     }
     return true;
 }

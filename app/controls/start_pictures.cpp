@@ -2,9 +2,11 @@
 
 #include "controls/fspread8.h"
 #include "helpers/file_helpers.h"
+#include "platform/files/path_kind.h"
 #include "platform/metafile/gdi_types.h"
 #include "platform/spread/ss_api.h"
 #include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_error.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -21,24 +23,29 @@ std::unique_ptr<QImage> LoadStartImage(const QString& key)
 {
     if (key.isEmpty())
         return nullptr;
-    const QString file = StartImagesFile();
-    if (!QFileInfo::exists(file))
-        return nullptr;
-    return LoadStartImageFrom(file, key);
+    return LoadStartImageFrom(StartImagesFile(), key);
 }
 
 std::unique_ptr<QImage> LoadStartImageFrom(const QString& fileName, const QString& key)
 {
-    if (key.isEmpty() || !QFileInfo::exists(fileName))
+    // Whatever stands there is opened by the path rule (a missing file gives no picture).
+    const platform::TPathLook look = platform::LookAtPath(fileName);
+    if (key.isEmpty() || (look.kind == platform::TPathKind::Missing && !look.IsLink()))
         return nullptr;
-    // The connection closes on every path when it goes out of scope.
-    platform::SqlConnection db(fileName, platform::TConnectMode::cmRead);
-    db.open();
-    const platform::SqlRecordset rows =
-        db.select(QStringLiteral("SELECT IMG FROM IMAGES_TABLE WHERE \"key\" = ? LIMIT 1"), {key});
-    if (rows.eof())
+    // The connection closes on every path when it goes out of scope; a file
+    // that cannot be opened gives no picture (the path rule has named it).
+    QByteArray bytes;
+    try {
+        platform::SqlConnection db(fileName, platform::TConnectMode::cmRead);
+        db.open();
+        const platform::SqlRecordset rows =
+            db.select(QStringLiteral("SELECT IMG FROM IMAGES_TABLE WHERE \"key\" = ? LIMIT 1"), {key});
+        if (rows.eof())
+            return nullptr;
+        bytes = rows.value(0).toByteArray();
+    } catch (const platform::ESqlError&) {
         return nullptr;
-    const QByteArray bytes = rows.value(0).toByteArray();
+    }
     auto picture = std::make_unique<QImage>();
     // A picture that does not decode leaves the picture empty.
     picture->loadFromData(bytes, key.contains(QStringLiteral("Logo_OMRA")) ? "BMP" : "PNG");

@@ -1,9 +1,10 @@
 #include "converters/ansi_project_file.h"
 
 #include "converters/ansi_record.h"
+#include "converters/converted_file.h"
 #include "converters/old_project_file.h"
 #include "converters/side_files.h"
-#include "converters/converted_file.h"
+#include "platform/files/open_file.h"
 #include "records/deb_rec.h"
 #include "records/file_version.h"
 #include "records/fixed_part.h"
@@ -59,7 +60,7 @@ bool TAnsiProjectFile::LoadFromFile(const QString& fileName)
 {
     m_fileName = fileName;
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
         Note(QStringLiteral("Impossible de lire le fichier %1 : %2").arg(fileName, f.errorString()));
         return false;
     }

@@ -1,6 +1,7 @@
 #include "converters/old_project_file.h"
 
 #include "converters/converted_file.h"
+#include "platform/files/open_file.h"
 
 #include "records/deb_rec.h"
 #include "records/file_version.h"
@@ -158,7 +159,7 @@ bool TOldProjectFile::LoadFromFile(const QString& fileName)
 {
     m_fileName = fileName;
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
         Note(QStringLiteral("Impossible de lire le fichier %1 : %2").arg(fileName, f.errorString()));
         return false;
     }

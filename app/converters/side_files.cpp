@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include "platform/files/open_file.h"
 #include "platform/files/save_file.h"
 
 #include <cstring>
@@ -232,7 +233,7 @@ QByteArray StyleFileBackedUp(int version, int fromVersion, const QString& fileNa
     if (version != fromVersion || !QFileInfo(fileName).isFile())
         return {};
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
         if (error)
             *error = f.errorString();
         return {};

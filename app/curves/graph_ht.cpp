@@ -4,6 +4,7 @@
 
 #include "helpers/message_dialogs.h"
 
+#include "platform/files/open_file.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
 #include "platform/rtl/float_text.h"
@@ -696,7 +697,7 @@ QByteArray TGraphHT::ReadDocument() const
 {
     if (!FFileName.isEmpty()) {
         QFile f(FFileName);
-        if (f.open(QIODevice::ReadOnly))
+        if (platform::OpenFile(f, QIODevice::ReadOnly))
             return f.readAll();
     }
     return FStream ? *FStream : QByteArray();

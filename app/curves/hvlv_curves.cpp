@@ -8,6 +8,7 @@
 #include "services/folders.h"
 #include "services/main_window_services.h"
 
+#include "platform/files/open_file.h"
 #include "platform/rtl/float_text.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
@@ -258,7 +259,7 @@ bool TInterfaceFerlanBT::FindFuse(TDataCourbe& out)
             if (const TMainWindowServices* s = MainWindowServices())
                 folder = QDir(s->GetRepBase()).filePath(QStringLiteral("Crb"));
         QFile f(QDir(folder).filePath(file));
-        if (!f.open(QIODevice::ReadOnly))
+        if (!platform::OpenFile(f, QIODevice::ReadOnly))
             return false;
         FTabCourbes = f.readAll();
         FNomFichierCrbes = file;

@@ -4,6 +4,8 @@
 #include "helpers/message_dialogs.h"
 #include "services/folders.h"
 #include "services/main_window_services.h"
+#include "platform/files/durable_file.h"
+#include "platform/files/path_kind.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,12 +62,15 @@ QString CopyModelCfgIfMissing(const QString& workingCopy, const QString& modelFi
     if (QFileInfo::exists(name))
         return name;
     try {
-        if (!QFileInfo(modelFile).isFile())
+        // Nothing there: no model. Whatever stands there goes to the copy,
+        // whose opening refuses (and names) what is no regular file.
+        const platform::TPathLook model = platform::LookAtPath(modelFile);
+        if (model.kind == platform::TPathKind::Missing && !model.IsLink())
             return {};
         // Copied under a temporary name, then renamed: the database appears whole or not at all.
         const QString tmp = name + QStringLiteral(".tmp");
         QFile::remove(tmp);
-        if (!QFile::copy(modelFile, tmp))
+        if (!platform::CopyFileAtomically(modelFile, tmp))
             return {};
         QFile::setPermissions(tmp, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (!QFile::rename(tmp, name)) {

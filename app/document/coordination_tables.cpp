@@ -1,5 +1,6 @@
 #include "document/coordination_tables.h"
 
+#include "platform/files/open_file.h"
 #include "platform/paths/stored_path.h"
 
 #include <QFileInfo>
@@ -39,7 +40,7 @@ int TListeCS::LoadFromFile(const QString& name)
     FTrouvee = true;
     FName = name;
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(*file, QIODevice::ReadOnly)) {
         FTrouvee = false;
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "document/project_window_routines.h"
 #include "document/recovered_documents.h"
+#include "platform/files/open_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +56,7 @@ bool RemoveContents(int dirFd, const std::string& last)
             removed = false;
             continue;
         }
-        const int sub = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int sub = platform::OpenFolderDescriptor(name.c_str(), dirFd, false);
         if (sub < 0) {
             removed = false;
             continue;
@@ -71,7 +72,7 @@ bool RemoveContents(int dirFd, const std::string& last)
 
 bool RemoveFolder(const std::string& dir, const std::string& last)
 {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = platform::OpenFolderDescriptor(dir.c_str(), AT_FDCWD, false);
     if (fd < 0)
         return errno == ENOENT;
     const bool removed = RemoveContents(fd, last);

@@ -2,6 +2,7 @@
 
 #include "document/changed_spans.h"
 #include "document/record_write_buffer.h"
+#include "platform/files/open_file.h"
 
 #include <QFile>
 
@@ -310,13 +311,9 @@ public:
     bool EndPart(QString& error)
     {
         if (FFd < 0) {
-            do
-                FFd = ::open(QFile::encodeName(FName).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-            while (FFd < 0 && errno == EINTR);
-            if (FFd < 0) {
-                error = Reason(errno);
+            FFd = platform::OpenRegularForWriting(FName, QIODevice::WriteOnly, &error, false, 0600);
+            if (FFd < 0)
                 return false;
-            }
         }
         if (FCount > 0) {
             FBody.clear();
@@ -453,7 +450,7 @@ bool RollBackKeptWrites(const QString& path, QString* error)
     QFile file(name);
     if (!file.exists())
         return true;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(file, QIODevice::ReadOnly)) {
         if (error)
             *error = file.errorString();
         return false;
@@ -472,16 +469,16 @@ bool RollBackKeptWrites(const QString& path, QString* error)
     case TJournalState::Read:
         break;
     }
-    int fd = -1;
-    do
-        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
+    // Written in place, never emptied (read and written: Qt's modes empty a
+    // file opened to be written alone).
+    QString why;
+    const int fd = platform::OpenRegularForWriting(path, QIODevice::ReadWrite | QIODevice::ExistingOnly, &why);
     if (fd < 0) {
         // No file left to put back: the journal has nothing to do.
         if (errno == ENOENT)
             return QFile::remove(name);
         if (error)
-            *error = Reason(errno);
+            *error = why;
         return false;
     }
     QString reason;

@@ -6,13 +6,12 @@
 #include "helpers/message_dialogs.h"
 #include "services/folders.h"
 #include "platform/files/durable_file.h"
+#include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_error.h"
+#include "platform/sql/sql_recordset.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QUuid>
 #include <QVariant>
 
 namespace fer {
@@ -27,30 +26,31 @@ struct TOutsideFile {
 std::vector<TOutsideFile> OutsideFiles(const QString& cfgFile)
 {
     std::vector<TOutsideFile> out;
-    const QString name = QStringLiteral("outside-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(cfgFile);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (QFileInfo(cfgFile).isFile() && db.open()) {
-            const QStringList tables = db.tables();
-            auto has = [&](const char* t) { return tables.contains(QLatin1String(t), Qt::CaseInsensitive); };
-            QSqlQuery q(db);
-            if (has("Folios") && q.exec(QStringLiteral("SELECT FichierAttache FROM Folios WHERE FichierAttache <> ''")))
-                while (q.next())
-                    out.push_back({q.value(0).toString(), false});
-            if (has("ParamFichier") &&
-                q.exec(QStringLiteral("SELECT CheminFic, NomFic FROM ParamFichier WHERE NomFic <> ''")))
-                while (q.next())
-                    out.push_back({q.value(0).toString() + q.value(1).toString(), false});
-            if (has("ImagesDoc") &&
-                q.exec(QStringLiteral("SELECT FileName FROM ImagesDoc ORDER BY DistributionGUID, CircuitGUID")))
-                while (q.next())
-                    out.push_back({q.value(0).toString(), true});
-            db.close();
-        }
+    try {
+        platform::SqlConnection db(cfgFile, platform::TConnectMode::cmRead);
+        db.open();
+        // Each table on its own: one that cannot be read leaves the others.
+        const auto rows = [&](const char* table, const QString& sql, auto take) {
+            try {
+                if (!db.tableExists(QLatin1String(table)))
+                    return;
+                platform::SqlRecordset q = db.select(sql);
+                for (q.first(); !q.eof(); q.next())
+                    take(q);
+            } catch (const platform::ESqlError&) {
+            }
+        };
+        rows("Folios", QStringLiteral("SELECT FichierAttache FROM Folios WHERE FichierAttache <> ''"),
+             [&](const platform::SqlRecordset& q) { out.push_back({q.value(0).toString(), false}); });
+        rows("ParamFichier", QStringLiteral("SELECT CheminFic, NomFic FROM ParamFichier WHERE NomFic <> ''"),
+             [&](const platform::SqlRecordset& q) {
+                 out.push_back({q.value(0).toString() + q.value(1).toString(), false});
+             });
+        rows("ImagesDoc", QStringLiteral("SELECT FileName FROM ImagesDoc ORDER BY DistributionGUID, CircuitGUID"),
+             [&](const platform::SqlRecordset& q) { out.push_back({q.value(0).toString(), true}); });
+    } catch (const platform::ESqlError&) {
+        // A project without its configuration database has no outside files to copy.
     }
-    QSqlDatabase::removeDatabase(name);
     return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/version_info.h"
 #include "document/project_document.h"
+#include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,17 +40,40 @@ bool PrivateFolder(const QString& path)
 
 } // namespace
 
-QString GetTempPathForAfr()
+namespace {
+
+// The folder that holds the working folders' root: the user's cache folder
+// ($XDG_CACHE_HOME/Lumet), else the temporary folder's.
+QString WorkingFoldersParent()
 {
-    // The user's cache folder ($XDG_CACHE_HOME/Lumet): a shared /tmp is
-    // emptied at reboot, which would lose the working copies the recovery
-    // panel offers back.
+    // A shared /tmp is emptied at reboot, which would lose the working
+    // copies the recovery panel offers back.
     QString temp = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (temp.isEmpty())
         temp = QDir::tempPath();
+    return temp.isEmpty() ? QString() : temp + QStringLiteral("/Lumet");
+}
+
+} // namespace
+
+QString WorkingFoldersRefusal()
+{
+    const QString parent = WorkingFoldersParent();
+    if (parent.isEmpty())
+        return QStringLiteral("aucun dossier de cache ni dossier temporaire");
+    if (const QString why = platform::FolderOnTheWayRefusal(parent); !why.isEmpty())
+        return QStringLiteral("dossier %1").arg(why);
+    if (GetTempPathForAfr().isEmpty())
+        return QStringLiteral("le dossier « %1 » ne peut pas être écrit (%2)")
+            .arg(QDir::toNativeSeparators(parent), platform::FileErrorText(EACCES));
+    return QString();
+}
+
+QString GetTempPathForAfr()
+{
+    QString temp = WorkingFoldersParent();
     if (temp.isEmpty())
         return {};
-    temp += QStringLiteral("/Lumet");
     QDir().mkpath(temp);
     // A name taken by someone else gives way to one that carries the user's number.
     QString root = QDir(temp).filePath(QStringLiteral("Pravelo ") + QStringLiteral(FERLAN_VERSION_KEY));

@@ -26,6 +26,10 @@ struct TRecInfo {
 // "Pravelo", a blank, the program's version and a trailing separator; created
 // when missing. Empty when the system gives no temporary folder.
 QString GetTempPathForAfr();
+// Why the working folders cannot be made (the cache folder, or a folder on
+// its way, is no folder: named with what it is; or it cannot be written);
+// empty when they can.
+QString WorkingFoldersRefusal();
 // Index of the first page whose object name equals `name` ignoring case; 0 when none.
 int GetPageIndexByName(const QTabWidget* pages, const QString& name);
 // The type description of a file (its MIME comment), empty when none is known.

@@ -1,6 +1,7 @@
 #include "document/record_area_repair.h"
 
 #include "document/record_types.h"
+#include "platform/files/open_file.h"
 #include "records/deb_rec.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
@@ -167,7 +168,7 @@ bool PatchSlots(const QString& name, const std::vector<TSlotPatch>& patches, QSt
     if (patches.empty())
         return true;
     QFile f(name);
-    if (!f.open(QIODevice::ReadWrite)) {
+    if (!platform::OpenFile(f, QIODevice::ReadWrite)) {
         if (error)
             *error = f.errorString();
         return false;

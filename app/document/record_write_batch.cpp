@@ -1,6 +1,7 @@
 #include "document/record_write_batch.h"
 
 #include "document/kept_writes_journal.h"
+#include "platform/files/open_file.h"
 
 #include <QFile>
 
@@ -93,11 +94,7 @@ bool FlushKeptRecordWrites(const QString& path, QString* error)
     if (!kept.Buffer.IsEmpty()) {
         int fd = -1;
         if (RollBackKeptWrites(path, &reason)) {
-            do
-                fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-            while (fd < 0 && errno == EINTR);
-            if (fd < 0)
-                reason = QString::fromLocal8Bit(std::strerror(errno));
+            fd = platform::OpenRegularForWriting(path, QIODevice::ReadWrite | QIODevice::ExistingOnly, &reason);
         }
         if (fd < 0) {
             written = false;

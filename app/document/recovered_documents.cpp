@@ -2,6 +2,7 @@
 
 #include "document/kept_writes_journal.h"
 
+#include "platform/files/open_file.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
 
@@ -37,7 +38,7 @@ bool ReadWorkingCopy(const QString& name, QString& afrName)
 {
     QFile file(name);
     // A file another program holds open for writing is not ours to judge.
-    if (FileIsLockedByOther(name, TFileLock::TMode::Exclusive) || !file.open(QIODevice::ReadWrite))
+    if (FileIsLockedByOther(name, TFileLock::TMode::Exclusive) || !platform::OpenFile(file, QIODevice::ReadWrite))
         return false;
     TCertify header{};
     const bool isCopy = file.size() > 0 &&
@@ -79,7 +80,7 @@ void RecordWorkingFolderProject(const QString& folder, const QString& projectFil
         file.remove();
         return;
     }
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (platform::OpenFile(file, QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(QDir::cleanPath(projectFile).toUtf8());
 }
 
@@ -90,7 +91,7 @@ QString RecordedProject(const QString& folder)
 {
     QFile file(WorkingFolderProjectName(folder));
     const QFileInfo info(file.fileName());
-    if (!info.isFile() || info.isSymLink() || info.size() > 4096 || !file.open(QIODevice::ReadOnly))
+    if (!info.isFile() || info.isSymLink() || info.size() > 4096 || !platform::OpenFile(file, QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll()).trimmed();
 }
@@ -109,7 +110,7 @@ QFileInfoList ProjectFiles(const QString& folder)
 bool SameContents(const QString& a, const QString& b)
 {
     QFile fa(a), fb(b);
-    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+    if (fa.size() != fb.size() || !platform::OpenFile(fa, QIODevice::ReadOnly) || !platform::OpenFile(fb, QIODevice::ReadOnly))
         return false;
     constexpr qint64 kChunk = 1 << 20;
     while (!fa.atEnd())
@@ -266,7 +267,7 @@ bool BuildProjectData(const TRecoveredDocument& document, QByteArray& data, QStr
         return false;
     }
     QFile copy(document.workingCopy);
-    if (!copy.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(copy, QIODevice::ReadOnly)) {
         failWith(error, QStringLiteral("%1: %2").arg(document.workingCopy, copy.errorString()));
         return false;
     }
@@ -284,7 +285,7 @@ bool BuildProjectData(const TRecoveredDocument& document, QByteArray& data, QStr
     } sides[] = {{TChunkTag::Bib, names.bib}, {TChunkTag::Sty, names.sty}, {TChunkTag::Cfg, names.cfg}};
     for (const auto& side : sides) {
         QFile f(side.file);
-        if (f.open(QIODevice::ReadOnly) && f.size() > 0)
+        if (platform::OpenFile(f, QIODevice::ReadOnly) && f.size() > 0)
             writer.AppendChunk(side.tag, f.readAll());
     }
     data = writer.Data();
@@ -365,7 +366,7 @@ bool ReadRecoveredInformation(const QString& workingCopy, TRecoveredInformation&
 {
     info = TRecoveredInformation();
     QFile file(workingCopy);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(file, QIODevice::ReadOnly))
         return false;
     TCertify header{};
     if (file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||

@@ -2,12 +2,10 @@
 
 #include "platform/rtl/date_time.h"
 #include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_error.h"
+#include "platform/sql/sql_recordset.h"
 
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
 #include <QVariant>
 
 #include <functional>
@@ -17,26 +15,20 @@ namespace fer {
 namespace {
 
 // Runs `body` on a private connection to `file` (one that does not wait for
-// the disk when `noDiskSync`).
+// the disk when `noDiskSync`); the default answer when it cannot be opened.
 template <typename F>
 auto WithDatabase(const QString& file, F body, bool noDiskSync = false)
-    -> decltype(body(std::declval<QSqlDatabase&>()))
+    -> decltype(body(std::declval<platform::SqlConnection&>()))
 {
-    const QString name = QStringLiteral("history-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    using R = decltype(body(std::declval<QSqlDatabase&>()));
-    R result{};
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        if (QFileInfo(file).isFile() && db.open()) {
-            if (noDiskSync)
-                QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=OFF"));
-            result = body(db);
-            db.close();
-        }
+    using R = decltype(body(std::declval<platform::SqlConnection&>()));
+    try {
+        platform::SqlConnection db(file);
+        db.setDiskSync(!noDiskSync);
+        db.open();
+        return body(db);
+    } catch (const platform::ESqlError&) {
+        return R{};
     }
-    QSqlDatabase::removeDatabase(name);
-    return result;
 }
 
 QString VersionText(int v, int r, int i) { return QStringLiteral("%1.%2.%3").arg(v).arg(r).arg(i); }
@@ -45,8 +37,8 @@ const char kInsertRow[] = "INSERT INTO SaveHistory (ExeVersion, SaveType, Indice
                           "UserName, UserInitials) VALUES (?, ?, ?, ?, ?, ?, ?)";
 const char kCountRows[] = "SELECT COUNT(*) FROM SaveHistory WHERE IDVersion <> 0";
 
-// What the history needs of a database: the same steps on a private
-// connection (QSqlDatabase) and on one the caller holds open.
+// What the history needs of a database: the steps on a connection, private
+// or held open by the caller.
 struct THistoryDatabase {
     std::function<bool()> hasTable;
     // The number of rows, or -1 with `error` set.
@@ -88,42 +80,6 @@ bool AppendRows(const THistoryDatabase& db, const TSaveHistoryEvent& e, QString*
     row.userName = e.userName;
     row.userInitials = e.userInitials;
     return db.insert(row, error);
-}
-
-bool Insert(QSqlDatabase& db, const TSaveHistoryRow& row, QString* error)
-{
-    QSqlQuery q(db);
-    q.prepare(QString::fromLatin1(kInsertRow));
-    q.addBindValue(row.exeVersion);
-    q.addBindValue(row.saveType);
-    q.addBindValue(row.indiceG);
-    q.addBindValue(row.dateMaj == 0 ? QVariant() : QVariant(row.dateMaj));
-    q.addBindValue(row.advancement);
-    q.addBindValue(row.userName);
-    q.addBindValue(row.userInitials);
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError().text();
-        return false;
-    }
-    return true;
-}
-
-THistoryDatabase On(QSqlDatabase& db)
-{
-    THistoryDatabase h;
-    h.hasTable = [&db] { return db.tables().contains(QStringLiteral("SaveHistory"), Qt::CaseInsensitive); };
-    h.countRows = [&db](QString* error) {
-        QSqlQuery count(db);
-        if (!count.exec(QString::fromLatin1(kCountRows)) || !count.next()) {
-            if (error)
-                *error = count.lastError().text();
-            return -1;
-        }
-        return count.value(0).toInt();
-    };
-    h.insert = [&db](const TSaveHistoryRow& row, QString* error) { return Insert(db, row, error); };
-    return h;
 }
 
 // A text as the private connection binds it: a null string goes in as NULL.
@@ -180,9 +136,7 @@ bool CompleteSaveHistoryTable(platform::SqlConnection& connection)
 
 bool HasSaveHistoryTable(const QString& cfgFile)
 {
-    return WithDatabase(cfgFile, [](QSqlDatabase& db) {
-        return db.tables().contains(QStringLiteral("SaveHistory"), Qt::CaseInsensitive);
-    });
+    return WithDatabase(cfgFile, [](platform::SqlConnection& db) { return db.tableExists(QStringLiteral("SaveHistory")); });
 }
 
 bool AppendSaveHistory(const QString& cfgFile, const TSaveHistoryEvent& e, QString* error, TSaveHistoryWrite how)
@@ -199,7 +153,7 @@ bool AppendSaveHistory(const QString& cfgFile, const TSaveHistoryEvent& e, QStri
     bool opened = false;
     const bool ok = WithDatabase(
         cfgFile,
-        [&](QSqlDatabase& db) {
+        [&](platform::SqlConnection& db) {
             opened = true;
             return AppendRows(On(db), e, error, how);
         },
@@ -215,13 +169,12 @@ bool AppendSaveHistory(platform::SqlConnection& connection, const TSaveHistoryEv
 
 std::vector<TSaveHistoryRow> ReadSaveHistory(const QString& cfgFile)
 {
-    return WithDatabase(cfgFile, [](QSqlDatabase& db) {
+    return WithDatabase(cfgFile, [](platform::SqlConnection& db) {
         std::vector<TSaveHistoryRow> rows;
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SELECT ExeVersion, SaveType, IndiceG, DateMaj, Advancement, UserName, "
-                                   "UserInitials FROM SaveHistory WHERE IDVersion <> 0 ORDER BY IDVersion")))
-            return rows;
-        while (q.next()) {
+        platform::SqlRecordset q = db.select(QStringLiteral(
+            "SELECT ExeVersion, SaveType, IndiceG, DateMaj, Advancement, UserName, UserInitials FROM SaveHistory "
+            "WHERE IDVersion <> 0 ORDER BY IDVersion"));
+        for (q.first(); !q.eof(); q.next()) {
             TSaveHistoryRow r;
             r.exeVersion = q.value(0).toString();
             r.saveType = q.value(1).toInt();

@@ -7,6 +7,8 @@
 #include "helpers/message_dialogs.h"
 #include "services/folders.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
+#include "platform/files/path_kind.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,9 +50,14 @@ void WithoutPasswords(char* prefs)
     p->OptEnregAfr.WritePW.clear();
 }
 
-QString ErrorReading(const QString& name)
+// What the user is told of a settings file that cannot be read: the file,
+// and what stands there (a missing file: that it should exist).
+QString ErrorReading(const QString& name, const QString& why)
 {
-    return QStringLiteral("Erreur lors de la lecture du fichier %1.\rVérifiez que le fichier existe.").arg(name);
+    const platform::TPathLook look = platform::LookAtPath(name);
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink())
+        return QStringLiteral("Erreur lors de la lecture du fichier %1.\rVérifiez que le fichier existe.").arg(name);
+    return QStringLiteral("Erreur lors de la lecture du fichier %1 (%2).").arg(name, why);
 }
 
 } // namespace
@@ -180,16 +187,16 @@ bool TSettingsFile::ConvertCFG(TCertify& autentic, QByteArray& image)
 
 bool TSettingsFile::LoadWPA(int32_t fSeek, int32_t recSize, void* rec, const QString& folder, TProjectDocument* child)
 {
-    QFile f(FFileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Read whole, at most what a settings file of any version may hold.
+    QByteArray image;
+    QString why;
+    if (!platform::ReadRegularFile(FFileName, kMaxWpaFileSize, &image, &why)) {
         if (!folder.isEmpty())
             return false;
-        const QString msg = ErrorReading(FFileName);
+        const QString msg = ErrorReading(FFileName, why);
         MessageDlgEx(msg, mtError, btn(mbOK), 0);
         throw EReadCfg(msg);
     }
-    QByteArray image = f.readAll();
-    f.close();
     if (rec && recSize > 0)
         std::memset(rec, 0, size_t(recSize));
     TCertify header{};
@@ -245,11 +252,12 @@ bool TSettingsFile::LoadWPA(int32_t fSeek, int32_t recSize, void* rec, const QSt
 bool TSettingsFile::StoreWPA(int32_t fSeek, int32_t recSize, const void* rec, const TProjectDocument* child)
 {
     QByteArray image;
-    {
-        QFile f(FFileName);
-        if (f.open(QIODevice::ReadOnly))
-            image = f.readAll();
-    }
+    // A file that stands there but cannot be read (too large, a special
+    // file) is not written over.
+    const platform::TPathLook look = platform::LookAtPath(FFileName);
+    if (!platform::ReadRegularFile(FFileName, kMaxWpaFileSize, &image, nullptr) &&
+        (look.kind != platform::TPathKind::Missing || look.IsLink()))
+        return false;
     if (image.isEmpty())
         image = QByteArray(kWpaFileSize, '\0');
     const TCertify header = CurrentHeader();

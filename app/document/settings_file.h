@@ -29,6 +29,8 @@ public:
 };
 
 inline constexpr int32_t kWpaFileSize = 18732;
+// The most a settings file is read of: larger ones are refused, never read whole.
+inline constexpr qint64 kMaxWpaFileSize = 1024 * 1024;
 
 class TSettingsFile {
 public:

@@ -2,14 +2,12 @@
 
 #include "services/folders.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/path_kind.h"
 #include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_error.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
 
 namespace fer {
 
@@ -59,23 +57,15 @@ bool EnsureProjectCfgTables(platform::SqlConnection& connection)
 
 bool EnsureProjectCfgTables(const QString& cfgFile, bool workingCopy)
 {
-    const QString connection = QStringLiteral("cfg-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    bool created = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(cfgFile);
-        if (db.open()) {
-            if (!db.tables().contains(QStringLiteral("SaveHistory"), Qt::CaseInsensitive)) {
-                QSqlQuery q(db);
-                if (workingCopy)
-                    q.exec(QStringLiteral("PRAGMA synchronous=OFF"));
-                created = q.exec(QString::fromLatin1(kSaveHistoryTable));
-            }
-            db.close();
-        }
+    try {
+        platform::SqlConnection db(cfgFile);
+        db.setCreateIfMissing(true);
+        db.setDiskSync(!workingCopy);
+        db.open();
+        return EnsureProjectCfgTables(db);
+    } catch (const platform::ESqlError&) {
+        return false;
     }
-    QSqlDatabase::removeDatabase(connection);
-    return created;
 }
 
 bool CopyModelCfg(const QString& target)
@@ -83,7 +73,10 @@ bool CopyModelCfg(const QString& target)
     QString model;
     Folders().GetModelAfrFileName(model);
     QFile::remove(target);
-    if (QFileInfo(model).isFile()) {
+    // Whatever stands at the model's name goes to the copy, whose opening
+    // refuses (and names) what is no regular file.
+    const platform::TPathLook look = platform::LookAtPath(model);
+    if (look.kind != platform::TPathKind::Missing || look.IsLink()) {
         if (!platform::CopyFileAtomically(model, target))
             return false;
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

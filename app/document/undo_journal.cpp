@@ -1,6 +1,8 @@
 #include "document/undo_journal.h"
 
 #include "document/record_types.h"
+#include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "records/rec_asi.h"
 #include "records/rec_chem.h"
 #include "records/rec_cir.h"
@@ -79,7 +81,7 @@ bool TFerUndo::ReopenUndoFile()
     if (FUndoFileName.isEmpty())
         return false;
     FUndo = std::make_unique<QFile>(FUndoFileName);
-    if (!FUndo->open(QIODevice::ReadWrite))
+    if (!platform::OpenFile(*FUndo, QIODevice::ReadWrite))
         return false;
     return true;
 }
@@ -117,9 +119,12 @@ void TFerUndo::DeleteUndoFile()
 {
     FPending = QByteArray();
     if (FUndo) {
+        // By its name: a file opened on a descriptor of platform/files has no
+        // name of its own left to be removed by.
         FUndo->close();
-        FUndo->remove();
         FUndo.reset();
+        if (!FUndoFileName.isEmpty())
+            QFile::remove(FUndoFileName);
     }
     FUndoFileName.clear();
     FUndoListe.clear();
@@ -374,8 +379,9 @@ void TFerUndo::KeepLastActions()
             tempDir = QFileInfo(FUndoFileName).absolutePath();
         QTemporaryFile temp(QDir(tempDir).filePath(QStringLiteral("AF~XXXXXX")));
         temp.setAutoRemove(true);
-        if (!temp.open())
-            throw std::runtime_error(QStringLiteral("%1: %2").arg(FUndoFileName, temp.errorString()).toStdString());
+        QString why;
+        if (!platform::OpenNewTempFile(temp, &why))
+            throw std::runtime_error(QStringLiteral("%1: %2").arg(FUndoFileName, why).toStdString());
         bool ok = FUndo->seek(cut);
         while (ok && !FUndo->atEnd()) {
             const qint64 got = FUndo->read(reinterpret_cast<char*>(FUndoBuf.get()), kUndoBufSize);
@@ -392,8 +398,8 @@ void TFerUndo::KeepLastActions()
         if (QFile::exists(FUndoFileName) && !QFile::remove(FUndoFileName))
             throw std::runtime_error(QStringLiteral("%1: %2").arg(FUndoFileName, FUndo->errorString()).toStdString());
         lost = true;
-        if (!QFile::copy(tempName, FUndoFileName))
-            throw std::runtime_error(QStringLiteral("%1: copie impossible").arg(FUndoFileName).toStdString());
+        if (!platform::CopyFileAtomically(tempName, FUndoFileName, &why))
+            throw std::runtime_error(QStringLiteral("%1: copie impossible (%2)").arg(FUndoFileName, why).toStdString());
         rewritten = true;
         lost = false;
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "document/working_copy_ahead.h"
 
 #include "document/working_folder.h"
+#include "platform/files/open_file.h"
 
 #include <QFile>
 
@@ -35,7 +36,7 @@ bool TWorkingCopyAhead::Start(const QString& workingCopy, int target)
 {
     if (Started() || target < 0)
         return false;
-    m_in = ::open(QFile::encodeName(workingCopy).constData(), O_RDONLY | O_CLOEXEC);
+    m_in = platform::OpenRegularForReading(workingCopy, nullptr);
     struct stat in {}, out {};
     if (m_in < 0 || ::fstat(m_in, &in) != 0 || ::fstat(target, &out) != 0 || out.st_size != 0) {
         Close();

@@ -2,6 +2,7 @@
 
 #include "document/working_folder.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 
 #include <QFile>
 
@@ -32,9 +33,14 @@ TWorkingCopyFill::TWorkingCopyFill(const QString& source, const QString& working
                                    int64_t length)
     : m_head(std::clamp<int64_t>(headLength, 0, std::max<int64_t>(length, 0))), m_length(std::max<int64_t>(length, 0))
 {
-    m_in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    m_in = platform::OpenRegularForReading(source, nullptr);
     if (m_in >= 0)
-        m_out = ::open(QFile::encodeName(workingCopy).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        m_out = platform::OpenRegularForWriting(workingCopy, QIODevice::ReadWrite, nullptr, false, 0600);
+    if (m_out >= 0)
+        if (const int injected = InjectedWorkingFileError(workingCopy)) {
+            Close();
+            errno = injected;
+        }
     if (m_in < 0 || m_out < 0 || !CopyFileRange(m_in, m_out, 0, m_head)) {
         m_error = ErrorText(errno);
         Close();

@@ -6,6 +6,7 @@
 #include "document/recovered_documents.h"
 #include "platform/dialogs/unattended.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,26 +43,32 @@ TWorkingFolder WorkingFolderNames(const QString& folder, const QString& projectF
     return w;
 }
 
-bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out)
+bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out, QString* why)
 {
     const QString root = QDir::fromNativeSeparators(GetTempPathForAfr());
-    if (root.isEmpty())
+    if (root.isEmpty()) {
+        if (why)
+            *why = WorkingFoldersRefusal();
         return false;
+    }
     QByteArray pattern = QFile::encodeName(root + QStringLiteral("FERXXXXXX"));
-    if (!::mkdtemp(pattern.data())) // mode 0700
+    if (!::mkdtemp(pattern.data())) { // mode 0700
+        if (why)
+            *why = QStringLiteral("le dossier « %1 » : %2").arg(QDir::toNativeSeparators(root), platform::FileErrorText(errno));
         return false;
+    }
     out = WorkingFolderNames(QFile::decodeName(pattern), projectFileName);
     // A run without a user edits nothing: what it leaves when it is killed
     // holds nothing to recover. Marked first, so that no moment of the folder
     // goes without the mark.
     if (platform::Unattended::active()) {
         QFile marker(UnattendedFolderMarkName(out.folder));
-        if (marker.open(QIODevice::WriteOnly))
+        if (platform::OpenFile(marker, QIODevice::WriteOnly))
             marker.close();
     }
     const QString lockName = WorkingFolderLockName(out.folder);
     QFile lockFile(lockName);
-    if (lockFile.open(QIODevice::WriteOnly))
+    if (platform::OpenFile(lockFile, QIODevice::WriteOnly))
         lockFile.close();
     auto lock = std::make_shared<platform::TFileLock>();
     if (lock->Lock(lockName, platform::TFileLock::TMode::Exclusive))
@@ -168,6 +175,23 @@ bool CopyFileRange(int in, int out, int64_t from, int64_t to, int64_t length, bo
     return true;
 }
 
+namespace {
+
+TWorkingFileFailureHook& WorkingFileFailureHook()
+{
+    static TWorkingFileFailureHook hook;
+    return hook;
+}
+
+} // namespace
+
+void SetWorkingFileFailureHook(TWorkingFileFailureHook hook) { WorkingFileFailureHook() = std::move(hook); }
+
+int InjectedWorkingFileError(const QString& name)
+{
+    return WorkingFileFailureHook() ? WorkingFileFailureHook()(name) : 0;
+}
+
 bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QString* error)
 {
     auto fail = [error](const QString& text) {
@@ -175,20 +199,26 @@ bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QStrin
             *error = text;
         return false;
     };
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    QString why;
+    const int in = platform::OpenRegularForReading(source, &why);
     if (in < 0)
-        return fail(platform::SystemErrorText(errno));
+        return fail(why);
     // Written over from the start and cut to the copied length afterwards,
     // never opened with O_TRUNC: ext4 takes a truncation to zero for a file
     // being replaced and starts writing the whole new content to the disk when
     // it is closed, which a save's flush shortly after then waits for.
-    const int out = ::open(QFile::encodeName(workingCopy).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    // (Read and written: Qt's modes empty a file opened to be written alone.)
+    const int out = platform::OpenRegularForWriting(workingCopy, QIODevice::ReadWrite, &why, false, 0600);
     if (out < 0) {
-        const int e = errno;
         ::close(in);
-        return fail(platform::SystemErrorText(e));
+        return fail(why);
     }
-    bool ok = CopyFileContents(in, out);
+    bool ok = true;
+    if (const int injected = InjectedWorkingFileError(workingCopy)) {
+        ok = false;
+        errno = injected;
+    }
+    ok = ok && CopyFileContents(in, out);
     if (ok) {
         const off_t end = ::lseek(out, 0, SEEK_CUR);
         struct stat st {};
@@ -211,8 +241,14 @@ QString WorkingCopyFailureText(const QString& project, const QString& workingCop
 bool WriteWorkingFile(const QString& name, const QByteArray& data, QString* error)
 {
     QFile f(name);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size() || !f.flush()) {
+    QString why;
+    if (!platform::OpenFile(f, QIODevice::WriteOnly | QIODevice::Truncate, &why)) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    errno = InjectedWorkingFileError(name);
+    if (errno != 0 || f.write(data) != data.size() || !f.flush()) {
         const int e = errno;
         if (error)
             *error = e ? platform::SystemErrorText(e) : f.errorString();

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -23,6 +24,14 @@ struct TWorkingFolder {
     bool IsSet() const { return !folder.isEmpty(); }
 };
 
+// Test hook: the system error (errno) the writes of a working file meet, by
+// the file's name (0: none), as a full disk (ENOSPC) gives them: the working
+// copy, its fill and the side files. None by default.
+using TWorkingFileFailureHook = std::function<int(const QString& name)>;
+void SetWorkingFileFailureHook(TWorkingFileFailureHook hook);
+// The error the hook gives for `name` (0 without a hook).
+int InjectedWorkingFileError(const QString& name);
+
 // Copies the rest of file `in` to file `out` at their offsets (a kernel copy,
 // else reads and writes); false on an error, errno telling which. With
 // `startWriteBack`, for a file that is flushed to the disk afterwards, the
@@ -38,8 +47,8 @@ bool CopyFileRange(int in, int out, int64_t from, int64_t to, int64_t length, bo
 // Side-file names of a folder (ending with a separator).
 TWorkingFolder WorkingFolderNames(const QString& folder, const QString& projectFileName);
 // A new private folder under the working root, locked as used by this run;
-// false when none can be made.
-bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out);
+// false when none can be made, with the reason in `why`.
+bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out, QString* why = nullptr);
 // Deletes the folder and what it holds, only when it lies inside the working
 // root (never anything else); true when it is gone.
 bool RemoveWorkingFolder(const TWorkingFolder& folder);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 #include "platform/files/save_file.h"
 #include <QSet>

@@ -19,6 +19,7 @@
 #include "folios/folio_filters.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dataset/field.h"
+#include "platform/files/picture_file.h"
 #include "platform/metafile/gdi_constants.h"
 #include "platform/rtl/date_time.h"
 #include "print/framework/wait_window.h"
@@ -132,7 +133,8 @@ TFerPrinterOutFolio::TFerPrinterOutFolio(QObject* owner, const TModeleDoc& model
         if (!stamps.isEmpty() && !stamps.endsWith(QLatin1Char('/')))
             stamps += QLatin1Char('/');
         const auto load = [](const QString& file, QImage& image) {
-            if (!image.load(file))
+            image = platform::ReadImageFile(file);
+            if (image.isNull())
                 ShowMessageEx(QStringLiteral("Impossible de charger l'image %1").arg(file));
         };
         const TOptPrintAfr& p = doc->FParamImp;
@@ -231,8 +233,8 @@ void TFerPrinterOutFolio::DoTampon(TCanvas& canvas, int, QString& tampon, TPageR
     // 3. The picture's or the text's proportions inside the area.
     if (!what.isEmpty()) {
         if (o.TamponTexte == 2) {
-            QImage picture;
-            if (!picture.load(Folders().RepTampons() + what) || picture.isNull()) {
+            const QImage picture = platform::ReadImageFile(Folders().RepTampons() + what);
+            if (picture.isNull()) {
                 ShowMessageEx(QStringLiteral("Impossible de charger l'image %1").arg(Folders().RepTampons() + what));
             } else if (double(r0.Width()) / std::max(1, r0.Height()) > double(picture.width()) / picture.height()) {
                 rect.Right = rect.Left + int(std::lround(double(r0.Height()) * picture.width() / picture.height()));

@@ -5,6 +5,8 @@
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dxf/dxf_reader.h"
+#include "platform/files/open_file.h"
+#include "platform/files/picture_file.h"
 #include "platform/metafile/metafile_player.h"
 #include "platform/richtext/rtf_reader.h"
 
@@ -12,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QTextDocument>
@@ -126,7 +127,7 @@ bool TPrintText::LoadText()
     QFile file(path);
     if (!file.exists())
         return false;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(file, QIODevice::ReadOnly)) {
         ShowMessageEx(file.errorString());
         return false;
     }
@@ -211,7 +212,7 @@ bool TPrintPDF::LoadText()
     const QString path = DocumentFilePath(*this);
     if (name.isEmpty() || !QFileInfo::exists(path))
         return false;
-    if (m_pdf->load(path) != QPdfDocument::Error::None || m_pdf->pageCount() < 1) {
+    if (!platform::LoadPdfFile(*m_pdf, path, m_pdfBytes) || m_pdf->pageCount() < 1) {
         ShowMessageEx(cannotOpen(name));
         forgetFile(*this);
         return false;
@@ -299,11 +300,11 @@ bool TPrintGraphics::ChargeImage()
     } else if (ext == QLatin1String("emf") || ext == QLatin1String("wmf")) {
         ok = m_drawing.LoadFromFile(path, &error);
     } else {
-        QImageReader reader(path);
-        m_image = reader.read();
+        QString why;
+        m_image = platform::ReadImageFile(path, &why);
         ok = !m_image.isNull();
         if (!ok)
-            error = QStringLiteral("%1 : image non valide (%2)").arg(name, reader.errorString());
+            error = QStringLiteral("%1 : image non valide (%2)").arg(name, why);
     }
     if (!ok) {
         // Not a picture: the message names it, and the folio prints empty.

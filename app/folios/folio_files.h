@@ -7,6 +7,7 @@
 #include "folios/folio_text_layout.h"
 #include "platform/metafile/metafile.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <functional>
 #include <memory>
@@ -54,6 +55,8 @@ public:
 
 private:
     QPdfDocument* m_pdf = nullptr;
+    // The document's bytes, which m_pdf reads from.
+    QBuffer m_pdfBytes;
     bool m_loaded = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "helpers/field_helpers.h"
 #include "helpers/number_helpers.h"
+#include "platform/files/open_file.h"
 #include "platform/paths/install_layout.h"
 #include "platform/paths/stored_path.h"
 
@@ -67,7 +68,7 @@ int CountFiles(const QString& mask)
 int32_t FileXorChecksum(const QString& fileName)
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return 0;
     int32_t sum = 0;
     char buffer[16384];

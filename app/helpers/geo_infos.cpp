@@ -1,5 +1,6 @@
 #include "helpers/geo_infos.h"
 
+#include "platform/files/open_file.h"
 #include "platform/paths/install_layout.h"
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/gettext_catalog.h"
@@ -97,7 +98,7 @@ QHash<QString, Position> readPositionTable(const QString& path)
 {
     QHash<QString, Position> out;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly | QIODevice::Text))
         return out;
     while (!f.atEnd()) {
         const QString line = QString::fromUtf8(f.readLine()).trimmed();
@@ -146,7 +147,7 @@ void TGeoInfos::readPositions(const QString& path)
 bool TGeoInfos::readJson(const QString& path, const QString& language, const QString& localeRoot)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
     const QJsonArray list = doc.object().value(QStringLiteral("3166-1")).toArray();

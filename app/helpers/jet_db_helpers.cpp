@@ -3,6 +3,7 @@
 #include "helpers/common_utils.h"
 #include "helpers/message_dialogs.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/sql/jet_types.h"
 
 #include <QFile>
@@ -24,7 +25,7 @@ namespace {
 
 bool flushToDisk(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    const int fd = platform::OpenRegularForReading(path, nullptr);
     if (fd < 0)
         return false;
     const bool ok = ::fsync(fd) == 0;

@@ -2,6 +2,7 @@
 
 #include "helpers/file_helpers.h"
 #include "helpers/system_locale_french.h"
+#include "platform/files/translation_file.h"
 #include "platform/paths/install_layout.h"
 #include "platform/registry/registry.h"
 
@@ -261,6 +262,7 @@ QTranslator* LoadQtCatalogue(const QString& code)
     // English is Qt's own language: no catalogue.
     if (!locale.isEmpty() && !locale.startsWith(QLatin1String("en"))) {
         next = std::make_unique<QTranslator>();
+        // file-open: Qt's own catalogue, in the system's Qt folder, found by Qt's search of the locale's names
         if (!next->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             next.reset();
@@ -300,10 +302,9 @@ QTranslator* LoadLocaleResourceModule(int lcid)
         return nullptr;
     const QString ext = QString::fromLatin1(entry->ext);
     for (const QString& candidate : {LanguageModulePath(ext), LanguageModulePath(ext.left(2))}) {
-        if (!QFileInfo(candidate).isFile())
+        if (!QFileInfo(candidate).exists())
             continue;
-        auto t = std::make_unique<QTranslator>();
-        if (t->load(candidate))
+        if (std::unique_ptr<QTranslator> t = platform::LoadTranslationFile(candidate))
             return SetResourceInstance(t.release());
     }
     return nullptr;

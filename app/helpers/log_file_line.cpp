@@ -1,5 +1,6 @@
 #include "helpers/log_file_line.h"
 
+#include "platform/files/open_file.h"
 #include "platform/rtl/cp1252.h"
 
 #include <QDir>
@@ -61,7 +62,7 @@ void WriteLogLineLimited(const QString& fileName, const QString& text, bool with
             QFile::rename(fileName, target);
     }
     QFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!platform::OpenFile(f, QIODevice::WriteOnly | QIODevice::Append))
         return;
     QString line = text;
     if (withDate)

@@ -1,27 +1,28 @@
 #include "helpers/misc_helpers.h"
 
+#include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_error.h"
+#include "platform/sql/sql_recordset.h"
+
 #include <QByteArray>
 #include <QIODevice>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVariant>
 #include <cstring>
 #include <stdexcept>
 
 namespace fer {
 
-int GetLanguageKey(const QString& language, const QSqlDatabase& translateDataBase, const TTransposeLanguage& transpose)
+int GetLanguageKey(const QString& language, platform::SqlConnection& translateDataBase,
+                   const TTransposeLanguage& transpose)
 {
     const QString name = transpose ? transpose(language) : language;
-    QSqlQuery query(translateDataBase);
-    query.prepare(QStringLiteral("SELECT DISTINCT KeyLanguage, Language FROM FieldList_Users WHERE Language = ?"));
-    query.addBindValue(name);
-    if (!query.exec())
-        throw std::runtime_error(query.lastError().text().toStdString());
-    const int key = query.next() ? query.value(0).toInt() : -1;
-    query.finish();
-    return key;
+    try {
+        const platform::SqlRecordset r = translateDataBase.select(
+            QStringLiteral("SELECT DISTINCT KeyLanguage, Language FROM FieldList_Users WHERE Language = ?"), {name});
+        return r.isEmpty() ? -1 : int(r.value(0).toLongLong());
+    } catch (const platform::ESqlError& e) {
+        throw std::runtime_error(e.message().toStdString());
+    }
 }
 
 QString ValidFileName(const QString& text, QChar replacement, bool keepDots)

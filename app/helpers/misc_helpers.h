@@ -10,7 +10,9 @@
 #include <functional>
 
 class QIODevice;
-class QSqlDatabase;
+namespace platform {
+class SqlConnection;
+}
 
 namespace fer {
 
@@ -20,7 +22,7 @@ using TTransposeLanguage = std::function<QString(const QString& language)>;
 
 // KeyLanguage of the first row of FieldList_Users whose Language is the transposed name,
 // -1 when none. The name is bound as a value; database errors propagate (std::runtime_error).
-int GetLanguageKey(const QString& language, const QSqlDatabase& translateDataBase,
+int GetLanguageKey(const QString& language, platform::SqlConnection& translateDataBase,
                    const TTransposeLanguage& transpose = {});
 
 // Replaces \ / : * ? " < > | by the replacement character, and points too unless kept.

@@ -1,6 +1,7 @@
 #include "helpers/timing_log.h"
 
 #include "helpers/log_file_line.h"
+#include "platform/files/open_file.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -33,7 +34,7 @@ bool TDM_LOG::Creer_fichier_log(const QString& fileName)
     if (QFile::exists(fileName))
         return true;
     QFile f(fileName);
-    return f.open(QIODevice::WriteOnly);
+    return platform::OpenFile(f, QIODevice::WriteOnly);
 }
 
 void TDM_LOG::line(const QString& text) { WriteLogLine(FileNameInt, text, true); }

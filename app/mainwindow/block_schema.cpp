@@ -11,6 +11,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/files/save_file.h"
 #include <cstring>
 
@@ -126,7 +128,7 @@ void TBlockSchema::ConversionError() const
 bool TBlockSchema::ConvertStep(std::uint16_t toVersion)
 {
     QFile old(m_fileName);
-    if (!old.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(old, QIODevice::ReadOnly)) {
         ShowMessageEx(old.errorString());
         return false;
     }
@@ -156,7 +158,7 @@ bool TBlockSchema::ConvertStep(std::uint16_t toVersion)
     const QFileInfo info(m_fileName);
     const QString kept =
         info.absoluteDir().filePath(info.completeBaseName() + QLatin1Char('~') + QString::number(toVersion) + ".blk");
-    if (!QFile::exists(kept) && !QFile::copy(m_fileName, kept)) {
+    if (!QFile::exists(kept) && !platform::CopyFileAtomically(m_fileName, kept)) {
         ShowMessageEx(QStringLiteral("Impossible de copier %1 vers %2").arg(m_fileName, kept));
         return false;
     }
@@ -172,7 +174,7 @@ bool TBlockSchema::ConvertToCurrentLayout()
     // Every step raises the version, so the chain ends: 256 .. 3840, then 3841.
     for (int steps = 0; steps < 20; ++steps) {
         QFile f(m_fileName);
-        if (!f.open(QIODevice::ReadOnly)) {
+        if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
             ConversionError();
             return false;
         }
@@ -186,7 +188,7 @@ bool TBlockSchema::ConvertToCurrentLayout()
                 ConversionError();
                 return false;
             }
-            if (!f.open(QIODevice::ReadOnly)) {
+            if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
                 ShowMessageEx(f.errorString());
                 continue;
             }
@@ -217,7 +219,7 @@ void TBlockSchema::RebuildIndex()
     BeginBusyCursor();
     m_index->Clear();
     QFile f(m_fileName);
-    if (f.open(QIODevice::ReadOnly) && CurrentHead(f.read(kHeadSize))) {
+    if (platform::OpenFile(f, QIODevice::ReadOnly) && CurrentHead(f.read(kHeadSize))) {
         while (m_index->Count() < kMaxBlocks) {
             const qint64 at = f.pos();
             TItemSType head{};
@@ -307,7 +309,7 @@ bool TBlockSchema::AppendBlock(const TCirArray& records, TItemSType head)
     CloseBlockFile();
     QFile f(m_fileName);
     const bool exists = f.exists();
-    if (!f.open(QIODevice::ReadWrite))
+    if (!platform::OpenFile(f, QIODevice::ReadWrite))
         return false;
     if (!exists || f.size() < kHeadSize) {
         f.resize(0);
@@ -349,7 +351,7 @@ bool TBlockSchema::WriteHeadSchmTyp(int index, const TItemSType& head)
         return false;
     CloseBlockFile();
     QFile f(m_fileName);
-    if (!f.open(QIODevice::ReadWrite) || !f.seek(at))
+    if (!platform::OpenFile(f, QIODevice::ReadWrite) || !f.seek(at))
         return false;
     return f.write(reinterpret_cast<const char*>(&head), kHeader) == kHeader && f.flush();
 }
@@ -361,7 +363,7 @@ bool TBlockSchema::WriteSchmTyp(int index, const TCirArray& records)
         return false;
     CloseBlockFile();
     QFile f(m_fileName);
-    if (!f.open(QIODevice::ReadWrite) || !f.seek(SeekOf(index) + kHeader))
+    if (!platform::OpenFile(f, QIODevice::ReadWrite) || !f.seek(SeekOf(index) + kHeader))
         return false;
     for (int i = 0; i < records.Count(); ++i) {
         TTRec rec = records.Items(i);
@@ -402,7 +404,7 @@ bool TBlockSchema::DelSchmTyp(int index)
         ~EndBusy() { EndBusyCursor(); }
     } endBusy;
     QFile f(m_fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
         ShowMessageEx(f.errorString());
         return false;
     }
@@ -455,7 +457,7 @@ TItemSType TBlockSchema::ReadHeadSchmTyp(int index) const
     if (at < 0)
         return head;
     QFile f(m_fileName);
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(at) ||
+    if (!platform::OpenFile(f, QIODevice::ReadOnly) || !f.seek(at) ||
         f.read(reinterpret_cast<char*>(&head), kHeader) != kHeader)
         return TItemSType{};
     return head;
@@ -468,7 +470,7 @@ bool TBlockSchema::ReadSchmTyp(int index, TCirArray& records, bool closeFile, co
         return false;
     if (!m_file) {
         m_file = std::make_unique<QFile>(m_fileName);
-        if (!m_file->open(QIODevice::ReadOnly)) {
+        if (!platform::OpenFile(*m_file, QIODevice::ReadOnly)) {
             m_file.reset();
             return false;
         }

@@ -1,6 +1,7 @@
 #include "mainwindow/command_images.h"
 
 #include "controls/theme_icon.h"
+#include "platform/files/picture_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -372,7 +373,7 @@ QString SelectIconTheme(const QString& ownIconsFolder, const QStringList& extraT
 QIcon ProgramIcon(const QString& ownIconsFolder)
 {
     const QString file = QDir(ownIconsFolder).filePath(QStringLiteral("pravelo.svg"));
-    return QFileInfo(file).isFile() ? QIcon(file) : QIcon();
+    return platform::ReadIconFile(file);
 }
 
 } // namespace fer

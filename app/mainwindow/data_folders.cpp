@@ -5,6 +5,7 @@
 #include "services/creation_stages.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
+#include "platform/files/path_kind.h"
 #include "platform/paths/stored_path.h"
 
 #include <QCoreApplication>
@@ -73,6 +74,49 @@ QString DataFolderTitle(const QString& key)
     return k ? QString::fromUtf8(k->title) : QString();
 }
 
+// Why `folder` cannot serve as the data folder of `key`: what stands at its
+// name or on its way (a special file, a file, a link leading nowhere ...),
+// or what stands at its marker file's; empty when nothing says why (a
+// missing marker file, a file that is no database, left to the callers).
+QString FolderPathRefusal(const QString& folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    QString path = QDir::fromNativeSeparators(folder);
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const platform::TPathLook look = platform::LookAtPath(path);
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink()) {
+        if (const QString onTheWay = platform::FolderOnTheWayRefusal(path); !onTheWay.isEmpty())
+            return QStringLiteral("dossier %1").arg(onTheWay);
+        return QString();
+    }
+    if (const QString why = platform::NotAReadableFolder(look); !why.isEmpty())
+        return QStringLiteral("dossier « %1 » : %2").arg(QDir::toNativeSeparators(path), why);
+    return QString();
+}
+
+QString DataFolderRefusal(const QString& key, const QString& folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    if (const QString why = FolderPathRefusal(folder); !why.isEmpty())
+        return why;
+    QString path = QDir::fromNativeSeparators(folder);
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const QString marker = key.compare(QLatin1String("CFG"), Qt::CaseInsensitive) == 0    ? QStringLiteral("Pravelo.fbt")
+                           : key.compare(QLatin1String("BASE"), Qt::CaseInsensitive) == 0 ? QStringLiteral("PraveloDB.inf")
+                                                                                          : QString();
+    if (marker.isEmpty())
+        return QString();
+    const QString found = platform::findPathIgnoringCase(QDir(path).filePath(marker));
+    const QString file = found.isEmpty() ? QDir(path).filePath(marker) : found;
+    if (const QString why = platform::StandingFileRefusal(file); !why.isEmpty())
+        return QStringLiteral("« %1 » : %2").arg(QDir::toNativeSeparators(file), why);
+    return QString();
+}
+
 bool CheckBaseFolder(QString& folder) { return markerIn(folder, QStringLiteral("PraveloDB.inf")); }
 
 bool CheckConfigFolder(QString& folder)
@@ -127,12 +171,17 @@ QString FolderForDialog(const QString& folder)
 
 bool BrowseDataFolder(const QString& key, QString& folder, const std::function<void()>& stopStores)
 {
+    // The folder that could not serve, and why, said when no other is chosen.
+    const QString refusal = DataFolderRefusal(key, folder);
     try {
         QString chosen = FolderForDialog(folder);
         const bool picked = StartupUi().chooseDataFolder && StartupUi().chooseDataFolder(key, chosen);
         if (!picked || !DataFolderUsable(key, chosen))
             throw EOpenFerReinstall(
-                QStringLiteral("Pravelo n'a pas été installé correctement\nVeuillez réinstaller le produit."));
+                refusal.isEmpty()
+                    ? QStringLiteral("Pravelo n'a pas été installé correctement\nVeuillez réinstaller le produit.")
+                    : QStringLiteral("Pravelo n'a pas été installé correctement (%1)\nVeuillez réinstaller le produit.")
+                          .arg(refusal));
         platform::TRegistry reg(CfgRoot);
         if (!reg.OpenKey(LanguageRegKey(), true))
             throw EOpenFerReinstall(QStringLiteral("Impossible d'enregistrer le dossier %1").arg(chosen));

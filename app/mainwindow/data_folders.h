@@ -37,10 +37,19 @@ bool ReadMachineFolder(const QString& key, QString& folder);
 // The folder as the dialog shows it: no trailing separators, a bare drive "C:" as "C:\".
 QString FolderForDialog(const QString& folder);
 
+// Why the folder `folder` cannot be listed: what stands at its name or on its
+// way ("dossier « x » : fichier spécial (socket)"); empty when it can, or
+// when nothing stands there.
+QString FolderPathRefusal(const QString& folder);
+// Why `folder` cannot serve as the data folder of `key` ("CFG", "BASE" ...):
+// what stands at its name, on its way, or at its marker file's name; empty
+// when nothing stands in the way.
+QString DataFolderRefusal(const QString& key, const QString& folder);
 // Asks the user for a usable folder for `key` and registers it under the
 // start-up configuration's registry root; a cancelled or unusable choice sets
-// StartupCode 1001, shows why, switches the settings stores off through
-// `stopStores`, asks the application to quit and raises EOpenFerReinstall.
+// StartupCode 1001, shows why (the given folder's refusal named), switches
+// the settings stores off through `stopStores`, asks the application to quit
+// and raises EOpenFerReinstall.
 bool BrowseDataFolder(const QString& key, QString& folder, const std::function<void()>& stopStores = {});
 
 // The settings-storage root code of a registry root.

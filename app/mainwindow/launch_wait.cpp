@@ -1,5 +1,6 @@
 #include "mainwindow/launch_wait.h"
 
+#include "platform/files/open_file.h"
 #include "platform/rtl/ini_file.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ namespace {
 QByteArray ContentDigest(const QString& fileName)
 {
     QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (fileName.isEmpty() || !platform::OpenFile(file, QIODevice::ReadOnly))
         return {};
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file))

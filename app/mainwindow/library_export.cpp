@@ -1,6 +1,7 @@
 #include "mainwindow/library_export.h"
 
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/sql/sql_connection.h"
 
 #include <QDir>
@@ -24,16 +25,10 @@ QString CopyBibliotSys(const QString& target, const QString& programLibrary)
     try {
         platform::SqlConnection db(target);
         db.open();
-        db.execute(QStringLiteral("ATTACH DATABASE ? AS programlib"), {programLibrary});
+        db.attach(programLibrary, QStringLiteral("programlib"), true);
         struct TDetach {
             platform::SqlConnection& db;
-            ~TDetach()
-            {
-                try {
-                    db.execute(QStringLiteral("DETACH DATABASE programlib"));
-                } catch (const std::exception&) {
-                }
-            }
+            ~TDetach() { db.detach(QStringLiteral("programlib")); }
         } detach{db};
         db.execute(QStringLiteral("BEGIN"));
         try {
@@ -67,7 +62,7 @@ bool ExportProjectLibrary(const QString& projectLibrary, const QString& programL
     // place: a failed step leaves the target as it was.
     QTemporaryFile reserved(QFileInfo(target).absolutePath() + QStringLiteral("/.export-XXXXXX.bib"));
     reserved.setAutoRemove(false);
-    if (!reserved.open())
+    if (!platform::OpenNewTempFile(reserved))
         return fail(QStringLiteral("écriture impossible dans %1").arg(QDir::toNativeSeparators(target)));
     const QString work = reserved.fileName();
     reserved.close();

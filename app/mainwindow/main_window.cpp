@@ -86,6 +86,7 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/paths/stored_path.h"
 #include "platform/registry/registry.h"
+#include "platform/files/path_kind.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -125,6 +126,20 @@ const QString kPlacement = QStringLiteral("MainWindow.Placement");
 const QString kBarLayout = QStringLiteral("Layout");
 const QString kCustomBars = QStringLiteral("CustomBars");
 const QString kFirstInitStatusText = QStringLiteral("Initialisation des objets de Pravelo");
+
+// What the user is told when the session's settings could not be written:
+// the file and the cause, and that the file is kept only where there is one.
+QString SettingsNotSavedText()
+{
+    const QString file = platform::registryHiveFile(platform::HKEY::HKEY_CURRENT_USER);
+    const QString why = platform::RegistryWriteFailure();
+    QString text = QStringLiteral("Les réglages n'ont pas pu être enregistrés dans %1").arg(QDir::toNativeSeparators(file));
+    if (!why.isEmpty())
+        text += QStringLiteral(" (%1)").arg(why);
+    text += platform::LookAtPath(file).IsRegular() ? QStringLiteral(". Le fichier est conservé tel qu'il était : ")
+                                                   : QStringLiteral(" : ");
+    return text + QStringLiteral("les modifications de réglages de cette session sont perdues.");
+}
 
 // A tool bar that goes hands each widget it holds back as a window of its own
 // (the widget and its whole tree re-parented and hidden) before the widget
@@ -808,12 +823,25 @@ bool TMainFerlan5::CheckRequiredFiles(const QString& folder)
         return true;
     if (!folder.isEmpty())
         return false;
-    FatalQuit(QStringLiteral("%1 (Code: %2)\n%3")
+    // Those that stand there but cannot be read are named with what they are;
+    // a folder that cannot be read, with what stands in its place.
+    const QStringList unreadable = UnreadableRequiredFiles(checked);
+    const QStringList missing = AbsentRequiredFiles(checked);
+    QStringList parts;
+    if (const QString folderWhy = FolderPathRefusal(checked); !folderWhy.isEmpty())
+        parts << QStringLiteral("Le dossier de configuration ne peut pas être lu (%1).").arg(folderWhy);
+    if (!missing.isEmpty())
+        parts << QStringLiteral("Certains fichiers indispensables au bon fonctionnement de Pravelo n'ont pas été trouvés "
+                                "dans %1 :\r%2.")
+                     .arg(QDir::toNativeSeparators(checked), missing.join(QStringLiteral(", ")));
+    if (!unreadable.isEmpty())
+        parts << QStringLiteral("Certains fichiers indispensables au bon fonctionnement de Pravelo ne peuvent pas être "
+                                "lus dans %1 :\r%2.")
+                     .arg(QDir::toNativeSeparators(checked), unreadable.join(QStringLiteral(", ")));
+    FatalQuit(QStringLiteral("%1 (Code: %2)\n%3\rImpossible de poursuivre.")
                   .arg(QStringLiteral("Erreur au chargement de Pravelo"))
                   .arg(code)
-                  .arg(QStringLiteral("Certains fichiers indispensables au bon fonctionnement de Pravelo n'ont pas "
-                                      "été trouvés dans %1 :\r%2.\rImpossible de poursuivre.")
-                           .arg(QDir::toNativeSeparators(checked), MissingRequiredFiles(checked).join(QStringLiteral(", ")))));
+                  .arg(parts.join(QStringLiteral("\r"))));
 }
 
 void TMainFerlan5::CheckSystemFonts()
@@ -1271,10 +1299,7 @@ void TMainFerlan5::saveSettingsAtExit(platform::TRegistryBatch* held)
     if (ok || m_settingsFailureTold)
         return;
     m_settingsFailureTold = true;
-    MessageDlgEx(QStringLiteral("Les réglages n'ont pas pu être enregistrés dans %1. Le fichier est conservé tel "
-                                "qu'il était : les modifications de réglages de cette session sont perdues.")
-                     .arg(QDir::toNativeSeparators(platform::registryHiveFile(platform::HKEY::HKEY_CURRENT_USER))),
-                 mtWarning, btn(mbOK), 0);
+    MessageDlgEx(SettingsNotSavedText(), mtWarning, btn(mbOK), 0);
 }
 
 void TMainFerlan5::fatalStop(const QString& text)

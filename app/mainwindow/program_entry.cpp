@@ -13,6 +13,7 @@
 #include "mainwindow/command_line.h"
 #include "mainwindow/event_exceptions.h"
 #include "services/fatal_quit.h"
+#include "services/folders.h"
 #include "services/usage_analytics.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_unit.h"
@@ -21,6 +22,7 @@
 #include "mainwindow/startup_configuration.h"
 #include "projectwindow/project_window.h"
 #include "platform/dialogs/unattended.h"
+#include "platform/files/open_file.h"
 #include "platform/paths/install_layout.h"
 #include "platform/registry/registry.h"
 #include "platform/windows/screen_fit.h"
@@ -90,6 +92,9 @@ int ProgramEntry(QApplication& app)
     // A settings file that cannot be read is said and never written over: the
     // run goes on with the defaults, kept in memory in its place.
     platform::SetRefusedHivesStandIn(true);
+    // A file of the program's own folders that stands there but cannot be
+    // read is named as a refused data file, whoever read it.
+    platform::SetRefusedReadHandler(ReportRefusedProgramFile);
     // Such a run reads the settings files once, and writes the user's once, as it closes.
     const platform::TRegistryRunScope runSettings(unwatched);
     TSplashBox::SetUnpainted(unwatched);

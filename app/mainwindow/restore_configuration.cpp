@@ -5,6 +5,7 @@
 #include "helpers/program_identity.h"
 #include "services/fatal_quit.h"
 #include "mainwindow/startup_configuration.h"
+#include "platform/files/durable_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,8 +73,7 @@ void copyDemos(const QString& installCfg, const QString& userFolder)
     QDir().mkpath(target);
     const QDir src(source);
     for (const QString& name : src.entryList(QDir::Files)) {
-        QFile::remove(target + name);
-        QFile::copy(source + name, target + name); // a file that cannot be copied is skipped
+        platform::CopyFileAtomically(source + name, target + name); // a file that cannot be copied is skipped
     }
 }
 

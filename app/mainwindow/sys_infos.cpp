@@ -3,6 +3,7 @@
 #include "catalogues/catalogue_header.h"
 #include "helpers/file_helpers.h"
 #include "helpers/program_identity.h"
+#include "platform/files/open_file.h"
 #include "platform/rtl/date_time.h"
 
 #include <QDir>
@@ -84,7 +85,7 @@ TRefBaseRead ReadRefBase(const QString& file, const QString& version, std::vecto
     if (cut)
         *cut = false;
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return TRefBaseRead::Missing;
     const QByteArray header = f.read(kHeaderBytes);
     if (header.size() < kHeaderBytes || readWide(header.constData(), 10).compare(version, Qt::CaseInsensitive) != 0)
@@ -138,7 +139,7 @@ std::vector<TFoundCatalogueFile> FindCatalogueFiles(const QString& folder)
         if (hasCatalogueHeader(f.name)) {
             QFile file(info.absoluteFilePath());
             TEnTeteDis header;
-            if (file.open(QIODevice::ReadOnly) && ReadEnTeteDis(file.read(kEnTeteDisSize), header) &&
+            if (platform::OpenFile(file, QIODevice::ReadOnly) && ReadEnTeteDis(file.read(kEnTeteDisSize), header) &&
                 !IsUserFile(info.fileName(), QString::fromLatin1(header.CodeConstrTKR),
                             QString::fromLatin1(header.Fabricant))) {
                 f.updateDate = fromDelphiDate(header.MaJ);

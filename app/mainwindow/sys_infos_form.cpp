@@ -4,6 +4,7 @@
 #include "helpers/program_identity.h"
 #include "mainwindow/main_window.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/files/open_file.h"
 #include "platform/paths/stored_path.h"
 #include "services/folders.h"
 
@@ -46,7 +47,7 @@ const TNode kNodes[] = {{"Infos Système", 0}, {"Pravelo", 0},  {"Constructeurs"
 QString readMeminfo()
 {
     QFile f(QStringLiteral("/proc/meminfo"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    return platform::OpenFile(f, QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "mainwindow/tips_dialog.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/files/open_file.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -18,7 +19,7 @@ QStringList ReadTips(const QString& fileName)
 {
     QStringList tips;
     QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (fileName.isEmpty() || !platform::OpenFile(file, QIODevice::ReadOnly | QIODevice::Text))
         return tips;
     QTextStream in(&file);
     while (!in.atEnd()) {

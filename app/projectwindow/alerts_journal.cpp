@@ -3,6 +3,7 @@
 #include "helpers/message_dialogs.h"
 #include "helpers/page_list.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/files/open_file.h"
 #include "platform/print/printer.h"
 #include "print/framework/pdf_output_file.h"
 #include "print/framework/pdf_replacement.h"
@@ -66,7 +67,7 @@ TJournalAlertesFrm::TJournalAlertesFrm(QWidget* parent, const QString& caption, 
 bool TJournalAlertesFrm::SaveAs(const QString& fileName) const
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!platform::OpenFile(f, QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(ReportToRtf(m_lines)) >= 0;
 }

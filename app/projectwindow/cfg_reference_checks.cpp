@@ -11,6 +11,7 @@
 #include "controls/record_dataset_columns.h"
 #include "controls/record_dataset_definitions.h"
 #include "helpers/message_dialogs.h"
+#include "platform/files/standing_file.h"
 #include "platform/sql/jet_types.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
@@ -206,7 +207,7 @@ void ShowOnce(TMDIChild& doc, const QString& message)
 bool RunFamily(TMDIChild& doc, const QString& source, uint8_t reprise, const std::function<void(TFamilyCheck&)>& run)
 {
     SqlConnection* c = doc.CfgConnection();
-    if (!c || source.isEmpty() || !QFileInfo(source).isFile())
+    if (!c || !platform::ReadableFileOrTold(source))
         return true;
     TFamilyCheck check{doc, *c, source, reprise};
     try {

@@ -19,6 +19,7 @@
 #include "document/enclosure_sheets.h"
 #include "helpers/guid_text.h"
 #include "helpers/message_dialogs.h"
+#include "platform/files/standing_file.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
 #include "platform/sql/jet_types.h"
@@ -80,7 +81,7 @@ bool CopyModelTable(TMDIChild& doc, SqlConnection& c, const TCfgTableDef& def, c
     if (c.tableExists(table))
         return false;
     const QString model = modelFile.isEmpty() ? ModelCfgFileName() : modelFile;
-    if (model.isEmpty() || !QFileInfo(model).isFile())
+    if (!platform::ReadableFileOrTold(model))
         return false;
     const bool copied = !RestoreMissingTables(c, model, {table}, {Name(def.key)}).isEmpty();
     if (copied && !def.silent && !doc.IsNewFile() && !doc.FileUpdated && !doc.GetIsModeCompare())

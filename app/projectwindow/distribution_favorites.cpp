@@ -1,6 +1,7 @@
 #include "projectwindow/distribution_favorites.h"
 
 #include "catalogues/cfg_table_copies.h"
+#include "platform/files/standing_file.h"
 #include "platform/sql/sql_connection.h"
 
 #include <QFileInfo>
@@ -17,7 +18,7 @@ void CreateDistribFavorites(platform::SqlConnection& connection, const QString& 
 {
     if (connection.tableExists(kTable))
         return;
-    if (!modelFile.isEmpty() && QFileInfo(modelFile).isFile())
+    if (platform::ReadableFileOrTold(modelFile))
         RestoreMissingTables(connection, modelFile, {kTable}, {QString()});
     if (!connection.tableExists(kTable))
         connection.execute(QStringLiteral("CREATE TABLE DistribFavorites (Distribution TEXT(25))"));

@@ -3,6 +3,7 @@
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "records/rec_cir.h"
 #include "services/main_window_services.h"
 #include "sizing/calc_errors.h"
@@ -276,7 +277,7 @@ bool TLogDial::SaveToFile()
 void TLogDial::RefreshLog()
 {
     QFile f(FLogName);
-    if (!FLogName.isEmpty() && f.exists() && f.open(QIODevice::ReadOnly)) {
+    if (!FLogName.isEmpty() && f.exists() && platform::OpenFile(f, QIODevice::ReadOnly)) {
         TMainWindowServices* main = MainWindowServices();
         if (main)
             main->Progress(QStringLiteral("Chargement du rapport de calcul"), 0);

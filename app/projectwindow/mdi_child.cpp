@@ -11,6 +11,7 @@
 #include "symbols/base_dao.h"
 #include "symbols/symbol_line_host.h"
 #include "symbols/symbols.h"
+#include "platform/files/open_file.h"
 #include "platform/sql/sql_connection.h"
 #include "catalogues/catalogue_connection.h"
 
@@ -82,14 +83,9 @@ int32_t LoadRecordAsItStands(TMDIChild& doc, TUndoRecorder& undo, int32_t positi
     const int32_t loaded = undo.LoadBufUndo(bytes.constData(), size);
     if (loaded == size || !throughFile)
         return loaded == size ? loaded : -1;
-    const int fd = ::memfd_create("record-as-it-stands", MFD_CLOEXEC);
-    if (fd < 0)
-        return -1;
     QFile memory;
-    if (!memory.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!platform::OpenMemoryFile(memory, "record-as-it-stands"))
         return -1;
-    }
     if (memory.write(bytes.constData(), size) != size || !memory.seek(0))
         return -1;
     return undo.ChargeBufUndo(memory, size);
@@ -178,7 +174,7 @@ bool TMDIChild::OpenAff()
         return false;
     auto file = std::make_unique<QFile>(FTmpFileName);
     // Records are read and written whole at their offsets: no buffer in between.
-    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    if (!platform::OpenFile(*file, QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
     FhTmpFileAfr = std::move(file);
     return true;

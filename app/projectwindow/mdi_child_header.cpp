@@ -13,6 +13,7 @@
 #include "document/record_compare.h"
 #include "document/record_types.h"
 #include "records/fixed_part.h"
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 
 #include <QFile>
@@ -39,7 +40,7 @@ bool TMDIChild::LitVersion() { return ReadAff(&FAutentic, sizeof FAutentic, Offs
 bool TMDIChild::LitVersion(const QString& fileName)
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     TCertify header{};
     if (f.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header))

@@ -39,6 +39,7 @@
 #include "document/file_output_settings.h"
 #include "platform/dialogs/task_dialog.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/zip/zip_archive.h"
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -48,6 +49,7 @@
 #include <QInputDialog>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QTemporaryFile>
 
 #include <cstdlib>
 #include <cstring>
@@ -75,7 +77,7 @@ THeaderInfo ReadHeaderInfo(const QString& fileName)
         return h;
     }
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
         h.result = 3;
         return h;
     }
@@ -183,20 +185,24 @@ private:
 bool TMDIChild::InitAfr()
 {
     ReleaseTmpFiles();
-    if (!CreateWorkingFolder(FFileName, FWork))
-        return false;
+    // Without its working folder no project is opened: the folder that
+    // cannot hold it is named with the cause.
+    QString why;
+    if (!CreateWorkingFolder(FFileName, FWork, &why))
+        throw EFerBadFile(QStringLiteral("Le dossier de travail des affaires ne peut pas être créé (%1)").arg(why));
     FTmpFileName = FWork.tmpFileName;
     QFile work(FTmpFileName);
-    if (!work.open(QIODevice::ReadWrite))
+    if (!platform::OpenFile(work, QIODevice::ReadWrite))
         return false;
     work.close();
-    QByteArray undoName = QFile::encodeName(FWork.folder + QStringLiteral("~AFXXXXXX.tmp"));
-    const int fd = ::mkstemps(undoName.data(), 4);
-    if (fd < 0)
+    QTemporaryFile undo(FWork.folder + QStringLiteral("~AFXXXXXX.tmp"));
+    undo.setAutoRemove(false);
+    if (!platform::OpenNewTempFile(undo))
         return false;
-    ::close(fd);
+    const QString undoName = undo.fileName();
+    undo.close();
     FOwnedUndo.reset();
-    FOwnedUndo = std::make_unique<TProjectUndo>(*this, QFile::decodeName(undoName));
+    FOwnedUndo = std::make_unique<TProjectUndo>(*this, undoName);
     return OpenAff();
 }
 
@@ -266,8 +272,8 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
     FOnlyRead = fileReadOnly;
     {
         QFile probe(name);
-        if (!probe.open(fileReadOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite)) {
-            if (!fileReadOnly && probe.open(QIODevice::ReadOnly)) {
+        if (!platform::OpenFile(probe, fileReadOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite)) {
+            if (!fileReadOnly && platform::OpenFile(probe, QIODevice::ReadOnly)) {
                 const int answer = MessageDlgEx(QStringLiteral("'%1'\rest protégé en écriture.\rVoulez-vous ouvrir le "
                                                                "fichier en lecture seule ?")
                                                     .arg(QFileInfo(name).fileName()),

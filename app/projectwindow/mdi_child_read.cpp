@@ -28,6 +28,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/files/durable_file.h"
 #include "platform/dialogs/unattended.h"
+#include "platform/files/open_file.h"
 #include "platform/zip/zip_archive.h"
 #include "projectwindow/log_dial.h"
 #include "studies/routes/list_chemins.h"
@@ -146,7 +147,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile, std::unique_ptr<TW
     // A project file read as it is fills its working copy meanwhile; else the working copy is read.
     const bool filling = !projectFile.isEmpty();
     QFile in(filling ? projectFile : FTmpFileName);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(in, QIODevice::ReadOnly))
         throw EFerFile(QStringLiteral("%1: %2").arg(in.fileName(), in.errorString()));
     // The file is read through a map of it (kept while `in` is open). Once the
     // chunks are cut off, only the record area is touched.

@@ -27,6 +27,7 @@
 #include "services/main_window_services.h"
 #include "platform/dialogs/unattended.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sqlite_compaction.h"
 #include "platform/zip/zip_archive.h"
@@ -110,7 +111,7 @@ QByteArray CompactedCopy(const QString& cfg, const QString& compact)
     try {
         platform::CompactSqliteDatabase(cfg, compact);
         QFile c(compact);
-        if (c.open(QIODevice::ReadOnly))
+        if (platform::OpenFile(c, QIODevice::ReadOnly))
             bytes = c.readAll();
     } catch (...) {
         bytes.clear();
@@ -145,7 +146,7 @@ void TMDIChild::EcritResultsChem(QFile& f, int fileType)
 void TMDIChild::EcritSideFile(QFile& f, const QString& fileName, int tag, const QString& missing)
 {
     QFile side(fileName);
-    if (!side.open(QIODevice::ReadOnly) || side.size() == 0)
+    if (!platform::OpenFile(side, QIODevice::ReadOnly) || side.size() == 0)
         throw EFerFile(missing);
     AppendChunk(f, static_cast<TChunkTag>(tag), side.readAll());
 }
@@ -173,7 +174,7 @@ void TMDIChild::EcritCfg(QFile& f, bool fast)
     }
     if (bytes.isEmpty()) {
         QFile c(FWork.cfg);
-        if (c.open(QIODevice::ReadOnly))
+        if (platform::OpenFile(c, QIODevice::ReadOnly))
             bytes = c.readAll();
     }
     if (bytes.isEmpty())
@@ -236,7 +237,7 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* 
         }
     }
     QFile source(FTmpFileName);
-    if (!source.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(source, QIODevice::ReadOnly)) {
         error = QStringLiteral("la copie de travail %1 ne peut pas être lue : %2")
                     .arg(QDir::toNativeSeparators(FTmpFileName), source.errorString());
         return false;

@@ -1,6 +1,7 @@
 #include "projectwindow/open_failure.h"
 
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 
 #include <QFile>
 
@@ -12,8 +13,8 @@ namespace fer {
 
 QString OpenFailureText(const QString& fileName)
 {
-    const QByteArray path = QFile::encodeName(fileName);
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    QString why;
+    const int fd = platform::OpenRegularForReading(fileName, &why);
     if (fd >= 0) {
         ::close(fd);
         return {};
@@ -26,7 +27,7 @@ QString OpenFailureText(const QString& fileName)
         return QStringLiteral("Le fichier '%1' ne peut pas être lu : vous n'avez pas le droit de le lire.")
             .arg(fileName);
     default:
-        return QStringLiteral("Le fichier '%1' ne peut pas être lu : %2").arg(fileName, platform::SystemErrorText(error));
+        return QStringLiteral("Le fichier '%1' ne peut pas être lu : %2").arg(fileName, why);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "helpers/busy_cursor.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/files/open_file.h"
 #include "platform/settings/settings_store.h"
 #include "print/documents/compose_file_form.h"
 #include "circuits/list_circuits.h"
@@ -172,7 +173,7 @@ bool TFilePreviewArea::Preview(const QString& fullName, QString* error)
     };
     if (kind == TFilePreviewKind::Text) {
         QFile f(fullName);
-        if (!f.open(QIODevice::ReadOnly))
+        if (!platform::OpenFile(f, QIODevice::ReadOnly))
             why = f.errorString();
         else if (QFileInfo(fullName).suffix().compare(QLatin1String("rtf"), Qt::CaseInsensitive) == 0) {
             if (!platform::ReadRtf(f.readAll(), *Text->document(), &why) && why.isEmpty())

@@ -18,11 +18,14 @@
 #include "helpers/fer_exceptions.h"
 #include "services/folders.h"
 #include "services/program_limits.h"
+#include "platform/files/durable_file.h"
+#include "platform/rtl/ini_document.h"
+#include "platform/rtl/text_encoding.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
-#include <QSettings>
+#include <QVariant>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -37,8 +40,38 @@ void SetError(QString* out, const QString& text)
         *out = text;
 }
 
+// A sample's description, an INI text read through the one opening of
+// platform/files: its sections and its values by "Section/Key", as text.
+class TSampleIni {
+public:
+    explicit TSampleIni(const QString& file)
+    {
+        QString text;
+        if (platform::readTextFile(file, text))
+            m_doc.parse(text);
+    }
+    // In the order of their names (the order the descriptions were written in before).
+    QStringList childGroups() const
+    {
+        QStringList out = m_doc.sections();
+        out.removeAll(QString());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    QVariant value(const QString& key, const QVariant& fallback = QVariant()) const
+    {
+        const qsizetype slash = key.indexOf(QLatin1Char('/'));
+        bool found = false;
+        const QString v = m_doc.rawValue(key.left(slash), key.mid(slash + 1), &found);
+        return found ? QVariant(v.trimmed()) : fallback;
+    }
+
+private:
+    platform::TIniDocument m_doc;
+};
+
 // The circuits of a description: its "Circuit." sections.
-int CircuitCount(const QSettings& ini)
+int CircuitCount(const TSampleIni& ini)
 {
     const QStringList sections = ini.childGroups();
     return int(std::count_if(sections.cbegin(), sections.cend(),
@@ -75,7 +108,7 @@ private:
 
 QString SampleLimitNotice(const QString& iniFile)
 {
-    const int circuits = CircuitCount(QSettings(iniFile, QSettings::IniFormat));
+    const int circuits = CircuitCount(TSampleIni(iniFile));
     if (circuits <= MaxCirs())
         return QString();
     return QStringLiteral("%1 circuits : le programme n'ouvre que les projets d'au plus %2 circuits")
@@ -92,7 +125,7 @@ bool WriteUncalculated(const QString& iniFile, const QString& target, const QStr
         SetError(error, QStringLiteral("%1: fichier absent").arg(iniFile));
         return false;
     }
-    QSettings ini(iniFile, QSettings::IniFormat);
+    const TSampleIni ini(iniFile);
     // The circuit lists take every circuit of the description, up to what the
     // project format holds.
     const int circuits = CircuitCount(ini);
@@ -374,7 +407,7 @@ bool CalculateAndSave(const QString& target, const QString& storedName)
     QTemporaryDir work(QFileInfo(path).absolutePath() + QStringLiteral("/.sample-XXXXXX"));
     const QString copy = work.filePath(QFileInfo(path).fileName());
     const QFileDevice::Permissions permissions = QFile::permissions(path);
-    if (!work.isValid() || !QFile::copy(path, copy))
+    if (!work.isValid() || !platform::CopyFileAtomically(path, copy))
         return false;
     QFile::setPermissions(copy, permissions | QFile::ReadOwner | QFile::WriteOwner);
     {

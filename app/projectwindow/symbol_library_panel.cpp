@@ -9,6 +9,8 @@
 #include "controls/cell_search.h"
 #include "controls/fspread8.h"
 #include "helpers/message_dialogs.h"
+#include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/rtl/date_time.h"
 #include "platform/sql/sql_connection.h"
 #include "print/framework/grid_print.h"
@@ -327,8 +329,7 @@ void TSymbolLibraryPanel::ImportBibClick()
     m_doc.FSymbolesLib.reset();
     // The copy goes beside the library first: a failed copy leaves the library as it was.
     const QString copy = target + QStringLiteral(".new");
-    QFile::remove(copy);
-    if (QFile::copy(standard, copy)) {
+    if (platform::CopyFileAtomically(standard, copy)) {
         QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
         QFile::remove(target);
         QFile::rename(copy, target);
@@ -381,7 +382,7 @@ void TSymbolLibraryPanel::EditGraphClick()
     if (!after.exists() || (after.lastModified() == before && after.size() == sizeBefore))
         return;
     QFile changed(file);
-    if (!changed.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(changed, QIODevice::ReadOnly))
         return;
     symbol.SetGraphic(changed.readAll());
     symbol.FDateModif = platform::Now();

@@ -9,6 +9,7 @@
 #include "helpers/data_file_faults.h"
 
 #include "platform/files/file_stamp.h"
+#include "platform/files/path_kind.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -147,6 +148,14 @@ int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QSt
     QString path = QDir(folder).filePath(name);
     platform::FileStamp stamp = platform::fileStamp(path);
     if (!stamp.regular) {
+        // What stands under the name but cannot be read is named with what it is.
+        if (const QString refusal = platform::StandingFileRefusal(path); !refusal.isEmpty()) {
+            const QString text = QStringLiteral("Le fichier de courbes %1 ne peut pas être lu (%2) : %3.")
+                                     .arg(QDir::toNativeSeparators(path), refusal, DeviceFileText(deviceFile));
+            Notice(text, true);
+            ReportDataFileFault(text);
+            return 0;
+        }
         path = CatalogueFilePath(folder, name);
         if (path.isEmpty()) {
             // A device file whose curve file went.

@@ -5,6 +5,7 @@
 #include "catalogues/fic_const.h"
 #include "protection/ref_index.h"
 
+#include "platform/files/open_file.h"
 #include "platform/rtl/cp1252.h"
 
 #include <QFile>
@@ -276,7 +277,7 @@ bool ChercheFicConst(const TProtFiles& pf, const QString& fileName, int kind, TE
         const QString path = readable ? CatalogueFilePath(pf.RepBase, fileName) : QString();
         QFile f(path);
         TEnTeteDis read;
-        if (path.isEmpty() || !f.open(QIODevice::ReadOnly) || !ReadEnTeteDis(f.read(kEnTeteDisSize), read))
+        if (path.isEmpty() || !platform::OpenFile(f, QIODevice::ReadOnly) || !ReadEnTeteDis(f.read(kEnTeteDisSize), read))
             return false;
         header = read;
         return true;
@@ -294,7 +295,7 @@ bool ChercheFicConst(const TProtFiles& pf, const QString& fileName, int kind, TE
     if (!path.isEmpty()) {
         QFile f(path);
         TEnTeteDis read;
-        if (f.open(QIODevice::ReadOnly) && ReadEnTeteDis(f.read(kEnTeteDisSize), read))
+        if (platform::OpenFile(f, QIODevice::ReadOnly) && ReadEnTeteDis(f.read(kEnTeteDisSize), read))
             header = read;
     }
     return true;

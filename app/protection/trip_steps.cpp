@@ -2,6 +2,8 @@
 
 #include "platform/files/disk_lookups.h"
 #include "platform/files/file_stamp.h"
+#include "platform/files/open_file.h"
+#include "platform/files/standing_file.h"
 #include "platform/rtl/cp1252.h"
 
 #include <QFile>
@@ -49,8 +51,10 @@ std::shared_ptr<const std::vector<TFileCrans>> StepsOfMaker(const QString& fileN
     static std::mutex guard;
     static QHash<QString, TStepsFileRead> read;
     const platform::FileStamp stamp = platform::fileStamp(fileName);
-    if (!stamp.exists)
+    if (!stamp.exists) {
+        platform::ReadableFileOrTold(fileName); // a link leading nowhere or round is named
         return nullptr;
+    }
     const std::lock_guard lock(guard);
     const auto kept = read.find(fileName);
     if (kept != read.end() && kept->Stamp == stamp && stamp.settled) {
@@ -60,7 +64,7 @@ std::shared_ptr<const std::vector<TFileCrans>> StepsOfMaker(const QString& fileN
         return made;
     }
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return nullptr;
     TStepsFileRead r{stamp, f.readAll(), {}};
     auto records = std::make_shared<const std::vector<TFileCrans>>(RecordsOfMaker(r.Bytes, maker));
@@ -164,7 +168,7 @@ bool BuildDipTable(const std::vector<double>& values, std::vector<double>& tab, 
 int RebuildStepsFile(const QString& textPath, const QString& stepsPath, QString* error)
 {
     QFile in(textPath);
-    if (!in.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(in, QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("Le fichier %1 ne peut pas être lu : %2").arg(textPath, in.errorString());
         return -1;

@@ -1,12 +1,17 @@
 #include "services/folders.h"
 
+#include "helpers/data_file_faults.h"
 #include "services/app_language.h"
+#include "platform/files/path_kind.h"
 #include "platform/paths/install_layout.h"
 #include "platform/paths/stored_path.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <mutex>
 
 namespace fer {
 
@@ -212,12 +217,19 @@ const TRequiredFile* RequiredConfigFiles(int& count)
 
 namespace {
 
-bool requiredFilePresent(const QString& dir, const TRequiredFile& r)
+// Why a required file cannot serve (empty when it can): "absent" when
+// nothing stands under its name, else what stands there (looked at, never
+// opened: a named pipe there makes no start wait).
+QString requiredFileRefusal(const QString& dir, const TRequiredFile& r)
 {
     const QString found = platform::findPathIgnoringCase(dir + QLatin1String(r.name));
-    QFile f(found);
-    return !found.isEmpty() && QFileInfo(found).isFile() && f.open(QIODevice::ReadOnly);
+    const platform::TPathLook look = platform::LookAtPath(found.isEmpty() ? dir + QLatin1String(r.name) : found);
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink())
+        return QStringLiteral("absent");
+    return platform::NotAReadableFile(look);
 }
+
+bool requiredFilePresent(const QString& dir, const TRequiredFile& r) { return requiredFileRefusal(dir, r).isEmpty(); }
 
 } // namespace
 
@@ -238,6 +250,59 @@ QStringList MissingRequiredFiles(const QString& folder)
         if (!requiredFilePresent(dir, r))
             missing << QString::fromLatin1(r.name);
     return missing;
+}
+
+QStringList AbsentRequiredFiles(const QString& folder)
+{
+    const QString dir = withSeparator(folder);
+    QStringList absent;
+    for (const TRequiredFile& r : kRequired)
+        if (requiredFileRefusal(dir, r) == QLatin1String("absent"))
+            absent << QString::fromLatin1(r.name);
+    return absent;
+}
+
+QStringList UnreadableRequiredFiles(const QString& folder)
+{
+    const QString dir = withSeparator(folder);
+    QStringList unreadable;
+    for (const TRequiredFile& r : kRequired)
+        if (const QString why = requiredFileRefusal(dir, r); !why.isEmpty() && why != QLatin1String("absent")) {
+            const QString found = platform::findPathIgnoringCase(dir + QLatin1String(r.name));
+            unreadable << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(found.isEmpty() ? dir + QLatin1String(r.name)
+                                                                                               : found),
+                                                        why);
+        }
+    return unreadable;
+}
+
+void ReportRefusedProgramFile(const QString& path, const QString& why)
+{
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const auto inside = [&](const QString& folder) {
+        if (folder.isEmpty())
+            return false;
+        const QString f = QDir::cleanPath(QFileInfo(QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/')))
+                                              .absoluteFilePath());
+        return file.startsWith(f + QLatin1Char('/'));
+    };
+    bool ours = inside(platform::installRoot());
+    for (const char* key : {"BASE", "CFG", "FOLIOS", "LABELS", "ORVOSCHEMA", "Normes", "Common", "DOC"})
+        ours = ours || inside(Folders().Folder(QLatin1String(key)));
+    if (!ours)
+        return;
+    const QString text =
+        QStringLiteral("Le fichier de données %1 ne peut pas être lu (%2)").arg(QDir::toNativeSeparators(file), why);
+    ReportDataFileFault(text);
+    // Said at once too, once: a read after the run's outcome is decided
+    // (its save, its close) is named all the same.
+    static std::mutex guard;
+    static QSet<QString> told;
+    const std::lock_guard lock(guard);
+    if (!told.contains(text) && told.size() < 200) {
+        told.insert(text);
+        qWarning("%s", qPrintable(text));
+    }
 }
 
 TFolders& Folders()

@@ -132,8 +132,23 @@ const TRequiredFile* RequiredConfigFiles(int& count);
 // 0 when every required file exists in the folder (found whatever its letter
 // case) and opens for reading; else the code of the first that does not.
 int FirstMissingRequiredFile(const QString& folder);
-// The names of every required file that is missing from the folder or does not open.
+// The names of every required file that is missing from the folder or cannot be read.
 QStringList MissingRequiredFiles(const QString& folder);
+// The names of the required files nothing stands for in the folder.
+QStringList AbsentRequiredFiles(const QString& folder);
+// Each required file that stands in the folder but cannot be read, by its
+// path, with what stands there: "/…/Config/Pravelo.fbt (fichier spécial (tube
+// nommé))".
+QStringList UnreadableRequiredFiles(const QString& folder);
+
+// Names a file of the program's own folders (the installation's, the data
+// folders of the settings: bases, configuration, folios, labels, standards
+// ...) that stood there but could not be read, as a data file refused
+// (ReportDataFileFault: a run without a user ends with status 7 on it):
+// "Le fichier de données <path> ne peut pas être lu (<why>)". Other files
+// (a project's, the user's) are left to their readers. The program installs
+// it as the handler of platform/files' refused reads.
+void ReportRefusedProgramFile(const QString& path, const QString& why);
 
 // The expanded form of a folder: absolute, cleaned, with a trailing "/".
 QString ExpandedFolder(const QString& folder);

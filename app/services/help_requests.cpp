@@ -1,5 +1,7 @@
 #include "services/help_requests.h"
 
+#include "platform/files/open_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +64,7 @@ THelpAction HelpActionFor(int command, qint64 data)
 QString PopupHelpText(const QString& fileName, int number)
 {
     QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (fileName.isEmpty() || !platform::OpenFile(file, QIODevice::ReadOnly | QIODevice::Text))
         return QString();
     QTextStream in(&file);
     QStringList lines;

@@ -2,6 +2,7 @@
 
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
+#include "platform/files/open_file.h"
 #include "services/folders.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ bool TGestionNormes::ReadRecords(std::vector<TDefVarSi>& out) const
 {
     out.clear();
     QFile f(FFichierNormes);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     TDefVarSi r{};
     while (f.read(reinterpret_cast<char*>(&r), sizeof r) == qint64(sizeof r))

@@ -1,6 +1,7 @@
 #include "settings/language_table.h"
 
 #include "helpers/language_module.h"
+#include "platform/files/translation_file.h"
 #include "platform/paths/install_layout.h"
 
 #include <QDir>
@@ -134,9 +135,8 @@ QStringList GetLanguesDisponibles(const QString& programFile)
         for (const QString& entry : entries) {
             if (entry.compare(self.fileName(), Qt::CaseInsensitive) == 0)
                 continue;
-            QTranslator module;
-            if (!module.load(folder.filePath(entry)))
-                continue; // not a translation module
+            if (!platform::LoadTranslationFile(folder.filePath(entry)))
+                continue; // not a translation module (or no file that can be read)
             add(entry.mid(stem.size() + 1));
         }
     }

@@ -1,6 +1,7 @@
 #include "settings/model_summary.h"
 
 #include "document/record_types.h"
+#include "platform/files/open_file.h"
 #include "records/certify.h"
 #include "records/file_version.h"
 #include "records/fixed_part.h"
@@ -85,7 +86,7 @@ TModelSummary ReadModelSummary(const QString& file, const TSupplyPickList& lists
     if (!QFileInfo(file).isFile())
         return s;
     s.Exists = true;
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return s;
     TCertify header{};
     if (!ReadAt(f, 0, header))

@@ -2,6 +2,7 @@
 
 #include "controls/form_placement.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/files/picture_file.h"
 #include "platform/settings/settings_store.h"
 #include "settings/model_list.h"
 
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -247,8 +247,7 @@ void TNewDocFrm::ModelChanged()
     ShowSummary(summary);
     const QString picture = ModelPicture(file);
     auto* picturePage = qobject_cast<QStackedWidget*>(FPages->widget(1));
-    QImageReader reader(picture);
-    const QImage image = picture.isEmpty() ? QImage() : reader.read();
+    const QImage image = picture.isEmpty() ? QImage() : platform::ReadImageFile(picture);
     if (image.isNull()) {
         FPicture->clear();
         picturePage->setCurrentWidget(FPictureText);

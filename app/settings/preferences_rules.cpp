@@ -1,12 +1,14 @@
 #include "settings/preferences_rules.h"
 
 #include "document/settings_file.h"
+#include "platform/files/durable_file.h"
+#include "platform/files/picture_file.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <algorithm>
 #include <cmath>
 
@@ -61,7 +63,7 @@ bool GiveSettingsFileTo(const QString& newConfigFolder, const QString& currentSe
     const QString target = TSettingsFile::GetWPAName(folder, QString());
     if (QFileInfo::exists(target))
         return true;
-    return QFile::copy(currentSettingsFile, target);
+    return platform::CopyFileAtomically(currentSettingsFile, target);
 }
 
 namespace {
@@ -127,14 +129,16 @@ QString ReducedLogoFile(const QString& logosFolder, const QString& file, int slo
 
 QString WriteReducedLogo(const QString& logosFolder, const QString& file, int slot)
 {
-    QImageReader reader(file);
-    const QImage picture = reader.read();
+    const QImage picture = platform::ReadImageFile(file);
     if (picture.isNull())
         return QString();
     const QImage reduced = picture.scaled(ReducedLogoSize(picture.size()), Qt::IgnoreAspectRatio,
                                           Qt::SmoothTransformation);
     const QString copy = ReducedLogoFile(logosFolder, file, slot);
-    if (!reduced.save(copy, "BMP"))
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!reduced.save(&buffer, "BMP") || !platform::WriteFileAtomically(copy, bytes))
         return QString();
     return slot == 4 ? copy : QFileInfo(copy).fileName();
 }

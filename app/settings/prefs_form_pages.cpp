@@ -12,6 +12,7 @@
 #include "controls/editor_utilities.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/files/picture_file.h"
 #include "platform/metafile/gdi_types.h"
 
 #include <QCheckBox>
@@ -320,7 +321,7 @@ void TPrefsForm::BuildPrintPage()
             }
             QString value = slot == 4 ? chosen : QFileInfo(chosen).fileName();
             // A picture too large to show is offered as a reduced copy.
-            QImage image(chosen);
+            const QImage image = platform::ReadImageFile(chosen);
             if (!image.isNull() && LogoNeedsReducedCopy(chosen, image.size())) {
                 const QString question =
                     QStringLiteral("L'image sélectionnée est trop grande pour pouvoir être affichée\r\"%1\"\rVoulez-vous "
@@ -469,7 +470,7 @@ void TPrefsForm::BuildPrintPage()
             if (kind != 2 && !shown.isEmpty())
                 extent = painter.fontMetrics().size(Qt::TextSingleLine, shown);
             else if (kind == 2)
-                picture.load(LogoFilePath(m.Main().Folders[int(TPrefsFolder::Labels)], typed, 1));
+                picture = platform::ReadImageFile(LogoFilePath(m.Main().Folders[int(TPrefsFolder::Labels)], typed, 1));
         }
         const QRect s = StampPreviewRect(r, kind, extent, picture.size(), t->Scale, t->OffsetX, t->OffsetY);
         // The trackbar's position p turns the stamp by -p, else 360 - p, counter-clockwise.

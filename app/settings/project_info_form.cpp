@@ -3,6 +3,7 @@
 #include "controls/form_placement.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/files/picture_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -305,10 +305,10 @@ bool TInfoAff::ChargerLogos()
         const QString file = LogoFile(FContext.Prefs, kind, FContext.StampsFolder);
         if (file.isEmpty() || !QFileInfo(file).isFile())
             continue;
-        QImageReader reader(file);
-        const QImage image = reader.read();
+        QString why;
+        const QImage image = platform::ReadImageFile(file, &why);
         if (image.isNull()) {
-            ShowMessageEx(QStringLiteral("%1 : %2").arg(file, reader.errorString()));
+            ShowMessageEx(QStringLiteral("%1 : %2").arg(file, why));
             return false;
         }
         for (QLabel* picture : Pictures(kind))

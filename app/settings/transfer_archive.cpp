@@ -1,6 +1,7 @@
 #include "settings/transfer_archive.h"
 #include "document/backup_names.h"
 
+#include "platform/files/open_file.h"
 #include "platform/zip/zip_archive.h"
 
 #include <QDir>
@@ -283,7 +284,7 @@ bool TTransferModel::WriteArchive(const QString& archive, TTransferLayout layout
     if (withReport) {
         reportFile = QFileInfo(archive).absoluteDir().filePath(QStringLiteral("Transfert.txt"));
         QFile f(reportFile);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!platform::OpenFile(f, QIODevice::WriteOnly | QIODevice::Truncate)) {
             if (error)
                 *error = QStringLiteral("%1: %2").arg(reportFile, f.errorString());
             return false;

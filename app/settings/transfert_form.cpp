@@ -3,6 +3,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/picture_file.h"
 #include "platform/registry/registry.h"
 
 #include <QCheckBox>
@@ -280,7 +281,7 @@ QString TTransfertForm::CountText() const { return m_count->text(); }
 
 void TTransfertForm::showPreview(const QString& path)
 {
-    const QPixmap picture(path);
+    const QPixmap picture = path.isEmpty() ? QPixmap() : QPixmap::fromImage(platform::ReadImageFile(path));
     if (path.isEmpty() || picture.isNull()) {
         m_preview->clear();
         return;

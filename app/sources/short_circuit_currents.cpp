@@ -277,50 +277,36 @@ void TSource::CalculCumulsParIk()
         FXPhNCum = float(x);
         FR1PhNCum = float(r);
     }
+    const double km = TContribMoteurs::GetkM(int32_t(FData.PSource) * FData.NbSourceMax, FData.ContribMot);
     if (AvecPE(c) || static_cast<int>(FData.ReseauTerre.TypeResTerre) != 0) {
         const double u1 = FUVideMono;
+        // The least current's loop is counted twice in IT (the double fault).
+        const double h = (FData.Schema == 1 || FData.Schema == 4) ? 0.5 : 1;
+        const bool tns = FData.IsTnsImpedant;
+        const double rn = tns ? double(FData.RnTns) : 0.0, xn = tns ? double(FData.XnTns) : 0.0;
+        // A fault current left out is filled first, as the calculation gives
+        // it from the neutral's loop (with an impedant TN's neutral earthing
+        // impedance), else 0.8 x Ik3 (6000 A without it); then it is taken as
+        // an entered one: the next calculation finds it entered and works the
+        // same loop from it again.
         auto defaut = [&]() { return FData.ICCMaxG <= 10 ? 6000.0f : 0.8f * FData.ICCMaxG; };
         if (FData.IDG <= 10) {
-            if (FR1PhNCum > 0 || FXPhNCum > 0) {
-                FR1PhPeCum = FR1PhNCum;
-                FXPhPeCum = FXPhNCum;
-            } else {
-                FData.IDG = defaut();
-                FData.IfMaxG = FData.IDG;
-                RXDepuisIk(doc, marine, kappa, x, r, 0, FData.IDG, u1, cmin);
-                const double z = u1 * cmin / (FData.IDG * cmin / cmax);
-                const double rr = std::sqrt(std::max(0.0, z * z - x * x));
-                const double d = FData.Schema == 1 ? kSqrt3 : 1;
-                FR1PhPeCum = float(Fini(rr * ratio / d));
-                FXPhPeCum = float(Fini(x / d));
-            }
-        } else {
-            RXDepuisIk(doc, marine, kappa, x, r, 0, FData.IDG, u1, cmin);
-            const double h = (FData.Schema == 1 || FData.Schema == 4) ? 0.5 : 1;
-            FXPhPeCum = float(x * h);
-            FR1PhPeCum = float(r * h);
-            FPeMinDesCourants = true;
+            const double z = std::hypot(FR1PhNCum / h + rn, FXPhNCum / h + xn);
+            FData.IDG = (FR1PhNCum > 0 || FXPhNCum > 0) && z > 0 ? float(Fini(u1 * cmin / z)) : defaut();
         }
         if (FData.IfMaxG <= 10) {
-            if (FR0PhNCum > 0 || FXPhNMinCum > 0) {
-                FR0PhPeCum = FR0PhNCum;
-                FXPhPeMinCum = FXPhNMinCum;
-            } else {
-                // Like the other missing currents, the largest fault current
-                // defaults to 0.8 × Ik3 (6000 A without it).
-                FData.IfMaxG = defaut();
-                RXDepuisIk(doc, marine, kappa, x, r, 0, FData.IfMaxG, u1, cmax);
-                FXPhPeMinCum = float(x);
-                FR0PhPeCum = float(r);
-            }
-        } else {
-            RXDepuisIk(doc, marine, kappa, x, r, 0, FData.IfMaxG, u1, cmax);
-            FXPhPeMinCum = float(x);
-            FR0PhPeCum = float(r);
-            FPeMaxDesCourants = true;
+            const double z = std::hypot(km * FR0PhNCum + rn, km * FXPhNMinCum + xn);
+            FData.IfMaxG = (FR0PhNCum > 0 || FXPhNMinCum > 0) && z > 0 ? float(Fini(u1 * cmax / z)) : defaut();
         }
+        RXDepuisIk(doc, marine, kappa, x, r, 0, FData.IDG, u1, cmin);
+        FXPhPeCum = float(x * h);
+        FR1PhPeCum = float(r * h);
+        FPeMinDesCourants = true;
+        RXDepuisIk(doc, marine, kappa, x, r, 0, FData.IfMaxG, u1, cmax);
+        FXPhPeMinCum = float(x);
+        FR0PhPeCum = float(r);
+        FPeMaxDesCourants = true;
     }
-    const double km = TContribMoteurs::GetkM(int32_t(FData.PSource) * FData.NbSourceMax, FData.ContribMot);
     FR0PhNCum = float(FR0PhNCum * km);
     FXPhNMinCum = float(FXPhNMinCum * km);
     FR0PhPhCum = float(FR0PhPhCum * km);

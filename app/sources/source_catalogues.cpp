@@ -6,6 +6,7 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
+#include "platform/files/path_kind.h"
 #include "platform/sql/sql_connection.h"
 
 #include <QDir>
@@ -250,6 +251,8 @@ bool TSource::MajTeNeTransfo()
     const QString base = MainWindowServices() ? MainWindowServices()->GetRepBase() : QString();
     const QString file = QDir(base).filePath(QStringLiteral("Orvo.tra"));
     // The transformer database is shipped with the program: its absence is an error that names it.
+    if (const QString why = base.isEmpty() ? QString() : platform::StandingFileRefusal(file); !why.isEmpty())
+        throw EFerError(QStringLiteral("Base de données des transformateurs illisible : %1 (%2)").arg(file, why));
     if (base.isEmpty() || !QFileInfo(file).isFile())
         throw EFerError(QStringLiteral("Base de données des transformateurs introuvable : %1").arg(file));
     platform::SqlConnection db(file, platform::TConnectMode::cmRead);

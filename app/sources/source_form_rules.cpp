@@ -1,6 +1,7 @@
 #include "sources/source_form_rules.h"
 
 #include "helpers/misc_helpers.h"
+#include "platform/files/open_file.h"
 #include "records/curve_record.h"
 #include "records/recup_don_tab.h"
 
@@ -288,7 +289,7 @@ QStringList LitCalibresFusHT(const QString& chemin)
     if (chemin.isEmpty())
         return l;
     QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return l;
     const QByteArray data = f.readAll();
     // One curve record per rating; the rating is its name, read within its field.
@@ -462,7 +463,7 @@ bool DonneesCollables(const QString& fichier)
     if (fichier.isEmpty())
         return false;
     QFile f(fichier);
-    return f.open(QIODevice::ReadOnly) && f.size() >= qint64(sizeof(TRecupDonTab));
+    return platform::OpenFile(f, QIODevice::ReadOnly) && f.size() >= qint64(sizeof(TRecupDonTab));
 }
 
 QString NomTableauRaccord(const QString& entree, bool* nouveau)

@@ -1,6 +1,7 @@
 #include "symbols/protection_tables.h"
 
 #include "helpers/fer_exceptions.h"
+#include "platform/files/open_file.h"
 #include "symbols/diagram_log.h"
 
 #include <QDateTime>
@@ -39,7 +40,7 @@ std::vector<TRProt> ReadProtectionTable(const QString& fileName)
     if (entry.size == info.size() && entry.modified == info.lastModified())
         return entry.records;
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         throw EFerFile(QStringLiteral("Le fichier %1 ne peut être lu").arg(fileName));
     const QByteArray bytes = f.readAll();
     std::vector<TRProt> records(size_t(bytes.size()) / sizeof(TRProt));
@@ -54,7 +55,7 @@ std::vector<TRProt> ReadProtectionTable(const QString& fileName)
 bool WriteProtectionTable(const QString& fileName, const std::vector<TRProt>& records)
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!platform::OpenFile(f, QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const qint64 n = qint64(records.size() * sizeof(TRProt));
     return f.write(reinterpret_cast<const char*>(records.data()), n) == n;

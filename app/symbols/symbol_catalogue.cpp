@@ -1,5 +1,7 @@
 #include "symbols/symbol_catalogue.h"
 
+#include "platform/files/open_file.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -31,7 +33,7 @@ bool ParseList(QString text, QList<int>& out)
 QStringList DataLines(const QString& fileName, QString& error)
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly | QIODevice::Text)) {
         error = QStringLiteral("%1: cannot be read").arg(fileName);
         return {};
     }

@@ -3,6 +3,7 @@
 #include "helpers/busy_cursor.h"
 #include "helpers/guid_text.h"
 #include "helpers/message_dialogs.h"
+#include "platform/files/open_file.h"
 #include "platform/metafile/metafile.h"
 #include "platform/rtl/date_time.h"
 #include "platform/sql/jet_types.h"
@@ -68,7 +69,7 @@ QString TSymbole::SaveToFile(const QString& aPath) const
         return {};
     const QString name = aPath + FName + (GetIsWMF() ? QStringLiteral(".emf") : QStringLiteral(".dwg"));
     QFile f(name);
-    if (!f.open(QIODevice::WriteOnly) || f.write(SaveToStream()) < 0)
+    if (!platform::OpenFile(f, QIODevice::WriteOnly) || f.write(SaveToStream()) < 0)
         return {};
     return name;
 }

@@ -1,5 +1,7 @@
 #include "platform/dxf/dxf_entity_spool.h"
 
+#include "platform/files/open_file.h"
+
 #include <QDir>
 
 #include <array>
@@ -265,7 +267,7 @@ bool TDxfEntitySpool::Append(const TDxfEntities& entities, int from, int to)
 {
     if (!m_file.isOpen()) {
         m_file.setFileTemplate(QDir::tempPath() + QStringLiteral("/drawing-XXXXXX.entities"));
-        if (!m_file.open())
+        if (!OpenNewTempFile(m_file))
             return false;
     }
     const std::size_t names = m_names.size();

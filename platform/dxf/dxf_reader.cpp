@@ -2,6 +2,7 @@
 
 #include "platform/dxf/aci_palette.h"
 
+#include "platform/files/open_file.h"
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
 
@@ -982,7 +983,7 @@ bool LoadDxfFile(const QString& file, TMetafile& page, QString* error, const TDx
 {
     QFile f(file);
     const QString name = QFileInfo(file).fileName();
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("Impossible de lire le dessin %1.").arg(file);
         return false;

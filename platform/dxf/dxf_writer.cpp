@@ -3,6 +3,7 @@
 #include "platform/dxf/aci_palette.h"
 #include "platform/dxf/dxf_entity_spool.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/rtl/cp1252.h"
 
 #include <QBuffer>
@@ -345,11 +346,8 @@ public:
         tablesOut.open(QIODevice::WriteOnly);
         objectsOut.open(QIODevice::WriteOnly);
         QTemporaryFile entitiesOut(QDir::tempPath() + QStringLiteral("/drawing-XXXXXX.dxf"));
-        if (!entitiesOut.open()) {
-            if (why)
-                *why = entitiesOut.errorString();
+        if (!platform::OpenNewTempFile(entitiesOut, why))
             return false;
-        }
         m_out.redirect(tablesOut);
         tables();
         writeBlocks();

@@ -1,6 +1,7 @@
 #include "platform/files/durable_file.h"
 
 #include "platform/files/disk_lookups.h"
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 
 #include <QDir>
@@ -422,7 +423,8 @@ bool TTempOutput::Commit(const std::function<QString(const QString& tempName)>& 
         return false;
     }
     // The writer wrote by name: its file is flushed through a description of our own.
-    const int fd = ::open(Native(m_tempName).constData(), O_RDWR | O_CLOEXEC);
+    const int fd =
+        OpenRegularForWriting(m_tempName, QIODevice::ReadWrite | QIODevice::ExistingOnly, nullptr, false);
     const int injected = InjectedWriteError(m_tempName);
     struct stat st {};
     const bool flushed = fd >= 0 && injected == 0 && ::fchmod(fd, TargetModeOf(m_target)) == 0 && SyncFd(fd) &&
@@ -619,8 +621,11 @@ bool TFileLock::Lock(const QString& fileName, TMode mode)
 {
     Unlock();
     m_conflict = false;
-    const int flags = (mode == TMode::Exclusive ? O_RDWR : O_RDONLY) | O_CLOEXEC;
-    const int fd = ::open(Native(fileName).constData(), flags);
+    // An exclusive lock needs a descriptor open for writing: the file is
+    // opened so, never created, never emptied.
+    const int fd = mode == TMode::Exclusive
+                       ? OpenRegularForWriting(fileName, QIODevice::ReadWrite | QIODevice::ExistingOnly, nullptr)
+                       : OpenRegularForReading(fileName, nullptr);
     if (fd < 0)
         return false;
     struct flock fl = MakeLock(mode);
@@ -644,7 +649,7 @@ void TFileLock::Unlock()
 
 bool FileIsLockedByOther(const QString& fileName, TFileLock::TMode mode)
 {
-    const int fd = ::open(Native(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularForReading(fileName, nullptr);
     if (fd < 0)
         return false;
     struct flock fl = MakeLock(mode);

@@ -1,5 +1,7 @@
 #include "platform/files/file_view.h"
 
+#include "platform/files/open_file.h"
+
 #include <QFile>
 
 #include <cstring>
@@ -15,7 +17,7 @@ TFileView::~TFileView() { Close(); }
 bool TFileView::Open(const QString& fileName)
 {
     Close();
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularForReading(fileName, nullptr);
     if (fd < 0)
         return false;
     struct stat st {};

@@ -193,6 +193,14 @@ QString NotAReadableFile(const TPathLook& look, bool followLinks)
     return kindText(look.kind);
 }
 
+QString StandingFileRefusal(const QString& path)
+{
+    const TPathLook look = LookAtPath(path);
+    if (look.kind == TPathKind::Missing && !look.IsLink())
+        return QString();
+    return NotAReadableFile(look);
+}
+
 QString NotAReadableFolder(const TPathLook& look, bool followLinks)
 {
     if (const QString broken = brokenLinkText(look); !broken.isEmpty())
@@ -241,66 +249,6 @@ QString NotReplaceableByRename(const TPathLook& look, bool followLinks)
     return NotReplaceable(look, followLinks);
 }
 
-int OpenRegularForReading(const QString& path, QString* why, bool followLinks)
-{
-    const TPathLook look = LookAtPath(path);
-    if (const QString reason = NotAReadableFile(look, followLinks); !reason.isEmpty()) {
-        if (why)
-            *why = reason;
-        return -1;
-    }
-    int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    if (!followLinks)
-        flags |= O_NOFOLLOW;
-    const int fd = ::open(native(path).constData(), flags);
-    if (fd < 0) {
-        if (why)
-            *why = FileErrorText(errno);
-        return -1;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int error = errno;
-        if (why)
-            *why = S_ISREG(st.st_mode) || st.st_mode == 0 ? FileErrorText(error) : kindText(kindOfMode(st.st_mode));
-        ::close(fd);
-        return -1;
-    }
-    if (const int now = ::fcntl(fd, F_GETFL); now >= 0)
-        ::fcntl(fd, F_SETFL, now & ~O_NONBLOCK);
-    return fd;
-}
-
-namespace {
-
-// The real path of what an open descriptor names (its name as the system
-// keeps it); empty when it cannot be had.
-QString realPathOfDescriptor(int fd)
-{
-    char buffer[PATH_MAX];
-    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
-    const ssize_t n = ::readlink(link.constData(), buffer, sizeof buffer - 1);
-    if (n <= 0 || buffer[0] != '/')
-        return QString();
-    return QFile::decodeName(QByteArray(buffer, int(n)));
-}
-
-bool intoFile(int fd, const QString& path, QFile& file, QString* why)
-{
-    if (fd < 0)
-        return false;
-    file.setFileName(path);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        if (why)
-            *why = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 QString OutsideText(const TPathLook& look, const QString& within)
 {
     if (look.inside)
@@ -313,68 +261,12 @@ QString OutsideText(const TPathLook& look, const QString& within)
     return QStringLiteral("hors du dossier %1 (%2)").arg(folder, quoted(look.realPath));
 }
 
-int OpenRegularForReadingWithin(const QString& path, const QString& within, QString* why)
-{
-    // What cannot be read wherever it stands is said as such (a link leading
-    // nowhere is not said to lead out).
-    const TPathLook look = LookAtPath(path, within);
-    QString refusal = NotAReadableFile(look);
-    if (refusal.isEmpty())
-        refusal = OutsideText(look, within);
-    if (!refusal.isEmpty()) {
-        if (why)
-            *why = refusal;
-        return -1;
-    }
-    const int fd = OpenRegularForReading(path, why, true);
-    if (fd < 0)
-        return -1;
-    // What was opened, wherever the name led by then.
-    QString real = realPathOfDescriptor(fd);
-    if (real.isEmpty())
-        real = realPathOf(native(path));
-    if (!liesInside(real, realPathOf(native(within)))) {
-        if (why)
-            *why = QStringLiteral("hors du dossier %1 (%2)").arg(quoted(within), quoted(real));
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
+QString PathKindText(TPathKind kind) { return kindText(kind); }
 
-bool OpenRegularFileWithin(const QString& path, const QString& within, QFile& file, QString* why)
-{
-    return intoFile(OpenRegularForReadingWithin(path, within, why), path, file, why);
-}
+TPathKind PathKindOfMode(unsigned mode) { return kindOfMode(mode_t(mode)); }
 
-bool OpenRegularFile(const QString& path, QFile& file, QString* why, bool followLinks)
-{
-    return intoFile(OpenRegularForReading(path, why, followLinks), path, file, why);
-}
+QString RealPathOf(const QString& path) { return realPathOf(native(path)); }
 
-bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray* content, QString* why, bool followLinks)
-{
-    QFile file;
-    if (!OpenRegularFile(path, file, why, followLinks))
-        return false;
-    if (file.size() > maxBytes) {
-        if (why)
-            *why = FileErrorText(EFBIG);
-        return false;
-    }
-    QByteArray data = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        if (why)
-            *why = file.errorString();
-        return false;
-    }
-    if (data.size() > maxBytes) {
-        if (why)
-            *why = FileErrorText(EFBIG);
-        return false;
-    }
-    *content = std::move(data);
-    return true;
-}
+bool RealPathLiesInside(const QString& real, const QString& folder) { return liesInside(real, folder); }
 
 } // namespace platform

@@ -5,8 +5,8 @@
 // symbolic link and where it leads (inside a given folder, outside it,
 // nowhere, round in a loop), and whether this user may read or write it.
 // Nothing is opened to answer, so a named pipe never makes the caller wait;
-// the openers below open without waiting and look again at what they opened,
-// since a path may change between the look and the open.
+// the openers of open_file.h open without waiting and look again at what
+// they opened, since a path may change between the look and the open.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -75,6 +75,10 @@ QString PathLookText(const TPathLook& look);
 // Why the path cannot be read as a regular file, in French; empty when it
 // can. `followLinks` false refuses any link.
 QString NotAReadableFile(const TPathLook& look, bool followLinks = true);
+// Why a file that stands at `path` cannot be read, in French (what stands
+// there); empty when it can, or when nothing stands there (a missing file
+// is its reader's own "not found").
+QString StandingFileRefusal(const QString& path);
 // Why the path cannot be listed as a folder, in French; empty when it can.
 QString NotAReadableFolder(const TPathLook& look, bool followLinks = true);
 // Why a file written at the path may not replace what stands there, in
@@ -87,28 +91,22 @@ QString NotReplaceable(const TPathLook& look, bool followLinks);
 // it is read-only (the folder's access decides), anything else as above.
 QString NotReplaceableByRename(const TPathLook& look, bool followLinks);
 
-// Opens a regular file for reading without waiting: a named pipe, a device
-// or a folder is refused (looked at again once opened), and so is a link
-// when `followLinks` is false. The descriptor (blocking again, close on
-// exec) or -1 with the reason in `why`.
-int OpenRegularForReading(const QString& path, QString* why, bool followLinks = true);
-// The same, into `file` (which then owns the descriptor).
-bool OpenRegularFile(const QString& path, QFile& file, QString* why, bool followLinks = true);
-// Opens a regular file for reading as OpenRegularForReading does, links
-// followed, and refuses it when the file opened does not lie inside
-// `within`: its real place is asked of the opened file itself, so that a
-// link, or a folder on the way, changed since the look leads nowhere else.
-int OpenRegularForReadingWithin(const QString& path, const QString& within, QString* why);
-// The same, into `file` (which then owns the descriptor).
-bool OpenRegularFileWithin(const QString& path, const QString& within, QFile& file, QString* why);
 // Why the path's real place lies outside `within`, in French ("lien
 // symbolique vers « x », hors du dossier « D »", "hors du dossier « D »
 // (« real »)"); empty when it lies inside.
 QString OutsideText(const TPathLook& look, const QString& within);
-// Reads a whole regular file of at most `maxBytes` (opened as above); a
-// longer one is refused ("fichier trop volumineux"), so nothing reads
-// without end.
-bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray* content, QString* why,
-                     bool followLinks = true);
+// What a kind of file is, in French ("c'est un dossier", "fichier spécial
+// (tube nommé)" ...); empty for a regular file.
+QString PathKindText(TPathKind kind);
+// The kind of file a stat mode gives.
+TPathKind PathKindOfMode(unsigned mode);
+// The real path of `path` (links, "." and ".." resolved); empty when it cannot be had.
+QString RealPathOf(const QString& path);
+// Whether the real path `real` lies in the real folder `folder` (or is it).
+bool RealPathLiesInside(const QString& real, const QString& folder);
 
 } // namespace platform
+
+// The openers that look at the path first (OpenRegularFile, ReadRegularFile
+// ...) are declared in open_file.h, which comes with this header.
+#include "platform/files/open_file.h"

@@ -1,3 +1,4 @@
+#include "platform/files/picture_file.h"
 #include "platform/gdi/file_icon.h"
 
 #include <QDir>
@@ -42,7 +43,7 @@ private:
     const QIcon& drawing()
     {
         if (!m_read) {
-            m_drawing = QIcon(m_file);
+            m_drawing = ReadIconFile(m_file);
             m_read = true;
         }
         return m_drawing;

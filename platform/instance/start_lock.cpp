@@ -1,5 +1,7 @@
 #include "platform/instance/start_lock.h"
 
+#include "platform/files/open_file.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -33,7 +35,7 @@ TStartLock::TStartLock(const QString& path, int timeoutMs) : m_path(path)
     const QByteArray name = QFile::encodeName(path);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int fd = OpenRegularForWriting(path, QIODevice::ReadWrite, nullptr, false, 0600);
         if (fd < 0)
             return; // no lock to be had here: the start goes on alone
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {

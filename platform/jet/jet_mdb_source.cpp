@@ -1,9 +1,12 @@
 // The table source over libmdb (mdbtools): the file is opened without the
 // writable flag, so the library never writes it.
+#include "platform/files/open_file.h"
 #include "platform/jet/jet_tables.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 #include <mdbtools.h>
 
@@ -101,12 +104,23 @@ private:
 
 std::unique_ptr<TJetTableSource> OpenJetFile(const QString& fileName, QString* error)
 {
-    if (!QFileInfo(fileName).isFile()) {
+    if (!QFileInfo::exists(fileName) && !QFileInfo(fileName).isSymLink()) {
         if (error)
             *error = QStringLiteral("Fichier %1 non trouvé").arg(fileName);
         return nullptr;
     }
-    MdbHandle* mdb = mdb_open(QFile::encodeName(fileName).constData(), MDB_NOFLAGS);
+    // Opened through the path rule, then handed to the library by the name
+    // of that descriptor: it reads the regular file that was looked at.
+    QString why;
+    const int fd = OpenRegularForReading(fileName, &why);
+    if (fd < 0) {
+        if (error)
+            *error = QStringLiteral("Fichier %1 illisible (%2)").arg(fileName, why);
+        return nullptr;
+    }
+    const QByteArray opened = "/proc/self/fd/" + QByteArray::number(fd);
+    MdbHandle* mdb = mdb_open(opened.constData(), MDB_NOFLAGS); // file-open: the descriptor opened just above
+    ::close(fd);
     if (!mdb) {
         if (error)
             *error = QStringLiteral("Fichier %1 non reconnu").arg(fileName);

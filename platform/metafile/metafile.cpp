@@ -1,3 +1,4 @@
+#include "platform/files/open_file.h"
 #include "platform/metafile/metafile.h"
 
 #include "platform/metafile/gdi_constants.h"
@@ -172,7 +173,7 @@ void SetDwgVersionMessages(const QString& newer, const QString& older)
 QString DwgVersionId(const QString& fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(file, QIODevice::ReadOnly))
         return {};
     const QByteArray head = file.read(6);
     if (head.size() < 6 || !head.startsWith("AC"))
@@ -222,7 +223,7 @@ bool TMetafile::LoadFromFile(const QString& fileName, QString* error)
         return false;
     }
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(file, QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("Impossible de lire le fichier %1 : %2").arg(fileName, file.errorString());
         return false;

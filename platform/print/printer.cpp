@@ -1,3 +1,4 @@
+#include "platform/files/open_file.h"
 #include "platform/print/printer.h"
 
 #include "platform/files/durable_file.h"
@@ -81,17 +82,6 @@ void TPrinterObject::CheckPrinterSelected() const
         throw EPrinter("There is no default printer currently selected");
 }
 
-void TPrinterObject::Configure(QPrinter& printer, const QString& pdfFile) const
-{
-    CheckPrinterSelected();
-    if (IsPdfOutput()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfFile);
-    } else {
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setPrinterName(PrinterName());
-    }
-}
 
 QPrinter& TPrinterObject::device() const
 {
@@ -363,7 +353,7 @@ void TPrinterObject::startPdfOutput(QPrinter& p)
         m_pdfOutput.reset();
         throw EPrinter(m_lastError.toStdString());
     }
-    p.setOutputFileName(m_pdfOutput->TempName());
+    p.setOutputFileName(m_pdfOutput->TempName()); // file-open: the private temporary file of a TTempOutput
 }
 
 bool TPrinterObject::finishPdfOutput()
@@ -391,7 +381,7 @@ QString PdfCreationFailure(const QString& fileName, const QString& cause)
 QString PdfIncompleteReason(const QString& fileName)
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return f.errorString();
     const qint64 size = f.size();
     if (size < 32)

@@ -64,8 +64,6 @@ public:
     bool IsPdfOutput() const { return PrinterName() == QLatin1String(kPdfPrinterName); }
     // Raises EPrinter "There is no default printer currently selected" when no printer can be used.
     void CheckPrinterSelected() const;
-    // Points a printer at the chosen one; the PDF output writes `pdfFile`.
-    void Configure(QPrinter& printer, const QString& pdfFile) const;
 
     // The print system's printers, default first (none set: Qt's print support).
     std::function<QStringList()> ListPrinters;

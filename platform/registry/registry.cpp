@@ -1,5 +1,8 @@
 #include "platform/registry/registry.h"
 
+#include "platform/files/open_file.h"
+#include "platform/files/lock_file.h"
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 #include "platform/paths/install_layout.h"
 #include "platform/rtl/ini_document.h"
@@ -9,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLockFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
@@ -203,6 +205,26 @@ void report(const QString& text)
         qWarning("%s", qPrintable(text));
 }
 
+// Why the last write of a hive failed, in a text naming the file and the
+// cause (empty when none failed).
+struct WriteFailure {
+    QMutex mutex;
+    QString text;
+};
+
+WriteFailure& writeFailure()
+{
+    static WriteFailure w;
+    return w;
+}
+
+void keepWriteFailure(const QString& text)
+{
+    WriteFailure& w = writeFailure();
+    QMutexLocker lock(&w.mutex);
+    w.text = text;
+}
+
 struct Refusals {
     QMutex mutex;
     QSet<QString> told;
@@ -215,8 +237,13 @@ Refusals& refusals()
     return r;
 }
 
-// A refused file is said once per run: outside a batch every read loads it again.
-void reportOnce(const QString& text)
+// What a refusal costs: the file's values (the defaults served), or only
+// the writes (the values were read).
+enum class Refused { Values, Writes };
+
+// A refused file is said once per run: outside a batch every read loads it
+// again. Only those whose values were not read are kept as refusals.
+void reportOnce(const QString& text, Refused what = Refused::Values)
 {
     Refusals& r = refusals();
     {
@@ -224,7 +251,8 @@ void reportOnce(const QString& text)
         if (r.told.contains(text))
             return;
         r.told.insert(text);
-        r.inOrder << text;
+        if (what == Refused::Values)
+            r.inOrder << text;
     }
     report(text);
 }
@@ -232,9 +260,10 @@ void reportOnce(const QString& text)
 void refuse(Hive& h, const QString& why)
 {
     h.refused = true;
-    reportOnce(QStringLiteral("Le fichier de réglages %1 %2 : il n'est ni lu ni réécrit, les réglages par défaut sont "
-                              "utilisés.")
-                   .arg(QDir::toNativeSeparators(h.file), why));
+    const QString cause = QStringLiteral("le fichier de réglages %1 %2").arg(QDir::toNativeSeparators(h.file), why);
+    keepWriteFailure(cause);
+    reportOnce(cause.at(0).toUpper() + cause.mid(1) +
+               QStringLiteral(" : il n'est ni lu ni réécrit, les réglages par défaut sont utilisés."));
 }
 
 std::atomic<bool> g_standIns{false};
@@ -277,6 +306,12 @@ Hive readHiveFile(const QString& file)
 {
     Hive h;
     h.file = file;
+    // A folder that is no folder (a pipe, a device, a file, a link leading
+    // nowhere) holds no settings: it is named, and neither read nor made.
+    if (const QString onTheWay = FolderOnTheWayRefusal(QFileInfo(h.file).absolutePath()); !onTheWay.isEmpty()) {
+        refuse(h, QStringLiteral("ne peut pas être lu (dossier %1)").arg(onTheWay));
+        return h;
+    }
     // Looked at before it is opened: a named pipe is never waited on, a
     // device never read without end, and a link is read only where it leads
     // to a regular file.
@@ -328,26 +363,55 @@ Hive loadHive(HKEY root)
 // Held while a hive is read, changed and written, so that two programs
 // writing settings at the same time do not lose each other's values. A lock
 // that another program keeps for longer than the wait is not taken: the
-// holder then writes nothing, and says so.
+// holder then writes nothing, and says so. A lock file that cannot be had
+// (a folder, a pipe, a socket, a device or a link standing at its name, a
+// folder that cannot hold it) is never waited on: it is named with its
+// cause, once per run, and nothing is written.
 class HiveLock {
 public:
     explicit HiveLock(HKEY root)
     {
         const QString file = registryHiveFile(root);
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        m_lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
-        m_lock->setStaleLockTime(5000);
-        m_locked = m_lock->tryLock(lockWait());
-        if (!m_locked)
-            report(QStringLiteral("Le fichier de réglages %1 est verrouillé par un autre programme : les réglages "
-                                  "ne sont pas enregistrés.")
-                       .arg(QDir::toNativeSeparators(file)));
+        const QString folder = QFileInfo(file).absolutePath();
+        m_lock = std::make_unique<TLockFile>(file + QStringLiteral(".lock"));
+        const QString path = QDir::toNativeSeparators(m_lock->Path());
+        if (const QString onTheWay = FolderOnTheWayRefusal(folder); !onTheWay.isEmpty()) {
+            refused(QStringLiteral("le verrou des réglages %1 ne peut pas être créé (dossier %2)").arg(path, onTheWay));
+            return;
+        }
+        QDir().mkpath(folder);
+        switch (m_lock->Lock(lockWait())) {
+        case TLockFile::TResult::Locked:
+            m_locked = true;
+            break;
+        case TLockFile::TResult::HeldByOther: {
+            const QString cause = QStringLiteral("le fichier de réglages %1 est verrouillé par un autre programme")
+                                      .arg(QDir::toNativeSeparators(file));
+            keepWriteFailure(cause);
+            report(sentence(cause));
+            break;
+        }
+        case TLockFile::TResult::Refused:
+            refused(QStringLiteral("le verrou des réglages %1 ne peut pas être pris (%2)").arg(path, m_lock->Refusal()));
+            break;
+        }
     }
 
     bool locked() const { return m_locked; }
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    // The message of a cause: "Le verrou ... : les réglages ne sont pas enregistrés."
+    static QString sentence(const QString& cause)
+    {
+        return cause.at(0).toUpper() + cause.mid(1) + QStringLiteral(" : les réglages ne sont pas enregistrés.");
+    }
+    static void refused(const QString& cause)
+    {
+        keepWriteFailure(cause);
+        reportOnce(sentence(cause), Refused::Writes);
+    }
+
+    std::unique_ptr<TLockFile> m_lock;
     bool m_locked = false;
 };
 
@@ -356,10 +420,18 @@ private:
 // else standing there is written over or through.
 bool writeHiveFile(const QString& file, const QString& text, TextEncoding encoding)
 {
-    if (!NotReplaceable(LookAtPath(file), true).isEmpty())
+    const QString name = QDir::toNativeSeparators(file);
+    if (const QString why = NotReplaceable(LookAtPath(file), true); !why.isEmpty()) {
+        keepWriteFailure(QStringLiteral("le fichier de réglages %1 ne peut pas être remplacé (%2)").arg(name, why));
         return false;
+    }
     QDir().mkpath(QFileInfo(file).absolutePath());
-    return writeTextFile(file, text, encoding, TTargetLinks::Followed);
+    QString why;
+    if (!writeTextFile(file, text, encoding, TTargetLinks::Followed, &why)) {
+        keepWriteFailure(QStringLiteral("le fichier de réglages %1 n'a pas pu être écrit (%2)").arg(name, why));
+        return false;
+    }
+    return true;
 }
 
 bool saveHive(Hive& h)
@@ -583,6 +655,13 @@ QStringList RegistryRefusals()
     Refusals& r = refusals();
     QMutexLocker lock(&r.mutex);
     return r.inOrder;
+}
+
+QString RegistryWriteFailure()
+{
+    WriteFailure& w = writeFailure();
+    QMutexLocker lock(&w.mutex);
+    return w.text;
 }
 
 void SetRegistryLockWait(int milliseconds) { g_lockWait = std::max(0, milliseconds); }

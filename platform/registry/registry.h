@@ -45,6 +45,11 @@ void SetRegistryMessageHandler(std::function<void(const QString&)> handler);
 // The texts of the hive files refused since the start (each once, in the
 // order they were told): the defaults served in their place.
 QStringList RegistryRefusals();
+// Why the last write of a hive file failed, in words that name the file (or
+// its lock) and the cause, to follow "... n'ont pas pu être enregistrés
+// dans <file> (": "le verrou des réglages <lock> ne peut pas être pris
+// (fichier spécial (tube nommé))"; empty when none failed in this run.
+QString RegistryWriteFailure();
 // With the stand-in on (off by default), a refused hive file is stood in for,
 // for the rest of the run, by a copy in memory that starts empty: the
 // program runs on the defaults, every change is made in that copy and read

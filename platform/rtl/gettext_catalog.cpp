@@ -1,3 +1,4 @@
+#include "platform/files/open_file.h"
 #include "platform/rtl/gettext_catalog.h"
 
 #include <QFile>
@@ -9,7 +10,7 @@ bool TGettextCatalog::load(const QString& path)
 {
     m_entries.clear();
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     const QByteArray data = f.readAll();
     if (data.size() < 28)

@@ -1,3 +1,4 @@
+#include "platform/files/open_file.h"
 #include "platform/rtl/ini_read_scope.h"
 
 #include <QFile>
@@ -34,7 +35,7 @@ bool TIniReadScope::Read(const QString& fileName, TIniDocument& doc, TextEncodin
         return true;
     }
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     QByteArray bytes = f.readAll();
     Parsed& p = t_scope->m_files[fileName];

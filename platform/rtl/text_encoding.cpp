@@ -1,5 +1,6 @@
 #include "platform/rtl/text_encoding.h"
 
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 #include "platform/rtl/cp1252.h"
 

@@ -1,3 +1,4 @@
+#include "platform/files/open_file.h"
 #include "platform/spread/spread_files.h"
 
 #include "platform/rtl/cp1252.h"
@@ -239,7 +240,7 @@ bool writeFile(const QString& fileName, const QByteArray& bytes, bool append)
         return false;
     if (append) {
         QFile f(fileName);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        if (!platform::OpenFile(f, QIODevice::WriteOnly | QIODevice::Append))
             return false;
         return f.write(bytes) == bytes.size();
     }
@@ -297,14 +298,14 @@ void SpreadFiles::log(const QString& logFile, const QString& text)
     if (logFile.isEmpty())
         return;
     QFile f(logFile);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    if (platform::OpenFile(f, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         f.write((QDateTime::currentDateTime().toString(Qt::ISODate) + QStringLiteral(" - ") + text + u'\n').toUtf8());
 }
 
 bool SpreadFiles::readText(const QString& fileName, QString& text)
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = f.readAll();
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
@@ -516,7 +517,7 @@ bool SpreadFiles::saveToFile(const SpreadSheet& s, const QString& fileName, bool
 bool SpreadFiles::loadFromFile(SpreadSheet& s, const QString& fileName)
 {
     QFile f(fileName);
-    if (fileName.isEmpty() || !f.open(QIODevice::ReadOnly))
+    if (fileName.isEmpty() || !platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     return loadFromBuffer(s, f.readAll());
 }

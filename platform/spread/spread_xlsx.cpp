@@ -187,6 +187,7 @@ bool SpreadXlsx::writeBook(const std::vector<const SpreadSheet*>& sheets, const 
     };
     if (!out.Open())
         return fail(out.ErrorText());
+    // file-open: the private temporary file of a TTempOutput, made exclusively beside the target
     lxw_workbook* wb = workbook_new(QFile::encodeName(out.TempName()).constData());
     if (!wb)
         return fail(QStringLiteral("création impossible"));

@@ -1,5 +1,9 @@
 #include "platform/sql/sql_connection.h"
 
+#include "platform/files/database_file.h"
+#include "platform/files/open_file.h"
+#include "platform/files/path_kind.h"
+
 #include <algorithm>
 
 #include <QFileInfo>
@@ -97,13 +101,6 @@ bool onlyBlanksAndSemicolons(const char* tail)
 
 } // namespace
 
-QString SqliteFileUri(const QString& fileName, const char* mode)
-{
-    const QString path = QFileInfo(fileName).absoluteFilePath();
-    return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) +
-           QStringLiteral("?mode=") + QLatin1String(mode);
-}
-
 struct SqlConnection::StatementCache {
     QHash<QString, sqlite3_stmt*> statements;
 };
@@ -177,23 +174,34 @@ void SqlConnection::open(bool checkIntegrity)
 {
     if (m_db)
         return;
-    const QFileInfo info(m_fileName);
-    if (m_fileName.isEmpty() || (!m_create && !info.isFile()))
-        throw ESqlError(QStringLiteral("Could not find file '%1'.").arg(m_fileName), SQLITE_CANTOPEN);
-    if (checkIntegrity && info.isFile() && info.size() == 0)
-        throw ESqlError(QStringLiteral("file is not a database (%1)").arg(m_fileName), SQLITE_NOTADB);
     const bool readOnly = m_mode == TConnectMode::cmRead;
-    const char* access = readOnly ? "ro" : (m_create ? "rwc" : "rw");
-    const QByteArray uri = SqliteFileUri(m_fileName, access).toUtf8();
-    sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_URI | (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
-                      (m_create && !readOnly ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(uri.constData(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString text = db ? utf8(sqlite3_errmsg(db)) : QStringLiteral("unable to open database file");
-        sqlite3_close_v2(db);
-        throw ESqlError(QStringLiteral("%1 (%2)").arg(text, m_fileName), rc & 0xff, rc);
+    const TDatabaseAccess access = readOnly   ? TDatabaseAccess::Read
+                                   : m_create ? TDatabaseAccess::Create
+                                              : TDatabaseAccess::ReadWrite;
+    // What stands at the path is looked at before SQLite opens it: nothing
+    // there is "not found", anything but a regular file is named.
+    const TPathLook look = LookAtPath(m_fileName);
+    if (m_fileName.isEmpty() || (access != TDatabaseAccess::Create && look.kind == TPathKind::Missing && !look.IsLink())) {
+        // Missing because a folder on its way is no folder: that folder is named.
+        if (const QString onTheWay = m_fileName.isEmpty() ? QString()
+                                                           : FolderOnTheWayRefusal(QFileInfo(m_fileName).absolutePath());
+            !onTheWay.isEmpty()) {
+            TellRefusedRead(m_fileName, QStringLiteral("dossier %1").arg(onTheWay));
+            throw ESqlError::PathRefused(m_fileName, QStringLiteral("dossier %1").arg(onTheWay));
+        }
+        throw ESqlError(QStringLiteral("Could not find file '%1'.").arg(m_fileName), SQLITE_CANTOPEN);
     }
+    if (const QString why = DatabaseFileRefusal(m_fileName, access); !why.isEmpty()) {
+        TellRefusedRead(m_fileName, why);
+        throw ESqlError::PathRefused(m_fileName, why);
+    }
+    if (checkIntegrity && look.IsRegular() && QFileInfo(m_fileName).size() == 0)
+        throw ESqlError(QStringLiteral("file is not a database (%1)").arg(m_fileName), SQLITE_NOTADB);
+    QString why;
+    int rc = SQLITE_OK;
+    sqlite3* db = OpenDatabaseFile(m_fileName, access, &why, &rc);
+    if (!db)
+        throw ESqlError(QStringLiteral("%1 (%2)").arg(why, m_fileName), rc & 0xff, rc);
     m_db = db;
     static std::atomic<quint64> openings{0};
     m_opening = ++openings;
@@ -419,11 +427,18 @@ void SqlConnection::setUserVersion(int version)
 void SqlConnection::attach(const QString& fileName, const QString& schema, bool readOnly)
 {
     requireOpen();
-    if (!QFileInfo(fileName).isFile())
+    const TDatabaseAccess access = readOnly ? TDatabaseAccess::Read : TDatabaseAccess::ReadWrite;
+    const TPathLook look = LookAtPath(fileName);
+    if (look.kind == TPathKind::Missing && !look.IsLink())
         throw ESqlError(QStringLiteral("Could not find file '%1'.").arg(fileName), SQLITE_CANTOPEN);
+    if (const QString why = DatabaseFileRefusal(fileName, access); !why.isEmpty()) {
+        TellRefusedRead(fileName, why);
+        throw ESqlError::PathRefused(fileName, why);
+    }
     try {
-        execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(QuoteIdentifier(schema)),
-                {SqliteFileUri(fileName, readOnly ? "ro" : "rw")});
+        // The path was looked at just above, and the URI's mode makes no file.
+        execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(QuoteIdentifier(schema)), // file-open: looked at above
+                {DatabaseFileUri(fileName, access)});
         // A file that is not a database fails here rather than in the copy.
         select(QStringLiteral("SELECT count(*) FROM %1.sqlite_schema").arg(QuoteIdentifier(schema)));
     } catch (const ESqlError& e) {

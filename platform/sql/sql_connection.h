@@ -169,8 +169,4 @@ private:
     bool m_done = false;
 };
 
-// The URI SQLite opens for a file path (every special character encoded) with
-// the access mode "ro", "rw" or "rwc".
-QString SqliteFileUri(const QString& fileName, const char* mode);
-
 } // namespace platform

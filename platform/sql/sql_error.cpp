@@ -5,6 +5,13 @@
 
 namespace platform {
 
+ESqlError ESqlError::PathRefused(const QString& fileName, const QString& why)
+{
+    ESqlError e(QStringLiteral("%1 (%2)").arg(why, fileName), SQLITE_CANTOPEN);
+    e.m_pathRefusal = why;
+    return e;
+}
+
 bool ESqlError::isDamaged() const noexcept { return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB; }
 
 bool ESqlError::isLocked() const noexcept { return m_code == SQLITE_BUSY || m_code == SQLITE_LOCKED; }
@@ -37,6 +44,8 @@ QString SqlErrorUserText(const ESqlError& e)
             file = text.mid(open + 2, text.size() - open - 3);
     }
     QString why;
+    if (!e.pathRefusal().isEmpty() && !file.isEmpty())
+        return QStringLiteral("Le fichier %1 ne peut pas être ouvert (%2)").arg(file, e.pathRefusal());
     switch (e.code()) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: why = QStringLiteral("est endommagé : ce n'est pas une base de données lisible"); break;

@@ -13,6 +13,11 @@ public:
     ESqlError(const QString& message, int code, int extendedCode = 0)
         : EDatabaseError(message), m_code(code), m_extendedCode(extendedCode ? extendedCode : code)
     {}
+    // A database file refused before SQLite opened it (what stands at its
+    // path: "fichier spécial (tube nommé)", "c'est un dossier" ...).
+    static ESqlError PathRefused(const QString& fileName, const QString& why);
+    // Why the file was refused before it was opened; empty for SQLite's own errors.
+    const QString& pathRefusal() const noexcept { return m_pathRefusal; }
     // SQLite's primary and extended result codes (SQLITE_BUSY ...); 1 (SQLITE_ERROR)
     // for errors of the layer itself.
     int code() const noexcept { return m_code; }
@@ -29,6 +34,7 @@ public:
 private:
     int m_code;
     int m_extendedCode;
+    QString m_pathRefusal;
 };
 
 } // namespace platform

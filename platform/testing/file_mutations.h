@@ -2,6 +2,8 @@
 // Damaged variants of a sound file for the readers' fuzz tests: bytes
 // flipped, overwritten with edge values, cut, repeated, inserted and removed,
 // from a fixed seed so that a failing variant comes back on every run.
+#include "platform/testing/test_files.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -98,13 +100,6 @@ inline QByteArray ReadFileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Replaces a file's content; false when it cannot be written.
-inline bool WriteFileBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 } // namespace platform::test_support

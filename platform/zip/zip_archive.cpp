@@ -1,6 +1,7 @@
 #include "platform/zip/zip_archive.h"
 
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QSet>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -147,7 +149,7 @@ bool ZipSourcesToMemory(const std::vector<TZipSource>& sources, QByteArray& out,
     contents.reserve(sources.size());
     for (const TZipSource& source : sources) {
         QFile f(source.path);
-        if (!f.open(QIODevice::ReadOnly)) {
+        if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
             SetError(error, QStringLiteral("%1: %2").arg(source.path, f.errorString()));
             return false;
         }
@@ -371,7 +373,7 @@ TZipResult ExtractOpenArchive(zip_t* z, const QString& folder, const TZipLimits&
         // would take seconds).
         const QString partial = path + QStringLiteral(".~part");
         QFile out(partial);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!platform::OpenFile(out, QIODevice::WriteOnly | QIODevice::Truncate)) {
             undo();
             return Fail(QStringLiteral("%1: %2").arg(path, out.errorString()));
         }
@@ -436,20 +438,24 @@ TZipResult ExtractZipDataToFolder(const QByteArray& archive, const QString& fold
 
 TZipResult ExtractArchiveToFolder(const QString& archive, const QString& folder, const TZipLimits& limits)
 {
-    {
-        // Opened without waiting: a named pipe, a device or a folder is refused.
-        QFile f;
-        QString why;
-        if (!OpenRegularFile(archive, f, &why))
-            return Fail(QStringLiteral("%1: %2").arg(archive, why));
-        if (f.size() == 0)
-            return Fail(QStringLiteral("Archive vide"));
+    // Opened without waiting, once: a named pipe, a device or a folder is
+    // refused, and the library reads the file that was looked at.
+    QString why;
+    const int fd = OpenRegularForReading(archive, &why);
+    if (fd < 0)
+        return Fail(QStringLiteral("%1: %2").arg(archive, why));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size == 0) {
+        ::close(fd);
+        return Fail(QStringLiteral("Archive vide"));
     }
     // Read from the file as it is unpacked, never whole.
     int err = 0;
-    TZipPtr z(zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err));
-    if (!z)
+    TZipPtr z(zip_fdopen(fd, ZIP_RDONLY | ZIP_CHECKCONS, &err));
+    if (!z) {
+        ::close(fd);
         return Fail(QStringLiteral("Archive illisible"));
+    }
     return ExtractOpenArchive(z.get(), folder, limits);
 }
 

@@ -17,6 +17,7 @@ namespace {
 void* ZipLibrary()
 {
     // Local: its names stay out of the process's global scope.
+    // file-open: a system library by its soname, found by the loader in the system's folders
     static void* const library = dlopen(FERLAN_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
     return library;
 }
@@ -145,6 +146,16 @@ zip_t* zip_open(const char* path, int flags, int* error)
     FERLAN_ZIP_REAL(zip_open);
     if (real)
         return real(path, flags, error);
+    if (error)
+        *error = ZIP_ER_INTERNAL;
+    return nullptr;
+}
+
+zip_t* zip_fdopen(int fd, int flags, int* error)
+{
+    FERLAN_ZIP_REAL(zip_fdopen);
+    if (real)
+        return real(fd, flags, error);
     if (error)
         *error = ZIP_ER_INTERNAL;
     return nullptr;

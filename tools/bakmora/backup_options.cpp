@@ -1,5 +1,6 @@
 #include "backup_options.h"
 
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 #include "platform/registry/registry.h"
 
@@ -79,6 +80,13 @@ QString ArgumentsFailure(const TBackupOptions& options)
     if (look.IsFolder())
         return QString();
     const QString shown = QDir::toNativeSeparators(options.baseFolder);
+    // Missing, or out of reach, because a folder on its way is none: that
+    // one is named with what stands there.
+    if (!look.IsLink() &&
+        (look.kind == platform::TPathKind::Missing || look.kind == platform::TPathKind::Unreachable)) {
+        if (const QString onTheWay = platform::FolderOnTheWayRefusal(options.baseFolder); !onTheWay.isEmpty())
+            return QStringLiteral("Le dossier de données « %1 » ne peut être sauvegardé : dossier %2.").arg(shown, onTheWay);
+    }
     if (look.kind == platform::TPathKind::Missing && !look.IsLink())
         return QStringLiteral("Le dossier de données « %1 » n'existe pas : il ne peut être sauvegardé.").arg(shown);
     return QStringLiteral("Le dossier de données « %1 » ne peut être sauvegardé : %2.")

@@ -1,6 +1,7 @@
 #include "folder_archiver.h"
 
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 
 #include <QDir>
@@ -161,6 +162,7 @@ bool writeArchive(const QString& root, const QString& zipName, const QStringList
 {
     const QByteArray zipPath = QFile::encodeName(zipName);
     int openError = 0;
+    // file-open: a new archive under a free name; libzip writes a temporary file of its own beside it, renamed when whole
     zip_t* za = zip_open(zipPath.constData(), ZIP_CREATE | ZIP_EXCL, &openError);
     if (!za) {
         zip_error_t error;

@@ -1,5 +1,6 @@
 #include "zip_masks.h"
 
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "user_files.h"
 
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 #include "platform/paths/stored_path.h"
 #include "platform/registry/registry.h"
@@ -111,8 +112,12 @@ QString missingFolderText(const QString& path)
     const platform::TPathLook look = platform::LookAtPath(path);
     if (look.IsFolder())
         return QString();
-    if (look.kind == platform::TPathKind::Missing && !look.IsLink())
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink()) {
+        // Missing because a folder on its way is none: that folder is named.
+        if (const QString onTheWay = platform::FolderOnTheWayRefusal(path); !onTheWay.isEmpty())
+            return onTheWay;
         return QStringLiteral("« %1 » n'existe pas").arg(nativeName(path));
+    }
     return QStringLiteral("« %1 » : %2").arg(nativeName(path), platform::NotAReadableFolder(look));
 }
 
@@ -481,7 +486,37 @@ TUserFiles::TSettingsCheck TUserFiles::CheckSettingsFile(const QString& file, QS
     return why->isEmpty() ? TSettingsCheck::Accepted : TSettingsCheck::Incomplete;
 }
 
-QStringList TUserFiles::ClearUserFiles(const QString& userFolder, bool fixedList)
+namespace {
+
+// A regular file the user made read-only (no write permission for anyone):
+// left as it is, also by the super-user, who could write it but would
+// replace the user's choice.
+bool madeReadOnly(const platform::TPathLook& look)
+{
+    const QFileDevice::Permissions writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return look.IsRegular() && (QFileInfo(look.path).permissions() & writable) == 0;
+}
+
+} // namespace
+
+QString TUserFiles::ClearRefusal(const QString& file) const
+{
+    const platform::TPathLook look = platform::LookAtPath(file);
+    if (!look.IsLink()) {
+        if (const QString why = platform::NotReplaceable(look, false); !why.isEmpty())
+            return why;
+        return madeReadOnly(look) ? QStringLiteral("fichier en lecture seule") : QString();
+    }
+    // A link is replaced itself, what it leads to left as it is: one inside
+    // the data folder to a regular file or to nothing yet; any other stays.
+    if (!InsideDataFolder(file))
+        return QStringLiteral("lien vers « %1 », hors du dossier des données").arg(nativeName(look.linkText));
+    if (look.link == platform::TLinkKind::Dangling || look.kind == platform::TPathKind::Regular)
+        return QString();
+    return platform::NotReplaceable(look, true);
+}
+
+QStringList TUserFiles::ClearUserFiles(const QString& userFolder, bool fixedList, QStringList* keptFiles)
 {
     QStringList kept;
     if (userFolder.isEmpty() || !isFolder(userFolder) || !Usable(userFolder))
@@ -494,8 +529,22 @@ QStringList TUserFiles::ClearUserFiles(const QString& userFolder, bool fixedList
         kinds = m_kinds;
     }
     const auto remove = [&](const QString& file) {
-        if (::unlink(QFile::encodeName(file).constData()) != 0 && errno != ENOENT)
+        // Before a save, only what its copy may replace goes: a read-only
+        // file, a special file, a link to one or out of the data folder stay
+        // as they are.
+        if (fixedList) {
+            if (const QString why = ClearRefusal(file); !why.isEmpty()) {
+                kept << QStringLiteral("%1 (%2)").arg(nativeName(file), why);
+                if (keptFiles)
+                    *keptFiles << file;
+                return;
+            }
+        }
+        if (::unlink(QFile::encodeName(file).constData()) != 0 && errno != ENOENT) {
             kept << QStringLiteral("%1 (%2)").arg(nativeName(file), platform::FileErrorText(errno));
+            if (keptFiles)
+                *keptFiles << file;
+        }
     };
     for (const QString& kind : kinds) {
         const QString file = productFile(userFolder, kind);
@@ -565,7 +614,9 @@ QString TUserFiles::TargetRefusal(const QString& target) const
     // before) is what the copy replaces.
     if (look.link == platform::TLinkKind::Dangling)
         return QString();
-    return platform::NotReplaceable(look, true);
+    if (const QString why = platform::NotReplaceable(look, true); !why.isEmpty())
+        return why;
+    return madeReadOnly(look) && !look.IsLink() ? QStringLiteral("fichier en lecture seule") : QString();
 }
 
 void TUserFiles::SaveUserFiles()
@@ -641,7 +692,8 @@ void TUserFiles::SaveUserFiles()
                            .arg(nativeName(config), m_kinds.join(QStringLiteral(", ")));
             continue;
         }
-        ClearUserFiles(user, true);
+        QStringList keptFiles;
+        const QStringList kept = ClearUserFiles(user, true, &keptFiles);
         if (::mkdir(QFile::encodeName(user).constData(), 0777) != 0 && errno != EEXIST) {
             Errors << QStringLiteral("Impossible de créer le dossier %1 : %2 ; rien n'y est sauvegardé.")
                           .arg(nativeName(user), platform::FileErrorText(errno));
@@ -655,6 +707,11 @@ void TUserFiles::SaveUserFiles()
         QStringList copied;
         for (const QString& kind : m_kinds)
             CopyProductFile(kind, config, user, &copied);
+        // What was left in place is named (once: a copy that met it named it already).
+        const QString told = Errors.join(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < kept.size(); ++i)
+            if (!told.contains(nativeName(keptFiles.value(i))))
+                Errors << QStringLiteral("%1 : il reste tel qu'il était.").arg(kept[i]);
         if (!copied.isEmpty())
             ++saved;
     }

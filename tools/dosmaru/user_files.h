@@ -55,8 +55,13 @@ public:
 
     // Deletes the product's files of the fixed kinds (or of the "/F" kinds),
     // every ".ini" file, then the folder when it is empty; the files that
-    // could not be deleted ("path (reason)").
-    QStringList ClearUserFiles(const QString& userFolder, bool fixedList);
+    // could not be deleted ("path (reason)"), their paths in `keptFiles`.
+    // Before a save (the fixed kinds), what a copy may not replace is kept.
+    QStringList ClearUserFiles(const QString& userFolder, bool fixedList, QStringList* keptFiles = nullptr);
+    // Why a saved file may not be deleted before a save: what a copy could
+    // not replace either (a read-only file, a special file, a link to one or
+    // out of the data folder); empty when it may.
+    QString ClearRefusal(const QString& file) const;
     // Copies one file kind (".ini": every ".ini" file; another extension: the
     // product's file with it) from one folder to another, replacing files;
     // false when one could not be copied (a link leading nowhere or a special

@@ -1,6 +1,8 @@
 #include "device_catalogue.h"
 
 #include "helpers/field_helpers.h"
+#include "platform/files/open_file.h"
+#include "platform/files/path_kind.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,21 +84,48 @@ QString CatalogueStem(const QString& file)
     return stem;
 }
 
+namespace {
+
+void tell(QString* why, const QString& text)
+{
+    if (why)
+        *why = text;
+}
+
+// Opens a catalogue file; false, with what stands there in `why` unless
+// nothing does.
+bool openTold(QFile& file, QString* why)
+{
+    QString reason;
+    if (platform::OpenFile(file, QIODevice::ReadOnly, &reason))
+        return true;
+    const platform::TPathLook look = platform::LookAtPath(file.fileName());
+    if (look.kind != platform::TPathKind::Missing || look.IsLink())
+        tell(why, reason);
+    return false;
+}
+
+} // namespace
+
 template <typename Record>
-int ReadDeviceFile(const QString& file, QByteArray& header, std::vector<Record>& records, int maxRecords)
+int ReadDeviceFile(const QString& file, QByteArray& header, std::vector<Record>& records, int maxRecords, QString* why)
 {
     header = QByteArray(kHeaderSize, '\0');
     records.clear();
     QFile f(file);
-    if (file.isEmpty() || !f.open(QIODevice::ReadOnly))
+    if (file.isEmpty() || !openTold(f, why))
         return 0;
     const qint64 size = f.size();
-    if (size < kHeaderSize)
+    if (size < kHeaderSize) {
+        tell(why, QStringLiteral("fichier trop court"));
         return 0;
+    }
     // Refused by its count before anything is read past the header.
     const qint64 count = (size - kHeaderSize) / qint64(sizeof(Record));
-    if (count > 65535 || count > maxRecords)
+    if (count > 65535 || count > maxRecords) {
+        tell(why, QStringLiteral("plus de %1 fiches").arg(std::min(65535, maxRecords)));
         return 0;
+    }
     const QByteArray head = f.read(kHeaderSize);
     if (head.size() != kHeaderSize)
         return 0;
@@ -110,27 +139,35 @@ int ReadDeviceFile(const QString& file, QByteArray& header, std::vector<Record>&
     return int(count);
 }
 
-template int ReadDeviceFile<fer::TTypDIS>(const QString&, QByteArray&, std::vector<fer::TTypDIS>&, int);
-template int ReadDeviceFile<fer::TTypInter>(const QString&, QByteArray&, std::vector<fer::TTypInter>&, int);
+template int ReadDeviceFile<fer::TTypDIS>(const QString&, QByteArray&, std::vector<fer::TTypDIS>&, int, QString*);
+template int ReadDeviceFile<fer::TTypInter>(const QString&, QByteArray&, std::vector<fer::TTypInter>&, int,
+                                            QString*);
 
-bool ReadCatalogueHeader(const QString& file, QByteArray& header)
+bool ReadCatalogueHeader(const QString& file, QByteArray& header, QString* why)
 {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!openTold(f, why))
         return false;
     header = f.read(kHeaderSize);
-    return header.size() == kHeaderSize;
+    if (header.size() != kHeaderSize) {
+        tell(why, QStringLiteral("fichier trop court"));
+        return false;
+    }
+    return true;
 }
 
-int ReadTableFile(const QString& file, int itemSize, QByteArray& stream)
+int ReadTableFile(const QString& file, int itemSize, QByteArray& stream, QString* why)
 {
     stream.clear();
-    QFile f(file);
-    if (file.isEmpty() || itemSize <= 0 || !f.open(QIODevice::ReadOnly) || f.size() > kMaxTableBytes)
+    if (file.isEmpty() || itemSize <= 0)
         return 0;
-    stream = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
+    const platform::TPathLook look = platform::LookAtPath(file);
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink())
+        return 0;
+    QString reason;
+    if (!platform::ReadRegularFile(file, kMaxTableBytes, &stream, &reason)) {
         stream.clear();
+        tell(why, reason);
         return 0;
     }
     return int(stream.size() / itemSize);
@@ -178,7 +215,8 @@ QString CatalogueDisplayText(const THeaderTexts& header)
 QStringList CatalogueFiles(const QString& folder, const QStringList& patterns)
 {
     QStringList files;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& info : entries)
         for (const QString& pattern : patterns)
             if (QDir::match(pattern, info.fileName())) {

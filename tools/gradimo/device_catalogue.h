@@ -39,18 +39,26 @@ bool IsSubscriberCatalogue(const QString& file);
 // The file name without extension and without the final "a" of a subscriber catalogue.
 QString CatalogueStem(const QString& file);
 
+// The readers below open their file through the one opening of the
+// platform (a regular file or nothing, never waited on) and read at most
+// what such a file may hold. A file that stands under its name but cannot
+// be read counts as empty, and `why` (when given) says what it is: "fichier
+// spécial (tube nommé)", "accès refusé", "plus de 20000 fiches" ...; a
+// missing file leaves `why` empty.
+
 // The records of a catalogue, with its header (zero-filled when unread).
 // A missing or unreadable file, or one with more records than `maxRecords`,
 // gives no record; a final partial record is left out.
 template <typename Record>
-int ReadDeviceFile(const QString& file, QByteArray& header, std::vector<Record>& records, int maxRecords);
+int ReadDeviceFile(const QString& file, QByteArray& header, std::vector<Record>& records, int maxRecords,
+                   QString* why = nullptr);
 
 // The first 166 bytes of a catalogue; false when the file cannot give them.
-bool ReadCatalogueHeader(const QString& file, QByteArray& header);
+bool ReadCatalogueHeader(const QString& file, QByteArray& header, QString* why = nullptr);
 
 // A table file: its bytes; the item count is size / item size (0 for a
 // missing or unreadable file, or one past 64 MB).
-int ReadTableFile(const QString& file, int itemSize, QByteArray& stream);
+int ReadTableFile(const QString& file, int itemSize, QByteArray& stream, QString* why = nullptr);
 
 // One item of a table.
 struct TTableItem {
@@ -78,7 +86,9 @@ THeaderTexts ReadHeaderTexts(const QByteArray& header);
 // "Fabricant Annee mark", the mark "(Tarnel)" for format 1, empty for format 0.
 QString CatalogueDisplayText(const THeaderTexts& header);
 
-// The files of `folder` matching one of `patterns` ("*.dug" ...), by name order.
+// The entries of `folder` matching one of `patterns` ("*.dug" ...), by name
+// order: files, and whatever else stands under such a name (a special file,
+// a folder, a link leading nowhere), which its reader then names.
 QStringList CatalogueFiles(const QString& folder, const QStringList& patterns);
 
 } // namespace gradimo

@@ -422,6 +422,16 @@ void TFrmSelectivite::refresh()
     m_result->setPlainText(m_model.Result());
     if (!m_baseEdit->hasFocus())
         showBaseFolder(false);
+    // Catalogues and tables that could not be read count as empty: which ones is said.
+    if (const QStringList unread = m_model.TakeUnreadFiles(); !unread.isEmpty()) {
+        platform::TTaskDialog box;
+        box.Title = windowTitle();
+        box.Content = unread.join(QLatin1Char('\n'));
+        box.Icon = platform::TTaskDialogIcon::tiWarning;
+        box.CommonButtons = platform::cbOK;
+        box.ModalParent = this;
+        box.Execute();
+    }
 }
 
 void TFrmSelectivite::refreshSheets(bool upstream)

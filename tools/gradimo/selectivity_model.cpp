@@ -277,9 +277,12 @@ void TSelectivityModel::Init()
 {
     m_motorCatalogues.clear();
     QByteArray header;
+    QString why;
     for (const QString& name : CatalogueFiles(m_repConstr, {QStringLiteral("*.dmt")})) {
-        if (!ReadCatalogueHeader(m_repConstr + name, header))
+        if (!ReadCatalogueHeader(m_repConstr + name, header, &why)) {
+            noteUnread(m_repConstr + name, why);
             continue;
+        }
         const THeaderTexts h = ReadHeaderTexts(header);
         if (h.codeConstr == 4)
             m_motorCatalogues << TMakerEntry{CatalogueDisplayText(h) + QLatin1Char(' ') + name, name};
@@ -287,8 +290,10 @@ void TSelectivityModel::Init()
     m_up.makers.clear();
     const QStringList masks{QStringLiteral("*.dug"), QStringLiteral("*.dmi"), QStringLiteral("*.dmd")};
     for (const QString& name : CatalogueFiles(m_repConstr, masks)) {
-        if (!ReadCatalogueHeader(m_repConstr + name, header))
+        if (!ReadCatalogueHeader(m_repConstr + name, header, &why)) {
+            noteUnread(m_repConstr + name, why);
             continue;
+        }
         QString text = CatalogueDisplayText(ReadHeaderTexts(header));
         const QString stem = QFileInfo(name).completeBaseName();
         // The files of one catalogue (X.dug, X.dmi ...) make one entry, the
@@ -351,8 +356,10 @@ void TSelectivityModel::chooseStoredMaker()
     for (int i : std::as_const(candidates)) {
         QByteArray header;
         std::vector<fer::TTypDIS> records;
-        const QString file = QFileInfo(m_up.makers[i].file).completeBaseName() + extension;
-        ReadDeviceFile(baseFile(m_repConstr, file), header, records, kMaxBreakerRecords);
+        const QString file = baseFile(m_repConstr, QFileInfo(m_up.makers[i].file).completeBaseName() + extension);
+        QString why;
+        ReadDeviceFile(file, header, records, kMaxBreakerRecords, &why);
+        noteUnread(file, why);
         for (const fer::TTypDIS& r : records)
             if (r.RefCoupure.text().compare(ref, Qt::CaseInsensitive) == 0 && r.Calibre == m_cal1) {
                 m_up.maker = i;
@@ -453,10 +460,12 @@ void TSelectivityModel::loadSlot(int slot, int kind, const QString& file, QByteA
     s.file = QFileInfo(file).fileName();
     s.breakers.clear();
     s.switches.clear();
+    QString why;
     if (kind == kSwitch)
-        ReadDeviceFile(file, header, s.switches, kMaxSwitchRecords);
+        ReadDeviceFile(file, header, s.switches, kMaxSwitchRecords, &why);
     else
-        ReadDeviceFile(file, header, s.breakers, kMaxBreakerRecords);
+        ReadDeviceFile(file, header, s.breakers, kMaxBreakerRecords, &why);
+    noteUnread(file, why);
 }
 
 double TSelectivityModel::FillSideLists(bool upstream)
@@ -690,7 +699,9 @@ void TSelectivityModel::LoadFunctionTable()
     if (name == table.name)
         return;
     table.name = name;
-    table.count = ReadTableFile(baseFile(m_repConstr, name), itemSize, table.stream);
+    QString why;
+    table.count = ReadTableFile(baseFile(m_repConstr, name), itemSize, table.stream, &why);
+    noteUnread(baseFile(m_repConstr, name), why);
     table.found = table.count >= 1;
 }
 
@@ -780,7 +791,9 @@ QString TSelectivityModel::indicativeLimit() const
         file = baseFile(m_repConstr, stem + (m_up.norme == 1 ? QStringLiteral(".dmi") : QStringLiteral(".dmd")));
     QByteArray header;
     std::vector<fer::TTypDIS> records;
-    ReadDeviceFile(file, header, records, kMaxBreakerRecords);
+    QString why;
+    ReadDeviceFile(file, header, records, kMaxBreakerRecords, &why);
+    noteUnread(file, why);
     for (const fer::TTypDIS& r : records) {
         if (r.RefCoupure.text() != m_ref1 || r.Calibre != m_cal1)
             continue;
@@ -885,5 +898,16 @@ QString SwitchPoleText(int nbPole)
     default: return QString();
     }
 }
+
+void TSelectivityModel::noteUnread(const QString& file, const QString& why) const
+{
+    if (why.isEmpty() || m_unreadTold.contains(file))
+        return;
+    m_unreadTold.insert(file);
+    m_unread << QStringLiteral("Le fichier « %1 » ne peut pas être lu (%2) : il compte pour vide.")
+                    .arg(QDir::toNativeSeparators(file), why);
+}
+
+QStringList TSelectivityModel::TakeUnreadFiles() { return std::exchange(m_unread, {}); }
 
 } // namespace gradimo

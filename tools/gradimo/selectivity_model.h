@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <QSet>
 #include <QStringList>
 
 #include <limits>
@@ -135,6 +136,12 @@ public:
     // The memo's numbers: locale, 15 significant digits.
     QString Number(double value) const;
 
+    // The messages of the catalogues and tables that stood under their name
+    // but could not be read (a special file, a file this user may not read,
+    // one too large), each file told once: they count as empty. Those since
+    // the last call.
+    QStringList TakeUnreadFiles();
+
 private:
     struct TSlot {
         QString file;
@@ -155,6 +162,11 @@ private:
     QString indicativeLimit() const;
     QString ratingText(double value) const;
     TSideState& side(bool upstream) { return upstream ? m_up : m_down; }
+
+    // Keeps the message of `file`, which could not be read for `why` (none when `why` is empty).
+    void noteUnread(const QString& file, const QString& why) const;
+    mutable QSet<QString> m_unreadTold;
+    mutable QStringList m_unread;
 
     QLocale m_locale;
     double m_ratingLimit = std::numeric_limits<int>::max();

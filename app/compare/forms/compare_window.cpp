@@ -6,6 +6,7 @@
 #include "compare/diff_rows.h"
 #include "compare/dump_comparison.h"
 #include "document/project_document.h"
+#include "platform/files/open_file.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/window_messages.h"
 #include "records/rec_cir.h"
@@ -635,7 +636,7 @@ bool TCompareWindow::OpenDiffFile(const QString& fileName)
         return false;
     }
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(file, QIODevice::ReadOnly)) {
         MessageDlgEx(QStringLiteral("Impossible de lire le fichier \"%1\" : %2").arg(fileName, file.errorString()),
                      mtError, mbOK, 0, this);
         return false;

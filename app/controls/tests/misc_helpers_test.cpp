@@ -1,8 +1,9 @@
 #include "helpers/misc_helpers.h"
 
+#include "platform/sql/sql_connection.h"
+
 #include <QBuffer>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace fer {
@@ -70,24 +71,20 @@ TEST(MiscHelpers, InitRecASI)
 
 TEST(MiscHelpers, GetLanguageKeyBindsTheName)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("langkey"));
-        db.setDatabaseName(QStringLiteral(":memory:"));
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE FieldList_Users (KeyLanguage INTEGER, Language TEXT)")));
-        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO FieldList_Users VALUES (3, 'Fr'), (7, 'O''Brien')")));
-        EXPECT_EQ(GetLanguageKey(QStringLiteral("Fr"), db), 3);
-        EXPECT_EQ(GetLanguageKey(QStringLiteral("O'Brien"), db), 7);
-        EXPECT_EQ(GetLanguageKey(QStringLiteral("x' OR '1'='1"), db), -1);
-        EXPECT_EQ(GetLanguageKey(QStringLiteral("FRA"), db,
-                                 [](const QString& l) { return l.left(2).toLower().replace(0, 1, l.left(1)); }),
-                  3);
-        q.exec(QStringLiteral("DROP TABLE FieldList_Users"));
-        EXPECT_THROW(GetLanguageKey(QStringLiteral("Fr"), db), std::runtime_error);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("langkey"));
+    QTemporaryDir dir;
+    platform::SqlConnection db(dir.filePath(QStringLiteral("labels.fbt")));
+    db.setCreateIfMissing(true);
+    db.open();
+    db.executeScript(QStringLiteral("CREATE TABLE FieldList_Users (KeyLanguage INTEGER, Language TEXT);"
+                                    "INSERT INTO FieldList_Users VALUES (3, 'Fr'), (7, 'O''Brien');"));
+    EXPECT_EQ(GetLanguageKey(QStringLiteral("Fr"), db), 3);
+    EXPECT_EQ(GetLanguageKey(QStringLiteral("O'Brien"), db), 7);
+    EXPECT_EQ(GetLanguageKey(QStringLiteral("x' OR '1'='1"), db), -1);
+    EXPECT_EQ(GetLanguageKey(QStringLiteral("FRA"), db,
+                             [](const QString& l) { return l.left(2).toLower().replace(0, 1, l.left(1)); }),
+              3);
+    db.executeScript(QStringLiteral("DROP TABLE FieldList_Users"));
+    EXPECT_THROW(GetLanguageKey(QStringLiteral("Fr"), db), std::runtime_error);
 }
 
 } // namespace

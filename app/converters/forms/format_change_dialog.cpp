@@ -4,6 +4,7 @@
 #include "document/backup_names.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/files/open_file.h"
 #include "records/file_version.h"
 
 #include <QDir>
@@ -134,7 +135,7 @@ void TConv51To52Form::OnLink(const QUrl& url)
 bool LoadConversionExplanations(QTextBrowser& text, const QString& fileName, QString* error)
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("Impossible d'ouvrir le fichier %1 : %2").arg(fileName, f.errorString());
         return false;

@@ -1,6 +1,8 @@
 #include "converters/v16/bib_convert.h"
 
 #include "converters/v51/field_table.h"
+#include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/metafile/metafile.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
@@ -142,7 +144,7 @@ bool ConvBib16To32(const QString& libraryFile, const QString& table, const QStri
                    QStringList* log)
 {
     QFile f(libraryFile);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
         if (error)
             *error = f.errorString();
         return false;
@@ -158,7 +160,7 @@ bool ConvBib16To32(const QString& libraryFile, const QString& table, const QStri
     const QFileInfo info(libraryFile);
     const QString dbFile = info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".BIB"));
     if (table.compare(QStringLiteral("BIBLIOT"), Qt::CaseInsensitive) == 0 && !QFileInfo::exists(dbFile) &&
-        QFileInfo(modelDb).isFile() && !QFile::copy(modelDb, dbFile)) {
+        QFileInfo(modelDb).isFile() && !platform::CopyFileAtomically(modelDb, dbFile)) {
         if (error)
             *error = QStringLiteral("Impossible de copier %1 vers %2").arg(modelDb, dbFile);
         return false;

@@ -1,5 +1,6 @@
 #include "converters/v16/bibliot.h"
 
+#include "platform/files/open_file.h"
 #include "platform/metafile/metafile.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/sql/sql_connection.h"
@@ -504,7 +505,7 @@ QByteArray TBibliot::SaveToStream(QStringList* log)
 bool TBibliot::LoadFromFile(const QString& fileName)
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     LoadFromStream(f.readAll());
     return true;

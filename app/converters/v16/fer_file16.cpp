@@ -5,6 +5,7 @@
 #include "converters/converted_file.h"
 #include "converters/v51/fer_file51.h"
 #include "helpers/number_helpers.h"
+#include "platform/files/open_file.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/rtl/date_time.h"
@@ -123,7 +124,7 @@ bool TFerFile16::LoadFromFile(const QString& fileName)
 {
     m_fileName = fileName;
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
         Note(QStringLiteral("Impossible de lire le fichier %1 : %2").arg(fileName, f.errorString()));
         return false;
     }
@@ -142,7 +143,7 @@ void TFerFile16::ReadLibraryChunk(const QByteArray& stream)
             m_librarySymbols += bib.Items(i)->id() != 0 ? 1 : 0;
         const QString dir = m_fileName.isEmpty() ? QDir::tempPath() : QFileInfo(m_fileName).absolutePath();
         QTemporaryFile db(dir + QStringLiteral("/bibXXXXXX.BIB"));
-        if (!db.open())
+        if (!platform::OpenNewTempFile(db))
             return;
         db.close();
         {
@@ -155,7 +156,7 @@ void TFerFile16::ReadLibraryChunk(const QByteArray& stream)
             c.close();
         }
         QFile f(db.fileName());
-        if (f.open(QIODevice::ReadOnly))
+        if (platform::OpenFile(f, QIODevice::ReadOnly))
             m_streamBib = f.readAll();
     } catch (const std::exception&) {
         m_streamBib.clear(); // the project is read without its library

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include "platform/files/open_file.h"
 #include "platform/files/save_file.h"
 
 #include <cstring>
@@ -104,7 +105,7 @@ bool TEarlyProjectFile::LoadFromFile(const QString& fileName)
 {
     m_fileName = fileName;
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
         Note(QStringLiteral("Impossible de lire le fichier %1 : %2").arg(fileName, f.errorString()));
         return false;
     }

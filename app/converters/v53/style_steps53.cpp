@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include "platform/files/open_file.h"
 #include "platform/files/save_file.h"
 
 #include <cstring>
@@ -44,7 +45,7 @@ bool ConvertStyle(int version, int own, std::int32_t next, const QString& fileNa
     if ((own == 2 ? version >= 3 : version != own) || !QFileInfo(fileName).isFile())
         return false;
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
         if (error)
             *error = f.errorString();
         return false;

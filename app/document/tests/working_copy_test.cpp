@@ -11,8 +11,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <functional>
@@ -225,9 +228,8 @@ TEST(WorkingCopyFillFailure, AMissingFileDoesNotStart)
     EXPECT_FALSE(fill.Wait());
 }
 
-// A working copy the disk refuses (a full disk: a private device with the
-// full device's numbers answers every write with ENOSPC) gives its reason in
-// French, as the opening tells it.
+// A working copy the disk refuses (a full disk: the test hook answers its
+// writes with ENOSPC) gives its reason in French, as the opening tells it.
 TEST(WorkingCopyFailure, AFullDiskIsToldDisquePlein)
 {
     QTemporaryDir dir;
@@ -235,8 +237,8 @@ TEST(WorkingCopyFailure, AFullDiskIsToldDisquePlein)
     const QString project = dir.filePath(QStringLiteral("Usine.afr"));
     Write(project, Random(300000, 5));
     const QString full = dir.filePath(QStringLiteral("full"));
-    if (!platform::test_support::MakeFullDevice(full))
-        GTEST_SKIP() << "this user may not make a device";
+    SetWorkingFileFailureHook([&](const QString& name) { return name == full ? ENOSPC : 0; });
+    const auto noHook = qScopeGuard([] { SetWorkingFileFailureHook({}); });
     const struct {
         const char* writer;
         std::function<QString()> error; // empty: it wrote

@@ -10,6 +10,7 @@
 #include "exchange/forms/exchange_history_form.h"
 #include "helpers/file_helpers.h"
 #include "helpers/message_dialogs.h"
+#include "platform/files/picture_file.h"
 #include "platform/settings/settings_store.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/dialogs/task_dialog.h"
@@ -557,7 +558,7 @@ void TImplantForm::Preview()
             FPreview->setPixmap(pix);
         }
     } else if (!drawing.isEmpty()) {
-        QPixmap pix(drawing);
+        const QPixmap pix = QPixmap::fromImage(platform::ReadImageFile(drawing));
         if (!pix.isNull())
             FPreview->setPixmap(pix.scaled(FPreview->size().expandedTo(QSize(400, 300)), Qt::KeepAspectRatio));
     }

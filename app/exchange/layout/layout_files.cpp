@@ -1,5 +1,6 @@
 #include "exchange/layout/layout_files.h"
 
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/zip/zip_archive.h"

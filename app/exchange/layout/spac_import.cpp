@@ -2,6 +2,7 @@
 
 #include "exchange/layout/layout_files.h"
 #include "exchange/record_names.h"
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 
 #include <QDir>

@@ -14,12 +14,12 @@
 //   nor of its records;
 // - every fault figure a supply hands down is the one its users take: the
 //   main board's least fault current is the loop its first circuit starts
-//   from at the board (a length of 0), a sub-board's is its feeder's, the
-//   board holds the supply's largest currents, and the head device's
-//   breaking current is what the other sources of the group give through it
-//   with the network once, worked from the supply's loops, never more than
-//   the whole group gives; under the project's group of standards or, for
-//   some cases, under group B.
+//   from at the board (a length of 0), a sub-board's is its calculated
+//   feeder's, the board holds the supply's largest currents, and the head
+//   device's breaking current is what the other sources of the group give
+//   through it with the network once, worked from the supply's loops, never
+//   more than the whole group gives; under the project's group of standards
+//   or, for some cases, under group B.
 // The draws come from a fixed seed, case by case; a failure names the seed,
 // the case and its edits. FERLAN_FUZZ_CASE=<n> runs case n alone.
 #include "batch_work_fixture.h"
@@ -137,17 +137,10 @@ void NumbersOfSources(TEditContext& c, TGenFormModel& m)
     c.log.push_back(std::to_string(n) + " source(s) in parallel, " + std::to_string(least) + " for the least currents");
 }
 
-// The nature and the conductors drawn among those the dialog offers. The
-// incoming supplies (natures 9 and 10) are left out: their loops are neither
-// worked again from their parts nor kept as given, so that a second
-// calculation moves them (a fault of its own, not this test's).
+// The nature and the conductors drawn among those the dialog offers.
 void NatureAndConductors(TEditContext& c, TGenFormModel& m, bool schema)
 {
-    std::vector<TValeurListe> natures;
-    for (const TValeurListe& v : m.NaturesPermises())
-        if (v.first != 9 && v.first != 10)
-            natures.push_back(v);
-    const TValeurListe nature = Drawn(c.draw, natures);
+    const TValeurListe nature = Drawn(c.draw, m.NaturesPermises());
     m.SetNature(nature.first);
     c.log.push_back("nature " + nature.second.toStdString());
     if (schema) {
@@ -421,12 +414,12 @@ struct CalculationRulesFuzz : BatchWork {
                 if (feeder.isEmpty())
                     continue; // a board of the backup supply alone
                 ASSERT_TRUE(d.LitCir(feeder, f)) << feeder.toStdString();
-                // Left out: a single-phase sub-board in IT with neutral, whose
-                // feeder's and board's figures are worked apart (2/√3 apart).
-                const bool monoIT = s.Schema == 4 && (s.NatureAlim == TContenu::tcPNT || s.NatureAlim == TContenu::tcPN);
-                if (!monoIT) {
-                    EXPECT_FLOAT_EQ(f.CtrlX1.ID, tab.IfMinN) << "a sub-board's least fault current is its feeder's";
-                }
+                // A feeder the run refuses (no device found, say) leaves its
+                // board marked to recalculate with the figures it had.
+                const uint8_t state = f.DataResult.EtatCir;
+                if (state != 0 && state != 4 && state != 8)
+                    continue;
+                EXPECT_FLOAT_EQ(f.CtrlX1.ID, tab.IfMinN) << "a sub-board's least fault current is its feeder's";
                 continue;
             }
             ++boards;

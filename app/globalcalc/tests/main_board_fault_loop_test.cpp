@@ -32,6 +32,7 @@ struct TCase {
     int sources;    // transformers in parallel
     int16_t tHT;    // the HV protection's clearing time (ms)
     double start;   // the first circuit's least fault current at the board (A), worked by hand; 0: not worked
+    int td1 = 0;    // the sub-board's own conductors when not its feeder's
 };
 
 // A 1,000 kVA 20/0.41 kV transformer (uk 6 %, 500 MVA network, 250 MVA
@@ -47,7 +48,7 @@ QString Description(const TCase& c)
                "[Defaults]\nCable=XLPE-1KV\nMetal=1\nCabMode=1\nPose=C\nKT=1\nKexP=1\nCosPhi=0.85\nCriteria=1\n"
                "VerifIcu=0\n"
                "[Board.TGBT]\nFeeder=SOURCE\nVoltage=400\nContenu=%3\n"
-               "[Board.TD1]\nFeeder=C2\nVoltage=400\nContenu=%4\n"
+               "[Board.TD1]\nFeeder=C2\nVoltage=400\nContenu=%5\n"
                "[Circuit.C1]\nBoard=TGBT\nType=5\nDesignation=Pompe\nConsommation=7.5kW\nLength=40\nContenu=%4\n"
                "ProtBase=1\n"
                "[Circuit.C2]\nBoard=TGBT\nType=6\nDesignation=Depart TD1\nConsommation=30kW\nLength=60\nContenu=%4\n"
@@ -57,7 +58,8 @@ QString Description(const TCase& c)
         .arg(c.alim)
         .arg(c.schema)
         .arg(c.board)
-        .arg(c.circuits);
+        .arg(c.circuits)
+        .arg(c.td1 != 0 ? c.td1 : c.circuits);
 }
 
 struct MainBoardFaultLoop : SampleSizingInProgram {
@@ -127,6 +129,11 @@ TEST_F(MainBoardFaultLoop, TheMainBoardsLeastFaultCurrentIsWhatItsCircuitsStartF
         {"IT with neutral, group A, two transformers", 4, 2, 2, 2, 13, 2, 30, 16946.4}, // |13.59364|
         {"IT with neutral, group B, two transformers", 4, 2, 2, 2, 101, 2, 30, 0},
         {"IT with neutral, group A, two transformers, 200 ms", 4, 2, 2, 2, 13, 2, 200, 16946.4},
+        // Phase and neutral circuits: the same double fault through the
+        // neutral, a single-phase sub-board behind its feeder.
+        {"IT with neutral, single-phase circuits, group A", 4, 2, 2, 5, 13, 1, 30, 9435.0},
+        {"IT with neutral, single-phase circuits, group B", 4, 2, 2, 5, 101, 1, 30, 0},
+        {"IT with neutral, single-phase circuits, group A, two transformers", 4, 2, 2, 5, 13, 2, 30, 16946.4},
         {"IT without neutral, group A", 1, 1, 1, 1, 13, 1, 30, 16341.9}, // 399 V / |24.41576|
         {"IT without neutral, group B", 1, 1, 1, 1, 101, 1, 30, 0},
         {"IT without neutral, group A, two transformers", 1, 1, 1, 1, 13, 2, 30, 0},
@@ -158,6 +165,40 @@ TEST_F(MainBoardFaultLoop, TheMainBoardsLeastFaultCurrentIsWhatItsCircuitsStartF
         }
         // A sub-board's least fault current is its feeder's, at the feeder's end.
         EXPECT_FLOAT_EQ(Read(QStringLiteral("C2")).CtrlX1.ID, Board(QStringLiteral("TD1")).IfMinN);
+    }
+}
+
+// A sub-board whose conductors are not its feeder's (an older file, an edit
+// made elsewhere) takes the feeder's in its own pass, after the feeder's
+// fault loops; those read the sub-board's conductors (in IT without neutral
+// the largest double-fault current counts the supply's loop once behind a
+// two-pole board, twice behind another): the first calculation gives what
+// a second one gives, the feeder's largest fault current the sub-board's.
+TEST_F(MainBoardFaultLoop, ASubBoardTakesItsFeedersConductorsBeforeTheFeedersFaultLoops)
+{
+    const TCase cases[] = {
+        {"IT without neutral, two-pole feeder, three-phase sub-board", 1, 1, 1, 9, 13, 1, 30, 0, 1},
+        {"IT without neutral, three-phase feeder, two-pole sub-board", 1, 1, 1, 1, 13, 1, 30, 0, 9},
+        {"TN-S, two-pole feeder, three-phase sub-board", 3, 2, 2, 9, 13, 1, 30, 0, 2},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project(c);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(Board(QStringLiteral("TD1")).HorsData.ContenuTab, TContenu(c.td1));
+        CalculGlobalAffaire(*doc, false, false);
+        ASSERT_FALSE(doc->FCalculEchoue) << doc->RaisonsErreur(QStringLiteral("SOURCE")).join(u'\n').toStdString();
+        const TRecCir first = Read(QStringLiteral("C2"));
+        const TRecTab td1 = Board(QStringLiteral("TD1"));
+        ASSERT_EQ(first.DataResult.EtatCir, 0) << doc->RaisonsErreur(QStringLiteral("C2")).join(u'\n').toStdString();
+        EXPECT_EQ(td1.HorsData.ContenuTab, TContenu(c.circuits));
+        EXPECT_FLOAT_EQ(first.DataHors.IfMax, td1.NSData.IDTabN);
+        EXPECT_FLOAT_EQ(first.CtrlX1.ID, td1.IfMinN);
+        CalculGlobalAffaire(*doc, false, false);
+        const TRecCir again = Read(QStringLiteral("C2"));
+        EXPECT_FLOAT_EQ(again.DataHors.IfMax, first.DataHors.IfMax);
+        EXPECT_FLOAT_EQ(again.DataResult.ICCMaxAv, first.DataResult.ICCMaxAv);
+        EXPECT_FLOAT_EQ(again.IkLimMaxExt, first.IkLimMaxExt);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "document/recovered_documents.h"
 #include "mainwindow/batch_compare.h"
 #include "platform/files/durable_file.h"
+#include "platform/testing/private_nodes.h"
+#include "platform/testing/test_files.h"
 #include "projectwindow/log_rtf.h"
 #include "records/certify.h"
 #include "records/fixed_part.h"
@@ -609,28 +611,43 @@ TEST_F(BatchRun, TheSettingsARunWritesAreReadBackByTheNextRun)
 }
 
 // A settings file that cannot be written at the run's end is left as it was,
-// and the run says so once; the project is still calculated and saved.
+// and the run says so once, naming the cause; the project is still
+// calculated and saved. A lock file that is no regular file (a folder, a
+// named pipe, a link leading nowhere) is never waited on: the run ends by
+// itself, its settings read, not written, and the lock named with its kind.
 TEST_F(BatchRun, ARunWhoseSettingsCannotBeWrittenKeepsTheFileAndSaysSoOnce)
 {
     const QByteArray sample = SampleBytes();
     const QByteArray stored = "\xEF\xBB\xBF[Software\\Lumet\\pravelo\\User]\r\nUserInitials=sz:AB\r\n";
-    const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, QStringLiteral(FERLAN_STAGE_DIR),
-                             [&](const QString& folder) {
-        const QString hive = UserHive(folder);
-        QDir().mkpath(QFileInfo(hive).path());
-        QFile f(hive);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(stored);
-        // A lock that cannot be taken nor removed as stale, whoever runs the test.
-        ASSERT_TRUE(QDir().mkpath(hive + QStringLiteral(".lock/held")));
-    });
-    ASSERT_TRUE(end.ended);
-    EXPECT_EQ(end.status, 0) << end.stderrText.toStdString();
-    EXPECT_EQ(Bytes(UserHive(end.folder)), stored);
-    EXPECT_EQ(end.stderrText.count(QStringLiteral("n'ont pas pu être enregistrés")), 1) << end.stderrText.toStdString();
-    EXPECT_EQ(end.stderrText.count(QStringLiteral("est verrouillé par un autre programme")), 1)
-        << end.stderrText.toStdString();
-    EXPECT_NE(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample) << "the project is saved";
+    const struct {
+        const char* name;
+        std::function<bool(const QString& lock)> make;
+        const char* words;
+    } locks[] = {
+        {"Folder", [](const QString& lock) { return QDir().mkpath(lock + QStringLiteral("/held")); }, "c'est un dossier"},
+        {"Pipe", [](const QString& lock) { return platform::test_support::MakePipe(lock); }, "tube nommé"},
+        {"Dangling", [](const QString& lock) { return platform::test_support::MakeLink(lock + QStringLiteral(".gone"), lock); },
+         "qui n'existe pas"},
+    };
+    for (const auto& k : locks) {
+        SCOPED_TRACE(k.name);
+        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, QStringLiteral(FERLAN_STAGE_DIR),
+                                 [&](const QString& folder) {
+            const QString hive = UserHive(folder);
+            ASSERT_TRUE(platform::test_support::WriteFileBytes(hive, stored));
+            ASSERT_TRUE(k.make(hive + QStringLiteral(".lock")));
+        });
+        ASSERT_TRUE(end.ended) << "a lock that is no regular file is never waited on";
+        EXPECT_EQ(end.status, 0) << end.stderrText.toStdString();
+        EXPECT_EQ(Bytes(UserHive(end.folder)), stored);
+        const QString lock = QDir::toNativeSeparators(UserHive(end.folder) + QStringLiteral(".lock"));
+        const QStringList told = end.stderrText.split(QLatin1Char('\n')).filter(QStringLiteral("n'ont pas pu être enregistrés"));
+        ASSERT_EQ(told.size(), 1) << end.stderrText.toStdString();
+        EXPECT_TRUE(told.first().contains(lock)) << told.first().toStdString();
+        EXPECT_TRUE(told.first().contains(QString::fromUtf8(k.words))) << told.first().toStdString();
+        EXPECT_FALSE(end.stderrText.contains(QStringLiteral("verrouillé par un autre programme")));
+        EXPECT_NE(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample) << "the project is saved";
+    }
 }
 
 namespace {

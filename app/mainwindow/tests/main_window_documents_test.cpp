@@ -26,6 +26,7 @@
 #include "projectwindow/close_accepted.h"
 #include "platform/files/durable_file.h"
 #include "platform/dialogs/unattended.h"
+#include "platform/files/lock_file.h"
 #include "platform/registry/registry.h"
 #include "sources/source.h"
 #include "sources/source_dialog.h"
@@ -38,7 +39,6 @@
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QLayout>
-#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -982,8 +982,8 @@ TEST_F(Documents, AnUnattendedCloseThatCannotWriteKeepsTheFileAndSaysSoOnce)
         before = userHive();
         dialogs.clear();
         // Another program holds the settings file's lock for the whole close.
-        QLockFile other(hive + QStringLiteral(".lock"));
-        ASSERT_TRUE(other.tryLock(0));
+        platform::TLockFile other(hive + QStringLiteral(".lock"));
+        ASSERT_EQ(other.Lock(0), platform::TLockFile::TResult::Locked);
         const int writes = platform::RegistryHiveWrites();
         EXPECT_TRUE(w.close());
         EXPECT_EQ(platform::RegistryHiveWrites(), writes);

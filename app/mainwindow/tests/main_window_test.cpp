@@ -9,6 +9,7 @@
 #include "mainwindow/restore_configuration.h"
 #include "main_window_fixture.h"
 
+#include "platform/files/lock_file.h"
 #include "platform/registry/registry.h"
 #include "platform/testing/new_window_watch.h"
 #include "platform/testing/state_wait.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLockFile>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPointer>
@@ -178,8 +178,8 @@ TEST_F(MainWindowTest, AFailedSettingsWriteAtCloseIsToldOnceAndKeepsTheOldFile)
         }
         dialogs.clear();
         // Another program holds the settings file's lock for the whole close.
-        QLockFile other(hive + QStringLiteral(".lock"));
-        ASSERT_TRUE(other.tryLock(0));
+        platform::TLockFile other(hive + QStringLiteral(".lock"));
+        ASSERT_EQ(other.Lock(0), platform::TLockFile::TResult::Locked);
         EXPECT_TRUE(window.close());
         ASSERT_EQ(dialogs.size(), 1) << dialogs.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(dialogs.first().contains(QStringLiteral("n'ont pas pu être enregistrés")));

@@ -3,6 +3,7 @@
 #include "helpers/jet_db_helpers.h"
 #include "print/documents/document_model.h"
 #include "print/documents/folio_template_choice.h"
+#include "platform/files/durable_file.h"
 #include "platform/rtl/ini_file.h"
 #include "platform/sql/jet_types.h"
 #include "platform/sql/sql_connection.h"
@@ -363,7 +364,7 @@ void TFbtFile::copyFolioFiles(TFbtFile& dest)
         const QString from = FRepFolios + name, to = dest.FRepFolios + name;
         if (!QFileInfo(from).isFile() || QFileInfo::exists(to))
             continue;
-        if (!QFile::copy(from, to))
+        if (!platform::CopyFileAtomically(from, to))
             error(QStringLiteral("Impossible de copier le fichier %1 vers %2").arg(from, to));
     }
 }

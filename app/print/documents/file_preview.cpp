@@ -1,14 +1,16 @@
 #include "print/documents/file_preview.h"
 
 #include "platform/dxf/dxf_reader.h"
+#include "platform/files/open_file.h"
+#include "platform/files/picture_file.h"
 #include "platform/metafile/metafile.h"
 #include "platform/metafile/metafile_player.h"
 #include "platform/richtext/rtf_reader.h"
 
+#include <QBuffer>
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QTextDocument>
@@ -31,7 +33,7 @@ QImage blank(const QSize& size)
 QImage textPreview(const QString& file, const QString& ext, QString* error)
 {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly)) {
         if (error)
             *error = f.errorString();
         return {};
@@ -75,7 +77,8 @@ QImage RenderFilePreview(const QString& file, bool textDocument, const QSize& bo
         return textPreview(file, ext, error);
     if (textDocument) {
         QPdfDocument pdf;
-        if (pdf.load(file) != QPdfDocument::Error::None || pdf.pageCount() < 1) {
+        QBuffer bytes;
+        if (!platform::LoadPdfFile(pdf, file, bytes) || pdf.pageCount() < 1) {
             if (error)
                 *error = QStringLiteral("Fichier non reconnu");
             return {};
@@ -105,11 +108,11 @@ QImage RenderFilePreview(const QString& file, bool textDocument, const QSize& bo
         platform::PlayMetafile(painter, drawing, QRectF(QPointF(0, 0), QSizeF(size)));
         return image;
     }
-    QImageReader reader(file);
-    QImage image = reader.read();
+    QString why;
+    QImage image = platform::ReadImageFile(file, &why);
     if (image.isNull()) {
         if (error)
-            *error = QStringLiteral("%1 : image non valide (%2)").arg(QFileInfo(file).fileName(), reader.errorString());
+            *error = QStringLiteral("%1 : image non valide (%2)").arg(QFileInfo(file).fileName(), why);
         return {};
     }
     return box.isEmpty() ? image : image.scaled(fitted(image.size(), box), Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -1,5 +1,6 @@
 #include "print/documents/folio_template_choice.h"
 
+#include "platform/files/open_file.h"
 #include "platform/rtl/ini_file.h"
 #include "print/folio/folio.h"
 
@@ -86,7 +87,7 @@ QStringList FolioTemplateDrawings(const QString& file, QString* error)
 {
     QStringList drawings;
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!platform::OpenFile(f, QIODevice::ReadOnly | QIODevice::Text)) {
         if (error)
             *error = QStringLiteral("Impossible de lire le fichier %1").arg(file);
         return drawings;

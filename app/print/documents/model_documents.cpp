@@ -1,6 +1,8 @@
 #include "print/documents/model_documents.h"
 
 #include "catalogues/print_module.h"
+#include "platform/files/open_file.h"
+#include "platform/files/path_kind.h"
 #include "platform/rtl/ini_file.h"
 #include "print/folio/folio.h"
 #include "platform/sql/sql_connection.h"
@@ -46,13 +48,16 @@ bool circuitsPerFolio(const TModeleDoc& model, int& count, QString& error)
 bool loadTemplate(const TModeleDoc& model, TFolio& folio, QString& error)
 {
     const QString file = QDir(Folders().RepFolios()).filePath(model.NomFdFolio);
+    // What stands under the template's name but cannot be read is named with what it is.
+    const QString refusal = model.NomFdFolio.isEmpty() ? QString() : platform::StandingFileRefusal(file);
+    if (!refusal.isEmpty()) {
+        error = QStringLiteral("Fichier %1 illisible (%2)").arg(file, refusal);
+        platform::TellRefusedRead(file, refusal);
+        return false;
+    }
     if (model.NomFdFolio.isEmpty() || !QFileInfo(file).isFile()) {
         folio.FParams.Clear();
         return true;
-    }
-    if (!QFileInfo(file).isReadable()) {
-        error = QStringLiteral("Fichier %1 illisible").arg(file);
-        return false;
     }
     folio.ImportFromFile(file);
     if (!folio.LoadErrors.isEmpty() && folio.FParams.Count() == 0) {

@@ -1,5 +1,7 @@
 #include "print/documents/page_file_options.h"
 
+#include "platform/files/open_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -74,7 +76,7 @@ QVector<TTerminalBlockTemplate> ReadTerminalBlockTemplates(const QString& iniFil
 {
     QVector<TTerminalBlockTemplate> result;
     QFile file(iniFile);
-    if (iniFile.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (iniFile.isEmpty() || !platform::OpenFile(file, QIODevice::ReadOnly | QIODevice::Text))
         return result;
     // The keys of the one section, read by hand: values hold tabs and commas
     // that a settings reader would split.

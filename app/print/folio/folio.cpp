@@ -5,6 +5,9 @@
 #include "dxfexport/dxf_export.h"
 #include "helpers/timing_log.h"
 #include "platform/dxf/dxf_reader.h"
+#include "platform/files/open_file.h"
+#include "platform/files/path_kind.h"
+#include "platform/files/picture_file.h"
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
@@ -19,7 +22,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QScopedValueRollback>
 #include <cmath>
 #include <stdexcept>
@@ -294,7 +296,15 @@ void TFolio::ImportFromFile(const QString& fileName)
     AcadFile = false;
     LoadErrors.clear();
     LoadFailed = true;
-    if (fileName.isEmpty() || !QFileInfo::exists(fileName))
+    if (fileName.isEmpty())
+        return;
+    // A template that stands there but cannot be read is named (a missing one is its caller's to say).
+    if (const QString refusal = platform::StandingFileRefusal(fileName); !refusal.isEmpty()) {
+        platform::TellRefusedRead(fileName, refusal);
+        logError(QStringLiteral("Le modèle de folio %1 ne peut pas être lu (%2)").arg(fileName, refusal));
+        return;
+    }
+    if (!QFileInfo::exists(fileName))
         return;
     const QFileInfo info(fileName);
     FFilePath = info.absolutePath() + QLatin1Char('/');
@@ -593,6 +603,8 @@ void TFolio::DoScriptCommand(TCanvas& canvas, int code, const QStringList& v)
             WMFFile = full;
             if (!(SansCartouche && !mark.isEmpty()))
                 drawTemplate(canvas, full);
+        } else if (const QString why = platform::StandingFileRefusal(full); !why.isEmpty()) {
+            logError(QStringLiteral("Le fond de folio %1 ne peut pas être lu (%2).").arg(full, why));
         } else {
             logError(QStringLiteral("Le fond de folio %1 est introuvable.").arg(file));
         }
@@ -1066,7 +1078,7 @@ bool TFolio::DoGetImage(const QString& oldValue, TCanvas* dc, const platform::TM
             FOnGetImage(FPrinterOut ? FPrinterOut.data() : this, reference, dc, box, handled);
         const QString file = reference.trimmed();
         if (!handled && dc && !file.isEmpty() && QFileInfo::exists(file)) {
-            const QImage image = QImageReader(file).read();
+            const QImage image = platform::ReadImageFile(file);
             if (!image.isNull())
                 dc->painter().drawImage(box.toQRectF(), image);
         }

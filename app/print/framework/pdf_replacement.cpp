@@ -2,8 +2,10 @@
 
 #include "helpers/message_dialogs.h"
 #include "print/framework/printer_out.h"
+#include "platform/files/picture_file.h"
 #include "platform/print/printer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfDocument>
@@ -15,7 +17,8 @@ QString PdfDocumentTitle(const QString& file)
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return QString();
     QPdfDocument pdf;
-    if (pdf.load(file) != QPdfDocument::Error::None)
+    QBuffer bytes;
+    if (!platform::LoadPdfFile(pdf, file, bytes))
         return QString();
     return pdf.metaData(QPdfDocument::MetaDataField::Title).toString().trimmed();
 }

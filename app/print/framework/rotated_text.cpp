@@ -1,10 +1,10 @@
 #include "print/framework/rotated_text.h"
 
+#include "platform/files/picture_file.h"
 #include "platform/metafile/gdi_constants.h"
 
 #include <QFontMetricsF>
 #include <QImage>
-#include <QImageReader>
 #include <cmath>
 
 namespace fer {
@@ -171,7 +171,7 @@ void GdipDrawTextRotated(TCanvas& canvas, const TPageRect& r, const QString& tex
 void GdipDrawImageFile(TCanvas& canvas, TPageRect& r, const TPageRect& limit, const QString& fileName, double a,
                        int transparency)
 {
-    const QImage image = QImageReader(fileName).read();
+    const QImage image = platform::ReadImageFile(fileName);
     if (image.isNull() || image.width() < 1 || image.height() < 1)
         return;
     const double s = std::abs(std::sin(a * kDeg)), c = std::abs(std::cos(a * kDeg));

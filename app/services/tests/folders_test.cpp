@@ -1,5 +1,6 @@
 // Folder list, path macros and the required files of a configuration folder.
 #include "services/folders.h"
+#include "platform/testing/private_nodes.h"
 #include "platform/testing/test_application.h"
 
 #include <QDir>
@@ -151,6 +152,14 @@ TEST_F(FoldersTest, RequiredFilesStopAtTheFirstMissingWhateverTheirCase)
     QFile::remove(cfg + QStringLiteral("monnaies.dat"));
     QDir().mkpath(cfg + QStringLiteral("MONNAIES.DAT"));
     EXPECT_EQ(FirstMissingRequiredFile(cfg), 1023);
+    EXPECT_EQ(UnreadableRequiredFiles(cfg), QStringList({cfg + "MONNAIES.DAT (c'est un dossier)"}));
+    // Nor does a named pipe, which is named with what it is, never opened.
+    QFile::remove(cfg + QStringLiteral("PROTECT.PTC"));
+    QFile::remove(cfg + QStringLiteral("protect.ptc"));
+    ASSERT_TRUE(platform::test_support::MakePipe(cfg + QStringLiteral("PROTECT.PTC")));
+    EXPECT_EQ(FirstMissingRequiredFile(cfg), 1022);
+    EXPECT_EQ(UnreadableRequiredFiles(cfg), QStringList({cfg + "PROTECT.PTC (fichier spécial (tube nommé))",
+                                                         cfg + "MONNAIES.DAT (c'est un dossier)"}));
 }
 
 } // namespace

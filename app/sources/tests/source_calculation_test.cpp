@@ -730,6 +730,65 @@ TEST_F(SourceCalc, AnUpstreamBoardByIkKeepsTheFaultCurrentEnteredForIt)
     }
 }
 
+// An upstream board given by its currents, with or without its fault
+// currents to the PE entered: a second calculation gives every loop and
+// every current again. A fault current left out is filled from the neutral's
+// loop (else from Ik3) and its loop then worked from it as from an entered
+// one, which is what the next calculation finds.
+TEST_F(SourceCalc, AnUpstreamBoardByIkGivesItsLoopsAgainAtASecondCalculation)
+{
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    struct TCase {
+        uint8_t schema;
+        TContenu contenu;
+        float idg, ifMax; // entered; 0: left out
+    };
+    const TCase cases[] = {
+        {3, TContenu::tc3PNT, 0, 0},    {3, TContenu::tc3PNT, 4000, 7000}, {3, TContenu::tc3PNT, 4000, 0},
+        {4, TContenu::tc3PNT, 0, 0},    {4, TContenu::tc3PNT, 0, 7000},    {4, TContenu::tcPNT, 0, 0},
+        {3, TContenu::tc3PT, 0, 0},     {1, TContenu::tc3PT, 0, 0},        {1, TContenu::tc3PT, 4000, 7000},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "earthing " << int(c.schema) << ", conductors " << int(c.contenu)
+                                        << ", entered " << c.idg << " / " << c.ifMax);
+        TRecSource& r = src().FData;
+        r = Transformer630();
+        r.NatSource = 3;
+        r.Schema = c.schema;
+        r.NatureAlim = c.contenu;
+        r.ICCMaxG = 10000;
+        r.ICCMaxMonoG = 8000;
+        r.ICCMonoG = 6000;
+        r.Ik2MinG = 0;
+        r.IDG = c.idg;
+        r.IfMaxG = c.ifMax;
+        ASSERT_TRUE(Calcule()) << can().IErrDon << qPrintable(shown.join("\n"));
+        if (c.idg > 0) {
+            EXPECT_FLOAT_EQ(r.IDG, c.idg) << "as entered";
+        }
+        if (c.ifMax > 0) {
+            EXPECT_FLOAT_EQ(r.IfMaxG, c.ifMax) << "as entered";
+        }
+        EXPECT_GT(r.IDG, 10);
+        EXPECT_FLOAT_EQ(MainBoard().IfMinN, r.IDG);
+        const TRecSource first = r;
+        r.ARecalculer = true;
+        ASSERT_TRUE(Calcule());
+        const float TRecSource::*const figures[] = {
+            &TRecSource::R0PhPhG, &TRecSource::R1PhPhG,  &TRecSource::XPhPhG,    &TRecSource::XPhG,
+            &TRecSource::R0PhNG,  &TRecSource::R1PhNG,   &TRecSource::XPhNG,     &TRecSource::XPhNGMin,
+            &TRecSource::R0PhPeG, &TRecSource::R1PhPeG,  &TRecSource::XPhPeG,    &TRecSource::XPhPeMinG,
+            &TRecSource::IDG,     &TRecSource::IfMaxG,   &TRecSource::ICCMaxG,   &TRecSource::Ik2MinG,
+            &TRecSource::ICCMaxMonoG, &TRecSource::ICCMonoG, &TRecSource::IkForIcu,
+        };
+        for (size_t i = 0; i < std::size(figures); ++i) {
+            EXPECT_EQ(r.*figures[i], first.*figures[i]) << "figure " << i << " at a second calculation";
+        }
+    }
+    platform::DialogTestHook::reset();
+}
+
 // A link whose cable family the catalogue does not hold (a converted
 // project's designation with its temperature) cannot be sized: the supply is
 // not calculated, and the loop impedances it leaves in its record are never

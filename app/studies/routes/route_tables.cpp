@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include "platform/files/open_file.h"
 #include "platform/files/save_file.h"
 #include <QSet>
 #include <algorithm>
@@ -359,7 +360,7 @@ bool TRouteCalc::LitFichierChem(std::vector<QStringList>& rows, int kind)
     if (tag == 0 || name.isEmpty())
         return false;
     QFile f(name);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    if (!f.exists() || !platform::OpenFile(f, QIODevice::ReadOnly))
         return false;
     const QByteArray header = f.read(8);
     if (header.size() != 8)

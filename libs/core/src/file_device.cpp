@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <qv/core/filesystem.h>
+#include <qv/core/open_file.h>
 #include <qv/core/path.h>
 #include <qv/core/utf8.h>
 
@@ -46,12 +47,10 @@ QVResult QVFile::Open(const char* path, std::uint32_t mode)
     for (char& c : name)
         if (c == '\\')
             c = '/';
-    errno = 0;
-    m_file = name.empty() ? nullptr : std::fopen(name.c_str(), how.c_str());
-    if (!m_file) {
-        int err = errno ? errno : ENOENT;
-        return errnoToQVResult(err);
-    }
+    int err = ENOENT;
+    m_file = name.empty() ? nullptr : OpenRegularStream(name.c_str(), how.c_str(), &err);
+    if (!m_file)
+        return errnoToQVResult(err ? err : ENOENT);
     if ((mode & eText) && (mode & eSkipBOM) && GetSize() >= 3) {
         unsigned char bom[3];
         if (std::fread(bom, 1, 3, m_file) < 3)

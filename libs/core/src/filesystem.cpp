@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <system_error>
 
+#include <qv/core/open_file.h>
 #include <qv/core/utf8.h>
 
 namespace fs = std::filesystem;
@@ -219,6 +221,47 @@ QVResult DeleteFileW(const char* path)
     return ::unlink(Slashed(path).c_str()) == 0 ? QV_SUCCESS : QV_E_DELETEFAILED;
 }
 
+namespace {
+
+// Copies a regular file over a regular file or nothing (both opened through
+// the one opening: no special file is read or written through).
+bool CopyRegularFile(const std::string& from, const std::string& to)
+{
+    int error = 0;
+    const int in = OpenRegularFile(from.c_str(), O_RDONLY, &error);
+    if (in < 0)
+        return false;
+    const int out = OpenRegularFile(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, &error);
+    bool ok = out >= 0;
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(out, buffer + done, std::size_t(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            ok = w > 0;
+            done += w > 0 ? w : 0;
+        }
+    }
+    ::close(in);
+    if (out >= 0 && ::close(out) != 0)
+        ok = false;
+    return ok;
+}
+
+// What a text file read whole may hold at most (the libraries' texts are a
+// few kilobytes: a locale's table, a settings text).
+constexpr std::size_t kMaxTextFile = 64u * 1024 * 1024;
+
+} // namespace
+
 QVResult RenameFile(const char* from, const char* to)
 {
     if (FileExists(from) != QV_YES)
@@ -231,10 +274,9 @@ QVResult RenameFile(const char* from, const char* to)
     if (errno != EXDEV)
         return QV_E_FAIL;
     // Across file systems: copy, then remove the source.
-    std::error_code ec;
-    fs::copy_file(src, dst, fs::copy_options::overwrite_existing, ec);
-    if (ec)
+    if (!CopyRegularFile(src, dst))
         return QV_E_FAIL;
+    std::error_code ec;
     fs::remove(src, ec);
     return ec ? QV_E_FAIL : QV_SUCCESS;
 }
@@ -272,19 +314,11 @@ QVResult ReadUTF8File(const char* path, std::string& out)
         return QV_E_INVALIDUTF8;
     if (FileExists(path) != QV_YES)
         return QV_E_NOTFOUND;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(Slashed(path).c_str(), "rb"), &std::fclose);
-    if (!file) {
-        out.clear();
-        return errnoToQVResult(errno);
-    }
     std::string content;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        content.append(buffer, n);
-    if (std::ferror(file.get())) {
+    int error = 0;
+    if (!ReadRegularFile(Slashed(path).c_str(), kMaxTextFile, content, &error)) {
         out.clear();
-        return QV_E_FAIL;
+        return errnoToQVResult(error);
     }
     if (content.empty()) {
         out.clear();
@@ -304,9 +338,10 @@ QVResult WriteUTF8File(const char* path, const char* text, bool append)
         return QV_E_INVALIDUTF8;
     if (!*path)
         return QV_E_INVALIDARG;
-    std::FILE* file = std::fopen(Slashed(path).c_str(), append ? "ab" : "wb");
+    int error = 0;
+    std::FILE* file = OpenRegularStream(Slashed(path).c_str(), append ? "ab" : "wb", &error);
     if (!file)
-        return errnoToQVResult(errno);
+        return errnoToQVResult(error);
     QVResult result = QV_SUCCESS;
     std::size_t len = std::strlen(text);
     if (!append && std::fwrite("\xEF\xBB\xBF", 1, 3, file) != 3)

@@ -1,12 +1,15 @@
 #include <qv/core/plugin.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
 #include <qv/core/filesystem.h>
 #include <qv/core/logger.h>
+#include <qv/core/open_file.h>
 #include <qv/core/utf8.h>
 
 namespace qv::core {
@@ -29,7 +32,21 @@ bool HasExtension(const std::string& name)
     return dot != std::string::npos && (slash == std::string::npos || dot > slash);
 }
 
-void* TryLoad(const std::string& path) { return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
+// Loads the library at `path` when a regular file stands there, looked at
+// through the one opening (a named pipe there would make the loader wait,
+// a device feed it without end); a bare name is the loader's own search of
+// the system's folders.
+void* TryLoad(const std::string& path)
+{
+    if (path.find('/') != std::string::npos) {
+        int error = 0;
+        const int fd = OpenRegularFile(path.c_str(), O_RDONLY, &error);
+        if (fd < 0)
+            return nullptr;
+        ::close(fd);
+    }
+    return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); // file-open: the path was looked at just above
+}
 
 } // namespace
 

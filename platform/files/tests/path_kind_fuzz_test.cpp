@@ -11,6 +11,7 @@
 // never writes through a link it may not follow, and leaves everything else
 // of the case's folder as it was, to the byte and the mode.
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 #include "platform/files/save_file.h"
 #include "platform/testing/permission_override.h"
@@ -437,8 +438,13 @@ QStringList CheckLookAndReaders(const QString& root, const TCase& c, const TPowe
         CheckRefusal(faults, name("NotReplaceableByRename").c_str(), NotReplaceableByRename(look, follow),
                      RenamedOver(e, follow), WriterWords(e, follow));
 
-        // The openers open exactly a readable regular file, and say why not as the look does.
+        // The openers open exactly a readable regular file, and say why not as the look does;
+        // a plain name missing because it would stand in a file names that file.
         const bool opens = ReadsAsFile(e, follow);
+        const QString openerWords =
+            !IsLink(e) && c.end == TEnd::UnderAFile
+                ? QStringLiteral("dossier « %1/file » : c'est un fichier, pas un dossier").arg(FolderPath(root, c.endFolder))
+                : ReaderWords(e, follow, false);
         QString why;
         const int fd = OpenRegularForReading(path, &why, follow);
         if (fd >= 0) {
@@ -447,14 +453,13 @@ QStringList CheckLookAndReaders(const QString& root, const TCase& c, const TPowe
                 faults << QString::fromStdString(name("OpenRegularForReading gave no blocking regular file"));
             ::close(fd);
         }
-        CheckRefusal(faults, name("OpenRegularForReading").c_str(), fd >= 0 ? QString() : why, opens,
-                     ReaderWords(e, follow, false));
+        CheckRefusal(faults, name("OpenRegularForReading").c_str(), fd >= 0 ? QString() : why, opens, openerWords);
         QByteArray content = "untouched";
         why.clear();
         const bool read = ReadRegularFile(path, c.maxBytes, &content, &why, follow);
         const bool fits = qint64(c.bytes.size()) <= c.maxBytes;
         CheckRefusal(faults, name("ReadRegularFile").c_str(), read ? QString() : why, opens && fits,
-                     opens ? QStringLiteral("fichier trop volumineux") : ReaderWords(e, follow, false));
+                     opens ? QStringLiteral("fichier trop volumineux") : openerWords);
         if (read && content != c.bytes)
             faults << QString::fromStdString(name("ReadRegularFile read other bytes"));
         if (!read && content != "untouched")

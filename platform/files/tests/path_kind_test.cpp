@@ -1,6 +1,7 @@
 // What stands at a path: every kind a program may meet where it expects a
 // file, looked at without waiting, and what each one gets from the readers
 // and the writers' check.
+#include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
 #include "platform/testing/permission_override.h"
 #include "platform/testing/private_nodes.h"

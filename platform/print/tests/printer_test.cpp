@@ -58,18 +58,6 @@ INSTANTIATE_TEST_SUITE_P(Printers, PrinterChoice,
                                            PrinterCase{"IndexPastTheEndIsTheDefault", {"Bureau"}, 3, "Bureau", -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PrinterObject, ThePdfOutputWritesTheGivenFile)
-{
-    test_support::app();
-    TPrinterObject printer;
-    printer.ListPrinters = [] { return QStringList(); };
-    QPrinter target;
-    printer.Configure(target, QStringLiteral("/tmp/x/Exemple.pdf"));
-    EXPECT_TRUE(printer.IsPdfOutput());
-    EXPECT_EQ(target.outputFormat(), QPrinter::PdfFormat);
-    EXPECT_EQ(target.outputFileName(), QStringLiteral("/tmp/x/Exemple.pdf"));
-}
-
 // The size of each page of a PDF file in whole points, as pdfinfo reads it.
 QStringList pdfPageSizes(const QString& file)
 {

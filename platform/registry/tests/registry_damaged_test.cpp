@@ -1,8 +1,10 @@
 // Hive files that are damaged, huge, locked by another program or hold values
 // out of their type's range: the registry reads them once, refuses what it
 // cannot take with a message naming the file, and never writes over them.
+#include "platform/files/lock_file.h"
 #include "platform/registry/registry.h"
 #include "platform/testing/file_mutations.h"
+#include "platform/testing/path_nodes.h"
 #include "platform/testing/permission_override.h"
 #include "platform/testing/private_nodes.h"
 #include "platform/testing/state_wait.h"
@@ -10,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -168,8 +169,8 @@ TEST_F(RegistryDamagedTest, NothingIsWrittenWhileAnotherProgramHoldsTheLock)
     write("[Software\\Lumet\\pravelo\\5.16\\Options]\nKept=sz:1\n");
     const QByteArray before = bytes();
     SetRegistryLockWait(50);
-    QLockFile other(hive() + QStringLiteral(".lock"));
-    ASSERT_TRUE(other.tryLock(0));
+    TLockFile other(hive() + QStringLiteral(".lock"));
+    ASSERT_EQ(other.Lock(0), TLockFile::TResult::Locked);
     TRegistry reg;
     EXPECT_FALSE(reg.OpenKey(QStringLiteral("New"), true));
     ASSERT_TRUE(reg.OpenKeyReadOnly(kOptions));
@@ -186,7 +187,7 @@ TEST_F(RegistryDamagedTest, NothingIsWrittenWhileAnotherProgramHoldsTheLock)
     EXPECT_TRUE(m_messages.first().contains(QStringLiteral("verrouillé")));
     EXPECT_TRUE(m_messages.first().contains(QDir::toNativeSeparators(hive())));
     // Once the other program lets go, writes go through again.
-    other.unlock();
+    other.Unlock();
     m_messages.clear();
     EXPECT_TRUE(reg.OpenKey(QStringLiteral("New"), true));
     EXPECT_TRUE(m_messages.isEmpty());
@@ -200,8 +201,8 @@ TEST_F(RegistryDamagedTest, WhatChangesNothingNeedsNoLock)
     write("[Software\\Lumet\\pravelo\\5.16\\Options]\nKept=sz:1\nCount=dword:7\n");
     const QByteArray before = bytes();
     SetRegistryLockWait(50);
-    QLockFile other(hive() + QStringLiteral(".lock"));
-    ASSERT_TRUE(other.tryLock(0));
+    TLockFile other(hive() + QStringLiteral(".lock"));
+    ASSERT_EQ(other.Lock(0), TLockFile::TResult::Locked);
     TRegistry reg;
     // An existing key opens for writing; an absent one without creation does not.
     EXPECT_TRUE(reg.OpenKey(kOptions, true));
@@ -241,7 +242,7 @@ TEST_F(RegistryDamagedTest, WhatChangesNothingNeedsNoLock)
         EXPECT_EQ(bytes(), before) << c.what;
     }
     // Let go, the same changes go through.
-    other.unlock();
+    other.Unlock();
     reg.WriteString(QStringLiteral("Kept"), QStringLiteral("2"));
     EXPECT_EQ(reg.ReadString(QStringLiteral("Kept")), QStringLiteral("2"));
     EXPECT_TRUE(reg.DeleteValue(QStringLiteral("Count")));
@@ -257,8 +258,8 @@ TEST_F(RegistryDamagedTest, ABatchTakesTheLockAtItsFirstChange)
     const QByteArray before = bytes();
     SetRegistryLockWait(50);
     {
-        QLockFile other(hive() + QStringLiteral(".lock"));
-        ASSERT_TRUE(other.tryLock(0));
+        TLockFile other(hive() + QStringLiteral(".lock"));
+        ASSERT_EQ(other.Lock(0), TLockFile::TResult::Locked);
         TRegistryBatch batch(HKEY::HKEY_CURRENT_USER);
         TRegistry reg;
         ASSERT_TRUE(reg.OpenKey(kOptions, true));
@@ -278,8 +279,8 @@ TEST_F(RegistryDamagedTest, ABatchTakesTheLockAtItsFirstChange)
         reg.WriteString(QStringLiteral("Mine"), QStringLiteral("2"));
         EXPECT_EQ(reg.ReadString(QStringLiteral("Theirs")), QStringLiteral("3"));
         // Held from the first change on: another program cannot take it.
-        QLockFile other(hive() + QStringLiteral(".lock"));
-        EXPECT_FALSE(other.tryLock(0));
+        TLockFile other(hive() + QStringLiteral(".lock"));
+        EXPECT_EQ(other.Lock(0), TLockFile::TResult::HeldByOther);
         EXPECT_TRUE(batch.Commit());
     }
     TRegistry reg;
@@ -466,4 +467,94 @@ TEST_F(RegistryDamagedTest, ARefusedHiveIsStoodInForInMemoryAndNeverWritten)
     struct stat st {};
     ASSERT_EQ(::lstat(QFile::encodeName(hive()).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+namespace {
+
+// What may stand where a lock file or a folder is expected, besides the
+// kinds above: a regular file (a folder expected) and a link to one (a lock
+// file expected: never taken through a link).
+const THiveKind kRegularFile = {"RegularFile", [](const QString& h, const QString&) { return WriteHive(h, "x"); },
+                                "c'est un fichier, pas un dossier"};
+const THiveKind kLinkToARegularFile = {
+    "LinkToARegularFile",
+    [](const QString& h, const QString& f) { return WriteHive(f + "/real", "") && test_support::MakeLink(f + "/real", h); },
+    "lien symbolique vers"};
+
+} // namespace
+
+// Whatever stands at the lock file's name but a regular file, the settings
+// are read, never waited on, and not written: the lock file is named with
+// its cause, once, as the reason the settings were not written (a lock
+// refused costs the writes, not the values: it is no refusal of the file).
+TEST_F(RegistryDamagedTest, ALockThatIsNoRegularFileIsNamedAndNeverWaitedOn)
+{
+    ASSERT_TRUE(WriteHive(hive(), kStored));
+    const QString lock = hive() + QStringLiteral(".lock");
+    std::vector<THiveKind> kinds(std::begin(kRefusedHives), std::end(kRefusedHives) - 1);
+    kinds.push_back(kLinkToARegularFile);
+    for (const THiveKind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        QFile::remove(lock);
+        QDir(lock).removeRecursively();
+        const QString beside = m_dir.filePath(QStringLiteral("beside-") + QLatin1String(k.name));
+        ASSERT_TRUE(QDir().mkpath(beside));
+        if (!k.make(lock, beside)) {
+            std::printf("skipped: %s cannot be made here\n", k.name);
+            continue;
+        }
+        const test_support::TPathNode before = test_support::PathNodeAt(lock);
+        m_messages.clear();
+        {
+            const test_support::HangGuard guard("a change with a lock that is no regular file");
+            TRegistry reg;
+            ASSERT_TRUE(reg.OpenKey(kOptions, false));
+            EXPECT_EQ(reg.ReadString(QStringLiteral("Kept")), QStringLiteral("1"));
+            EXPECT_THROW(reg.WriteString(QStringLiteral("Added"), QStringLiteral("2")), ERegistryException);
+        }
+        ASSERT_EQ(m_messages.size(), 1) << m_messages.join('\n').toStdString();
+        const QString& said = m_messages.first();
+        EXPECT_TRUE(said.contains(QDir::toNativeSeparators(lock))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::fromUtf8(k.words))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("verrouillé par un autre programme"))) << said.toStdString();
+        EXPECT_FALSE(RegistryRefusals().contains(said));
+        EXPECT_TRUE(RegistryWriteFailure().contains(QDir::toNativeSeparators(lock)));
+        EXPECT_EQ(bytes(), kStored);
+        EXPECT_EQ(test_support::PathNodeAt(lock), before);
+    }
+}
+
+// A folder of the settings that is no folder (a file, a special file, a link
+// leading nowhere or to a special file) holds no settings: the hive is
+// refused, the folder named with what it is, and nothing is made there.
+TEST_F(RegistryDamagedTest, ASettingsFolderThatIsNoFolderIsNamedAndNothingIsMadeThere)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("settings"));
+    qputenv("FERLAN_REGISTRY_DIR", QFile::encodeName(folder));
+    std::vector<THiveKind> kinds(std::begin(kRefusedHives) + 1, std::end(kRefusedHives) - 1);
+    kinds.push_back(kRegularFile);
+    for (const THiveKind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        QFile::remove(folder);
+        const QString beside = m_dir.filePath(QStringLiteral("folder-beside-") + QLatin1String(k.name));
+        ASSERT_TRUE(QDir().mkpath(beside));
+        if (!k.make(folder, beside)) {
+            std::printf("skipped: %s cannot be made here\n", k.name);
+            continue;
+        }
+        const test_support::TPathNode before = test_support::PathNodeAt(folder);
+        m_messages.clear();
+        {
+            const test_support::HangGuard guard("a change in a settings folder that is no folder");
+            TRegistry reg;
+            EXPECT_FALSE(reg.OpenKeyReadOnly(kOptions));
+            EXPECT_FALSE(reg.OpenKey(kOptions, true));
+        }
+        ASSERT_FALSE(m_messages.isEmpty());
+        const QString& said = m_messages.first();
+        EXPECT_TRUE(said.contains(QStringLiteral("« %1 »").arg(folder))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::fromUtf8(k.words))) << said.toStdString();
+        EXPECT_TRUE(RegistryRefusals().contains(said));
+        EXPECT_EQ(test_support::PathNodeAt(folder), before);
+    }
 }

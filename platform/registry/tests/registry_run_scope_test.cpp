@@ -2,11 +2,11 @@
 // see its own changes, the user's hive is written once with the bytes the
 // changes written one by one would have left, and a write that cannot be made
 // leaves the file as it was.
+#include "platform/files/lock_file.h"
 #include "platform/registry/registry.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -179,13 +179,13 @@ TEST_F(RegistryRunScopeTest, AFinalWriteThatCannotBeMadeKeepsTheFileAndIsToldOnc
 {
     put(kStored);
     SetRegistryLockWait(50);
-    QLockFile other(hive() + QStringLiteral(".lock"));
+    TLockFile other(hive() + QStringLiteral(".lock"));
     {
         const TRegistryRunScope run(true);
         TRegistry reg;
         ASSERT_TRUE(reg.OpenKey(kOptions, true));
         // Changes are made in memory: they do not fail while the lock is held.
-        ASSERT_TRUE(other.tryLock(0));
+        ASSERT_EQ(other.Lock(0), TLockFile::TResult::Locked);
         EXPECT_NO_THROW(reg.WriteString(QStringLiteral("Lost"), QStringLiteral("1")));
         EXPECT_TRUE(m_messages.isEmpty());
         EXPECT_FALSE(TRegistryRunScope::Flush());
@@ -197,7 +197,7 @@ TEST_F(RegistryRunScopeTest, AFinalWriteThatCannotBeMadeKeepsTheFileAndIsToldOnc
     // The scope's end neither writes nor tells again.
     EXPECT_EQ(m_messages.size(), 1);
     EXPECT_EQ(bytes(), kStored);
-    other.unlock();
+    other.Unlock();
 }
 
 TEST_F(RegistryRunScopeTest, ChangesThatLeaveTheBytesAsTheyWereWriteNothing)

@@ -1,6 +1,9 @@
 #include "platform/sql/schema_upgrade.h"
 #include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_error_text.h"
 #include "platform/sql/table_copy.h"
+#include "platform/testing/private_nodes.h"
+#include "platform/testing/state_wait.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 using namespace platform;
@@ -266,6 +270,59 @@ TEST_F(SqlConnectionTest, MissingFileIsNotCreated)
     SqlConnection c(file(QStringLiteral("none.cfg")));
     EXPECT_THROW(c.open(), ESqlError);
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("none.cfg"))));
+}
+
+// Whatever stands at a database's name but a regular file, or at one of its
+// journals' names, is refused before SQLite opens anything (its opening
+// would wait on a named pipe and read a device without end), named with what
+// it is, for every way of opening and for a database attached; a link that
+// may not be followed is refused, and nothing is made through a link leading
+// nowhere.
+TEST_F(SqlConnectionTest, ADatabaseThatIsNoRegularFileIsNamedAndNeverOpened)
+{
+    using namespace platform::test_support;
+    const QString real = makeDatabase(file(QStringLiteral("real.fbt")));
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        const char* words;
+    } kinds[] = {
+        {"Pipe", [](const QString& p) { return MakePipe(p); }, "fichier spécial (tube nommé)"},
+        {"Socket", [](const QString& p) { return MakeSocket(p); }, "fichier spécial (socket)"},
+        {"Device", [&](const QString& p) { return MakeDevice(p); }, "fichier spécial (périphérique)"},
+        {"Folder", [](const QString& p) { return QDir().mkpath(p); }, "c'est un dossier"},
+        {"Dangling", [&](const QString& p) { return MakeLink(file(QStringLiteral("gone.fbt")), p); }, "qui n'existe pas"},
+        {"Loop", [](const QString& p) { return MakeLink(p, p); }, "boucle"},
+        {"JournalPipe",
+         [&](const QString& p) { return QFile::copy(real, p) && MakePipe(p + QStringLiteral("-journal")); },
+         "-journal » : fichier spécial (tube nommé)"},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const QString path = file(QStringLiteral("%1.fbt").arg(QLatin1String(k.name)));
+        if (!k.make(path)) {
+            std::printf("skipped: %s cannot be made here\n", k.name);
+            continue;
+        }
+        const HangGuard guard("a database that is no regular file");
+        for (const TConnectMode mode : {TConnectMode::cmRead, TConnectMode::cmReadWrite}) {
+            for (const bool create : {false, true}) {
+                SqlConnection c(path, mode);
+                c.setCreateIfMissing(create);
+                try {
+                    c.open();
+                    ADD_FAILURE() << "opened";
+                } catch (const ESqlError& e) {
+                    EXPECT_TRUE(e.pathRefusal().contains(QString::fromUtf8(k.words))) << e.what();
+                    EXPECT_TRUE(SqlErrorUserText(e).contains(path)) << SqlErrorUserText(e).toStdString();
+                }
+            }
+        }
+        SqlConnection main(real);
+        main.open();
+        EXPECT_THROW(main.attach(path, QStringLiteral("other"), true), ESqlError);
+        EXPECT_FALSE(QFile::exists(file(QStringLiteral("gone.fbt")))) << "nothing made through a link leading nowhere";
+    }
 }
 
 TEST_F(SqlConnectionTest, LockedDatabaseFailsAfterTheWaitNamingTheFile)

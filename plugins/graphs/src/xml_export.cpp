@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <qv/core/open_file.h>
 #include <qv/core/utf8.h>
 
 #include "utilities_imp.h"
@@ -30,6 +31,22 @@ void Build(QVGraph& graph, pugi::xml_document& doc)
     }
 }
 
+// Writes the document as the file `path` (a regular file or a new one,
+// opened through core's one opening: nothing is written through a special
+// file or a link leading to one).
+bool WriteXmlFile(const pugi::xml_document& doc, const char* path)
+{
+    std::ostringstream out;
+    doc.save(out, "\t", pugi::format_default, pugi::encoding_utf8);
+    const std::string bytes = out.str();
+    int error = 0;
+    std::FILE* file = OpenRegularStream(path, "wb", &error);
+    if (!file)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
 } // namespace
 
 QVResult QVBaseUtilitiesImp::SaveXml(const char* path, std::string* text, int flags)
@@ -41,7 +58,7 @@ QVResult QVBaseUtilitiesImp::SaveXml(const char* path, std::string* text, int fl
     try {
         pugi::xml_document doc;
         Build(m_graph, doc);
-        if (path && !doc.save_file(path, "\t", pugi::format_default, pugi::encoding_utf8))
+        if (path && !WriteXmlFile(doc, path))
             return QV_E_FAIL;
         if (text) {
             std::ostringstream out;

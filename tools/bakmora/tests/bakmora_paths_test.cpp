@@ -353,6 +353,39 @@ TEST(BakmoraPathTable, HoldsEveryKindOnceAtEachPath)
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
+// The data folder given below a path that is no folder: the run stops,
+// that path named with what stands there.
+class BakmoraFolderAboveData : public ::testing::TestWithParam<TKind> {};
+
+TEST_P(BakmoraFolderAboveData, IsNamedWithWhatStandsThere)
+{
+    const TKind kind = GetParam();
+    QTemporaryDir tmp;
+    const QString up = tmp.path() + "/up";
+    if (kind == TKind::Regular)
+        WriteTestFile(up, "a regular file");
+    else if (!MakeLinkOrNode(kind, up, {{}, {}, tmp.path() + "/absent", {}}))
+        GTEST_SKIP() << "this kind cannot be made here";
+    QStringList said;
+    TBackupHooks hooks;
+    hooks.showMessage = [&](const QString& m) { said << m; };
+    int code = -1;
+    {
+        const HangGuard guard("a run of Bakmora");
+        code = RunBakmora({"pravelo", "9.99", up + "/data", "Base"}, tmp.path() + "/bin/Bakmora", hooks);
+    }
+    const QString text = said.join('\n');
+    EXPECT_EQ(code, 1) << text.toStdString();
+    const QString words = kind == TKind::Dangling ? QStringLiteral("lien vers") : PlacedKindWords(kind);
+    EXPECT_TRUE(text.contains(QStringLiteral("dossier « %1 » : %2").arg(up, words))) << text.toStdString();
+    EXPECT_FALSE(text.contains("n'existe pas : il ne peut")) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BakmoraFolderAboveData,
+                         ::testing::Values(TKind::Regular, TKind::Pipe, TKind::Socket, TKind::Device, TKind::Loop,
+                                           TKind::Dangling),
+                         [](const auto& info) { return std::string(PlacedKindName(info.param)); });
+
 INSTANTIATE_TEST_SUITE_P(Table, BakmoraPaths, ::testing::ValuesIn(Cells()), [](const auto& info) {
     return std::string(rowName(info.param.row)) + "_" + PlacedKindName(info.param.kind);
 });

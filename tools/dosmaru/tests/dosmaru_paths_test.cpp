@@ -10,6 +10,7 @@
 #include "platform/files/path_kind.h"
 #include "platform/registry/registry.h"
 #include "platform/testing/path_kinds.h"
+#include "platform/testing/path_nodes.h"
 #include "platform/testing/state_wait.h"
 #include "platform/testing/test_files.h"
 #include "records/certify.h"
@@ -187,6 +188,7 @@ TEST_P(DosmaruPaths, EachKindAtEachPathGetsItsStatusAndItsWords)
         GTEST_SKIP() << "this kind cannot be made here";
     const QString path = pathOf(c.row, inst);
     const auto outsideBefore = FilesBelow(inst.outside());
+    const QByteArray bytesBefore = PathNodeAt(path).content; // a regular file's only
 
     int code = -1;
     const TKindRun ran = RunWithKind(c.kind, path, folderRow, [&] { code = run(inst.args(c.op), &said); });
@@ -218,6 +220,11 @@ TEST_P(DosmaruPaths, EachKindAtEachPathGetsItsStatusAndItsWords)
     } else if (c.op == 'R') {
         const platform::TPathLook saved = platform::LookAtPath(inst.user());
         EXPECT_TRUE(saved.Exists() || saved.IsLink()) << "the saved files stay";
+    }
+    // A saved file the save may not replace keeps its bytes.
+    const bool savedRow = c.row == TRow::SavedSettings || c.row == TRow::SavedIni;
+    if (c.op == 'S' && savedRow && c.code != 0 && (c.kind == TKind::Unreadable || c.kind == TKind::Unwritable)) {
+        EXPECT_EQ(PathNodeAt(path).content, bytesBefore);
     }
     // Nothing outside changed, no node written through, no temporary left.
     EXPECT_EQ(FilesBelow(inst.outside()), outsideBefore);
@@ -327,13 +334,16 @@ const TLine kLines[] = {
     {'R', TRow::ConfigIni, {TKind::LinkOutside}, 1, "<D>/FRA/CFG/Options.ini : lien vers « <O>/Options.ini », hors du "
                                                     "dossier des données"},
     {'R', TRow::ConfigIni, {TKind::Loop}, 1, "<D>/FRA/CFG/Options.ini : lien symbolique qui mène à lui-même (boucle)"},
-    // The saved settings file replaced by the save.
+    // The saved settings file replaced by the save: a file its user may
+    // write, or a link inside the data folder (the link replaced); anything
+    // else stays as it is and is named.
+    {'S', TRow::SavedSettings, {TKind::Regular, TKind::LinkInside, TKind::Dangling}, 0, ""},
+    {'S', TRow::SavedSettings, {TKind::LinkOutside}, 1, "<D>/FRA/UserFiles/pravelo.wpa : lien vers « <O>/pravelo.wpa "
+                                                        "», hors du dossier des données"},
     {'S',
      TRow::SavedSettings,
-     {TKind::Regular, TKind::LinkInside, TKind::LinkOutside, TKind::Dangling, TKind::Unreadable, TKind::Unwritable},
-     0,
-     ""},
-    {'S', TRow::SavedSettings, {TKind::Folder, TKind::Pipe, TKind::Socket, TKind::Device}, 1,
+     {TKind::Folder, TKind::Pipe, TKind::Socket, TKind::Device, TKind::Unreadable, TKind::Unwritable},
+     1,
      "vers <D>/FRA/UserFiles/pravelo.wpa : <W>"},
     {'S', TRow::SavedSettings, {TKind::Loop}, 1, "<D>/FRA/UserFiles/pravelo.wpa : lien symbolique qui mène à lui-même "
                                                  "(boucle)"},
@@ -346,13 +356,14 @@ const TLine kLines[] = {
     {'R', TRow::SavedSettings, {TKind::Dangling}, 1, "<D>/FRA/UserFiles/pravelo.wpa : lien vers « <D>/FRA/gone », qui "
                                                      "n'existe pas ; il n'est pas restauré"},
     {'R', TRow::SavedSettings, {TKind::Loop, TKind::Socket, TKind::Device}, 1, "<D>/FRA/UserFiles/pravelo.wpa : <W>"},
-    // A saved .ini file replaced by the save.
+    // A saved .ini file replaced by the save, as the settings file.
+    {'S', TRow::SavedIni, {TKind::Regular, TKind::LinkInside, TKind::Dangling}, 0, ""},
+    {'S', TRow::SavedIni, {TKind::LinkOutside}, 1, "<D>/FRA/UserFiles/Options.ini : lien vers « <O>/Options.ini », "
+                                                   "hors du dossier des données"},
     {'S',
      TRow::SavedIni,
-     {TKind::Regular, TKind::LinkInside, TKind::LinkOutside, TKind::Dangling, TKind::Unreadable, TKind::Unwritable},
-     0,
-     ""},
-    {'S', TRow::SavedIni, {TKind::Folder, TKind::Pipe, TKind::Socket, TKind::Device}, 1,
+     {TKind::Folder, TKind::Pipe, TKind::Socket, TKind::Device, TKind::Unreadable, TKind::Unwritable},
+     1,
      "vers <D>/FRA/UserFiles/Options.ini : <W>"},
     {'S', TRow::SavedIni, {TKind::Loop}, 1, "<D>/FRA/UserFiles/Options.ini : lien symbolique qui mène à lui-même "
                                             "(boucle)"},

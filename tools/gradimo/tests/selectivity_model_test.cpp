@@ -1,6 +1,10 @@
 #include "catalogue_fixture.h"
 #include "selectivity_model.h"
 
+#include "platform/testing/path_kinds.h"
+#include "platform/testing/state_wait.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -236,6 +240,61 @@ TEST(GradimoModel, OversizedOrMissingFilesCountAsEmpty)
     QByteArray stream("x");
     EXPECT_EQ(ReadTableFile(tmp.path() + "/missing.sel", 12, stream), 0);
     EXPECT_TRUE(stream.isEmpty());
+}
+
+// Whatever stands at a table's or a catalogue's name that is no regular file
+// this user may read (a named pipe, a socket, a device, a folder, a link
+// leading nowhere, round in a loop or to a device), the model never waits on
+// it nor reads it without end: the table counts as empty ("Table ...
+// inexistante"), the catalogue as absent, and the file is named with what
+// it is, once.
+TEST(GradimoModel, AnUnreadableTableOrCatalogueCountsAsEmptyAndIsNamedOnce)
+{
+    using namespace platform::test_support;
+    for (const TPlacedKind kind : {TPlacedKind::Pipe, TPlacedKind::Socket, TPlacedKind::Device, TPlacedKind::Folder,
+                                   TPlacedKind::Dangling, TPlacedKind::Loop, TPlacedKind::Unreadable}) {
+        SCOPED_TRACE(PlacedKindName(kind));
+        for (const char* name : {"Modul380.cor", "Other.dmi"}) {
+            SCOPED_TRACE(name);
+            Base base;
+            const QString path = base.path() + name;
+            bool made = true;
+            if (kind == TPlacedKind::Folder)
+                made = QDir().mkpath(path);
+            else if (kind == TPlacedKind::Unreadable)
+                WriteTable(path, 12, {{5, 3, 25}});
+            else if (kind == TPlacedKind::Device)
+                made = MakeDevice(base.path() + "zero") && MakeLink(base.path() + "zero", path);
+            else
+                made = MakeLinkOrNode(kind, path, {{}, {}, base.path() + "nowhere", {}});
+            if (!made)
+                GTEST_SKIP() << "this kind cannot be made here";
+            std::unique_ptr<TSelectivityModel> m;
+            QStringList told;
+            const TKindRun ran = RunWithKind(kind, path, false, [&] {
+                const HangGuard guard("a model over a table or catalogue that is no regular file");
+                m = openModel(base, pair(kModularC, 63, kModularC, 16), kAssociation, 1);
+                m->FunctionClicked(kSelectivity);
+                m->FunctionClicked(kAssociation);
+                told = m->TakeUnreadFiles();
+            });
+            if (ran != TKindRun::Ran)
+                GTEST_SKIP() << "the permissions cannot be made to hold here";
+            ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+            EXPECT_TRUE(told.first().contains(QStringLiteral("« %1 »").arg(path))) << told.first().toStdString();
+            EXPECT_TRUE(told.first().contains(QStringLiteral("il compte pour vide"))) << told.first().toStdString();
+            const QString words = WordsForKind("<W>", kind);
+            if (words != QStringLiteral("<W>")) {
+                EXPECT_TRUE(told.first().contains(words)) << told.first().toStdString();
+            }
+            if (QString(name).endsWith(".cor")) {
+                EXPECT_EQ(m->Result(), QString("Table d'association inexistante"));
+            } else {
+                EXPECT_EQ(m->Side(true).makers.size(), 1) << "the unreadable catalogue is no maker";
+            }
+            EXPECT_TRUE(m->TakeUnreadFiles().isEmpty()) << "told once";
+        }
+    }
 }
 
 TEST(GradimoModel, BaseFolderNeedsAMarkerFile)

@@ -460,3 +460,13 @@ TEST(UndoJournal, AnActionOfMoreThanAMegabyteIsKeptWholeOrNotAtAll)
         }
     }
 }
+
+TEST(UndoJournal, DeletingTheJournalRemovesItsFile)
+{
+    FakeProject p;
+    const QString name = p.dir.filePath("undo.tmp");
+    ASSERT_TRUE(QFile::exists(name));
+    p.undo->DeleteUndoFile();
+    EXPECT_FALSE(QFile::exists(name));
+    EXPECT_FALSE(p.undo->AsUndo());
+}

@@ -13,6 +13,7 @@
 #include "studies/loadschedule/forms/load_schedule_sheet_form.h"
 
 #include "platform/dialogs/modal_dialogs.h"
+#include "platform/files/open_file.h"
 #include "platform/registry/registry.h"
 #include "platform/spread/spread_sheet.h"
 #include "platform/spread/spread_xlsx.h"
@@ -316,7 +317,7 @@ void TEquilPhaseExport::EnvoieBilanCSV(QString csv, const QString& target)
     if (csv.isEmpty())
         csv = ExporteCSVMEA();
     QFile in(csv);
-    if (csv.isEmpty() || !in.exists() || !in.open(QIODevice::ReadOnly))
+    if (csv.isEmpty() || !in.exists() || !platform::OpenFile(in, QIODevice::ReadOnly))
         return;
     const QByteArray body = in.readAll();
     in.close();
