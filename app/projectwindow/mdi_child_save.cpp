@@ -245,9 +245,8 @@ void TMDIChild::EcritCsF(QFile& f)
 
 void TMDIChild::EcritIndexAff(QFile& f)
 {
-    const QStringList captions = DistribTabCaptions  ? DistribTabCaptions()
-                                 : Views.DistribTabs ? Views.DistribTabs()
-                                                     : QStringList();
+    // The tabs as the window holds them (its strip shows them once events run).
+    const QStringList captions = DistribTabCaptions ? DistribTabCaptions() : TabSet1;
     const std::vector<TIndexEntry> entries = BuildRecordIndexEntries(*this, captions);
     AppendChunk(f, TChunkTag::Index, BuildIndexPayload(entries));
     // The opening reads the live records in the index's order.
