@@ -506,7 +506,7 @@ bool LiveSlotsMayOverlap(const QByteArray& indexPayload, qsizetype count)
             continue;
         spans.emplace_back(int64_t(entry.LibreS), int64_t(entry.LibreS) + size);
     }
-    // The index of a file the program wrote lists its records in the file's order.
+    // An index whose live records already follow the file's order needs no sort.
     if (!std::is_sorted(spans.begin(), spans.end()))
         std::sort(spans.begin(), spans.end());
     for (size_t i = 1; i < spans.size(); ++i)
