@@ -152,15 +152,18 @@ int OpenRegularForReading(const QString& path, QString* why, bool followLinks)
 {
     const TPathLook look = LookAtPath(path);
     if (const QString reason = NotAReadableFile(look, followLinks); !reason.isEmpty()) {
-        if (look.kind != TPathKind::Missing || look.IsLink()) {
-            TellRefusedRead(path, reason);
-        } else if (const QString onTheWay = FolderOnTheWayRefusal(QFileInfo(path).absolutePath());
-                   !onTheWay.isEmpty()) {
-            // Missing because a folder on its way is no folder: that folder is the cause.
-            const QString cause = QStringLiteral("dossier %1").arg(onTheWay);
-            TellRefusedRead(path, cause);
-            return refuse(why, cause, ENOTDIR);
+        // Missing, or out of reach through a loop of links, because a folder
+        // on its way is no folder: that folder is the cause.
+        const bool loopAbove = look.kind == TPathKind::Unreachable && look.error == ELOOP && !look.IsLink();
+        if ((look.kind == TPathKind::Missing && !look.IsLink()) || loopAbove) {
+            if (const QString onTheWay = FolderOnTheWayRefusal(QFileInfo(path).absolutePath()); !onTheWay.isEmpty()) {
+                const QString cause = QStringLiteral("dossier %1").arg(onTheWay);
+                TellRefusedRead(path, cause);
+                return refuse(why, cause, loopAbove ? ELOOP : ENOTDIR);
+            }
         }
+        if (look.kind != TPathKind::Missing || look.IsLink())
+            TellRefusedRead(path, reason);
         return refuse(why, reason, errnoOfLook(look, followLinks));
     }
     int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
