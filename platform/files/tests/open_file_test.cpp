@@ -326,6 +326,18 @@ TEST(OpenFile, AFileBelowAFolderThatIsNoFolderIsRefusedWithThatFolderNamed)
         EXPECT_TRUE(why.startsWith(expected) && why.contains(QString::fromUtf8(c.words))) << c.folder << ": "
                                                                                          << why.toStdString();
         EXPECT_EQ(told, QStringList{path + " : " + why}) << c.folder;
+        // The same within a folder, and for a file right below.
+        for (const QString& at : {path, root + c.folder + "/b.dat"}) {
+            told.clear();
+            why.clear();
+            const int within = OpenRegularForReadingWithin(at, root, &why);
+            if (within >= 0)
+                ::close(within);
+            EXPECT_LT(within, 0) << at.toStdString();
+            EXPECT_TRUE(why.startsWith(expected) && why.contains(QString::fromUtf8(c.words))) << at.toStdString()
+                                                                                             << ": " << why.toStdString();
+            EXPECT_EQ(told, QStringList{at + " : " + why}) << at.toStdString();
+        }
     }
     SetRefusedReadHandler({});
 }
