@@ -2,10 +2,11 @@
 # Builds and runs the test suite a second time, in a set-up unlike the first
 # one's, so that no test depends on where, by whom or how it runs:
 # - the sources copied into a folder whose path holds a space, an accent and
-#   a project's name ("x y/projé Proj/Ferlan BT"), in a temporary folder of
-#   this script's own (removed at the end);
-# - built there (its own build folder; the shared compiler cache serves the
-#   objects that do not name their folder), then the sources made read-only;
+#   a project's name (".../x y/projé Proj/Ferlan BT"), in a folder of this
+#   script's own (emptied at the end);
+# - built there as the first set-up builds (the caller's CMAKE_ARGS, the
+#   caller's locale: the compiler cache serves the objects that do not name
+#   their folder; the benchmarks left out), then the sources made read-only;
 # - the tests run as an ordinary user (as the super-user: uid 65534 through
 #   setpriv, the build folder given to that user; otherwise the caller) with
 #   umask 077;
@@ -14,13 +15,30 @@
 #   time zone (Pacific/Chatham, UTC+12:45 or +13:45);
 # - with fontconfig limited to the faces scripts/install-deps.sh installs (a
 #   private FONTCONFIG_FILE).
-# Arguments go to CTest. JOBS sets the parallel jobs; SECOND_SETUP_TMP the
-# folder the temporary folder is made in (default /tmp).
+# The folder keeps its name from one run to the next
+# ($SECOND_SETUP_TMP/ferlan-second-setup-<uid>, /tmp by default; one run at a
+# time), so that the test programs, whose objects name their folder, come
+# from the compiler cache too after the first run; where it cannot be had, a
+# folder of a new name serves. The whole suite runs (it fits in CI's time,
+# about five minutes with the cache warm); arguments go to CTest and choose
+# a part of it. JOBS sets the jobs.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
 
-top="$(mktemp -d "${SECOND_SETUP_TMP:-/tmp}/ferlan-second-setup.XXXXXX")"
+tmp="${SECOND_SETUP_TMP:-/tmp}"
+kept="$tmp/ferlan-second-setup-$(id -u)"
+mkdir -p -m 0755 "$kept" 2>/dev/null || true
+if [ -d "$kept" ] && [ ! -L "$kept" ] && [ -O "$kept" ]; then
+    # This user's own folder, one run at a time (the lock is the folder's).
+    exec 9<"$kept"
+    flock 9
+    top="$kept/run"
+    [ ! -e "$top" ] || { chmod -R u+w "$top" && rm -rf "$top"; }
+    mkdir -m 0755 "$top"
+else
+    top="$(mktemp -d "$tmp/ferlan-second-setup.XXXXXX")"
+fi
 cleanup() {
     chmod -R u+w "$top" 2>/dev/null || true
     rm -rf "$top"
@@ -72,10 +90,9 @@ for variable in LANG LC_ALL LC_CTYPE LC_MESSAGES LANGUAGE CCACHE_DIR; do
     [ -z "${!variable:-}" ] || callers+=("$variable=${!variable}")
 done
 
-# The build: the tests against the program as it ships are the first
-# set-up's; here the main program links without link-time optimisation and
-# the benchmarks are left out.
-args="-DFERLAN_LTO=OFF -DFERLAN_BUILD_BENCHMARKS=OFF"
+# The build: the first set-up's (its objects serve from the compiler cache),
+# without the benchmarks.
+args="${CMAKE_ARGS:-} -DFERLAN_BUILD_BENCHMARKS=OFF"
 if [ "$(id -u)" -eq 0 ]; then
     # Built as the super-user (with its compiler cache), then the build
     # folder given to the ordinary user the tests run as.

@@ -119,6 +119,11 @@ int TListTableaux::MajIdx(int index, int32_t aSeek, void* value)
             if (doc)
                 doc->MajFSection(QString(), repere, 1);
         }
+    } else if (init && doc && !old.isEmpty() && old.compare(repere, Qt::CaseInsensitive) != 0 &&
+               TabNamesHold(doc->TabSet1, old)) {
+        // A board renamed while the project is read or an undo replays
+        // keeps its tab's place: the save writes the boards in tab order.
+        doc->MajFSection(old, repere, 3);
     }
     if (aSeek != 0 || init)
         item->IdxSeek = aSeek != 0 ? aSeek : item->IdxSeek;

@@ -7,6 +7,7 @@
 #include "circuits/list_circuits.h"
 #include "document/afr_list_items.h"
 #include "document/idx.h"
+#include "document/record_types.h"
 #include "document/project_document.h"
 #include "records/packed_field.h"
 #include "records/rec_cir.h"
@@ -352,6 +353,20 @@ void VerifProtTabPEN(TRecTab& rec)
     } else if (coupe4(!rec.TabData.CircAmontS.isEmpty(), rec.TabData.ProtTabS, rec.NSData.PolProtS)) {
         rec.HorsData.ContenuTab = C::tc3PNT;
     }
+}
+
+void AvalPrendContenuDuDepart(TProjectDocument& doc, const TRecCir& rec)
+{
+    TTRec& aval = doc.FRecFer.Aval;
+    if (rec.DataSais.TypRecepteur != 6 || aval.DebR.tRec != kRecTab || rec.DataSais.CabContenu == C::tcNeant)
+        return;
+    TRecTab& t = aval.Tab;
+    if (t.TabData.RepTab.text().trimmed().compare(rec.CtrlX2.RepAval.text().trimmed(), Qt::CaseInsensitive) != 0)
+        return;
+    const bool normal = !t.TabData.CircAmontN.text().trimmed().isEmpty();
+    const bool backup = !t.TabData.CircAmontS.text().trimmed().isEmpty();
+    if (!(normal && backup))
+        t.HorsData.ContenuTab = rec.DataSais.CabContenu;
 }
 
 void MajIDispoTabAval(TProjectDocument& doc, const TRecCir& rec, double courant)

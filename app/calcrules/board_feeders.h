@@ -26,6 +26,10 @@ TContenu ContenuTabAlimNS(TProjectDocument& doc, const QString& board, bool seco
 bool TypesReseauCompatibles(TContenu contenuN, TContenu contenuS, uint8_t poleN, uint8_t poleS);
 // A PEN board whose feeder protection breaks four poles carries a separate neutral and PE.
 void VerifProtTabPEN(TRecTab& rec);
+// A board fed by `rec` alone (FRecFer.Aval) takes the circuit's conductors:
+// its own pass gives it them after the circuit's fault loops, which read
+// them already.
+void AvalPrendContenuDuDepart(TProjectDocument& doc, const TRecCir& rec);
 // Authorised and available currents of the fed board for the circuit's supply sides.
 void MajIDispoTabAval(TProjectDocument& doc, const TRecCir& rec, double courant);
 // The current of a two-phase fed board (FRecFer.Aval) under a three-phase

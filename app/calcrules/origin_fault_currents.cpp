@@ -1,5 +1,6 @@
 #include "calcrules/origin_fault_currents.h"
 
+#include "calcrules/board_feeders.h"
 #include "calcrules/fault_loops.h"
 #include "calcrules/impedances.h"
 #include "calcrules/trunking_impedances.h"
@@ -74,6 +75,11 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
 {
     for (float* v : {&io.IfMaxN, &io.IfMaxS, &io.IdN, &io.IdS, &io.KappaN, &io.IpN, &io.KappaS, &io.IpS})
         Nettoie(*v);
+    // The loops read the conductors of the board the circuit feeds (in IT
+    // without neutral the largest double fault counts the supply's loop once
+    // behind a two-pole board, twice behind another): those it takes from
+    // the circuit, as its own pass gives them later.
+    AvalPrendContenuDuDepart(doc, rec);
     TRecCan& can = doc.FRecCan;
     const TTRec& amont = doc.FRecFer.Amont;
     const TTRec& aval = doc.FRecFer.Aval;

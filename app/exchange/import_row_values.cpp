@@ -152,7 +152,9 @@ bool ApplyRowValues(const TRowValuesContext& context, TImportKindRun& run, const
                     const std::optional<QString> printed = project.PrintedText(*owner, *f, other);
                     const bool blank = printed && printed->trimmed().isEmpty();
                     bool changed = false;
-                    if (printed && PrintedTextReadsBack(field, texts, *printed, options)) {
+                    // A blank print of a value the row left as it was says nothing of it: kept.
+                    if (printed && !(blank && !changedFirst[size_t(c)]) &&
+                        PrintedTextReadsBack(field, texts, *printed, options)) {
                         const QString value = GetExportFieldText(0, field, texts, printed->trimmed(), options);
                         owner->Edit();
                         f->SetText(value);

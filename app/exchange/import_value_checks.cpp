@@ -27,7 +27,7 @@ bool readableNumberText(const QString& cell)
         return false;
     TrimTrailingNonDigits(t);
     for (QChar c : t)
-        if (c != QLatin1Char(' ') && c != QChar(0x00A0) && !IsNumericText(QString(c)))
+        if (c != QLatin1Char(' ') && c != QChar(0x00A0) && c != QLatin1Char('+') && !IsNumericText(QString(c)))
             return false;
     return true;
 }

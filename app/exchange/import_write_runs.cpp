@@ -283,7 +283,7 @@ QStringList TImportWriter::FieldsNotKept(const TImportMatches& matches)
         return lines;
     TChampsFiltres& filters = ChampsFiltres();
     for (const TImportKindRun& run : matches.runs) {
-        if (run.kind < 1 || run.kind > 7 || run.kind == 6)
+        if (run.kind < 0 || run.kind > 7)
             continue;
         // The fields read back from their printed form, as the kind's matching read them.
         filters.InitNoFiltered(run.kind);

@@ -346,25 +346,6 @@ void ResultatsFinis(TProjectDocument& doc, TRecCir& rec)
 
 void CalculerCircuitValide(TProjectDocument& doc, TRecCir& rec, bool fromSheet);
 
-// A board fed by the circuit alone takes the circuit's conductors in its own
-// pass, which comes after the circuit's fault loops; those read the board's
-// conductors already (in IT without neutral the largest double-fault current
-// counts the supply's loop once behind a two-pole board, twice behind any
-// other), so the board takes them before, as the pass will give them.
-void BoardTakesFeederContents(TProjectDocument& doc, const TRecCir& rec)
-{
-    TTRec& aval = doc.FRecFer.Aval;
-    if (rec.DataSais.TypRecepteur != 6 || aval.DebR.tRec != kRecTab || rec.DataSais.CabContenu == TContenu::tcNeant)
-        return;
-    TRecTab& t = aval.Tab;
-    if (t.TabData.RepTab.text().trimmed().compare(rec.CtrlX2.RepAval.text().trimmed(), Qt::CaseInsensitive) != 0)
-        return;
-    const bool normal = !t.TabData.CircAmontN.text().trimmed().isEmpty();
-    const bool backup = !t.TabData.CircAmontS.text().trimmed().isEmpty();
-    if (!(normal && backup))
-        t.HorsData.ContenuTab = rec.DataSais.CabContenu;
-}
-
 // Curve files found missing, empty or damaged while the circuit was sized:
 // told; the curves of a whole file lost, the circuit's figures cannot stand.
 void CourbesPerdues(TProjectDocument& doc, TRecCir& rec)
@@ -421,7 +402,6 @@ void CalculerCircuitValide(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
     if (!VerifReseauVital(doc, rec))
         return;
     CorrigeModeCir(doc, rec);
-    BoardTakesFeederContents(doc, rec);
     doc.FRecFer.MemMode = rec.DataSais.ModeCir;
     const uint8_t prot = rec.DataSais.ProtBase;
     const bool doubleCalc =

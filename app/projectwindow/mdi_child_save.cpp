@@ -204,9 +204,8 @@ void TMDIChild::EcritCsF(QFile& f)
 
 void TMDIChild::EcritIndexAff(QFile& f)
 {
-    const QStringList captions = DistribTabCaptions  ? DistribTabCaptions()
-                                 : Views.DistribTabs ? Views.DistribTabs()
-                                                     : QStringList();
+    // The tabs as the window holds them (its strip shows them once events run).
+    const QStringList captions = DistribTabCaptions ? DistribTabCaptions() : TabSet1;
     AppendChunk(f, TChunkTag::Index, BuildIndexPayload(BuildRecordIndexEntries(*this, captions)));
 }
 

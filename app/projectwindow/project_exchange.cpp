@@ -1,5 +1,6 @@
 #include "projectwindow/project_exchange.h"
 
+
 #include "catalogues/print_module.h"
 #include "exchange/exchange_history.h"
 #include "exchange/forms/import_form.h"
@@ -8,6 +9,7 @@
 #include "platform/dialogs/unattended.h"
 #include "boardforms/transformer_feeder_load.h"
 #include "boards/list_distributions.h"
+#include "boards/tab_names.h"
 #include "circuits/list_circuits.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
@@ -108,9 +110,11 @@ bool TProjectExchange::CanModify() const { return !FWindow.GetModifInterdite(); 
 
 void TProjectExchange::BeginUndo(const QString& name)
 {
-    if (FUndoDepth++ == 0)
+    if (FUndoDepth++ == 0) {
         FStepsBefore = FWindow.FProjectUndo ? std::optional<QStringList>(FWindow.FProjectUndo->Journal().ListeUndo())
                                             : std::nullopt;
+        FTabsBefore = FWindow.TabSet1;
+    }
     FWindow.BeginUndo(name);
 }
 
@@ -132,7 +136,22 @@ bool TProjectExchange::UndoImport()
     const QStringList recorded = journal.ListeUndo();
     journal.Undo(1);
     FStepsBefore.reset();
-    return journal.ListeUndo() != recorded;
+    if (journal.ListeUndo() == recorded)
+        return false;
+    // The records come back where they were, their tabs too (a tab the run
+    // took away comes back at the end): the tabs as they stood, then any other.
+    QStringList tabs;
+    for (const QString& tab : FTabsBefore)
+        if (TabNamesHold(FWindow.TabSet1, tab) && !TabNamesHold(tabs, tab))
+            tabs << tab;
+    for (const QString& tab : std::as_const(FWindow.TabSet1))
+        if (!TabNamesHold(tabs, tab))
+            tabs << tab;
+    if (tabs != FWindow.TabSet1) {
+        FWindow.TabSet1 = tabs;
+        FWindow.MajFSection(QString(), QString(), 1);
+    }
+    return true;
 }
 
 TProjectDocument* TProjectExchange::Document() { return &FWindow; }

@@ -86,6 +86,8 @@ private:
     // The undo steps as the run's outermost step began: the step is the run's
     // own when the list changed by its end.
     std::optional<QStringList> FStepsBefore;
+    // The distribution tabs as they stood before the run (the order the save writes).
+    QStringList FTabsBefore;
     int FUndoDepth = 0;
 };
 

@@ -37,7 +37,11 @@ void TSource::AppliqueValeursLiaison()
         if (l != TLiaison::tlCable && l != TLiaison::tlCableMulti && !FData.TypKGForce)
             FData.TypKanTr.setText(FFFamilleCEP);
     }
-    if (FData.ImpedGforce || FData.NatSource == 4)
+    // Loops given at the main board (forced, a board given by its loops, an
+    // incoming supply or a UPS's) are the user's: the calculation takes
+    // them as they stand and writes none back.
+    const uint8_t nat = FData.NatSource;
+    if (FData.ImpedGforce || nat == 4 || nat == 9 || nat == 10)
         return;
     FData.R0PhPhG = FR0PhPhCum;
     FData.R1PhPhG = FR1PhPhCum;

@@ -201,7 +201,10 @@ void TSource::CalculCumulsAmont()
         FR1PhNCum = FData.R1PhNG;
         if (FData.XPhNGMin == 0)
             FData.XPhNGMin = FData.XPhNG;
-        FXPhNCum = FData.XPhNGMin;
+        // Each neutral reactance as given: the least currents' and the
+        // largest's.
+        FXPhNCum = FData.XPhNG;
+        FXPhNMinCum = FData.XPhNGMin;
         if (AvecPE(FData.NatureAlim) || static_cast<int>(FData.ReseauTerre.TypeResTerre) != 0) {
             FR0PhPeCum = FData.R0PhPeG;
             FXPhPeMinCum = FData.XPhPeMinG;

@@ -782,6 +782,8 @@ TEST_F(ImportEveryKind, AConductorDeviceOrNetworkFieldARowChangesIsKeptOrSaidAtI
         {2, "TGBT", "TypeReseau", "2"},    {2, "TGBT", "UccTrBT", "4"},   {2, "TD1", "UccTrBT", "-3.5"},
         {2, "TGBT", "Declencheurs", "110"}, {2, "TD1", "IDispoTab", "778"}, {2, "TGBT", "IDispoTabS", "50"},
         {2, "TD1", "FicConstTN", "DiziBoitiers.dug"}, {2, "TD1", "FicConstTS", "DiziBoitiers.dug"},
+        // A section's printed text given a text that is no section.
+        {4, "C1", "SPeNorme", "T7édtH=x"},
     };
     for (const auto& cell : cells) {
         const QString field = QLatin1String(cell.field);
@@ -793,11 +795,11 @@ TEST_F(ImportEveryKind, AConductorDeviceOrNetworkFieldARowChangesIsKeptOrSaidAtI
         const QList<QStringList> exported = read(file(cell.kind));
         const int line = lineOf(exported, keyColumn, cell.record);
         ASSERT_GT(line, 0) << cell.record;
-        ASSERT_NE(exported[line - 1].value(column), QLatin1String(cell.value)) << cell.field << ": not a change";
+        ASSERT_NE(exported[line - 1].value(column), QString::fromUtf8(cell.value)) << cell.field << ": not a change";
         for (const int type : {1, 2}) {
             SCOPED_TRACE(std::string(cell.record) + " " + cell.field + (type == 2 ? " workbook at the opening" : " CSV"));
             fileType(name, type);
-            writeAs(type, rowsWith(exported, keyColumn, cell.record, column, QLatin1String(cell.value)), cell.kind);
+            writeAs(type, rowsWith(exported, keyColumn, cell.record, column, QString::fromUtf8(cell.value)), cell.kind);
             const QStringList problems = import(name, type == 2);
             const QString lineSaid = lineSaying(line, {QStringLiteral("du champ %1 ").arg(field)});
             // The field as the project stores it now, by the export of the same model.
@@ -807,7 +809,7 @@ TEST_F(ImportEveryKind, AConductorDeviceOrNetworkFieldARowChangesIsKeptOrSaidAtI
             const int at = lineOf(now, keyColumn, cell.record);
             ASSERT_GT(at, 0) << log().toStdString();
             const QString held = now[at - 1].value(column);
-            const bool same = held == QLatin1String(cell.value) ||
+            const bool same = held == QString::fromUtf8(cell.value) ||
                               (held.toDouble() == QString::fromLatin1(cell.value).toDouble() &&
                                !held.isEmpty() && held != QLatin1String("0") && held.toDouble() != 0.0);
             EXPECT_NE(same, !lineSaid.isEmpty()) << "holds '" << held.toStdString() << "'\n" << log().toStdString();
@@ -817,5 +819,92 @@ TEST_F(ImportEveryKind, AConductorDeviceOrNetworkFieldARowChangesIsKeptOrSaidAtI
             }
             undo();
         }
+    }
+}
+
+// A number written with an exponent ("1.278E+5", as the export writes a
+// large figure) is read as that number, in a text file and a workbook.
+TEST_F(ImportEveryKind, ANumberWrittenWithAnExponentIsTaken)
+{
+    const QStringList fields = {"GUID", "TabAmont", "RepCir", "KS2PE"};
+    const QString name = model({{4, fields}});
+    run(name, 0);
+    const QList<QStringList> exported = read(file(4));
+    const int line = lineOf(exported, 2, "C1");
+    ASSERT_GT(line, 0);
+    const struct {
+        const char* written;
+        double value;
+    } cells[] = {{"1.279E+5", 127900}, {"4.601e+4", 46010}, {"2.5E3", 2500}, {"1,5E+2", 150}};
+    for (const auto& cell : cells)
+        for (const int type : {1, 2}) {
+            SCOPED_TRACE(std::string(cell.written) + (type == 2 ? " workbook at the opening" : " CSV"));
+            fileType(name, type);
+            writeAs(type, rowsWith(exported, 2, "C1", 3, QLatin1String(cell.written)), 4);
+            const QStringList problems = import(name, type == 2);
+            // Read as that number: kept, or said not kept (the project works
+            // the figure out from the PE's section), never unreadable.
+            EXPECT_TRUE(lineSaying(line, {QStringLiteral("n'est pas lisible")}).isEmpty()) << log().toStdString();
+            const bool kept = float(circuit(QStringLiteral("C1")).CirConformite.KS2PE) == float(cell.value);
+            const QString notKept = lineSaying(line, {QStringLiteral("du champ KS2PE n'est pas gardée")});
+            EXPECT_NE(kept, !notKept.isEmpty()) << log().toStdString();
+            EXPECT_EQ(problems.isEmpty(), notKept.isEmpty() || type == 1) << problems.join('\n').toStdString();
+            undo();
+        }
+}
+
+// The boards keep the order the save writes, which the next opening reads:
+// after a rename in the window or at the opening, and after an import the
+// end check refuses whole (its undo gives the tabs back as they stood).
+TEST_F(ImportEveryKind, TheBoardsKeepTheOrderTheSaveWritesAfterARenameOrARefusedImport)
+{
+    const auto order = [](TProjectDocument& doc) {
+        QStringList names;
+        for (int i = 1; i <= doc.Tableaux().Count(); ++i)
+            names << doc.Tableaux().GetIdx(i)->Repere.text();
+        return names;
+    };
+    const auto savedOrder = [&] {
+        const std::unique_ptr<TMDIChild> again = SavedAndReadAgain();
+        return order(*again);
+    };
+    const QString boards = model({{2, {"GUID", "RepTab"}}});
+    run(boards, 0);
+    const QList<QStringList> exported = read(file(2));
+    ASSERT_EQ(order(Doc()), (QStringList{"TGBT", "TD1"}));
+    for (const bool atOpening : {false, true}) {
+        SCOPED_TRACE(atOpening ? "at the opening" : "in the window");
+        writeAs(1, rowsWith(exported, 1, "TGBT", 1, QStringLiteral("TGBX")), 2);
+        import(boards, atOpening);
+        EXPECT_EQ(order(Doc()), (QStringList{"TGBX", "TD1"})) << log().toStdString();
+        EXPECT_EQ(Doc().TabSet1, (QStringList{"TGBX", "TD1"}));
+        // The undo gives the name back in its tab's place.
+        undo();
+        EXPECT_EQ(order(Doc()), (QStringList{"TGBT", "TD1"}));
+        EXPECT_EQ(Doc().TabSet1, (QStringList{"TGBT", "TD1"}));
+        // Saved (without the events that show the tabs) and opened again.
+        import(boards, atOpening);
+        EXPECT_EQ(savedOrder(), (QStringList{"TGBX", "TD1"}));
+        writeAs(1, exported, 2);
+        import(boards, atOpening);
+        EXPECT_EQ(Doc().TabSet1, (QStringList{"TGBT", "TD1"}));
+        EXPECT_EQ(savedOrder(), (QStringList{"TGBT", "TD1"}));
+    }
+    // A deleting model that leaves TD1's feeder out while its circuits' rows
+    // name them: the end check refuses the run, whose undo gives TD1 back.
+    const QStringList circuitFields = {"GUID", "TabAmont", "RepCir"};
+    const QString circuits = model({{4, circuitFields}}, false, true);
+    run(circuits, 0);
+    QList<QStringList> rows = read(file(4));
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const QStringList& r) { return r.value(2) == "C5"; }),
+               rows.end());
+    for (const bool atOpening : {false, true}) {
+        SCOPED_TRACE(atOpening ? "refused at the opening" : "refused in the window");
+        writeAs(1, rows, 4);
+        import(circuits, atOpening);
+        ASSERT_TRUE(log().contains(QStringLiteral("L'importation est refusée"))) << log().toStdString();
+        EXPECT_EQ(order(Doc()), (QStringList{"TGBT", "TD1"}));
+        EXPECT_EQ(Doc().TabSet1, (QStringList{"TGBT", "TD1"}));
+        EXPECT_EQ(savedOrder(), (QStringList{"TGBT", "TD1"}));
     }
 }

@@ -151,8 +151,11 @@ private:
 // model's list of the kind.
 inline QStringList TCaseMaker::fieldsFor(const TFuzzKind& k, int n, std::mt19937& rng, TFuzzCase& c)
 {
+    // A kind beside the case's first now and then takes a shipped model's
+    // list (the first's turns go through every field).
+    const bool leads = c.files.empty();
     for (const auto& [kind, list] : FShipped)
-        if (kind == k.kind && Below(rng, 8) == 0) {
+        if (kind == k.kind && !leads && Below(rng, 4) == 0) {
             c.notes << QStringLiteral("%1: a shipped model's fields").arg(k.code);
             return list;
         }
@@ -168,12 +171,14 @@ inline QStringList TCaseMaker::fieldsFor(const TFuzzKind& k, int n, std::mt19937
         if (Below(rng, 3) != 0)
             fields << QStringLiteral("TypRecepteur");
     }
-    // A window of the kind's fields that moves on with the case's number, so
-    // that the cases draw every field in turn.
+    // A window of the kind's fields that moves on with the kind's turns (the
+    // cases it leads, one in as many as there are kinds), so that the cases
+    // draw every field in turn; a kind beside the first draws from half way.
     const int count = int(k.fields.size());
     const int base = std::clamp(count / 20 + 1, 6, 30);
     const int share = std::min(count, base + Below(rng, 4));
-    const int start = int((std::uint32_t(n) * std::uint32_t(base)) % std::uint32_t(count));
+    const std::uint32_t turn = std::uint32_t(n) / std::uint32_t(FKinds.size());
+    const int start = int((turn * std::uint32_t(base) + (leads ? 0u : std::uint32_t(count / 2))) % std::uint32_t(count));
     for (int i = 0; i < share; ++i) {
         const QString name = k.fields[size_t((start + i) % count)].name;
         // A field another kind of the case has is left to it: a report's line

@@ -6,7 +6,7 @@
 // either (a case the rules leave open); for each cell the same and the value
 // it gives; the records renamed, made and deleted; and the state the
 // project must then be in.
-#include "import_fuzz_held_back.h"
+#include "import_fuzz_universe.h"
 #include "import_fuzz_reading.h"
 #include "import_fuzz_state.h"
 
@@ -92,8 +92,6 @@ struct TExpectation {
     QStringList wholeWhy;
     // The records a Take cell changed or a new row made.
     std::set<std::pair<int, QString>> changed;
-    // The faults held back (import_fuzz_held_back.h) this case meets.
-    std::set<QString> heldBack;
     // Fields of records the rules let the run give a value of its own (kind, record, field).
     std::set<std::tuple<int, QString, QString>> free;
 };
@@ -273,8 +271,32 @@ inline void TOracle::matchKind(const TKindFile& file)
             ask.verdict = TVerdict::Refuse;
             ask.why = row.broken ? QStringLiteral("the row does not hold the title's columns")
                                  : QStringLiteral("its key cannot be read");
-            // Such a row may name any record: the kind deletes nothing.
-            FNoDeletion.insert(k);
+            // The record the row names by what it gives whole (its identifier,
+            // else its reference) is kept from the deletion; a row that names
+            // none may name any record: the kind deletes nothing.
+            QString kept;
+            const auto readable = [&](const QString& field) {
+                return file.column(field) >= 0 && !row.unreadable.count(file.column(field));
+            };
+            if (!row.broken && byGuid && readable(keyField) && !cellOf(row, keyField).trimmed().isEmpty())
+                if (const TFuzzTable* t = FBefore.table(k))
+                    for (const TFuzzRecord& r : t->records)
+                        if (r.cell(keyField).trimmed().toUpper() == cellOf(row, keyField).trimmed().toUpper())
+                            kept = r.id;
+            if (kept.isEmpty() && !row.broken && !keyParts.isEmpty() &&
+                std::all_of(keyParts.begin(), keyParts.end(), readable))
+                if (const TFuzzTable* t = FBefore.table(k))
+                    for (const TFuzzRecord& r : t->records)
+                        if (kept.isEmpty() && std::all_of(keyParts.begin(), keyParts.end(), [&](const QString& part) {
+                                const TFuzzField* f = kind.field(part);
+                                return NameKey(cellOf(row, part), f ? f->maxLength : 0) ==
+                                       NameKey(r.cell(part), f ? f->maxLength : 0);
+                            }))
+                            kept = r.id;
+            if (kept.isEmpty())
+                FNoDeletion.insert(k);
+            else
+                FNamedByRow.insert({k, kept});
             FOut.rows.push_back(ask);
             continue;
         }
@@ -332,6 +354,18 @@ inline void TOracle::matchKind(const TKindFile& file)
                                 named(2, cellOf(row, QStringLiteral("RepAval"))))
                             target = r.id;
         }
+        // A circuit row that names no record by its key but bears the mark of
+        // a circuit of the project is refused, and names that circuit (kept
+        // from the deletion of the unmatched).
+        if (target.isEmpty() && k == 4)
+            if (const QString other = named(4, cellOf(row, QStringLiteral("RepCir")).trimmed(), false);
+                !other.isEmpty()) {
+                ask.verdict = TVerdict::Refuse;
+                ask.why = QStringLiteral("its mark is another circuit's");
+                FNamedByRow.insert({4, other});
+                FOut.rows.push_back(ask);
+                continue;
+            }
         if (target.isEmpty()) {
             // A row that names no record makes one, with "Création": a
             // circuit on a distribution of the project, a route between two
@@ -500,11 +534,6 @@ inline void TOracle::matchKind(const TKindFile& file)
                 cell.value = reading.reads ? reading.value : before;
                 cell.limited = reading.limited;
                 cell.why = reading.why;
-                if (const QString entry = HeldBackField(k, f->name); !entry.isEmpty()) {
-                    cell.verdict = TVerdict::Either;
-                    cell.why = QStringLiteral("held back (%1)").arg(entry);
-                    FOut.heldBack.insert(entry);
-                }
                 // A circuit's supply mode is one its distribution allows.
                 if (reading.reads && k == 4 && f->name == QLatin1String("ModeCir")) {
                     const QString board = named(2, ask.isNew ? cellOf(row, QStringLiteral("TabAmont"))
@@ -679,6 +708,11 @@ inline void TOracle::takeNames()
             const QString was = named(4, now).isEmpty() ? named(1, now) : named(4, now);
             if (typed.isEmpty() && now.trimmed().isEmpty())
                 continue;
+            // A name longer than its field is no name the field can hold: the cell is refused.
+            if (f.maxLength > 0 && typed.size() > f.maxLength) {
+                refuse(QStringLiteral("longer than its %1 characters").arg(f.maxLength));
+                break;
+            }
             // A distribution's normal feeder is never emptied: the checks refuse its row.
             if (typed.isEmpty() && f.name != QLatin1String("CircAmontS")) {
                 refuse(QStringLiteral("its feeder emptied"));
@@ -802,6 +836,12 @@ inline void TOracle::apply()
             continue;
         const TRowAsk* renaming = rowOf(rn.kind, rn.line);
         const bool sure = renaming && renaming->verdict == TVerdict::Take;
+        // A supply whose main board takes another name is calculated again:
+        // what it works out is its own to give.
+        if (rn.kind == 2 && renaming && renaming->verdict != TVerdict::Refuse)
+            for (const char* feeder : {"CircAmontN", "CircAmontS"})
+                if (const QString supply = named(1, current(2, rn.id, QLatin1String(feeder))); !supply.isEmpty())
+                    FOut.changed.insert({1, supply});
         for (const TFuzzKind& k : FKinds)
             if (TFuzzTable* t = FOut.after.table(k.kind))
                 for (TFuzzRecord& r : t->records)

@@ -20,9 +20,11 @@
 //   - the project the save writes opens again without a repair, holds what
 //     the run left (its references upper-cased as every opening does), and
 //     its record dump is the run's.
-// The cases come from a fixed seed; a failing case prints its seed, its
-// number and what it drew, and FERLAN_IMPORT_FUZZ_CASE=<number> runs that
-// case alone (FERLAN_IMPORT_FUZZ_CASES=<count> runs more).
+// The cases come from a fixed seed and run in four parts side by side; the
+// cases' drawing as a whole takes every kind and every field offered (held
+// by the first part). A failing case prints its seed, its number and what it
+// drew, and FERLAN_IMPORT_FUZZ_CASE=<number> runs that case alone
+// (FERLAN_IMPORT_FUZZ_CASES=<count> runs more, each part its share).
 #include "compare/export_rec.h"
 #include "exchange/export_by_model.h"
 #include "exchange/import_by_model.h"
@@ -53,8 +55,11 @@ constexpr int kCases = 48;
 #else
 constexpr int kCases = 200;
 #endif
+// The cases run in parts of their own, side by side (each a test), the
+// part p running the cases of numbers p * kCases / kParts and on.
+constexpr int kParts = 4;
 
-struct ImportFuzz : ImportKinds {
+struct ImportFuzz : ImportKinds, ::testing::WithParamInterface<int> {
     std::vector<TFuzzKind> kinds;
     // The shipped models' field lists, by kind.
     std::vector<std::pair<int, QStringList>> shipped;
@@ -183,26 +188,6 @@ struct ImportFuzz : ImportKinds {
         QFile::remove(file);
         return out;
     }
-    // A dump's records in the order of their lines' texts (each record from
-    // its "Signature=" line to the next).
-    static QStringList SortedSections(const QStringList& dump)
-    {
-        QList<QStringList> sections;
-        for (const QString& line : dump) {
-            if (line.isEmpty())
-                continue;
-            if (sections.isEmpty() || line.startsWith(QLatin1String("Signature=")))
-                sections << QStringList();
-            sections.last() << line;
-        }
-        std::sort(sections.begin(), sections.end(), [](const QStringList& a, const QStringList& b) {
-            return a.join(QLatin1Char('\n')) < b.join(QLatin1Char('\n'));
-        });
-        QStringList out;
-        for (const QStringList& s : sections)
-            out << s;
-        return out;
-    }
     // The sample opened again in its window.
     void reopen()
     {
@@ -218,7 +203,7 @@ struct ImportFuzz : ImportKinds {
     struct TCoverage {
         std::set<QString> fields;
         int cases = 0, wholeRefused = 0, rowsTaken = 0, rowsRefused = 0, cellsTaken = 0, cellsRefused = 0, made = 0,
-            deleted = 0, booksRefused = 0, heldBack = 0;
+            deleted = 0, booksRefused = 0;
     } covered;
 };
 
@@ -294,7 +279,6 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
     const TExpectation want = oracle.Work(files);
     ++covered.cases;
     covered.wholeRefused += said.refusedWhole ? 1 : 0;
-    covered.heldBack += want.heldBack.empty() ? 0 : 1;
     covered.deleted += int(want.deleted.size());
     for (const TCaseFile& f : c.files) {
         covered.booksRefused += f.bookRefusal.isEmpty() ? 0 : 1;
@@ -307,9 +291,20 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
     }
     for (const TCellAsk& a : want.cells)
         (a.verdict == TVerdict::Refuse ? covered.cellsRefused : covered.cellsTaken) += 1;
+    // A row a damage cuts or widens shifts the lines after it (the file's only change).
+    std::map<int, int> brokenFrom;
+    for (const TCaseFile& f : c.files)
+        for (const TFileRow& r : f.file.rows)
+            if (r.broken && !brokenFrom.count(f.file.kind->kind))
+                brokenFrom[f.file.kind->kind] = r.line;
+    const auto shifted = [&](int kind, int line) { return brokenFrom.count(kind) && line >= brokenFrom[kind]; };
     for (const QString& p : said.unplaced)
-        if (p.startsWith(QStringLiteral("Ligne")))
-            fail(QStringLiteral("a line this test cannot place: ") + p);
+        if (p.startsWith(QStringLiteral("Ligne"))) {
+            // A line past a row cut in two is of the file that holds the cut row.
+            const int line = p.section(QLatin1Char(' '), 1, 1).toInt();
+            if (!std::any_of(brokenFrom.begin(), brokenFrom.end(), [&](const auto& b) { return line >= b.second; }))
+                fail(QStringLiteral("a line this test cannot place: ") + p);
+        }
 
     // The project as the run left it, before the save (which works out its
     // balance again), then saved and opened again by the opening's reader.
@@ -334,11 +329,6 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         fail(QStringLiteral("the saved project opens with a damaged tree: ") +
              again->ListeAvertissement.join(QStringLiteral("; ")));
     QStringList savedDump = Dump(*again, dir.filePath(QStringLiteral("Relu.afr")));
-    // F10 held back: after a run refused whole the records may come in another order.
-    if (HeldBackF10()) {
-        savedDump = SortedSections(savedDump);
-        runDump = SortedSections(runDump);
-    }
     if (savedDump != runDump) {
         for (qsizetype i = 0; i < std::max(savedDump.size(), runDump.size()); ++i)
             if (savedDump.value(i) != runDump.value(i)) {
@@ -359,13 +349,6 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         fail(QStringLiteral("the run is refused whole, yet no rule asks it"));
     const bool whole = said.refusedWhole;
 
-    // A row a damage cuts or widens shifts the lines after it (the file's only change).
-    std::map<int, int> brokenFrom;
-    for (const TCaseFile& f : c.files)
-        for (const TFileRow& r : f.file.rows)
-            if (r.broken && !brokenFrom.count(f.file.kind->kind))
-                brokenFrom[f.file.kind->kind] = r.line;
-    const auto shifted = [&](int kind, int line) { return brokenFrom.count(kind) && line >= brokenFrom[kind]; };
     // The rows.
     std::set<std::pair<int, int>> rowsAsked;
     for (const TRowAsk& r : want.rows) {
@@ -419,8 +402,7 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         });
     };
     for (const auto& [kind, line, field] : said.cells)
-        if (!cellsAsked.count({kind, line, field}) && !said.rowRefused(kind, line) && !rowRefusedByOracle(kind, line) &&
-            HeldBackField(kind, field).isEmpty())
+        if (!cellsAsked.count({kind, line, field}) && !said.rowRefused(kind, line) && !rowRefusedByOracle(kind, line))
             fail(QStringLiteral("%1 line %2 field %3 is refused, yet the row gives the record's own value")
                      .arg(ExchangeKindCode(kind))
                      .arg(line)
@@ -461,10 +443,9 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
             const bool changed = whole ? false : want.changed.count({k.kind, e.id}) > 0;
             for (const QString& field : compared) {
                 const TFuzzField* f = k.field(field);
-                // What the test does not judge (a date the write sets, bytes) is not compared, nor a
-                // field held back.
+                // What the test does not judge (a date the write sets, bytes) is not compared.
                 if (!f || f->domain == TDomain::Key || f->domain == TDomain::Fixed || !e.cells.contains(field) ||
-                    !HeldBackField(k.kind, field).isEmpty() || want.free.count({k.kind, e.id, field}))
+                    want.free.count({k.kind, e.id, field}))
                     continue;
                 const TCellAsk* ask = nullptr;
                 for (const TCellAsk& c : want.cells)
@@ -518,7 +499,7 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
 
 } // namespace
 
-TEST_F(ImportFuzz, EveryRowIsTakenAsItsFileAsksOrRefusedWhereTheRulesRefuseIt)
+TEST_P(ImportFuzz, EveryRowIsTakenAsItsFileAsksOrRefusedWhereTheRulesRefuseIt)
 {
     const auto restore = ShippedManufacturerFiles();
     ASSERT_FALSE(kinds.empty());
@@ -529,8 +510,25 @@ TEST_F(ImportFuzz, EveryRowIsTakenAsItsFileAsksOrRefusedWhereTheRulesRefuseIt)
     const int count = qEnvironmentVariableIsSet("FERLAN_IMPORT_FUZZ_CASES")
                           ? qEnvironmentVariableIntValue("FERLAN_IMPORT_FUZZ_CASES")
                           : kCases;
+    // The cases of every part draw every kind and every field offered (the
+    // drawing alone, without running them).
+    if (!qEnvironmentVariableIsSet("FERLAN_IMPORT_FUZZ_CASES") && only.isEmpty() && GetParam() == 0) {
+        std::set<QString> drawn;
+        for (int n = 0; n < count; ++n)
+            for (const TCaseFile& f : maker.Make(n).files)
+                for (const QString& field : f.file.fields)
+                    drawn.insert(f.file.kind->code + QLatin1Char('.') + field.toUpper());
+        QStringList never;
+        for (const TFuzzKind& k : kinds)
+            for (const TFuzzField& f : k.fields)
+                if (!drawn.count(k.code + QLatin1Char('.') + f.name.toUpper()))
+                    never << k.code + QLatin1Char('.') + f.name;
+        EXPECT_TRUE(never.isEmpty()) << "fields offered that no case draws: " << never.join(' ').toStdString();
+    }
+    const int first = only.isEmpty() ? GetParam() * count / kParts : 0;
+    const int end = only.isEmpty() ? (GetParam() + 1) * count / kParts : (GetParam() == 0 ? count : 0);
     int failed = 0;
-    for (int n = 0; n < count; ++n) {
+    for (int n = first; n < end; ++n) {
         if (!only.isEmpty() && n != only.toInt())
             continue;
         TFuzzCase c = maker.Make(n);
@@ -547,9 +545,10 @@ TEST_F(ImportFuzz, EveryRowIsTakenAsItsFileAsksOrRefusedWhereTheRulesRefuseIt)
         offered += int(k.fields.size());
     std::printf(
         "%d cases over %d kinds: %zu of the %d fields offered drawn; rows taken %d, refused %d; cells changed "
-        "%d, refused %d; records made %d, deleted %d; runs refused whole %d; workbooks refused %d; cases "
-        "meeting a fault held back %d\n",
+        "%d, refused %d; records made %d, deleted %d; runs refused whole %d; workbooks refused %d\n",
         covered.cases, int(kinds.size()), covered.fields.size(), offered, covered.rowsTaken, covered.rowsRefused,
         covered.cellsTaken, covered.cellsRefused, covered.made, covered.deleted, covered.wholeRefused,
-        covered.booksRefused, covered.heldBack);
+        covered.booksRefused);
 }
+
+INSTANTIATE_TEST_SUITE_P(Part, ImportFuzz, ::testing::Range(0, kParts));

@@ -191,7 +191,7 @@ TEST_F(MainBoardFaultLoop, ASubBoardTakesItsFeedersConductorsBeforeTheFeedersFau
         const TRecCir first = Read(QStringLiteral("C2"));
         const TRecTab td1 = Board(QStringLiteral("TD1"));
         ASSERT_EQ(first.DataResult.EtatCir, 0) << doc->RaisonsErreur(QStringLiteral("C2")).join(u'\n').toStdString();
-        EXPECT_EQ(td1.HorsData.ContenuTab, TContenu(c.circuits));
+        EXPECT_EQ(td1.HorsData.ContenuTab, first.DataSais.CabContenu);
         EXPECT_FLOAT_EQ(first.DataHors.IfMax, td1.NSData.IDTabN);
         EXPECT_FLOAT_EQ(first.CtrlX1.ID, td1.IfMinN);
         CalculGlobalAffaire(*doc, false, false);

@@ -295,7 +295,7 @@ TEST_P(BatchPaths, EachKindAtEachPathEndsByItselfWithItsStatusAndItsWords)
             GTEST_SKIP() << why.toStdString();
         base = ordinary->Path();
         through = OrdinaryUserCommand();
-        stage = OwnStage(base, c.role == TRole::Import, TStagePrograms::CopiedForEveryone);
+        stage = OwnStage(base, c.role == TRole::Import, TStagePrograms::ForEveryone);
     } else if (c.role == TRole::Import) {
         stage = OwnStage(base, true, TStagePrograms::Linked);
     }

@@ -100,9 +100,19 @@ inline bool IsProgramOrLibrary(const QString& path)
 
 // How a staged tree of a test's own holds the programs and libraries: as
 // second names of the build's (quick; they keep the build's owner and mode),
-// or as copies everyone may read and run (for a run as another user, whom
-// the build folder may not let in).
-enum class TStagePrograms { Linked, CopiedForEveryone };
+// or for a run as another user, whom the build folder may not let in, as
+// programs everyone may read and run: second names of the build's where its
+// files let everyone do so already (a second name costs no room: a test that
+// makes several trees at once makes them in seconds and small), copies that
+// everyone may read and run where they do not (a build made under umask 077).
+enum class TStagePrograms { Linked, ForEveryone };
+
+// Whether everyone may read and run the file at `path` (as its mode says).
+inline bool EveryoneMayRun(const QString& path)
+{
+    const QFileDevice::Permissions mode = QFile::permissions(path);
+    return mode.testFlag(QFileDevice::ReadOther) && mode.testFlag(QFileDevice::ExeOther);
+}
 
 // A staged tree of a test's own at `to`: the programs and libraries linked to
 // the build's (copied where no link can be made, or as `programs` asks), the
@@ -112,7 +122,7 @@ inline QString CopyOfStage(const QString& to, const std::function<void(QByteArra
                            TStagePrograms programs = TStagePrograms::Linked)
 {
     const QString from = QStringLiteral(FERLAN_STAGE_DIR);
-    const bool forEveryone = programs == TStagePrograms::CopiedForEveryone;
+    const bool forEveryone = programs == TStagePrograms::ForEveryone;
     const auto open = [&](const QString& path, QFileDevice::Permissions mode) {
         if (forEveryone)
             QFile::setPermissions(path, mode | QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -125,7 +135,7 @@ inline QString CopyOfStage(const QString& to, const std::function<void(QByteArra
         open(to, QFileDevice::ExeOwner);
     }
     for (const char* part : {"bin", "lib", "plugins", "share", "etc"}) {
-        const bool linked = !forEveryone && std::strcmp(part, "share") != 0 && std::strcmp(part, "etc") != 0;
+        const bool linked = std::strcmp(part, "share") != 0 && std::strcmp(part, "etc") != 0;
         const QString top = from + QLatin1Char('/') + QLatin1String(part);
         if (forEveryone && QFileInfo(top).isDir()) {
             QDir().mkpath(to + top.mid(from.size()));
@@ -140,7 +150,8 @@ inline QString CopyOfStage(const QString& to, const std::function<void(QByteArra
                 continue;
             }
             QDir().mkpath(QFileInfo(target).absolutePath());
-            if (!linked || !IsProgramOrLibrary(file) || ::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0) {
+            if (!linked || !IsProgramOrLibrary(file) || (forEveryone && !EveryoneMayRun(file)) ||
+                ::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0) {
                 EXPECT_TRUE(QFile::copy(file, target)) << target.toStdString();
                 QFile::setPermissions(target, QFile::permissions(file));
                 open(target, QFile::permissions(file));

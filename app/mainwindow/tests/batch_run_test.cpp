@@ -451,7 +451,7 @@ TEST_F(BatchRun, AProjectInAFolderThatCannotBeWrittenIsRefusedOnOneLine)
             GTEST_SKIP() << why.toStdString();
         m_runThrough = OrdinaryUserCommand();
         m_runsIn = ordinary->Path();
-        stage = CopyOfStage(ordinary->FilePath(QStringLiteral("stage")), {}, TStagePrograms::CopiedForEveryone);
+        stage = CopyOfStage(ordinary->FilePath(QStringLiteral("stage")), {}, TStagePrograms::ForEveryone);
     }
     enum TWhere { OwnName, LinkIntoLocked, LinkInLocked };
     const struct {

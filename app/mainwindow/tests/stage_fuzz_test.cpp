@@ -366,8 +366,8 @@ public:
         s.top = top;
         ASSERT_TRUE(QDir().mkpath(s.Run()));
         ASSERT_TRUE(QDir().mkpath(s.Aside()));
-        // Copies the ordinary user may run, or second names of the build's.
-        CopyOfStage(s.Stage(), {}, runAs.ordinary ? TStagePrograms::CopiedForEveryone : TStagePrograms::Linked);
+        // Programs the ordinary user may run, or second names of the build's.
+        CopyOfStage(s.Stage(), {}, runAs.ordinary ? TStagePrograms::ForEveryone : TStagePrograms::Linked);
         for (const char* var : kBatchFolderVariables) {
             const QString f = s.Env() + QLatin1Char('/') + QLatin1String(var);
             ASSERT_TRUE(QDir().mkpath(f));
@@ -391,7 +391,7 @@ public:
         GiveToRunner(s.ProjectFolder());
     }
 
-    // A program or library of the staged tree's bin/ or lib/, copied for the
+    // A program or library of the staged tree's bin/ or lib/ copied for the
     // ordinary user (second names of the build's are not listed at all).
     static bool LoadersOwn(const TSlot& s, const QString& rel)
     {

@@ -789,6 +789,86 @@ TEST_F(SourceCalc, AnUpstreamBoardByIkGivesItsLoopsAgainAtASecondCalculation)
     platform::DialogTestHook::reset();
 }
 
+// An incoming supply (nature 9) and a UPS's (10) are given by the loops
+// their record holds at the main board: the calculation takes them as they
+// stand, the neutral's two reactances each as given, an impedant TN's
+// neutral earthing impedance in the fault currents only, and a second
+// calculation gives every figure again. The least fault current is the PE
+// loop's at 0.95 U0 (420 V / √3, a phase and neutral supply's 420 V),
+// through the loop twice in IT with its neutral, the neutral earthing
+// impedance once: 0.95 U0 = IDG x |loop| in every case but IT without
+// neutral.
+TEST_F(SourceCalc, AnIncomingSupplyKeepsItsLoopsAsGiven)
+{
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    struct TCase {
+        uint8_t nature;
+        uint8_t schema;
+        TContenu contenu;
+        bool tns;
+    };
+    const TCase cases[] = {
+        {9, 3, TContenu::tc3PNT, false}, {9, 3, TContenu::tc3PNT, true}, {9, 4, TContenu::tc3PNT, false},
+        {9, 1, TContenu::tc3PT, false},  {10, 3, TContenu::tc3PNT, false}, {10, 3, TContenu::tcPNT, true},
+        {10, 4, TContenu::tcPNT, false}, {4, 3, TContenu::tc3PNT, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "nature " << int(c.nature) << ", earthing " << int(c.schema)
+                                        << ", conductors " << int(c.contenu) << (c.tns ? ", impedant" : ""));
+        TRecSource& r = src().FData;
+        r = Transformer630();
+        r.NatSource = c.nature;
+        r.Schema = c.schema;
+        r.NatureAlim = c.contenu;
+        r.LiaisonTrTGBT = TLiaison::tlNeant;
+        r.LTRTGBT = 0;
+        r.IsTnsImpedant = c.tns;
+        r.RnTns = 0.020f;
+        r.XnTns = 0.010f;
+        r.R0PhPhG = 6.94e-3f, r.R1PhPhG = 8.3e-3f, r.XPhPhG = 21.3e-3f, r.XPhG = 10.6e-3f;
+        r.R0PhNG = 3.47e-3f, r.R1PhNG = 4.2e-3f, r.XPhNG = 11.4e-3f, r.XPhNGMin = 10.6e-3f;
+        r.R0PhPeG = 3.6e-3f, r.R1PhPeG = 4.4e-3f, r.XPhPeG = 11.6e-3f, r.XPhPeMinG = 10.8e-3f;
+        const TRecSource given = r;
+        ASSERT_TRUE(Calcule()) << can().IErrDon << qPrintable(shown.join("\n"));
+        const float TRecSource::*const loops[] = {
+            &TRecSource::R0PhPhG, &TRecSource::R1PhPhG, &TRecSource::XPhPhG,  &TRecSource::XPhG,
+            &TRecSource::R0PhNG,  &TRecSource::R1PhNG,  &TRecSource::XPhNG,   &TRecSource::XPhNGMin,
+            &TRecSource::R0PhPeG, &TRecSource::R1PhPeG, &TRecSource::XPhPeG,  &TRecSource::XPhPeMinG,
+        };
+        // The loops the conductors use (a single-phase supply has no
+        // phase-to-phase loop, a three-phase one without neutral no neutral's).
+        const bool phases = c.contenu != TContenu::tcPNT, neutre = c.contenu != TContenu::tc3PT;
+        for (size_t i = 0; i < std::size(loops); ++i) {
+            if (i < 4 ? phases : i < 8 ? neutre : true) {
+                EXPECT_EQ(r.*loops[i], given.*loops[i]) << "loop " << i << " as given";
+            }
+        }
+        ASSERT_GT(r.IDG, 0);
+        EXPECT_FLOAT_EQ(MainBoard().IfMinN, r.IDG);
+        if (c.schema != 1) {
+            const double twice = c.schema == 4 ? 2 : 1, rn = c.tns ? 0.020 : 0, xn = c.tns ? 0.010 : 0;
+            const double z = std::hypot(twice * double(given.R1PhPeG) + rn, twice * double(given.XPhPeG) + xn);
+            const double u = 0.95 * (c.contenu == TContenu::tcPNT ? 420 : 420 / std::sqrt(3.0));
+            EXPECT_NEAR(r.IDG * z, u, u * 1e-5);
+        }
+        const TRecSource first = r;
+        r.ARecalculer = true;
+        ASSERT_TRUE(Calcule());
+        const float TRecSource::*const figures[] = {
+            &TRecSource::IDG,     &TRecSource::IfMaxG,   &TRecSource::ICCMaxG,  &TRecSource::Ik2MinG,
+            &TRecSource::ICCMaxMonoG, &TRecSource::ICCMonoG, &TRecSource::IkForIcu,
+        };
+        for (size_t i = 0; i < std::size(loops); ++i) {
+            EXPECT_EQ(r.*loops[i], first.*loops[i]) << "loop " << i << " at a second calculation";
+        }
+        for (size_t i = 0; i < std::size(figures); ++i) {
+            EXPECT_EQ(r.*figures[i], first.*figures[i]) << "figure " << i << " at a second calculation";
+        }
+    }
+    platform::DialogTestHook::reset();
+}
+
 // A link whose cable family the catalogue does not hold (a converted
 // project's designation with its temperature) cannot be sized: the supply is
 // not calculated, and the loop impedances it leaves in its record are never
