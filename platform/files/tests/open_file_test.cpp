@@ -337,6 +337,11 @@ TEST(OpenFile, AFileBelowAFolderThatIsNoFolderIsRefusedWithThatFolderNamed)
             EXPECT_TRUE(why.startsWith(expected) && why.contains(QString::fromUtf8(c.words))) << at.toStdString()
                                                                                              << ": " << why.toStdString();
             EXPECT_EQ(told, QStringList{at + " : " + why}) << at.toStdString();
+            // Out of reach through the loop, the file's own look says the same
+            // (below a file or a pipe it counts as missing there).
+            if (QString(c.folder) == "/loop") {
+                EXPECT_EQ(StandingFileRefusal(at), why) << at.toStdString();
+            }
         }
     }
     SetRefusedReadHandler({});
