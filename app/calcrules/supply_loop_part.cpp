@@ -65,8 +65,12 @@ SourcePart PartSource(const TProjectDocument& doc, const LoopCase& k, const TSrc
     // returns to the supply through its neutral, bonded to the PE at the
     // board, else through a conductor like a phase (the phase-to-phase
     // loop), as the supply's own least fault current takes it; never through
-    // the phase conductor alone, which would count no way back.
-    if (aMin && !trAval && !k.delta && k.s == 3 && !k.battery) {
+    // the phase conductor alone, which would count no way back. A
+    // single-phase supply has no second phase: its largest current takes the
+    // same way back, through the neutral (half a phase-to-phase loop it has
+    // not would give no current at all).
+    const bool tnSansPE = !trAval && !k.delta && k.s == 3 && !k.battery;
+    if (tnSansPE && aMin) {
         if (ContenuANeutre(k.natureAlim)) {
             p.g = ku * m * src.R1PhNe;
             p.h = ku * m * src.XPhNe;
@@ -74,6 +78,11 @@ SourcePart PartSource(const TProjectDocument& doc, const LoopCase& k, const TSrc
             p.g = ku * m * src.R1PhPh;
             p.h = ku * m * src.XPhPh;
         }
+        return p;
+    }
+    if (tnSansPE && k.natureAlim == TContenu::tcPN) {
+        p.g = ku * src.R0PhNe;
+        p.h = ku * src.X0PhNe;
         return p;
     }
     if (!trAval && !k.delta && k.s != 4) {

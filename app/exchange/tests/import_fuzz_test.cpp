@@ -14,6 +14,9 @@
 //     refuses it; one it refuses is refused at its row (and field), the
 //     record keeping what it had; so a run that says nothing took every row
 //     as written;
+//   - a run ends with problems (listed in the window's end box, the batch's
+//     status other than 0 at the opening) exactly when it refused, brought
+//     back or did not keep something;
 //   - a run refused whole is one the rules allow to be, and leaves the
 //     project as it was;
 //   - the records no row changed are as they were, the deleted ones gone;
@@ -150,17 +153,27 @@ struct ImportFuzz : ImportKinds, ::testing::WithParamInterface<int> {
     }
     // Runs the case's model: in the window from its dialog, or as a
     // project's opening runs it. The log's lines of the run.
+    // Whether the run ended with problems: the window's end box lists what
+    // it refused or left aside; the opening's run hands them to the batch,
+    // whose status they make other than 0.
+    bool endedWithProblems = false;
     QStringList import(const QString& model, bool atOpening)
     {
         Doc().LogDial()->Clear();
+        endedWithProblems = false;
         if (!atOpening) {
+            shown.clear();
             run(model, 1);
+            for (const QString& box : shown)
+                if (box.startsWith(QStringLiteral("Importation terminée")))
+                    endedWithProblems = box.contains(QStringLiteral("Refusé ou laissé de côté"));
         } else {
             QStringList problems;
             const TDocState state = Doc().DocState();
             Doc().SetDocState(tsInitialize);
             ImportExportAveugle(Doc(), model, kAveugleAuto, nullptr, false, &problems);
             Doc().SetDocState(state);
+            endedWithProblems = !problems.isEmpty();
         }
         return Doc().LogDial()->Lines();
     }
@@ -257,6 +270,18 @@ QStringList ImportFuzz::runCase(TFuzzCase& c)
         placed.push_back(s);
     }
     const TSaid said = ReadSaid(lines, placed);
+    // A run that ends without a problem (status 0) took every row as written;
+    // one that refused, brought back or did not keep a value ends with them.
+    const bool saidAny = said.refusedWhole || !said.rows.empty() || !said.cells.empty() || !said.maybeRows.empty() ||
+                         !said.maybeCells.empty() || !said.notKept.empty() || !said.limited.empty() ||
+                         !said.filesNotRead.empty();
+    if (!endedWithProblems && saidAny)
+        fail(c.atOpening ? QStringLiteral("the run at the opening ends without a problem (status 0), yet it refused "
+                                          "or did not keep what a row asked")
+                         : QStringLiteral("the window's end box lists nothing refused, yet the run refused or did not "
+                                          "keep what a row asked"));
+    if (endedWithProblems && !saidAny)
+        fail(QStringLiteral("the run ends with problems, yet its report refuses nothing"));
     // What the rows ask; a file whose damage may keep it from being read,
     // and that was not, asks nothing.
     std::vector<TKindFile> files;
