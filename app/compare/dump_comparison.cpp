@@ -649,7 +649,7 @@ void TFenFerlanComp::SaveToFileDiff(const QString& fileName, bool toPrompt, cons
         return;
     if (target.contains(QLatin1String("~2")) && counted)
         target += QStringLiteral(".CSV");
-    if (!text.writeTo(target, rowsText))
+    if (!text.writeReplaceable(target, rowsText))
         throw std::runtime_error(QStringLiteral("%1: écriture impossible").arg(target).toStdString());
 }
 

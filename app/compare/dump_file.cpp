@@ -2,7 +2,9 @@
 
 namespace fer {
 
-TDumpFile::TDumpFile(const QString& target, TDumpText& text) : m_file(target), m_text(text)
+// A dump is written again by the next run: whole or not at all, nothing flushed.
+TDumpFile::TDumpFile(const QString& target, TDumpText& text)
+    : m_file(target, platform::TTargetLinks::Refused, platform::TDurability::Replaceable), m_text(text)
 {
     m_failed = !m_file.open(QIODevice::WriteOnly);
 }

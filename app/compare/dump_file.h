@@ -1,7 +1,8 @@
 #pragma once
 // A dump file written as its text grows: the bytes of a TDumpText go to a
 // temporary file beside the target a block at a time (the text is emptied
-// each time), and the target is replaced only when the whole dump is written.
+// each time), and the target is replaced only when the whole dump is written
+// (nothing of it flushed to the disk: the next run writes it again).
 #include "compare/dump_text.h"
 
 #include "platform/files/save_file.h"

@@ -186,9 +186,10 @@ void TDumpText::dateTime(double value)
     m_bytes.append(m_dateText);
 }
 
-bool TDumpText::writeTo(const QString& path, std::string_view tail) const
+bool TDumpText::write(const QString& path, std::string_view tail, bool replaceable) const
 {
-    platform::TSaveFile f(path);
+    platform::TSaveFile f(path, platform::TTargetLinks::Refused,
+                          replaceable ? platform::TDurability::Replaceable : platform::TDurability::Flushed);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     if (f.write(m_bytes.data(), qint64(m_bytes.size())) != qint64(m_bytes.size()) ||

@@ -94,9 +94,13 @@ public:
     // False when the file could not be written (the target is then left as it was).
     bool writeTo(const QString& path) const { return writeTo(path, {}); }
     // The same with `tail` after the bytes (a text kept elsewhere, not copied).
-    bool writeTo(const QString& path, std::string_view tail) const;
+    bool writeTo(const QString& path, std::string_view tail) const { return write(path, tail, false); }
+    // The same for a file that a run writes again (a difference file): whole
+    // or not at all, but nothing flushed to the disk.
+    bool writeReplaceable(const QString& path, std::string_view tail = {}) const { return write(path, tail, true); }
 
 private:
+    bool write(const QString& path, std::string_view tail, bool replaceable) const;
     static char otherCp1252Byte(char16_t unit);
     std::string m_bytes;
     bool m_hasDate = false;

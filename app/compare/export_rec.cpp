@@ -26,6 +26,7 @@
 #include "platform/rtl/format_settings.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <exception>
 #include <stdexcept>
 #include <memory>
@@ -280,11 +281,24 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
         }
     } else {
         progress.Start(FListRefElem.size());
+        // The circuits by identifier, looked up once each (the first of an
+        // identifier, as the list's own look-up finds it, case ignored).
+        const bool byIds = FListRefIds.size() == FListRefElem.size();
+        QHash<QString, int> noOfId;
+        if (byIds) {
+            noOfId.reserve(doc.Circuits().Count());
+            for (int i = 1; i <= doc.Circuits().Count(); ++i)
+                if (const TIdx* idx = doc.Circuits().GetIdx(i)) {
+                    const QString key = idx->GUID.text().toCaseFolded();
+                    if (!key.isEmpty() && !noOfId.contains(key))
+                        noOfId.insert(key, i);
+                }
+        }
         for (qsizetype k = 0; k < FListRefElem.size(); ++k) {
             const QString& mark = FListRefElem[k];
             // The circuit of the reference by its identifier, else by its mark.
-            const QString id = FListRefIds.size() == FListRefElem.size() ? FListRefIds[k] : QString();
-            int no = id.isEmpty() ? 0 : doc.Circuits().NoItemByGUID(id);
+            const QString id = byIds ? FListRefIds[k] : QString();
+            int no = id.isEmpty() ? 0 : noOfId.value(id.toCaseFolded(), 0);
             if (no <= 0)
                 no = doc.Circuits().NoItem(mark);
             if (no <= 0 || !doc.LitCir(no, cir))

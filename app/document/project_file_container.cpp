@@ -487,6 +487,36 @@ QString CutFileText(const QByteArray& file, const TChunkScan& scan)
     return text;
 }
 
+namespace {
+
+// Whether two live records the index lists may lie over one another: some
+// two of their slots overlap, or an entry's slot is only found as the walk
+// goes. When not, the walk need not check each slot against the others.
+bool LiveSlotsMayOverlap(const QByteArray& indexPayload, qsizetype count)
+{
+    std::vector<std::pair<int64_t, int64_t>> spans;
+    spans.reserve(size_t(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        TDebRec entry{};
+        ReadDebRec(indexPayload, i * kSizeDebRec, entry);
+        const int32_t size = SizeRec(entry.tRec & 0x7F);
+        if (size == 0)
+            return true;
+        if (entry.tRec & kRecFreeFlag)
+            continue;
+        spans.emplace_back(int64_t(entry.LibreS), int64_t(entry.LibreS) + size);
+    }
+    // An index whose live records already follow the file's order needs no sort.
+    if (!std::is_sorted(spans.begin(), spans.end()))
+        std::sort(spans.begin(), spans.end());
+    for (size_t i = 1; i < spans.size(); ++i)
+        if (spans[i].first < spans[i - 1].second)
+            return true;
+    return false;
+}
+
+} // namespace
+
 TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteArray& indexPayload,
                           const TStreamErrorPolicy& onStreamError)
 {
@@ -497,6 +527,7 @@ TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteAr
     TSlotRanges live;
     bool stopped = false;
     const qsizetype count = indexPayload.size() / kSizeDebRec;
+    const bool mayOverlap = LiveSlotsMayOverlap(indexPayload, count);
     for (qsizetype i = 0; i < count; ++i) {
         TDebRec entry{};
         ReadDebRec(indexPayload, i * kSizeDebRec, entry);
@@ -523,12 +554,14 @@ TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteAr
         }
         // Two index entries over one slot would let a write of one record
         // overwrite the other.
-        if (recordPos < kFixedPartSize || recordPos + size > areaEnd || live.Overlaps(recordPos, recordPos + size)) {
+        if (recordPos < kFixedPartSize || recordPos + size > areaEnd ||
+            (mayOverlap && live.Overlaps(recordPos, recordPos + size))) {
             StreamError(walk, recordPos, onStreamError);
             stopped = true;
             break;
         }
-        live.Add(recordPos, recordPos + size);
+        if (mayOverlap)
+            live.Add(recordPos, recordPos + size);
         ReadDebRec(file, recordPos, header);
         AddRecord(walk, static_cast<int32_t>(recordPos), header, static_cast<uint8_t>(entry.tRec & 0x7F), size);
         if (!walk.entries.empty() && walk.entries.back().offset == static_cast<int32_t>(recordPos))

@@ -23,9 +23,10 @@ namespace fer {
 
 namespace {
 
+// An export is written again by the next run: whole or not at all, nothing flushed.
 bool saveBytes(const QString& fileName, const QByteArray& bytes, QString* error)
 {
-    platform::TSaveFile file(fileName);
+    platform::TSaveFile file(fileName, platform::TTargetLinks::Refused, platform::TDurability::Replaceable);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = file.errorString();

@@ -113,7 +113,8 @@ const TJsonValue& TJsonNetworkExport::ExportNetwork()
 
 void TJsonNetworkExport::SaveJSONFile(const QString& fileName) const
 {
-    platform::TSaveFile file(fileName);
+    // Written again by the next export: whole or not at all, nothing flushed.
+    platform::TSaveFile file(fileName, platform::TTargetLinks::Refused, platform::TDurability::Replaceable);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error(QStringLiteral("Impossible de créer le fichier %1").arg(fileName).toStdString());
     QByteArray data("\xEF\xBB\xBF");
@@ -294,7 +295,8 @@ void TJsonNetworkExport::RegisterDistrib(const QString& name, const QString& bus
     for (const auto& [file, lines] : {std::pair{"DistribAtraiter.txt", &FDistribAtraiter},
                                       std::pair{"DistribNoAtraiter.txt", &FDistribNoAtraiter},
                                       std::pair{"DistribIdUpstream.txt", &FDistribIdUpstream}}) {
-        platform::TSaveFile f(dir.filePath(QString::fromLatin1(file)));
+        platform::TSaveFile f(dir.filePath(QString::fromLatin1(file)), platform::TTargetLinks::Refused,
+                              platform::TDurability::Replaceable);
         if (f.open(QIODevice::WriteOnly)) {
             f.write((lines->join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLocal8Bit());
             f.commit();

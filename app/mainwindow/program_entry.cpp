@@ -31,6 +31,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace fer {
 
 namespace {
@@ -117,6 +119,14 @@ int ProgramEntry(QApplication& app)
     if (RunStartSequence(DefaultStartSteps(arguments, IsModeCompare(platform::TStringList(arguments)))))
         return 0;
     int code = 0;
+    // A start a user watches keeps what its steps change in the user's
+    // settings (the language, the keys a new release renews, the main
+    // window's defaults) in memory and writes it once, under the settings'
+    // lock, when the main window has been shown: one write of the file and
+    // one flush for the start, not one of each for every step.
+    std::optional<platform::TRegistryRunScope> startSettings;
+    if (!unwatched)
+        startSettings.emplace(true);
     try {
         // 3. The start-up configuration; the splash with the standard's logo
         // only when the command line holds no parameter.
@@ -148,6 +158,7 @@ int ProgramEntry(QApplication& app)
         if (unwatched)
             window.setUpdatesEnabled(false);
         window.show();
+        startSettings.reset();
         if (!FatalQuitInProgress)
             code = app.exec();
         if (FatalQuitInProgress || window.ErreurSignalee)
@@ -158,6 +169,7 @@ int ProgramEntry(QApplication& app)
         ShowMessageEx(e.message());
         code = 1;
     }
+    startSettings.reset();
     endRun();
     return code;
 }

@@ -1,6 +1,7 @@
 #include "projectwindow/log_dial.h"
 
 #include "document/project_document.h"
+#include "document/working_folder.h"
 #include "helpers/message_dialogs.h"
 #include "platform/files/durable_file.h"
 #include "platform/files/open_file.h"
@@ -265,7 +266,13 @@ bool TLogDial::SaveToFile()
 {
     if (!FChanged || FLogName.isEmpty())
         return false;
-    if (!platform::WriteFileAtomically(FLogName, LogLinesToRtf(FEntries))) {
+    // The working folder's log is a working file, as the working copy is: the
+    // save copies it beside the project, flushed there. A log elsewhere is
+    // flushed where it stands.
+    const bool working = CurDoc && CurDoc->FWork.IsSet() && IsInsideFolder(FLogName, CurDoc->FWork.folder);
+    if (!platform::WriteFileAtomically(FLogName, LogLinesToRtf(FEntries), nullptr, platform::TTargetLinks::Refused,
+                                       working ? platform::TDurability::Replaceable
+                                               : platform::TDurability::Flushed)) {
         ShowMessageEx(QStringLiteral("Impossible d'enregistrer le rapport de calcul %1").arg(FLogName),
                       CurDoc ? CurDoc->HostWidget() : nullptr);
         return false;

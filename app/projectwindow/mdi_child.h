@@ -28,6 +28,8 @@ class TSymbolLineHost;
 class TBaseDAO;
 class TWorkingCopyFill;
 class TWorkingCopyAhead;
+struct TSavedFile;
+class TLogBesideWrite;
 class TSynoptiqueFrm;
 class TListeBorniers;
 
@@ -483,8 +485,17 @@ public:
     bool WriteFile(QString& newName);
     // Writes the calculation log of the working folder beside `projectFile`
     // (its side file ".rap"); why it could not, in French (empty: written,
-    // or nothing to write, or the log left as it was at the opening).
-    QString WriteProjectLogBeside(const QString& projectFile);
+    // or nothing to write, or the log left as it was at the opening). Its
+    // folder is flushed by the caller that renames its own file there next
+    // (the save's project) when `folderSync` says so.
+    QString WriteProjectLogBeside(const QString& projectFile,
+                                  platform::TFolderSync folderSync = platform::TFolderSync::Now);
+    // The same in a save's two steps: the new content made ready beside
+    // `projectFile` in `write` (not ready: nothing to write), flushed with
+    // the project's new file, then renamed over the log.
+    QString PrepareProjectLogBeside(const QString& projectFile, TLogBesideWrite& write);
+    QString CommitProjectLogBeside(const QString& projectFile, TLogBesideWrite& write,
+                                   platform::TFolderSync folderSync);
     // The log file the opening left as it was, and why (empty: none).
     const QString& LogKeptAside() const { return FLogKeptAside; }
     const QString& LogKeptAsideWhy() const { return FLogKeptAsideWhy; }
@@ -653,9 +664,11 @@ private:
     // A compacting copy sets *unchanged when the records went out exactly as
     // the working copy holds them (nothing freed, dropped or moved). A copy
     // started `ahead` into this target is finished first, and the bytes it
-    // put there are kept where they go out unchanged.
+    // put there are kept where they go out unchanged. `written` gets the
+    // fixed part that went out and, compacting, the records at their new
+    // offsets, for the new file to be read back against them.
     bool CopyWorkingFile(QFile& target, bool fast, QString& error, bool* unchanged = nullptr,
-                         TWorkingCopyAhead* ahead = nullptr);
+                         TWorkingCopyAhead* ahead = nullptr, TSavedFile* written = nullptr);
     bool ReopenFrom(const QString& fileName);
     bool LockProjectFile();
     QStringList FRecordRepairs;

@@ -600,7 +600,11 @@ void TMDIChild::TakeProjectLog(const QString& name)
     FLogKeptAside.clear();
     FLogKeptAsideWhy.clear();
     QString why = ProjectLogRefusal(side);
-    if (why.isEmpty() && QFileInfo::exists(side) && !platform::CopyFileAtomically(side, FWork.rap, &why) && why.isEmpty())
+    // Its copy in the working folder is a working file, not flushed (as the working copy).
+    if (why.isEmpty() && QFileInfo::exists(side) &&
+        !platform::CopyFileAtomically(side, FWork.rap, &why, platform::TTargetLinks::Refused,
+                                      platform::TFolderSync::Now, platform::TDurability::Replaceable) &&
+        why.isEmpty())
         why = platform::FileErrorText(EIO);
     if (!why.isEmpty()) {
         FLogKeptAside = side;
@@ -619,7 +623,7 @@ void TMDIChild::TakeProjectLog(const QString& name)
     // save, are read in.
     if (FReopen || FFlag_LectureForcee) {
         log->FLogName = FWork.rap;
-        if (FLogTaken.digest != was.digest && !log->Changed())
+        if (FLogTaken.bytes != was.bytes && !log->Changed())
             log->RefreshLog();
         return;
     }

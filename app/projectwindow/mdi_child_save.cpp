@@ -1,12 +1,15 @@
 // Project window: saving. The new file is built beside its target (fixed
 // part and records, from the working copy as it is or rebuilt without free
-// slots, then the chunks), flushed, the previous target kept as its backup by
-// link or copy, and renamed over the target: at every moment the target is
-// the old file or the new one, whole.
+// slots, then the chunks), read back as the opening reads it while it is
+// flushed, the previous target kept as its backup by link or copy, and
+// renamed over the target: at every moment the target is the old file or the
+// new one, whole, and never one that the opening would refuse.
 #include "projectwindow/mdi_child.h"
 #include "document/record_write_batch.h"
 #include "document/save_output.h"
+#include "document/saved_file_check.h"
 #include "document/working_copy_ahead.h"
+#include "projectwindow/project_log_write.h"
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
@@ -48,8 +51,10 @@
 #include <cstddef>
 #include <cstring>
 #include <future>
+#include <iterator>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <unistd.h>
 
 namespace fer {
@@ -62,6 +67,26 @@ QString Code(int n) { return QStringLiteral(" (E%1)").arg(n, 3, 10, QLatin1Char(
 
 bool WriteAll(QFile& f, const QByteArray& bytes) { return f.write(bytes) == bytes.size(); }
 
+QString LogNotWritten(const QString& side, const QString& why)
+{
+    return QStringLiteral("le rapport de calcul %1 n'a pas pu être écrit (%2)").arg(QDir::toNativeSeparators(side), why);
+}
+
+// What the save of this thread writes into its new file, noted as it goes
+// for the file to be read back (none outside a save's writing).
+thread_local TSavedFile* tWritten = nullptr;
+
+class TNoteWrites {
+public:
+    explicit TNoteWrites(TSavedFile& written) : m_before(std::exchange(tWritten, &written)) {}
+    ~TNoteWrites() { tWritten = m_before; }
+    TNoteWrites(const TNoteWrites&) = delete;
+    TNoteWrites& operator=(const TNoteWrites&) = delete;
+
+private:
+    TSavedFile* m_before;
+};
+
 void AppendChunk(QFile& f, TChunkTag tag, const QByteArray& payload)
 {
     if (!f.seek(f.size()))
@@ -73,33 +98,49 @@ void AppendChunk(QFile& f, TChunkTag tag, const QByteArray& payload)
     t.Value = IsLengthChunk(tag) ? static_cast<int32_t>(payload.size() + sizeof t) : start;
     if (!WriteAll(f, payload) || f.write(reinterpret_cast<const char*>(&t), sizeof t) != qint64(sizeof t))
         throw EFerFile(f.errorString());
-}
-
-// Whether the record's reference is set: the first unit of its reference
-// field, read alone (the bytes of a record shorter than the field's place
-// read as zeros), is not the terminator.
-bool ReferenceSet(const char* rec, int32_t size, uint8_t type)
-{
-    auto firstUnitSet = [&](size_t at) {
-        char16_t first = 0;
-        if (size_t(size) > at)
-            std::memcpy(&first, rec + at, std::min(sizeof first, size_t(size) - at));
-        return first != 0;
-    };
-    if (type <= kRecCirAssJdb)
-        return firstUnitSet(offsetof(TRecCir, DataSais.RepCir));
-    if (type == kRecTab || type == kRecTransfo)
-        return firstUnitSet(offsetof(TRecTab, TabData.RepTab));
-    if (type == kRecKan)
-        return firstUnitSet(offsetof(TRecKan, KanData.RepKan));
-    if (type == kRecASI)
-        return firstUnitSet(offsetof(TRecASI, AsiData.RepTab));
-    return true;
+    if (tWritten)
+        tWritten->chunks.push_back({tag, payload});
 }
 
 bool SameName(const QString& a, const QString& b)
 {
     return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), Qt::CaseInsensitive) == 0;
+}
+
+// Why the new file `out` would not open as the save wrote it (empty: it
+// would), read back through a map of it by the opening's reader. `flush`,
+// when given, runs on a thread meanwhile (a flush waits for the disk, the
+// reading for the processor), and has ended when this returns; the reading
+// may refuse a file that is then never made the target.
+QString ReadBackRefusal(platform::TAtomicFile& out, const TSavedFile& written,
+                        const std::function<void()>& flush = {})
+{
+    if (!out.File().flush())
+        return out.WriteErrorText();
+    SavedFileWritten(out.TempName(), written);
+    std::future<void> flushing;
+    if (flush) {
+        try {
+            flushing = std::async(std::launch::async, flush);
+        } catch (const std::system_error&) {
+            flushing = std::async(std::launch::deferred, flush); // no thread to be had
+        }
+    }
+    QString why;
+    {
+        QFile in;
+        if (platform::OpenRegularFile(out.TempName(), in, &why)) {
+            const qint64 size = in.size();
+            const uchar* mapped = size > 0 ? in.map(0, size) : nullptr;
+            const QByteArray file =
+                mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size)) : in.readAll();
+            if (const QString refused = SavedFileRefusal(file, written); !refused.isEmpty())
+                why = QStringLiteral("le fichier écrit ne se relit pas tel qu'il a été écrit (%1)").arg(refused);
+        }
+    }
+    if (flushing.valid())
+        flushing.get();
+    return why;
 }
 
 // The database compacted into a private copy (the project's database stays
@@ -206,10 +247,17 @@ void TMDIChild::EcritIndexAff(QFile& f)
 {
     // The tabs as the window holds them (its strip shows them once events run).
     const QStringList captions = DistribTabCaptions ? DistribTabCaptions() : TabSet1;
-    AppendChunk(f, TChunkTag::Index, BuildIndexPayload(BuildRecordIndexEntries(*this, captions)));
+    const std::vector<TIndexEntry> entries = BuildRecordIndexEntries(*this, captions);
+    AppendChunk(f, TChunkTag::Index, BuildIndexPayload(entries));
+    // The opening reads the live records in the index's order.
+    if (tWritten) {
+        tWritten->records.clear();
+        std::ranges::copy_if(entries, std::back_inserter(tWritten->records), [](const TIndexEntry& e) { return !e.free; });
+    }
 }
 
-bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* unchanged, TWorkingCopyAhead* ahead)
+bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* unchanged, TWorkingCopyAhead* ahead,
+                                TSavedFile* written)
 {
     if (unchanged)
         *unchanged = false;
@@ -241,6 +289,12 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* 
         error = QStringLiteral("la copie de travail %1 ne peut pas être lue : %2")
                     .arg(QDir::toNativeSeparators(FTmpFileName), source.errorString());
         return false;
+    }
+    // The fixed part that goes out, for the new file to be read back against.
+    if (written && fast) {
+        written->fixedPart.resize(kFixedPartSize);
+        if (::pread(source.handle(), written->fixedPart.data(), size_t(kFixedPartSize), 0) != kFixedPartSize)
+            written->fixedPart.clear();
     }
     if (fast && prefilled > 0)
         return target.seek(target.size());
@@ -279,6 +333,17 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* 
                     .arg(QDir::toNativeSeparators(FTmpFileName));
         return false;
     }
+    if (written) {
+        written->fixedPart = QByteArray(data, kFixedPartSize);
+        written->records.clear();
+    }
+    // Where the next record goes in the new file: each follows the one before.
+    qint64 outAt = kFixedPartSize;
+    auto noteRecord = [&](const char* rec, int32_t size) {
+        if (written)
+            written->records.push_back({int32_t(outAt), uint8_t(rec[offsetof(TDebRec, tRec)] & 0x7F), false});
+        outAt += size;
+    };
     errno = 0;
     constexpr qsizetype kBlock = 1 << 20;
     QByteArray block;
@@ -323,7 +388,7 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* 
             continue;
         }
         const char* rec = data + e.offset;
-        if (!ReferenceSet(rec, size, e.type)) {
+        if (!RecordReferenceSet(rec, size, e.type)) {
             sameLayout = false;
             continue;
         }
@@ -339,12 +404,14 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* 
                 return writeError();
             }
             runEnd = e.offset + qint64(size);
+            noteRecord(rec, size);
             continue;
         }
         sameLayout = false;
         if (!writeRun())
             return writeError();
         runStart = runEnd = -1;
+        noteRecord(rec, size);
         const qsizetype at = block.size();
         block.append(rec, size);
         const int32_t zero = 0;
@@ -627,8 +694,11 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     platform::TAtomicFile& out = output.File();
     QString error;
     bool sameLayout = false;
-    if (!CopyWorkingFile(out.File(), fast, error, &sameLayout, output.TakeAhead()))
+    // What goes into the new file, for it to be read back before it replaces anything.
+    TSavedFile content;
+    if (!CopyWorkingFile(out.File(), fast, error, &sameLayout, output.TakeAhead(), &content) || !out.File().flush())
         return writeFailed(error.isEmpty() ? kWriteError + Code(1) : error, FCopyErrno);
+    content.areaEnd = out.File().size();
     // Chunks: each failure is reported and the next chunk still written.
     bool chunksOk = true;
     const TDocState state = FDocState;
@@ -656,10 +726,13 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
             ShowMessageEx(QString::fromUtf8(e.what()) + QLatin1Char('\r') + kWriteError + Code(10));
         }
     };
-    WriteChunks(out.File(), fast, {2, 10, 3, 4, 5, 7, 8}, chunk, [&] {
-        if (FVersInitiale != tv_FileRecup)
-            CopieExternalFile(newName);
-    });
+    {
+        const TNoteWrites noteChunks(content);
+        WriteChunks(out.File(), fast, {2, 10, 3, 4, 5, 7, 8}, chunk, [&] {
+            if (FVersInitiale != tv_FileRecup)
+                CopieExternalFile(newName);
+        });
+    }
     SetFileAfr(nullptr);
     FDocState = state;
     if (writeRefused)
@@ -672,17 +745,38 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
         out.SetTarget(written);
         target = newName = written;
     }
-    // The new file is on disk before the backup is made; the folder is then
-    // flushed once, after the rename, for the backup's name and the target's.
-    if (!out.Sync())
+    // The calculation log's new content is made ready beside the file (its
+    // folder's lock held until it is renamed), to go to the disk with it.
+    TLogBesideWrite log;
+    if (const QString why = PrepareProjectLogBeside(written, log); !why.isEmpty())
+        return writeFailed(why, 0);
+    // The new file reads back as the opening will read it, while it and the
+    // log go to the disk, before anything else is done: a file that would not
+    // is never made the target, and the project stays open as it was,
+    // modified. Both are on disk before the backup is made; the folder is
+    // then flushed once, after the project's rename, for the backup's name,
+    // the log's and the project's.
+    bool fileFlushed = false;
+    QString logUnflushed;
+    if (const QString why = ReadBackRefusal(out, content, [&] {
+            fileFlushed = out.Sync();
+            if (fileFlushed && log.Ready())
+                logUnflushed = log.Sync();
+        });
+        !why.isEmpty())
+        return writeFailed(why, 0);
+    if (!fileFlushed)
         return writeFailed(out.ErrorText(), out.ErrorCode());
+    if (!logUnflushed.isEmpty())
+        return writeFailed(LogNotWritten(ProjectSideFile(written, QStringLiteral(".rap")), logUnflushed), 0);
     if (!BackupTargetFile(written))
         return false;
-    // The calculation log goes beside the file before the file replaces the
-    // old one (after the backup, which keeps an older version's log under its
-    // name): a project saved without the lines of its calculation would pass
-    // for one whose log tells it.
-    if (const QString why = WriteProjectLogBeside(written); !why.isEmpty())
+    // The calculation log replaces the old one before the file does (after
+    // the backup, which keeps an older version's log under its name): a
+    // project saved without the lines of its calculation would pass for one
+    // whose log tells it. Its name goes to the disk with the project's, by
+    // the commit's flush of the folder they share.
+    if (const QString why = CommitProjectLogBeside(written, log, platform::TFolderSync::ByCaller); !why.isEmpty())
         return writeFailed(why, 0);
     // The lock of the open file is released for the rename and taken again on the new file.
     const bool inPlace = SameName(target, FFileName);
@@ -758,24 +852,40 @@ void TMDIChild::WriteChunks(QFile& f, bool fast, const TChunkCodes& codes, const
         chunk(codes.index, [&] { EcritIndexAff(f); });
 }
 
-QString TMDIChild::WriteProjectLogBeside(const QString& projectFile)
+QString TMDIChild::WriteProjectLogBeside(const QString& projectFile, platform::TFolderSync folderSync)
+{
+    TLogBesideWrite write;
+    if (QString why = PrepareProjectLogBeside(projectFile, write); !why.isEmpty() || !write.Pending())
+        return why;
+    return CommitProjectLogBeside(projectFile, write, folderSync);
+}
+
+QString TMDIChild::PrepareProjectLogBeside(const QString& projectFile, TLogBesideWrite& write)
 {
     const QString side = ProjectSideFile(projectFile, QStringLiteral(".rap"));
     // Left as it was at the opening, and told then.
     if (!FLogKeptAside.isEmpty() && SameName(side, FLogKeptAside))
         return QString();
-    const QString named = QDir::toNativeSeparators(side);
     // Lines the working folder's file could not take would be missing beside the project.
     if (const TLogDial* log = LogDial(); log && log->Changed() && log->FLogName == FWork.rap)
-        return QStringLiteral("le rapport de calcul %1 n'a pas pu être écrit (le dossier de travail %2 a refusé ses lignes)")
-            .arg(named, QDir::toNativeSeparators(FWork.folder));
+        return LogNotWritten(side, QStringLiteral("le dossier de travail %1 a refusé ses lignes")
+                                       .arg(QDir::toNativeSeparators(FWork.folder)));
     if (!QFileInfo(FWork.rap).isFile())
         return QString();
     // Another run's lines written there since the opening are kept, this run's after them.
-    bool joined = false;
-    if (const QString error = WriteLogBeside(FWork.rap, side, FLogTaken, &joined); !error.isEmpty())
-        return QStringLiteral("le rapport de calcul %1 n'a pas pu être écrit (%2)").arg(named, error);
-    if (TLogDial* log = LogDial(); joined && log && log->FLogName == FWork.rap)
+    if (const QString error = write.Prepare(FWork.rap, side, FLogTaken, nullptr); !error.isEmpty())
+        return LogNotWritten(side, error);
+    return QString();
+}
+
+QString TMDIChild::CommitProjectLogBeside(const QString& projectFile, TLogBesideWrite& write,
+                                          platform::TFolderSync folderSync)
+{
+    if (!write.Pending())
+        return QString();
+    if (const QString error = write.Commit(folderSync); !error.isEmpty())
+        return LogNotWritten(ProjectSideFile(projectFile, QStringLiteral(".rap")), error);
+    if (TLogDial* log = LogDial(); write.Joined() && log && log->FLogName == FWork.rap)
         log->RefreshLog();
     return QString();
 }
@@ -815,8 +925,10 @@ bool TMDIChild::WriteProjectCopy(const QString& target)
     bool ok = out.Open();
     if (!ok)
         error = QStringLiteral("%1: %2").arg(target, out.ErrorText());
-    if (ok && !CopyWorkingFile(out.File(), fast, error))
+    TSavedFile content;
+    if (ok && (!CopyWorkingFile(out.File(), fast, error, nullptr, nullptr, &content) || !out.File().flush()))
         ok = false;
+    content.areaEnd = ok ? out.File().size() : 0;
     FIndiceOuverture = keepIndice;
     if (!ok) {
         ShowMessageEx(error.isEmpty() ? kWriteError + Code(19) : error);
@@ -838,11 +950,18 @@ bool TMDIChild::WriteProjectCopy(const QString& target)
             ShowMessageEx(kWriteError + Code(code));
         }
     };
-    WriteChunks(out.File(), fast, {12, 12, 13, 14, 15, 17, 18}, chunk);
+    {
+        const TNoteWrites noteChunks(content);
+        WriteChunks(out.File(), fast, {12, 12, 13, 14, 15, 17, 18}, chunk);
+    }
     SetFileAfr(nullptr);
     FDocState = state;
     if (!chunksOk)
         return false;
+    if (const QString why = ReadBackRefusal(out, content); !why.isEmpty()) {
+        ShowMessageEx(QStringLiteral("%1: %2").arg(target, why));
+        return false;
+    }
     if (!out.Commit()) {
         ShowMessageEx(QStringLiteral("%1: %2").arg(target, out.ErrorText()));
         return false;

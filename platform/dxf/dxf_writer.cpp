@@ -1341,8 +1341,10 @@ void TDXFReader::WriteDXF(const QString& fileName, int dxfVersion, bool, int pre
     m_fileName = fileName;
     // The text goes to a temporary file beside its target as it is made (never
     // whole in memory) and is renamed when whole: a full disk or a kill leaves
-    // the previous file, or none.
+    // the previous file, or none. An export is written again by the next
+    // run: nothing of it is flushed to the disk.
     TAtomicFile file(fileName);
+    file.SetDurability(TDurability::Replaceable);
     QString why;
     const bool written = file.Open() && writeTo(file.File(), precision, &why) && file.Commit();
     if (!written) {

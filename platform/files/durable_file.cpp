@@ -346,12 +346,34 @@ bool TAtomicFile::Sync()
     return true;
 }
 
-bool TAtomicFile::Commit()
+bool TAtomicFile::Written()
 {
+    if (!m_file || !m_file->isOpen()) {
+        m_error = QStringLiteral("no file open");
+        return false;
+    }
+    if (!m_file->flush() || m_file->lastError != 0) {
+        m_errorCode = m_file->lastError;
+        m_error = WriteErrorText();
+        return false;
+    }
+    DurableStep("written");
+    const int injected = InjectedWriteError(m_tempName);
+    if (injected != 0 || ::fchmod(m_file->handle(), TargetMode()) != 0) {
+        m_errorCode = injected != 0 ? injected : errno;
+        m_error = SystemErrorText(m_errorCode);
+        return false;
+    }
+    return true;
+}
+
+bool TAtomicFile::Commit(TFolderSync folderSync)
+{
+    const bool flushed = m_durability == TDurability::Flushed;
     // What was written since a sync (or the mode of another target) goes to
     // the disk before the rename; a content synced as it stands is not synced
     // twice.
-    if (!SyncedAsItIs() && !Sync())
+    if (flushed ? !SyncedAsItIs() && !Sync() : !Written())
         return false;
     // Whatever came to stand at the target since the write began.
     if (const QString why = RefusalAtRename(m_target, m_links); !why.isEmpty()) {
@@ -372,8 +394,10 @@ bool TAtomicFile::Commit()
     m_committed = true;
     DiskLookupScope::forget(m_target);
     DurableStep("renamed");
-    SyncFolder(QFileInfo(m_target).absolutePath());
-    DurableStep("folder-synced");
+    if (flushed && folderSync == TFolderSync::Now) {
+        SyncFolder(QFileInfo(m_target).absolutePath());
+        DurableStep("folder-synced");
+    }
     m_file.reset();
     m_tempName.clear();
     return true;
@@ -497,9 +521,11 @@ bool CanWriteBeside(const QString& target, QString* why)
     return true;
 }
 
-bool WriteFileAtomically(const QString& target, const QByteArray& data, QString* error, TTargetLinks links)
+bool WriteFileAtomically(const QString& target, const QByteArray& data, QString* error, TTargetLinks links,
+                         TDurability durability)
 {
     TAtomicFile f(target, links);
+    f.SetDurability(durability);
     if (!f.Open()) {
         SetError(error, f.ErrorText());
         return false;
@@ -515,7 +541,20 @@ bool WriteFileAtomically(const QString& target, const QByteArray& data, QString*
     return true;
 }
 
-bool CopyFileAtomically(const QString& source, const QString& target, QString* error, TTargetLinks links)
+bool WriteFileIfChanged(const QString& target, const QByteArray& data, QString* error, TTargetLinks links)
+{
+    // Only a regular file is read (through a link where links are followed),
+    // and only when its size is that of the content.
+    QFile current;
+    if (OpenRegularFile(target, current, nullptr, links == TTargetLinks::Followed) && current.size() == data.size() &&
+        current.readAll() == data)
+        return true;
+    current.close();
+    return WriteFileAtomically(target, data, error, links);
+}
+
+bool CopyFileAtomically(const QString& source, const QString& target, QString* error, TTargetLinks links,
+                        TFolderSync folderSync, TDurability durability)
 {
     QFile in;
     QString why;
@@ -524,6 +563,7 @@ bool CopyFileAtomically(const QString& source, const QString& target, QString* e
         return false;
     }
     TAtomicFile out(target, links);
+    out.SetDurability(durability);
     if (!out.Open()) {
         SetError(error, out.ErrorText());
         return false;
@@ -543,7 +583,7 @@ bool CopyFileAtomically(const QString& source, const QString& target, QString* e
         return false;
     }
     DurableStep("copied");
-    if (!out.Commit()) {
+    if (!out.Commit(folderSync)) {
         SetError(error, out.ErrorText());
         return false;
     }
@@ -597,7 +637,7 @@ bool LinkOrCopyFile(const QString& source, const QString& target, QString* error
         }
     }
     // Links refused (another file system, or a file system without links).
-    return CopyFileAtomically(source, absTarget, error);
+    return CopyFileAtomically(source, absTarget, error, TTargetLinks::Refused, folderSync);
 }
 
 TFileLock::~TFileLock() { Unlock(); }

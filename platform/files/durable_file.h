@@ -1,10 +1,11 @@
 #pragma once
 // Files that appear only whole: a new content is written beside its target
 // (same folder, so the rename stays on one file system), flushed to disk,
-// renamed over the target and the folder flushed. Backups are made by hard
-// link, or by a whole copy where links are refused, never by moving the
-// original away. A process killed at any moment leaves either the old or the
-// new file in place, never a part of one.
+// renamed over the target and the folder flushed (files that a run writes
+// again skip both flushes: TDurability). Backups are made by hard link, or by
+// a whole copy where links are refused, never by moving the original away. A
+// process killed at any moment leaves either the old or the new file in
+// place, never a part of one.
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,25 @@ enum class TTargetLinks {
 // link only when links are followed). Nothing is opened to answer.
 QString TargetRefusal(const QString& target, TTargetLinks links = TTargetLinks::Refused);
 
+// How far a durable write goes to the disk before it is done.
+enum class TDurability {
+    // The content flushed before the rename, the folder after it: the new
+    // file outlives a crash of the system. What keeps a user's work (a
+    // project, its log, the settings).
+    Flushed,
+    // Renamed over the target once written whole, nothing flushed: a
+    // program stopped at any moment, a full or failing disk leave the old
+    // file or the new one, never a part of one, but a crash of the system
+    // may take the last content back. For the files a run writes again
+    // (dumps, exports).
+    Replaceable,
+};
+
+// Who flushes the folder of a new name: the call itself, or its caller, who
+// renames a file of its own in the same folder next and flushes the folder
+// once for both (the two entries reach the disk in the order they were made).
+enum class TFolderSync { Now, ByCaller };
+
 // A new content for `target`, written in a private temporary file of the
 // target's folder. Commit() makes it the target; destroying an uncommitted
 // file deletes the temporary file and leaves the target as it was. What
@@ -72,6 +92,9 @@ public:
     void SetTarget(const QString& target);
     // The mode the new file takes, whatever the target's (a private file).
     void SetMode(mode_t mode) { m_mode = mode; }
+    // Flushed by default.
+    void SetDurability(TDurability durability) { m_durability = durability; }
+    TDurability Durability() const { return m_durability; }
     // Flushes the content to disk with the mode of an existing target (else
     // the usual one). A caller may sync before the steps that must follow a
     // whole new file on disk (a backup of the target), then commit; what it
@@ -79,8 +102,10 @@ public:
     bool Sync();
     // Syncs (unless the content, its size and the mode the target asks for
     // are as the last sync left them), renames over the target and flushes
-    // the folder. False (with ErrorText) leaves the target untouched.
-    bool Commit();
+    // the folder (unless its caller does: `folderSync`). False (with
+    // ErrorText) leaves the target untouched. A replaceable file is given
+    // its mode and renamed, nothing flushed.
+    bool Commit(TFolderSync folderSync = TFolderSync::Now);
     void Abort();
     const QString& ErrorText() const { return m_error; }
     // The system error of the last failed step (0 when none or not known).
@@ -107,9 +132,13 @@ private:
     // Takes the target as it stands (a followed link's file), or refuses it.
     bool AcceptTarget();
 
+    // The content written whole, with the target's mode (a replaceable file's commit).
+    bool Written();
+
     QString m_target;
     TTargetLinks m_links = TTargetLinks::Refused;
     mode_t m_mode = mode_t(-1); // -1: the target's
+    TDurability m_durability = TDurability::Flushed;
     QString m_tempName;
     std::unique_ptr<TCountingFile> m_file;
     TSynced m_synced;
@@ -162,15 +191,16 @@ bool FolderIsFull(const QString& folder);
 
 // Writes `data` as the whole content of `target`.
 bool WriteFileAtomically(const QString& target, const QByteArray& data, QString* error = nullptr,
-                         TTargetLinks links = TTargetLinks::Refused);
+                         TTargetLinks links = TTargetLinks::Refused, TDurability durability = TDurability::Flushed);
+// The same, unless `target` is a regular file that holds `data` already: it
+// is then left as it is, neither written nor flushed (true).
+bool WriteFileIfChanged(const QString& target, const QByteArray& data, QString* error = nullptr,
+                        TTargetLinks links = TTargetLinks::Refused);
 // Makes `target` a whole copy of `source` (replacing it in one step); a
 // source that is not a regular file is refused without waiting on it.
 bool CopyFileAtomically(const QString& source, const QString& target, QString* error = nullptr,
-                        TTargetLinks links = TTargetLinks::Refused);
-// Who flushes the folder of a new name: the call itself, or its caller, who
-// renames a file of its own in the same folder next and flushes the folder
-// once for both (the two entries reach the disk in the order they were made).
-enum class TFolderSync { Now, ByCaller };
+                        TTargetLinks links = TTargetLinks::Refused, TFolderSync folderSync = TFolderSync::Now,
+                        TDurability durability = TDurability::Flushed);
 // Makes `target` a second name of `source` by hard link (replacing an
 // existing `target` in one step), else a whole copy. `source` stays in place.
 // A target that is not a regular file (a link among them) is refused.

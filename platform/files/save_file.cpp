@@ -6,7 +6,10 @@
 
 namespace platform {
 
-TSaveFile::TSaveFile(const QString& fileName, TTargetLinks links) : m_fileName(fileName), m_links(links) {}
+TSaveFile::TSaveFile(const QString& fileName, TTargetLinks links, TDurability durability)
+    : m_fileName(fileName), m_links(links), m_durability(durability)
+{
+}
 
 TSaveFile::~TSaveFile() { close(); }
 
@@ -18,6 +21,7 @@ bool TSaveFile::open(OpenMode mode)
     }
     m_failed = false;
     m_file = std::make_unique<TAtomicFile>(m_fileName, m_links);
+    m_file->SetDurability(m_durability);
     if (!m_file->Open()) {
         const QString why = m_file->ErrorText();
         m_file.reset();

@@ -18,7 +18,10 @@ namespace platform {
 
 class TSaveFile : public QIODevice {
 public:
-    explicit TSaveFile(const QString& fileName, TTargetLinks links = TTargetLinks::Refused);
+    // A file that a run writes again (a dump, an export) is written
+    // replaceable: whole or not at all, nothing flushed (TDurability).
+    explicit TSaveFile(const QString& fileName, TTargetLinks links = TTargetLinks::Refused,
+                       TDurability durability = TDurability::Flushed);
     ~TSaveFile() override;
     TSaveFile(const TSaveFile&) = delete;
     TSaveFile& operator=(const TSaveFile&) = delete;
@@ -49,6 +52,7 @@ protected:
 private:
     QString m_fileName;
     TTargetLinks m_links;
+    TDurability m_durability;
     std::unique_ptr<TAtomicFile> m_file;
     bool m_failed = false;
 };

@@ -1,6 +1,6 @@
 #include "platform/registry/registry.h"
 
-#include "platform/files/open_file.h"
+#include "platform/files/durable_file.h"
 #include "platform/files/lock_file.h"
 #include "platform/files/open_file.h"
 #include "platform/files/path_kind.h"
@@ -417,7 +417,8 @@ private:
 
 // Writes a hive's text over its file: a regular file this user may write,
 // through a link that leads to one (the link stays), or a new file; nothing
-// else standing there is written over or through.
+// else standing there is written over or through. A file that holds these
+// bytes already is left as it is (neither written nor flushed again).
 bool writeHiveFile(const QString& file, const QString& text, TextEncoding encoding)
 {
     const QString name = QDir::toNativeSeparators(file);
@@ -427,7 +428,7 @@ bool writeHiveFile(const QString& file, const QString& text, TextEncoding encodi
     }
     QDir().mkpath(QFileInfo(file).absolutePath());
     QString why;
-    if (!writeTextFile(file, text, encoding, TTargetLinks::Followed, &why)) {
+    if (!WriteFileIfChanged(file, encodeText(text, encoding), &why, TTargetLinks::Followed)) {
         keepWriteFailure(QStringLiteral("le fichier de réglages %1 n'a pas pu être écrit (%2)").arg(name, why));
         return false;
     }

@@ -19,6 +19,7 @@
 #include "platform/testing/test_application.h"
 #include "platform/zip/zip_archive.h"
 #include "project_file_fixture.h"
+#include "project_save_fixture.h"
 #include "sample_project_fixture.h"
 #include "working_copy_ahead_steps.h"
 #include "document/record_store.h"
@@ -54,26 +55,6 @@ using namespace fer::test;
 
 namespace {
 
-// The fixture project's lists, as written.
-void ExpectProjectLists(TMDIChild& c);
-
-// C4's use factor, written through its list as an edit writes it, and read back.
-void SetC4Use(TMDIChild& c, float kUtil)
-{
-    TRecCir r{};
-    const int no = c.Circuits().NoItem("C4");
-    c.Circuits().GetItems(no, r);
-    r.DataSais.kUtil = kUtil;
-    c.Circuits().SetItems(no, r);
-}
-
-float C4Use(TMDIChild& c)
-{
-    TRecCir r{};
-    c.Circuits().GetItems(c.Circuits().NoItem("C4"), r);
-    return r.DataSais.kUtil;
-}
-
 // Holds the working copy's fill back before it copies the record area, until
 // someone waits for the copy: all that an opening does before it needs the
 // copy's records (reading the project file's records, say) then comes before
@@ -107,89 +88,6 @@ private:
     std::shared_future<void> m_waited = m_waiting.get_future().share();
     bool m_heldUntilWaited = false; // set by the copying thread
 };
-
-struct ProjectSave : ::testing::Test {
-    QTemporaryDir dir;
-    TProjectOnDisk project;
-    QByteArray original;
-    QStringList messages;
-    int answer = mrYes; // the answer to every question
-    QByteArray damaged;
-
-    void SetUp() override
-    {
-        platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            messages << s.instruction + QLatin1Char('|') + s.content;
-            return platform::DialogAnswer{answer, std::nullopt, QString()};
-        });
-        SetUpConfigFolder(dir.filePath("cfg"));
-        project = WriteProjectFile(dir.path());
-        original = ReadAll(project.file);
-    }
-    void TearDown() override { platform::DialogTestHook::reset(); }
-
-    std::unique_ptr<TMDIChild> Open(QString name = {}, bool readOnly = false, bool mustOpen = true)
-    {
-        auto child = std::make_unique<TMDIChild>();
-        QString file = name.isEmpty() ? project.file : name;
-        if (!child->OpenDocument(file, readOnly, false)) {
-            if (mustOpen)
-                ADD_FAILURE() << "not opened: " << messages.join("\n").toStdString();
-            return nullptr;
-        }
-        child->SetDocState(tsOperational);
-        return child;
-    }
-
-    // The fixture's project with a damaged chunk of `tag` appended (the chunk
-    // nearer to the end wins), written as "Abime.afr" (its bytes in `damaged`)
-    // and opened; the messages shown before are forgotten.
-    std::unique_ptr<TMDIChild> OpenWithDamagedChunk(TChunkTag tag, const QByteArray& bytes)
-    {
-        TProjectFileWriter w(original);
-        w.AppendChunk(tag, bytes);
-        damaged = w.Data();
-        const QString name = dir.filePath("Abime.afr");
-        WriteAll(name, damaged);
-        messages.clear();
-        auto c = Open(name);
-        if (c)
-            ExpectProjectLists(*c);
-        return c;
-    }
-
-    // Opens `name` into `child`; an abandon (nothing shown) counts as not opened.
-    static bool OpenUnlessAbandoned(TMDIChild& child, QString name)
-    {
-        bool readOnly = false;
-        try {
-            return child.OpenDocument(name, readOnly, false);
-        } catch (const EFerFileExit&) {
-            return false;
-        }
-    }
-
-    static bool Save(TMDIChild& child, bool fast, QString newName = {})
-    {
-        child.FSaveSettings.fastSave = fast;
-        return child.WriteFile(newName);
-    }
-};
-
-void ExpectProjectLists(TMDIChild& c)
-{
-    EXPECT_EQ(c.Circuits().Count(), 4);
-    EXPECT_EQ(c.CircuitsAsso().Count(), 1);
-    EXPECT_EQ(c.Tableaux().Count(), 2);
-    EXPECT_EQ(c.KanaPrefs().Count(), 1);
-    EXPECT_EQ(c.Chemins().Count(), 1);
-    EXPECT_EQ(c.Indices().Count(), 1);
-    EXPECT_EQ(c.AsiList().Count(), 1);
-    EXPECT_GT(c.Circuits().NoItem("C4"), 0);
-    EXPECT_GT(c.Tableaux().NoItem("TD1"), 0);
-}
 
 } // namespace
 

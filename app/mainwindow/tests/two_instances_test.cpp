@@ -13,6 +13,10 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 // The longest a test waits for a program's state (a guard against a hang only).
@@ -163,6 +167,52 @@ INSTANTIATE_TEST_SUITE_P(Locales, FreshAccount, ::testing::Values("C.UTF-8", "fr
                          [](const ::testing::TestParamInfo<const char*>& i) {
                              return i.index == 0 ? std::string("C") : std::string("fr_FR");
                          });
+
+// A start watched by a user changes the user's settings at several of its
+// steps (the renewed keys, the main window's defaults): they reach the file
+// in one write, one rename of a whole file over it, when the main window has
+// been shown.
+TEST_F(TwoInstances, AStartOnAFreshAccountWritesTheSettingsFileOnce)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("registry"));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_MOVED_TO), 0);
+    QProcess* first = start({});
+    ASSERT_TRUE(waitForListening(first));
+    // The main window's defaults come at its first show, the last of the start's steps.
+    const QString hivePath = QDir(folder).filePath(QStringLiteral("HKCU.ini"));
+    QString text;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kCap) {
+        QFile hive(hivePath);
+        if (hive.open(QIODevice::ReadOnly)) {
+            text = QString::fromUtf8(hive.readAll());
+            if (text.contains(QStringLiteral("ResetUsersKeysVers=")) && text.contains(QStringLiteral("Express Bar")) &&
+                text.contains(QStringLiteral("DefaultIndice=")))
+                break;
+        }
+        QThread::msleep(50);
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("DefaultIndice="))) << text.toStdString();
+    int renames = 0;
+    alignas(struct inotify_event) char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(watch, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const struct inotify_event*>(buffer + at);
+            if (e->len > 0 && std::strcmp(e->name, "HKCU.ini") == 0)
+                ++renames;
+            at += ssize_t(sizeof(struct inotify_event)) + e->len;
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(renames, 1);
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
 
 TEST_F(TwoInstances, StartAfterACrashedFirstInstanceRunsNormally)
 {

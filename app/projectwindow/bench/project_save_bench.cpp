@@ -3,7 +3,8 @@
 // same file in its folder with cp and flushing it with sync; then the same on
 // a copy of the shipped sample "Exemple.afr" with the staged catalogues.
 // Target: opening plus a fast or a compacting save in place within twice the copy. The
-// generated project stands compacted, as a project saved by the program does;
+// generated project stands compacted, as a project saved by the program does,
+// with the calculation log of a run beside it, which every save writes back;
 // a last figure takes the same project with its boards after its circuits,
 // which a compacting save moves, so that the window reads the file back. Each figure is taken over
 // several rounds (min / median / max); the verdict line gives the median and
@@ -18,6 +19,8 @@
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 #include "document/side_files.h"
+#include "document/backup_names.h"
+#include "projectwindow/log_rtf.h"
 #include "services/folders.h"
 #include "platform/dialogs/dialog_test_hook.h"
 
@@ -102,6 +105,18 @@ QByteArray GeneratedProject(int circuits, const QString& cfgFile, bool boardsFir
     return w.Data();
 }
 
+// The calculation log a run of the project leaves beside it: a line a circuit.
+void WriteCalculationLog(const QString& project, int circuits)
+{
+    std::vector<TLogLine> lines;
+    lines.emplace_back(QStringLiteral("Calcul de l'affaire"), 1);
+    for (int i = 1; i <= circuits; ++i)
+        lines.emplace_back(QStringLiteral("C%1\tcircuit calculé").arg(i));
+    QFile f(ProjectSideFile(project, QStringLiteral(".rap")));
+    f.open(QIODevice::WriteOnly);
+    f.write(LogLinesToRtf(lines));
+}
+
 double Ms(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
 // The file and its folder on disk, as a project saved earlier is.
@@ -169,6 +184,7 @@ int main(int argc, char** argv)
         f.open(QIODevice::WriteOnly);
         f.write(GeneratedProject(5000, dir.filePath(QStringLiteral("model.cfg"))));
     }
+    WriteCalculationLog(file, 5000);
     SyncToDisk(file);
     const qint64 size = QFileInfo(file).size();
 
@@ -207,6 +223,7 @@ int main(int argc, char** argv)
             f.open(QIODevice::WriteOnly);
             f.write(movedBytes);
         }
+        WriteCalculationLog(moved, 5000);
         SyncToDisk(moved);
         const auto [o3, s3] = run(false, moved);
         if (o1 < 0 || s1 < 0 || o2 < 0 || s2 < 0 || o3 < 0 || s3 < 0) {

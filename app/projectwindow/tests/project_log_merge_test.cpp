@@ -4,12 +4,16 @@
 // emptied meanwhile, fails the write with its reason and writes nothing.
 #include "projectwindow/log_rtf.h"
 #include "projectwindow/project_log_merge.h"
+#include "projectwindow/project_log_write.h"
 
 #include "platform/files/folder_lock.h"
 #include "platform/testing/test_files.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace fer;
 using platform::test_support::FileBytes;
@@ -48,6 +52,14 @@ TRun Take(const QString& folder, const QString& name, const QString& side)
     }
     r.taken = TakenLogOf(side, r.working);
     return r;
+}
+
+// The file's inode and change time (a file written anew is a new inode).
+std::pair<ino_t, long> Standing(const QString& file)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    return {st.st_ino, long(st.st_ctim.tv_sec) * 1000000000L + st.st_ctim.tv_nsec};
 }
 
 void Add(TRun& r, const QStringList& own)
@@ -117,4 +129,39 @@ TEST(ProjectLogBeside, ALockNotLetGoOrALogEmptiedSinceTheOpeningIsRefusedAndWrit
     const QString why = WriteLogBeside(a.working, side, a.taken, nullptr);
     EXPECT_TRUE(why.contains(QStringLiteral("ne peuvent pas être mises à la suite"))) << why.toStdString();
     EXPECT_EQ(Texts(FileBytes(side)), (QStringList{QStringLiteral("LIGNES D'AVANT"), QStringLiteral("calcul B")}));
+}
+
+// A run that added nothing to the log it took leaves the file beside as it
+// stands (not written nor flushed again), unless the steps between its
+// preparation and its commit took that file away: it is then written whole.
+TEST(ProjectLogBeside, ALogHoldingTheRunsBytesIsLeftAsItStandsUnlessMovedAwayMeanwhile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString side = dir.filePath(QStringLiteral("P.rap"));
+    const QByteArray took = Rtf({QStringLiteral("CALCUL"), QStringLiteral("C1")});
+    ASSERT_TRUE(WriteFileBytes(side, took));
+    TRun a = Take(dir.path(), QStringLiteral("a.rap"), side);
+    const auto before = Standing(side);
+    {
+        TLogBesideWrite write;
+        ASSERT_EQ(write.Prepare(a.working, side, a.taken, nullptr), QString());
+        EXPECT_FALSE(write.Ready());
+        EXPECT_TRUE(write.Pending());
+        ASSERT_EQ(write.Commit(), QString());
+    }
+    EXPECT_EQ(Standing(side), before);
+    EXPECT_EQ(FileBytes(side), took);
+    // A backup that moves the project's side files away between the steps.
+    {
+        TLogBesideWrite write;
+        ASSERT_EQ(write.Prepare(a.working, side, a.taken, nullptr), QString());
+        ASSERT_TRUE(QFile::rename(side, dir.filePath(QStringLiteral("P-backup.rap"))));
+        ASSERT_EQ(write.Commit(), QString());
+    }
+    EXPECT_EQ(FileBytes(side), took);
+    // A line of its own: written.
+    Add(a, {QStringLiteral("C2")});
+    ASSERT_EQ(WriteLogBeside(a.working, side, a.taken, nullptr), QString());
+    EXPECT_EQ(Texts(FileBytes(side)), (QStringList{"CALCUL", "C1", "C2"}));
 }

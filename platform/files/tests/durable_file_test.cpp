@@ -258,7 +258,8 @@ namespace {
 
 // A child that replaces `target` by `next` after keeping `backup` by link:
 // killed at hook step `killAt` (-1: never), or after `delayUs` microseconds.
-pid_t SpawnSaver(const QString& target, const QString& backup, const QByteArray& next, int killAt)
+pid_t SpawnSaver(const QString& target, const QString& backup, const QByteArray& next, int killAt,
+                 TDurability durability)
 {
     const pid_t pid = ::fork();
     if (pid != 0)
@@ -269,7 +270,7 @@ pid_t SpawnSaver(const QString& target, const QString& backup, const QByteArray&
             ::raise(SIGKILL);
     });
     bool ok = LinkOrCopyFile(target, backup);
-    ok = ok && WriteFileAtomically(target, next);
+    ok = ok && WriteFileAtomically(target, next, nullptr, TTargetLinks::Refused, durability);
     ::_exit(ok ? 0 : 3);
 }
 
@@ -285,8 +286,10 @@ TEST(DurableFile, AKilledSaveLeavesTheOldOrTheNewFileAndAWholeBackup)
     for (int round = 0; round < 100; ++round) {
         const QByteArray next = Content(char('b' + round % 20), 200000 + round * 977);
         // The first rounds kill at each step in turn, the others at a random time.
-        const int killAt = round < 8 ? round : -1;
-        const pid_t pid = SpawnSaver(target, backup, next, killAt);
+        // Every other round the new content is written replaceable (nothing flushed).
+        const int killAt = round < 16 ? round / 2 : -1;
+        const pid_t pid =
+            SpawnSaver(target, backup, next, killAt, round % 2 ? TDurability::Replaceable : TDurability::Flushed);
         ASSERT_GT(pid, 0);
         if (killAt < 0) {
             ::usleep(std::uniform_int_distribution<int>(0, 3000)(rng));
@@ -312,6 +315,89 @@ TEST(DurableFile, AKilledSaveLeavesTheOldOrTheNewFileAndAWholeBackup)
             QFile::remove(dir.filePath(n));
         }
     }
+}
+
+// What each way of writing flushes (the steps its hook sees), while every
+// one replaces the target whole with the target's mode, and a disk that
+// refuses the content leaves the target as it was.
+TEST(DurableFile, EachWayOfWritingFlushesWhatItKeepsAndReplacesTheTargetWhole)
+{
+    struct TCase {
+        const char* name;
+        std::function<bool(const QString& target, const QString& source)> write;
+        QStringList steps;
+    };
+    const TCase cases[] = {
+        {"flushed",
+         [](const QString& t, const QString&) { return WriteFileAtomically(t, "new content"); },
+         {"written", "synced", "renamed", "folder-synced"}},
+        {"replaceable",
+         [](const QString& t, const QString&) {
+             return WriteFileAtomically(t, "new content", nullptr, TTargetLinks::Refused, TDurability::Replaceable);
+         },
+         {"written", "renamed"}},
+        {"a copy whose folder its caller flushes",
+         [](const QString& t, const QString& source) {
+             return CopyFileAtomically(source, t, nullptr, TTargetLinks::Refused, TFolderSync::ByCaller);
+         },
+         {"copied", "written", "synced", "renamed"}},
+        {"a commit whose folder its caller flushes",
+         [](const QString& t, const QString&) {
+             TAtomicFile f(t);
+             return f.Open() && f.File().write("new content") == 11 && f.Commit(TFolderSync::ByCaller);
+         },
+         {"written", "synced", "renamed"}},
+    };
+    for (const TCase& c : cases) {
+        for (const bool diskFull : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (diskFull ? ", disk full" : ""));
+            QTemporaryDir dir;
+            const QString target = dir.filePath("p.afr"), source = dir.filePath("source");
+            ASSERT_TRUE(WriteFileAtomically(target, "old"));
+            ASSERT_TRUE(WriteFileAtomically(source, "new content"));
+            ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+            QStringList steps;
+            SetDurableStepHook([&](const char* step) { steps << QString::fromLatin1(step); });
+            if (diskFull)
+                SetWriteFailureHook([](const QString&) { return ENOSPC; });
+            const bool written = c.write(target, source);
+            SetWriteFailureHook({});
+            SetDurableStepHook({});
+            EXPECT_EQ(written, !diskFull);
+            EXPECT_EQ(Read(target), diskFull ? QByteArray("old") : QByteArray("new content"));
+            if (!diskFull) {
+                EXPECT_EQ(steps, c.steps) << steps.join(",").toStdString();
+            }
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0640u);
+            EXPECT_TRUE(Leftovers(dir.path(), {"p.afr", "source"}).isEmpty());
+        }
+    }
+}
+
+// A content that the target holds already is neither written nor flushed:
+// the file stays the same file; another content, or another size, replaces it.
+TEST(DurableFile, AContentTheTargetHoldsIsNotWrittenAgain)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("registry.ini");
+    ASSERT_TRUE(WriteFileIfChanged(target, "[a]\nb=1\n"));
+    EXPECT_EQ(Read(target), "[a]\nb=1\n");
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &before), 0);
+    int steps = 0;
+    SetDurableStepHook([&](const char*) { ++steps; });
+    EXPECT_TRUE(WriteFileIfChanged(target, "[a]\nb=1\n"));
+    SetDurableStepHook({});
+    EXPECT_EQ(steps, 0);
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    for (const QByteArray& next : {QByteArray("[a]\nb=2\n"), QByteArray("[a]\nb=22\n"), QByteArray()}) {
+        ASSERT_TRUE(WriteFileIfChanged(target, next));
+        EXPECT_EQ(Read(target), next);
+    }
+    EXPECT_TRUE(Leftovers(dir.path(), {"registry.ini"}).isEmpty());
 }
 
 // A write killed before its rename leaves its hidden temporary file; the next
