@@ -412,10 +412,27 @@ QString FichierCoefProximite(const QString& norme)
     if (cfg.isEmpty() || norme.trimmed().isEmpty())
         return {};
     const QString path = cfg + norme.trimmed() + QStringLiteral(".dat");
+    // A file there (under its name, else under another letter case); what
+    // stands there but is none (a folder, a special file, a link that leads
+    // nowhere or loops) is named as a refused data file, and no file is given.
+    const auto refused = [](const QString& at) {
+        const platform::TPathLook look = platform::LookAtPath(at);
+        if (look.kind == platform::TPathKind::Missing && !look.IsLink())
+            return false;
+        platform::TellRefusedRead(at, platform::NotAReadableFile(look));
+        return true;
+    };
     if (QFileInfo(path).isFile())
         return path;
+    if (refused(path))
+        return QString();
     const QString found = platform::findPathIgnoringCase(path);
-    return !found.isEmpty() && QFileInfo(found).isFile() ? found : QString();
+    if (found.isEmpty())
+        return QString();
+    if (QFileInfo(found).isFile())
+        return found;
+    refused(found);
+    return QString();
 }
 
 TModePose* TabModePose(TProjectDocument& doc, const QString& fichier)

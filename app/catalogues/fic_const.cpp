@@ -237,10 +237,11 @@ QStringList TFicConst::Update()
         auto listed = listings.constFind(folder);
         if (listed == listings.cend())
             // Whatever stands under a catalogue's name is listed, also what
-            // is no file that can be read (a special file, a link leading
-            // nowhere): its reading names it.
-            listed = listings.insert(folder,
-                                     QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name));
+            // is no file that can be read (a folder, a special file, a link
+            // leading nowhere): its reading names it.
+            listed = listings.insert(folder, QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot |
+                                                                        QDir::Hidden | QDir::System,
+                                                                    QDir::Name));
         const QStringList& entries = *listed;
         for (const QString& name : entries) {
             const QString ext = ExtensionOf(name);

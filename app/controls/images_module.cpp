@@ -1,5 +1,6 @@
 #include "controls/images_module.h"
 
+#include "platform/files/path_kind.h"
 #include "platform/files/picture_file.h"
 #include "platform/rtl/ini_document.h"
 #include "platform/rtl/text_encoding.h"
@@ -126,7 +127,10 @@ void TImagesModule::drawPictures(const TPendingPictures& pending, TImageList& li
 bool TImagesModule::LoadImageLists(const QString& iconsFolder)
 {
     const QString path = QDir(iconsFolder).filePath(QStringLiteral("image_lists.ini"));
-    if (!QFileInfo::exists(path))
+    // Nothing there gives no lists; whatever else stands there (a link that
+    // leads nowhere or loops included) is opened, and refused and named.
+    const platform::TPathLook look = platform::LookAtPath(path);
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink())
         return false;
     QString text;
     if (!platform::readTextFile(path, text))

@@ -86,11 +86,12 @@ QString FolderPathRefusal(const QString& folder)
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
     const platform::TPathLook look = platform::LookAtPath(path);
-    if (look.kind == platform::TPathKind::Missing && !look.IsLink()) {
+    // Missing, or out of reach, because a folder on its way is none: that one is named.
+    if (!look.IsLink() && (look.kind == platform::TPathKind::Missing || look.kind == platform::TPathKind::Unreachable))
         if (const QString onTheWay = platform::FolderOnTheWayRefusal(path); !onTheWay.isEmpty())
             return QStringLiteral("dossier %1").arg(onTheWay);
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink())
         return QString();
-    }
     if (const QString why = platform::NotAReadableFolder(look); !why.isEmpty())
         return QStringLiteral("dossier « %1 » : %2").arg(QDir::toNativeSeparators(path), why);
     return QString();

@@ -130,8 +130,10 @@ QStringList GetLanguesDisponibles(const QString& programFile)
         // modules are that name with the language's extension.
         const QString stem = self.fileName().contains(QLatin1Char('.')) ? self.completeBaseName() : self.fileName();
         const QDir folder = self.absoluteDir();
-        const QStringList entries =
-            folder.entryList({stem + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+        // Folders too: whatever stands under such a name is tried, and one
+        // that is no file is refused and named by the opening.
+        const QStringList entries = folder.entryList({stem + QStringLiteral(".*")}, QDir::Files | QDir::Dirs |
+                                                         QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         for (const QString& entry : entries) {
             if (entry.compare(self.fileName(), Qt::CaseInsensitive) == 0)
                 continue;

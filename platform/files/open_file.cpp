@@ -148,19 +148,32 @@ void TellRefusedRead(const QString& path, const QString& why)
         handler(path, why);
 }
 
+namespace {
+
+// Why `path` cannot be read when a folder on its way is no folder (the path
+// missing, or out of reach through a loop of links further up): that folder
+// named ("dossier « /x » : ..."); empty otherwise.
+QString folderOnTheWayCause(const QString& path, const TPathLook& look)
+{
+    const bool loopAbove = look.kind == TPathKind::Unreachable && look.error == ELOOP && !look.IsLink();
+    if ((look.kind != TPathKind::Missing || look.IsLink()) && !loopAbove)
+        return QString();
+    const QString onTheWay = FolderOnTheWayRefusal(QFileInfo(path).absolutePath());
+    return onTheWay.isEmpty() ? QString() : QStringLiteral("dossier %1").arg(onTheWay);
+}
+
+} // namespace
+
 int OpenRegularForReading(const QString& path, QString* why, bool followLinks)
 {
     const TPathLook look = LookAtPath(path);
     if (const QString reason = NotAReadableFile(look, followLinks); !reason.isEmpty()) {
-        if (look.kind != TPathKind::Missing || look.IsLink()) {
-            TellRefusedRead(path, reason);
-        } else if (const QString onTheWay = FolderOnTheWayRefusal(QFileInfo(path).absolutePath());
-                   !onTheWay.isEmpty()) {
-            // Missing because a folder on its way is no folder: that folder is the cause.
-            const QString cause = QStringLiteral("dossier %1").arg(onTheWay);
+        if (const QString cause = folderOnTheWayCause(path, look); !cause.isEmpty()) {
             TellRefusedRead(path, cause);
-            return refuse(why, cause, ENOTDIR);
+            return refuse(why, cause, look.kind == TPathKind::Missing ? ENOTDIR : ELOOP);
         }
+        if (look.kind != TPathKind::Missing || look.IsLink())
+            TellRefusedRead(path, reason);
         return refuse(why, reason, errnoOfLook(look, followLinks));
     }
     int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -198,6 +211,11 @@ int OpenRegularForReadingWithin(const QString& path, const QString& within, QStr
     if (refusal.isEmpty())
         refusal = OutsideText(look, within);
     if (!refusal.isEmpty()) {
+        if (const QString cause = folderOnTheWayCause(path, look); !cause.isEmpty()) {
+            TellRefusedRead(path, cause);
+            tell(why, cause);
+            return -1;
+        }
         if (look.kind != TPathKind::Missing || look.IsLink())
             TellRefusedRead(path, refusal);
         tell(why, refusal);

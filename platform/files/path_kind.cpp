@@ -1,6 +1,7 @@
 #include "platform/files/path_kind.h"
 
 #include "platform/files/durable_file.h"
+#include "platform/files/open_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -198,6 +199,10 @@ QString StandingFileRefusal(const QString& path)
     const TPathLook look = LookAtPath(path);
     if (look.kind == TPathKind::Missing && !look.IsLink())
         return QString();
+    // Out of reach through a folder on its way that loops: that folder is named.
+    if (look.kind == TPathKind::Unreachable && look.error == ELOOP && !look.IsLink())
+        if (const QString onTheWay = FolderOnTheWayRefusal(QFileInfo(path).absolutePath()); !onTheWay.isEmpty())
+            return QStringLiteral("dossier %1").arg(onTheWay);
     return NotAReadableFile(look);
 }
 

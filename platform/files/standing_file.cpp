@@ -12,7 +12,7 @@ bool ReadableFileOrTold(const QString& path)
     const TPathLook look = LookAtPath(path);
     if (look.kind == TPathKind::Missing && !look.IsLink())
         return false;
-    if (const QString why = NotAReadableFile(look); !why.isEmpty()) {
+    if (const QString why = StandingFileRefusal(path); !why.isEmpty()) {
         TellRefusedRead(path, why);
         return false;
     }

@@ -112,12 +112,13 @@ QString missingFolderText(const QString& path)
     const platform::TPathLook look = platform::LookAtPath(path);
     if (look.IsFolder())
         return QString();
-    if (look.kind == platform::TPathKind::Missing && !look.IsLink()) {
-        // Missing because a folder on its way is none: that folder is named.
+    // Missing, or out of reach, because a folder on its way is none: that
+    // folder is named.
+    if (!look.IsLink() && (look.kind == platform::TPathKind::Missing || look.kind == platform::TPathKind::Unreachable))
         if (const QString onTheWay = platform::FolderOnTheWayRefusal(path); !onTheWay.isEmpty())
             return onTheWay;
+    if (look.kind == platform::TPathKind::Missing && !look.IsLink())
         return QStringLiteral("« %1 » n'existe pas").arg(nativeName(path));
-    }
     return QStringLiteral("« %1 » : %2").arg(nativeName(path), platform::NotAReadableFolder(look));
 }
 

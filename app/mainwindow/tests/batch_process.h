@@ -118,8 +118,12 @@ inline bool EveryoneMayRun(const QString& path)
 // the build's (copied where no link can be made, or as `programs` asks), the
 // data beside them, the data folders and the machine settings copied, the
 // settings pointed at the copy, then given to `edit` when set. Its path.
+// `programCopies`, when given, is a folder of the test's own on the same file
+// system where the programs and libraries copied for everyone are made once,
+// each tree made with it holding second names of those copies (several trees
+// at once, one copy).
 inline QString CopyOfStage(const QString& to, const std::function<void(QByteArray& settings)>& edit = {},
-                           TStagePrograms programs = TStagePrograms::Linked)
+                           TStagePrograms programs = TStagePrograms::Linked, const QString& programCopies = {})
 {
     const QString from = QStringLiteral(FERLAN_STAGE_DIR);
     const bool forEveryone = programs == TStagePrograms::ForEveryone;
@@ -129,6 +133,14 @@ inline QString CopyOfStage(const QString& to, const std::function<void(QByteArra
                                             QFileDevice::ReadGroup | QFileDevice::ReadOther |
                                             (mode & QFileDevice::ExeOwner ? QFileDevice::ExeGroup | QFileDevice::ExeOther
                                                                           : QFileDevice::Permissions()));
+    };
+    const auto linkTo = [](const QString& file, const QString& target) {
+        return ::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) == 0;
+    };
+    const auto copy = [&](const QString& file, const QString& target) {
+        EXPECT_TRUE(QFile::copy(file, target)) << target.toStdString();
+        QFile::setPermissions(target, QFile::permissions(file));
+        open(target, QFile::permissions(file));
     };
     if (forEveryone) {
         QDir().mkpath(to);
@@ -150,12 +162,21 @@ inline QString CopyOfStage(const QString& to, const std::function<void(QByteArra
                 continue;
             }
             QDir().mkpath(QFileInfo(target).absolutePath());
-            if (!linked || !IsProgramOrLibrary(file) || (forEveryone && !EveryoneMayRun(file)) ||
-                ::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0) {
-                EXPECT_TRUE(QFile::copy(file, target)) << target.toStdString();
-                QFile::setPermissions(target, QFile::permissions(file));
-                open(target, QFile::permissions(file));
+            bool made = false;
+            if (linked && IsProgramOrLibrary(file)) {
+                if (!forEveryone || EveryoneMayRun(file)) {
+                    made = linkTo(file, target);
+                } else if (!programCopies.isEmpty()) {
+                    const QString once = programCopies + file.mid(from.size());
+                    if (!QFileInfo::exists(once)) {
+                        QDir().mkpath(QFileInfo(once).absolutePath());
+                        copy(file, once);
+                    }
+                    made = linkTo(once, target);
+                }
             }
+            if (!made)
+                copy(file, target);
         }
     }
     const QString ini = to + QStringLiteral("/etc/registry.ini");

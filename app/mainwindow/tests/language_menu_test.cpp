@@ -3,6 +3,7 @@
 #include "mainwindow/language_menu.h"
 #include "settings/language_table.h"
 
+#include "platform/files/open_file.h"
 #include "platform/registry/registry.h"
 #include "platform/testing/scoped_env.h"
 #include "platform/testing/test_application.h"
@@ -122,6 +123,21 @@ TEST(LanguageMenu, AvailableLanguagesAreTheBuiltInOneAndTheTranslationFiles)
               (QStringList{QStringLiteral("DEU"), QStringLiteral("eng"), QStringLiteral("FRA")}));
     EXPECT_EQ(GetLanguesDisponibles(dir.filePath(QStringLiteral("Absent/Pravelo"))),
               QStringList{QStringLiteral("FRA")});
+}
+
+TEST(LanguageMenu, AFolderUnderAModulesNameIsRefusedAndNamedNotTaken)
+{
+    QTemporaryDir dir;
+    QFile program(dir.filePath(QStringLiteral("Pravelo")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Pravelo.start")));
+    QStringList refused;
+    platform::SetRefusedReadHandler([&](const QString& path, const QString& why) { refused << path + " : " + why; });
+    const QStringList languages = GetLanguesDisponibles(dir.filePath(QStringLiteral("Pravelo")));
+    platform::SetRefusedReadHandler({});
+    EXPECT_EQ(languages, QStringList{QStringLiteral("FRA")});
+    EXPECT_EQ(refused, QStringList{dir.filePath(QStringLiteral("Pravelo.start")) + " : c'est un dossier"});
 }
 
 TEST(LanguageMenu, ConfiguredNamesSkipAFailingRow)

@@ -367,7 +367,8 @@ public:
         ASSERT_TRUE(QDir().mkpath(s.Run()));
         ASSERT_TRUE(QDir().mkpath(s.Aside()));
         // Programs the ordinary user may run, or second names of the build's.
-        CopyOfStage(s.Stage(), {}, runAs.ordinary ? TStagePrograms::ForEveryone : TStagePrograms::Linked);
+        CopyOfStage(s.Stage(), {}, runAs.ordinary ? TStagePrograms::ForEveryone : TStagePrograms::Linked,
+                    runAs.ordinary ? Top() + QStringLiteral("/programs") : QString());
         for (const char* var : kBatchFolderVariables) {
             const QString f = s.Env() + QLatin1Char('/') + QLatin1String(var);
             ASSERT_TRUE(QDir().mkpath(f));

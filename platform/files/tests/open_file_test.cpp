@@ -295,6 +295,58 @@ TEST(OpenFile, AFolderOnTheWayThatIsNoFolderIsNamed)
     }
 }
 
+// A file below a folder that is no folder (a loop of links, a file, a pipe)
+// is refused with that folder named, as the refused-read handler is told.
+TEST(OpenFile, AFileBelowAFolderThatIsNoFolderIsRefusedWithThatFolderNamed)
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    ASSERT_TRUE(MakeLink(root + "/loop", root + "/loop"));
+    WriteTestFile(root + "/file", "x");
+    ASSERT_TRUE(MakePipe(root + "/pipe"));
+    QStringList told;
+    SetRefusedReadHandler([&](const QString& path, const QString& why) { told << path + " : " + why; });
+    const struct {
+        const char* folder;
+        const char* words;
+    } cases[] = {
+        {"/loop", "(boucle)"},
+        {"/file", "c'est un fichier, pas un dossier"},
+        {"/pipe", "fichier spécial (tube nommé)"},
+    };
+    for (const auto& c : cases) {
+        const QString path = root + c.folder + "/a/b.dat";
+        told.clear();
+        QString why;
+        const int fd = OpenRegularForReading(path, &why);
+        if (fd >= 0)
+            ::close(fd);
+        EXPECT_LT(fd, 0) << c.folder;
+        const QString expected = "dossier « " + root + c.folder + " » : ";
+        EXPECT_TRUE(why.startsWith(expected) && why.contains(QString::fromUtf8(c.words))) << c.folder << ": "
+                                                                                         << why.toStdString();
+        EXPECT_EQ(told, QStringList{path + " : " + why}) << c.folder;
+        // The same within a folder, and for a file right below.
+        for (const QString& at : {path, root + c.folder + "/b.dat"}) {
+            told.clear();
+            why.clear();
+            const int within = OpenRegularForReadingWithin(at, root, &why);
+            if (within >= 0)
+                ::close(within);
+            EXPECT_LT(within, 0) << at.toStdString();
+            EXPECT_TRUE(why.startsWith(expected) && why.contains(QString::fromUtf8(c.words))) << at.toStdString()
+                                                                                             << ": " << why.toStdString();
+            EXPECT_EQ(told, QStringList{at + " : " + why}) << at.toStdString();
+            // Out of reach through the loop, the file's own look says the same
+            // (below a file or a pipe it counts as missing there).
+            if (QString(c.folder) == "/loop") {
+                EXPECT_EQ(StandingFileRefusal(at), why) << at.toStdString();
+            }
+        }
+    }
+    SetRefusedReadHandler({});
+}
+
 TEST(LockFile, ASecondHolderWaitsForTheFirstAndTakesItOnceLetGo)
 {
     QTemporaryDir tmp;

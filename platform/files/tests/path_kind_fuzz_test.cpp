@@ -426,6 +426,11 @@ QStringList CheckLookAndReaders(const QString& root, const TCase& c, const TPowe
     if ((look.error != 0) != (look.kind == TPathKind::Unreachable))
         faults << QStringLiteral("error %1 for kind %2").arg(look.error).arg(int(look.kind));
 
+    // A plain name missing because it would stand in a file: the openers name that file.
+    const QString underAFile =
+        !IsLink(e) && c.end == TEnd::UnderAFile
+            ? QStringLiteral("dossier « %1/file » : c'est un fichier, pas un dossier").arg(FolderPath(root, c.endFolder))
+            : QString();
     for (const bool follow : {true, false}) {
         const char* const how = follow ? " (links followed)" : " (links not followed)";
         const auto name = [how](const char* what) { return std::string(what) + how; };
@@ -438,13 +443,9 @@ QStringList CheckLookAndReaders(const QString& root, const TCase& c, const TPowe
         CheckRefusal(faults, name("NotReplaceableByRename").c_str(), NotReplaceableByRename(look, follow),
                      RenamedOver(e, follow), WriterWords(e, follow));
 
-        // The openers open exactly a readable regular file, and say why not as the look does;
-        // a plain name missing because it would stand in a file names that file.
+        // The openers open exactly a readable regular file, and say why not as the look does.
         const bool opens = ReadsAsFile(e, follow);
-        const QString openerWords =
-            !IsLink(e) && c.end == TEnd::UnderAFile
-                ? QStringLiteral("dossier « %1/file » : c'est un fichier, pas un dossier").arg(FolderPath(root, c.endFolder))
-                : ReaderWords(e, follow, false);
+        const QString openerWords = underAFile.isEmpty() ? ReaderWords(e, follow, false) : underAFile;
         QString why;
         const int fd = OpenRegularForReading(path, &why, follow);
         if (fd >= 0) {
@@ -472,7 +473,9 @@ QStringList CheckLookAndReaders(const QString& root, const TCase& c, const TPowe
         ::close(fd);
     const bool opensWithin = ReadsAsFile(e, true) && e.inside;
     CheckRefusal(faults, "OpenRegularForReadingWithin", fd >= 0 ? QString() : why, opensWithin,
-                 ReadsAsFile(e, true) ? QStringLiteral("hors du dossier") : ReaderWords(e, true, false));
+                 ReadsAsFile(e, true)   ? QStringLiteral("hors du dossier")
+                 : !underAFile.isEmpty() ? underAFile
+                                         : ReaderWords(e, true, false));
     return faults;
 }
 

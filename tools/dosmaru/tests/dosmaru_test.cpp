@@ -810,7 +810,7 @@ TEST(DosmaruProgram, ANamedPipeIsLeftOutAndNamed)
 // nothing passes in silence.
 TEST(DosmaruProgram, WhatCannotBeSavedOrRestoredIsSaidWithItsCause)
 {
-    enum Case { CfgDangling, NoDataFolder, UserDangling, IniDangling, SavedDangling, ReadOnlyUser };
+    enum Case { CfgDangling, NoDataFolder, DataBelowALoop, UserDangling, IniDangling, SavedDangling, ReadOnlyUser };
     const struct {
         Case what;
         const char* op;
@@ -819,6 +819,7 @@ TEST(DosmaruProgram, WhatCannotBeSavedOrRestoredIsSaidWithItsCause)
         {CfgDangling, "R", "CFG a link leading nowhere"},
         {NoDataFolder, "R", "no data folder (restore)"},
         {NoDataFolder, "S", "no data folder (save)"},
+        {DataBelowALoop, "S", "the data folder below a link that loops"},
         {UserDangling, "S", "UserFiles a link leading nowhere"},
         {IniDangling, "S", "an .ini of CFG a link leading nowhere"},
         {SavedDangling, "R", "a saved file a link leading nowhere"},
@@ -843,6 +844,11 @@ TEST(DosmaruProgram, WhatCannotBeSavedOrRestoredIsSaidWithItsCause)
         case NoDataFolder:
             args[3] = "/D=" + inst.tmp.path() + "/absent";
             said << inst.tmp.path() + "/absent" << "introuvable";
+            break;
+        case DataBelowALoop:
+            ASSERT_TRUE(QFile::link(inst.tmp.path() + "/loop", inst.tmp.path() + "/loop"));
+            args[3] = "/D=" + inst.tmp.path() + "/loop/data";
+            said << QString::fromUtf8("« %1/loop » : lien symbolique qui mène à lui-même (boucle)").arg(inst.tmp.path());
             break;
         case UserDangling:
             ASSERT_TRUE(QFile::link(inst.tmp.path() + "/FRA/saved", inst.user()));
@@ -873,6 +879,9 @@ TEST(DosmaruProgram, WhatCannotBeSavedOrRestoredIsSaidWithItsCause)
             break;
         case NoDataFolder:
             EXPECT_FALSE(QFileInfo::exists(inst.tmp.path() + "/absent"));
+            break;
+        case DataBelowALoop:
+            EXPECT_TRUE(QFileInfo(inst.tmp.path() + "/loop").isSymLink());
             break;
         case UserDangling:
             EXPECT_FALSE(QFileInfo::exists(inst.tmp.path() + "/FRA/saved")) << "nothing made where the link points";
