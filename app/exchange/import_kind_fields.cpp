@@ -19,31 +19,36 @@ namespace {
 
 const char kCircuitConductors[] = "Cable;Neutre;PE;NBCPHforce;NBCNforce;SNforce;NBCPEforce;SPEforce";
 
+// A merged dataset's signature and the fields of its list.
+struct TFieldNames {
+    const char* signature;
+    QStringList fields;
+};
+
 } // namespace
 
 // The fields an import never takes from a file, by the merged dataset's signature.
 bool neverImported(const QString& signature, const QString& field)
 {
-    static const struct {
-        const char* signature;
-        const char* fields;
-    } lists[] = {
-        {"GEN", "GUID"}, {"ETD", "GUID"}, {"TAB", "GUID"}, {"KAN", "GUID"},
-        {"CI", "GUID"},
-        {"CONF", "GUID"}, {"CHE", "GUID"}, {"PAR", "GUID"}, {"PRE", "GUID"}, {"ASI", "ErroneTab"},
+    static const TFieldNames lists[] = {
+        {"GEN", {QStringLiteral("GUID")}}, {"ETD", {QStringLiteral("GUID")}}, {"TAB", {QStringLiteral("GUID")}},
+        {"KAN", {QStringLiteral("GUID")}}, {"CI", {QStringLiteral("GUID")}},   {"CONF", {QStringLiteral("GUID")}},
+        {"CHE", {QStringLiteral("GUID")}}, {"PAR", {QStringLiteral("GUID")}}, {"PRE", {QStringLiteral("GUID")}},
+        {"ASI", {QStringLiteral("ErroneTab")}},
     };
     if (workedOutByTheProject(signature, field))
         return true;
     for (const auto& l : lists)
         if (signature.compare(QLatin1String(l.signature), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(l.fields).split(QLatin1Char(';')).contains(field, Qt::CaseInsensitive);
+            return l.fields.contains(field, Qt::CaseInsensitive);
     return false;
 }
 
 bool workedOutByTheProject(const QString& signature, const QString& field)
 {
+    static const QStringList conductors = QString::fromLatin1(kCircuitConductors).split(QLatin1Char(';'));
     return signature.compare(QLatin1String("CI"), Qt::CaseInsensitive) == 0 &&
-           QString::fromLatin1(kCircuitConductors).split(QLatin1Char(';')).contains(field, Qt::CaseInsensitive);
+           conductors.contains(field, Qt::CaseInsensitive);
 }
 
 // Notes the field `f` among the changed fields `positions` of a row (once).

@@ -189,6 +189,9 @@ TProjectRecords ProjectRecordsOf(TProjectDocument& doc)
         if (TAfrListItems* list = doc.ListOfUndoType(type);
             list && std::find(lists.begin(), lists.end(), list) == lists.end())
             lists.push_back(list);
+    // Every record read through one view of the working copy, not one
+    // opening of the file each.
+    const TRecordReads reads(doc);
     std::vector<std::uint8_t> bytes;
     for (TAfrListItems* list : lists)
         for (int i = 1; i <= list->Count(); ++i)

@@ -288,9 +288,12 @@ void TSource::CalculImpedLiaison(bool cumul)
 void TSource::CalculImpedComposants()
 {
     FOldIkMaxPe = 0;
+    // A transformer or a generator is worked from its own data, with a link
+    // or without one ("Aucune": the source at its main board).
     const TLiaison l = FData.LiaisonTrTGBT;
-    if (l == TLiaison::tlCable || l == TLiaison::tlCEP || l == TLiaison::tlCableMulti) {
-        if (FData.NatSource != 2) {
+    const uint8_t nat = FData.NatSource;
+    if (l == TLiaison::tlCable || l == TLiaison::tlCEP || l == TLiaison::tlCableMulti || nat == 1 || nat == 2) {
+        if (nat != 2) {
             SetRXHT();
             CalculImpedTransfo();
         } else if (!FData.ImpedGforce) {

@@ -37,12 +37,21 @@ TLockFile::TResult TLockFile::Lock(int waitMs)
     Unlock();
     m_refusal.clear();
     const QDeadlineTimer deadline(std::max(0, waitMs));
+    int raced = 0;
     for (;;) {
         // Opened without waiting, never through a link: a lock is taken on
         // the lock file itself or not at all.
         const int fd = OpenRegularForWriting(m_path, QIODevice::ReadWrite, &m_refusal, false, 0644);
-        if (fd < 0)
+        if (fd < 0) {
+            // A holder that let go removed its file between the look and the
+            // opening (or another made it again): the opening is tried again.
+            const TPathLook now = LookAtPath(m_path);
+            const bool gone = now.kind == TPathKind::Missing && !now.IsLink();
+            const bool usable = now.IsRegular() && !now.IsLink() && now.readable && now.writable;
+            if ((gone || usable) && ++raced < 100)
+                continue;
             return TResult::Refused;
+        }
         struct flock fl {};
         fl.l_type = F_WRLCK;
         fl.l_whence = SEEK_SET;

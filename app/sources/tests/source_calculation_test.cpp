@@ -68,6 +68,46 @@ TEST_F(SourceCalc, TransformerTerminalsWithoutLink)
     EXPECT_FLOAT_EQ(src().FData.DUG, 0);
 }
 
+// A transformer or a generator without a link ("Aucune") is worked from its
+// own data as at its terminals, whatever loops its record held before (none,
+// here: as a TT supply leaves them).
+TEST_F(SourceCalc, ASourceWithoutLinkIsWorkedFromItsOwnData)
+{
+    const struct {
+        const char* what;
+        uint8_t nature;
+    } cases[] = {{"a transformer", 1}, {"a generator", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRecSource r = Transformer630();
+        r.NatSource = c.nature;
+        if (c.nature == 2) {
+            r.CaractSource = 2;
+            r.PSource = 250;
+            r.UccOuXd = 22;
+            r.Xo = 5;
+        }
+        r.LTRTGBT = 0;
+        src().FData = r;
+        ASSERT_TRUE(Calcule());
+        const TRecSource terminals = src().FData;
+        ASSERT_GT(terminals.ICCMaxG, 0);
+        r.LiaisonTrTGBT = TLiaison::tlNeant;
+        r.R0PhPhG = r.R1PhPhG = r.XPhPhG = r.XPhG = 0;
+        r.R0PhNG = r.R1PhNG = r.XPhNG = r.XPhNGMin = 0;
+        r.R0PhPeG = r.R1PhPeG = r.XPhPeG = r.XPhPeMinG = 0;
+        src().FData = r;
+        ASSERT_TRUE(Calcule());
+        const TRecSource& alone = src().FData;
+        EXPECT_FLOAT_EQ(alone.ICCMaxG, terminals.ICCMaxG);
+        EXPECT_FLOAT_EQ(alone.ICCMaxMonoG, terminals.ICCMaxMonoG);
+        EXPECT_FLOAT_EQ(alone.IDG, terminals.IDG);
+        EXPECT_FLOAT_EQ(alone.IfMaxG, terminals.IfMaxG);
+        EXPECT_FLOAT_EQ(alone.R0PhPhG, terminals.R0PhPhG);
+        EXPECT_FLOAT_EQ(alone.XPhPeG, terminals.XPhPeG);
+    }
+}
+
 TEST_F(SourceCalc, GroupBStandardSplitsByTheLoadLosses)
 {
     can().DefVar.CODE_NORME = 101;
