@@ -24,6 +24,8 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace fer;
 
 namespace {
@@ -38,6 +40,13 @@ struct TSampleCase {
     int kva;
     QStringList unprotected;
 };
+
+// The case by its sample and supply, so that its test's name stays the same
+// from one build to the next.
+void PrintTo(const TSampleCase& c, std::ostream* os)
+{
+    *os << c.sample << (c.nature == 2 ? ", a generator set of " : ", a transformer of ") << c.kva << " kVA";
+}
 
 class BackupSupplyEndToEnd : public fer::test_support::SampleProjectsFixture,
                              public ::testing::WithParamInterface<TSampleCase> {
