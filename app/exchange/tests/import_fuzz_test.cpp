@@ -52,11 +52,13 @@ using namespace fer::test::fuzz;
 namespace {
 
 constexpr std::uint32_t kSeed = 7340033;
-// Under the sanitizers every case runs several times slower: a share of them.
+// The cases drawn; under the sanitizers every case runs several times
+// slower, so that a share of them is run there.
+constexpr int kAllCases = 200;
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kCases = 48;
 #else
-constexpr int kCases = 200;
+constexpr int kCases = kAllCases;
 #endif
 // The cases run in parts of their own, side by side (each a test), the
 // part p running the cases of numbers p * kCases / kParts and on.
@@ -536,10 +538,11 @@ TEST_P(ImportFuzz, EveryRowIsTakenAsItsFileAsksOrRefusedWhereTheRulesRefuseIt)
                           ? qEnvironmentVariableIntValue("FERLAN_IMPORT_FUZZ_CASES")
                           : kCases;
     // The cases of every part draw every kind and every field offered (the
-    // drawing alone, without running them).
+    // drawing alone, without running them: all the cases, also where only a
+    // share of them runs).
     if (!qEnvironmentVariableIsSet("FERLAN_IMPORT_FUZZ_CASES") && only.isEmpty() && GetParam() == 0) {
         std::set<QString> drawn;
-        for (int n = 0; n < count; ++n)
+        for (int n = 0; n < kAllCases; ++n)
             for (const TCaseFile& f : maker.Make(n).files)
                 for (const QString& field : f.file.fields)
                     drawn.insert(f.file.kind->code + QLatin1Char('.') + field.toUpper());

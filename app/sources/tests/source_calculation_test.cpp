@@ -823,7 +823,9 @@ TEST_F(SourceCalc, AnUpstreamBoardByIkGivesItsLoopsAgainAtASecondCalculation)
             &TRecSource::ICCMaxMonoG, &TRecSource::ICCMonoG, &TRecSource::IkForIcu,
         };
         for (size_t i = 0; i < std::size(figures); ++i) {
-            EXPECT_EQ(r.*figures[i], first.*figures[i]) << "figure " << i << " at a second calculation";
+            // Copies: the record's fields are packed, a reference to one may be misaligned.
+            const float now = r.*figures[i], then = first.*figures[i];
+            EXPECT_EQ(now, then) << "figure " << i << " at a second calculation";
         }
     }
     platform::DialogTestHook::reset();
@@ -881,7 +883,9 @@ TEST_F(SourceCalc, AnIncomingSupplyKeepsItsLoopsAsGiven)
         const bool phases = c.contenu != TContenu::tcPNT, neutre = c.contenu != TContenu::tc3PT;
         for (size_t i = 0; i < std::size(loops); ++i) {
             if (i < 4 ? phases : i < 8 ? neutre : true) {
-                EXPECT_EQ(r.*loops[i], given.*loops[i]) << "loop " << i << " as given";
+                // Copies: the record's fields are packed, a reference to one may be misaligned.
+                const float now = r.*loops[i], then = given.*loops[i];
+                EXPECT_EQ(now, then) << "loop " << i << " as given";
             }
         }
         ASSERT_GT(r.IDG, 0);
@@ -900,10 +904,14 @@ TEST_F(SourceCalc, AnIncomingSupplyKeepsItsLoopsAsGiven)
             &TRecSource::ICCMaxMonoG, &TRecSource::ICCMonoG, &TRecSource::IkForIcu,
         };
         for (size_t i = 0; i < std::size(loops); ++i) {
-            EXPECT_EQ(r.*loops[i], first.*loops[i]) << "loop " << i << " at a second calculation";
+            // Copies: the record's fields are packed, a reference to one may be misaligned.
+            const float now = r.*loops[i], then = first.*loops[i];
+            EXPECT_EQ(now, then) << "loop " << i << " at a second calculation";
         }
         for (size_t i = 0; i < std::size(figures); ++i) {
-            EXPECT_EQ(r.*figures[i], first.*figures[i]) << "figure " << i << " at a second calculation";
+            // Copies: the record's fields are packed, a reference to one may be misaligned.
+            const float now = r.*figures[i], then = first.*figures[i];
+            EXPECT_EQ(now, then) << "figure " << i << " at a second calculation";
         }
     }
     platform::DialogTestHook::reset();
