@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 
 namespace fer::calctest {
@@ -815,16 +817,15 @@ TEST_F(SourceCalc, AnUpstreamBoardByIkGivesItsLoopsAgainAtASecondCalculation)
         const TRecSource first = r;
         r.ARecalculer = true;
         ASSERT_TRUE(Calcule());
-        const float TRecSource::*const figures[] = {
-            &TRecSource::R0PhPhG, &TRecSource::R1PhPhG,  &TRecSource::XPhPhG,    &TRecSource::XPhG,
-            &TRecSource::R0PhNG,  &TRecSource::R1PhNG,   &TRecSource::XPhNG,     &TRecSource::XPhNGMin,
-            &TRecSource::R0PhPeG, &TRecSource::R1PhPeG,  &TRecSource::XPhPeG,    &TRecSource::XPhPeMinG,
-            &TRecSource::IDG,     &TRecSource::IfMaxG,   &TRecSource::ICCMaxG,   &TRecSource::Ik2MinG,
-            &TRecSource::ICCMaxMonoG, &TRecSource::ICCMonoG, &TRecSource::IkForIcu,
+        // The record's fields are packed: read by name, never through a pointer to one.
+        const auto figures = [](const TRecSource& s) {
+            return std::array<float, 19>{s.R0PhPhG, s.R1PhPhG,     s.XPhPhG,   s.XPhG,    s.R0PhNG,
+                                         s.R1PhNG,  s.XPhNG,       s.XPhNGMin, s.R0PhPeG, s.R1PhPeG,
+                                         s.XPhPeG,  s.XPhPeMinG,   s.IDG,      s.IfMaxG,  s.ICCMaxG,
+                                         s.Ik2MinG, s.ICCMaxMonoG, s.ICCMonoG, s.IkForIcu};
         };
-        for (size_t i = 0; i < std::size(figures); ++i) {
-            // Copies: the record's fields are packed, a reference to one may be misaligned.
-            const float now = r.*figures[i], then = first.*figures[i];
+        for (size_t i = 0; i < figures(r).size(); ++i) {
+            const float now = figures(r)[i], then = figures(first)[i];
             EXPECT_EQ(now, then) << "figure " << i << " at a second calculation";
         }
     }
@@ -873,18 +874,17 @@ TEST_F(SourceCalc, AnIncomingSupplyKeepsItsLoopsAsGiven)
         r.R0PhPeG = 3.6e-3f, r.R1PhPeG = 4.4e-3f, r.XPhPeG = 11.6e-3f, r.XPhPeMinG = 10.8e-3f;
         const TRecSource given = r;
         ASSERT_TRUE(Calcule()) << can().IErrDon << qPrintable(shown.join("\n"));
-        const float TRecSource::*const loops[] = {
-            &TRecSource::R0PhPhG, &TRecSource::R1PhPhG, &TRecSource::XPhPhG,  &TRecSource::XPhG,
-            &TRecSource::R0PhNG,  &TRecSource::R1PhNG,  &TRecSource::XPhNG,   &TRecSource::XPhNGMin,
-            &TRecSource::R0PhPeG, &TRecSource::R1PhPeG, &TRecSource::XPhPeG,  &TRecSource::XPhPeMinG,
+        // The record's fields are packed: read by name, never through a pointer to one.
+        const auto loops = [](const TRecSource& s) {
+            return std::array<float, 12>{s.R0PhPhG, s.R1PhPhG,  s.XPhPhG,  s.XPhG,    s.R0PhNG, s.R1PhNG,
+                                         s.XPhNG,   s.XPhNGMin, s.R0PhPeG, s.R1PhPeG, s.XPhPeG, s.XPhPeMinG};
         };
         // The loops the conductors use (a single-phase supply has no
         // phase-to-phase loop, a three-phase one without neutral no neutral's).
         const bool phases = c.contenu != TContenu::tcPNT, neutre = c.contenu != TContenu::tc3PT;
-        for (size_t i = 0; i < std::size(loops); ++i) {
+        for (size_t i = 0; i < loops(r).size(); ++i) {
             if (i < 4 ? phases : i < 8 ? neutre : true) {
-                // Copies: the record's fields are packed, a reference to one may be misaligned.
-                const float now = r.*loops[i], then = given.*loops[i];
+                    const float now = loops(r)[i], then = loops(given)[i];
                 EXPECT_EQ(now, then) << "loop " << i << " as given";
             }
         }
@@ -899,18 +899,16 @@ TEST_F(SourceCalc, AnIncomingSupplyKeepsItsLoopsAsGiven)
         const TRecSource first = r;
         r.ARecalculer = true;
         ASSERT_TRUE(Calcule());
-        const float TRecSource::*const figures[] = {
-            &TRecSource::IDG,     &TRecSource::IfMaxG,   &TRecSource::ICCMaxG,  &TRecSource::Ik2MinG,
-            &TRecSource::ICCMaxMonoG, &TRecSource::ICCMonoG, &TRecSource::IkForIcu,
+        // The record's fields are packed: read by name, never through a pointer to one.
+        const auto figures = [](const TRecSource& s) {
+            return std::array<float, 7>{s.IDG, s.IfMaxG, s.ICCMaxG, s.Ik2MinG, s.ICCMaxMonoG, s.ICCMonoG, s.IkForIcu};
         };
-        for (size_t i = 0; i < std::size(loops); ++i) {
-            // Copies: the record's fields are packed, a reference to one may be misaligned.
-            const float now = r.*loops[i], then = first.*loops[i];
+        for (size_t i = 0; i < loops(r).size(); ++i) {
+            const float now = loops(r)[i], then = loops(first)[i];
             EXPECT_EQ(now, then) << "loop " << i << " at a second calculation";
         }
-        for (size_t i = 0; i < std::size(figures); ++i) {
-            // Copies: the record's fields are packed, a reference to one may be misaligned.
-            const float now = r.*figures[i], then = first.*figures[i];
+        for (size_t i = 0; i < figures(r).size(); ++i) {
+            const float now = figures(r)[i], then = figures(first)[i];
             EXPECT_EQ(now, then) << "figure " << i << " at a second calculation";
         }
     }
