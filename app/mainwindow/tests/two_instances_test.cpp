@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -99,6 +100,24 @@ protected:
         }
         return false;
     }
+    // The text of the settings file at `path` once `done` holds for it, or
+    // as it stands when the wait's cap has passed.
+    static QString hiveOnceItHolds(const QString& path, const std::function<bool(const QString&)>& done)
+    {
+        QString text;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < kCap) {
+            QFile hive(path);
+            if (hive.open(QIODevice::ReadOnly)) {
+                text = QString::fromUtf8(hive.readAll());
+                if (done(text))
+                    break;
+            }
+            QThread::msleep(50);
+        }
+        return text;
+    }
 
     QTemporaryDir m_dir;
     QProcessEnvironment m_env;
@@ -141,20 +160,10 @@ TEST_P(FreshAccount, StartsInFrenchFromTheInstallation)
     ASSERT_TRUE(waitForListening(first));
     // The restore writes the user's hive during the start; on a loaded machine
     // that may end after the instance listens, so wait for the finished hive.
-    const QString hivePath = m_dir.filePath(QStringLiteral("registry/HKCU.ini"));
-    QString text;
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < kCap) {
-        QFile hive(hivePath);
-        if (hive.open(QIODevice::ReadOnly)) {
-            text = QString::fromUtf8(hive.readAll());
-            if (text.contains(QStringLiteral("ResetUsersKeysVers=")) && text.contains(QStringLiteral("CFG=")) &&
-                QFileInfo(m_dir.filePath(QStringLiteral("home/Documents/Pravelo"))).isDir())
-                break;
-        }
-        QThread::msleep(100);
-    }
+    const QString text = hiveOnceItHolds(m_dir.filePath(QStringLiteral("registry/HKCU.ini")), [&](const QString& t) {
+        return t.contains(QStringLiteral("ResetUsersKeysVers=")) && t.contains(QStringLiteral("CFG=")) &&
+               QFileInfo(m_dir.filePath(QStringLiteral("home/Documents/Pravelo"))).isDir();
+    });
     EXPECT_TRUE(text.contains(QStringLiteral("ResetUsersKeysVers=sz:5.16.0.21"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("[Software\\Lumet\\pravelo\\5.16\\FRA]")));
     EXPECT_TRUE(text.contains(QStringLiteral("CFG=sz:" FERLAN_STAGE_DIR "/share/ferlan/Config/")))
@@ -181,20 +190,10 @@ TEST_F(TwoInstances, AStartOnAFreshAccountWritesTheSettingsFileOnce)
     QProcess* first = start({});
     ASSERT_TRUE(waitForListening(first));
     // The main window's defaults come at its first show, the last of the start's steps.
-    const QString hivePath = QDir(folder).filePath(QStringLiteral("HKCU.ini"));
-    QString text;
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < kCap) {
-        QFile hive(hivePath);
-        if (hive.open(QIODevice::ReadOnly)) {
-            text = QString::fromUtf8(hive.readAll());
-            if (text.contains(QStringLiteral("ResetUsersKeysVers=")) && text.contains(QStringLiteral("Express Bar")) &&
-                text.contains(QStringLiteral("DefaultIndice=")))
-                break;
-        }
-        QThread::msleep(50);
-    }
+    const QString text = hiveOnceItHolds(QDir(folder).filePath(QStringLiteral("HKCU.ini")), [](const QString& t) {
+        return t.contains(QStringLiteral("ResetUsersKeysVers=")) && t.contains(QStringLiteral("Express Bar")) &&
+               t.contains(QStringLiteral("DefaultIndice="));
+    });
     EXPECT_TRUE(text.contains(QStringLiteral("DefaultIndice="))) << text.toStdString();
     int renames = 0;
     alignas(struct inotify_event) char buffer[4096];
